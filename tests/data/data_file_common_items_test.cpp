@@ -69,14 +69,14 @@ class CommonNumberItem : public ::testing::TestWithParam<CommonItemCase> {};
 
 // The model read from `dir`/names, with the numbers of both files converted
 // ahead or not; the message and kind of a refusal.
-struct Opened {
+struct OpenedOrRefused {
     std::unique_ptr<DesignData> d;
     std::optional<RuntimeError> refused;
 };
-Opened open(const std::filesystem::path& dir, bool convertedAhead) {
+OpenedOrRefused open(const std::filesystem::path& dir, bool convertedAhead) {
     std::optional<RecordReadAhead> ahead;
     if (convertedAhead) ahead.emplace(std::vector{dir / "names.zuv", dir / "names.zud"});
-    Opened o{makeDesignData(), std::nullopt};
+    OpenedOrRefused o{makeDesignData(), std::nullopt};
     testing::nameDataFile(*o.d, dir / "names");
     ScriptedPrompt prompt;
     try {
@@ -97,9 +97,9 @@ TEST_P(CommonNumberItem, ReadsAndIsRefusedAsWithoutTheNumbersConvertedAhead) {
     const Refusal expected = c.edit(bytes);
     test::writeBytes(dir / c.file, bytes);
 
-    const Opened plain = open(dir.path(), false);
-    const Opened ahead = open(dir.path(), true);
-    for (const Opened* o : {&plain, &ahead}) {
+    const OpenedOrRefused plain = open(dir.path(), false);
+    const OpenedOrRefused ahead = open(dir.path(), true);
+    for (const OpenedOrRefused* o : {&plain, &ahead}) {
         SCOPED_TRACE(o == &ahead ? "converted ahead" : "read item by item");
         if (expected.parts.empty()) {
             ASSERT_FALSE(o->refused) << o->refused->what();
@@ -301,8 +301,8 @@ TEST(CommonNumberItem, AnOlderFileReadsAsAStreamConvertedAheadOrNot) {
     testing::writeTextFile(dir / "names.zuv", joinLines(lines));
     testing::writeTextFile(dir / "names.zud", testing::oldCompanionText(*m, 41));
 
-    const Opened plain = open(dir.path(), false);
-    const Opened ahead = open(dir.path(), true);
+    const OpenedOrRefused plain = open(dir.path(), false);
+    const OpenedOrRefused ahead = open(dir.path(), true);
     ASSERT_FALSE(plain.refused) << plain.refused->what();
     ASSERT_FALSE(ahead.refused) << ahead.refused->what();
     EXPECT_TRUE(*ahead.d == *plain.d);

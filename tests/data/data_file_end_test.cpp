@@ -33,7 +33,8 @@ struct Outcome {
 };
 
 // Reads the pair `data` / `companion` (UTF-8 texts) over a fresh model.
-Outcome open(const test::TempDir& dir, const std::string& data, const std::string& companion) {
+Outcome openPairIn(const test::TempDir& dir, const std::string& data,
+                   const std::string& companion) {
     testing::writeTextFile(dir / "c.zuv", data);
     testing::writeTextFile(dir / "c.zud", companion);
     auto d = makeDesignData();
@@ -114,9 +115,9 @@ TEST(DataFileEnd, AnOlderFileEndsWithTheLineEndOfItsLastValue) {
         const std::string companion = testing::oldCompanionText(*m, v);
         ASSERT_EQ(data.substr(data.size() - 6), "2007\r\n");
         const std::string noEnd = withoutEnd(data, 6);  // without the end record
-        EXPECT_TRUE(open(dir, data, companion).opened);
-        EXPECT_TRUE(open(dir, noEnd, companion).opened);
-        const Outcome cut = open(dir, withoutEnd(noEnd, 3), companion);  // last value cut
+        EXPECT_TRUE(openPairIn(dir, data, companion).opened);
+        EXPECT_TRUE(openPairIn(dir, noEnd, companion).opened);
+        const Outcome cut = openPairIn(dir, withoutEnd(noEnd, 3), companion);  // last value cut
         EXPECT_FALSE(cut.opened);
         EXPECT_NE(cut.message.find("c.zuv"), std::string::npos) << cut.message;
     }
@@ -134,8 +135,8 @@ TEST(DataFileEnd, AnOlderCompanionCutInsideItsLastValueIsRefused) {
         const std::string data = testing::oldDataFileText(*m, v);
         const std::string companion = testing::oldCompanionText(*m, v);
         ASSERT_EQ(companion.substr(companion.size() - 5), ",45\r\n");
-        EXPECT_TRUE(open(dir, data, companion).opened);
-        const Outcome cut = open(dir, data, withoutEnd(companion, 3));  // "45" read as 4
+        EXPECT_TRUE(openPairIn(dir, data, companion).opened);
+        const Outcome cut = openPairIn(dir, data, withoutEnd(companion, 3));  // "45" read as 4
         EXPECT_FALSE(cut.opened);
         EXPECT_NE(cut.message.find("c.zud"), std::string::npos) << cut.message;
     }

@@ -93,7 +93,7 @@ std::string numbers(int line, int count) {
     }
     return s;
 }
-double at(int line, int position) { return line + position / 100.0; }
+double lineAndPosition(int line, int position) { return line + position / 100.0; }
 
 std::string handWrittenDataFile() {
     std::vector<std::string> l(372);
@@ -250,70 +250,72 @@ TEST(DataFileReader, HandWrittenFixtureLandsEachItemInItsField) {
     EXPECT_EQ(d->KentouChoui(8, 0), 0);
     EXPECT_EQ(d->KentouChoui(1, 1), 0);  // item 9: level 1 of direction 1
     EXPECT_EQ(d->KentouChoui(8, 1), 1);
-    EXPECT_DOUBLE_EQ(d->Hyoukou(HyoukouIchi::Katan), at(12, 3));
-    EXPECT_DOUBLE_EQ(d->Sunpou(SunpouIchi::HashiChokkaku), at(13, 2));
-    EXPECT_DOUBLE_EQ(d->Sunpou(SunpouIchi::Hanchi), at(14, 1));
-    EXPECT_DOUBLE_EQ(d->Sunpou(SunpouIchi::Kakuheki), at(14, 2));
-    EXPECT_DOUBLE_EQ(d->Sunpou(SunpouIchi::Ballast1), at(14, 10));
-    EXPECT_DOUBLE_EQ(d->Sunpou(SunpouIchi::Mat), at(14, 11));
-    EXPECT_DOUBLE_EQ(d->Sunpou(SunpouIchi::Ballast2), at(14, 12));
-    EXPECT_DOUBLE_EQ(d->HekiAtsu.Kouheki, at(15, 2));
+    EXPECT_DOUBLE_EQ(d->Hyoukou(HyoukouIchi::Katan), lineAndPosition(12, 3));
+    EXPECT_DOUBLE_EQ(d->Sunpou(SunpouIchi::HashiChokkaku), lineAndPosition(13, 2));
+    EXPECT_DOUBLE_EQ(d->Sunpou(SunpouIchi::Hanchi), lineAndPosition(14, 1));
+    EXPECT_DOUBLE_EQ(d->Sunpou(SunpouIchi::Kakuheki), lineAndPosition(14, 2));
+    EXPECT_DOUBLE_EQ(d->Sunpou(SunpouIchi::Ballast1), lineAndPosition(14, 10));
+    EXPECT_DOUBLE_EQ(d->Sunpou(SunpouIchi::Mat), lineAndPosition(14, 11));
+    EXPECT_DOUBLE_EQ(d->Sunpou(SunpouIchi::Ballast2), lineAndPosition(14, 12));
+    EXPECT_DOUBLE_EQ(d->HekiAtsu.Kouheki, lineAndPosition(15, 2));
     EXPECT_EQ(d->Shitsusuu(ShitsusuuIchi::Chokkaku), 7);
-    EXPECT_DOUBLE_EQ(d->Hyoukou(HyoukouIchi::Kissui), at(17, 6));
+    EXPECT_DOUBLE_EQ(d->Hyoukou(HyoukouIchi::Kissui), lineAndPosition(17, 6));
     EXPECT_EQ(d->KihonJouken.NiniChouiName, "任意潮位");
     EXPECT_EQ(d->FootingData(0).Kbn, 3);
-    EXPECT_DOUBLE_EQ(d->FootingData(0).KaburiUe, at(18, 6));
-    EXPECT_DOUBLE_EQ(d->FootingData(0).Hanchi(2), at(18, 7));
-    EXPECT_DOUBLE_EQ(d->FootingSekisai(3, 4, 0), at(22, 3));
+    EXPECT_DOUBLE_EQ(d->FootingData(0).KaburiUe, lineAndPosition(18, 6));
+    EXPECT_DOUBLE_EQ(d->FootingData(0).Hanchi(2), lineAndPosition(18, 7));
+    EXPECT_DOUBLE_EQ(d->FootingSekisai(3, 4, 0), lineAndPosition(22, 3));
 
     // The middle.
-    EXPECT_DOUBLE_EQ(d->KihonJouken.TaniJuuryou(TaniJuuryouIchi::Ballast2), at(25, 10));
-    EXPECT_DOUBLE_EQ(d->JousaiTeibanJishin(7), at(35, 2));
+    EXPECT_DOUBLE_EQ(d->KihonJouken.TaniJuuryou(TaniJuuryouIchi::Ballast2),
+                     lineAndPosition(25, 10));
+    EXPECT_DOUBLE_EQ(d->JousaiTeibanJishin(7), lineAndPosition(35, 2));
     EXPECT_EQ(d->TsuikaJijuuShitsu(1), 8);
-    EXPECT_DOUBLE_EQ(d->TsuikaJijuu(1), at(38, 2));
+    EXPECT_DOUBLE_EQ(d->TsuikaJijuu(1), lineAndPosition(38, 2));
     EXPECT_EQ(d->MomentBunkatsu, 6);
     EXPECT_EQ(d->TekkinJougen, 9);
     EXPECT_EQ(d->TekkinKagen, 3);
-    EXPECT_DOUBLE_EQ(d->SekkeiHakou(1, 0), at(41, 5));
+    EXPECT_DOUBLE_EQ(d->SekkeiHakou(1, 0), lineAndPosition(41, 5));
     // (s, w, t) = (1, 2, 1) is item 1 + 12·1 + 3·2 + 1 = 20.
-    EXPECT_DOUBLE_EQ(d->SekkeiHakouNaibu(1, 2, 1), at(42, 20));
+    EXPECT_DOUBLE_EQ(d->SekkeiHakouNaibu(1, 2, 1), lineAndPosition(42, 20));
     // Head direction case 3: lines 59 + 2·2 = 63 (intensities) and 64.
-    EXPECT_DOUBLE_EQ(d->HaatsuBunpu(3, 1).Atsu(1), at(63, 1));
-    EXPECT_DOUBLE_EQ(d->HaatsuBunpu(3, 1).Ichi(7), at(64, 7));
-    EXPECT_DOUBLE_EQ(d->DoatsuBunpu(4).Atsu(10), at(81, 10));
+    EXPECT_DOUBLE_EQ(d->HaatsuBunpu(3, 1).Atsu(1), lineAndPosition(63, 1));
+    EXPECT_DOUBLE_EQ(d->HaatsuBunpu(3, 1).Ichi(7), lineAndPosition(64, 7));
+    EXPECT_DOUBLE_EQ(d->DoatsuBunpu(4).Atsu(10), lineAndPosition(81, 10));
     EXPECT_EQ(d->HanryokuData(20, 0).DaiGawa, 2);
-    EXPECT_DOUBLE_EQ(d->HanryokuData(7, 1).Haba, at(109, 1));
-    EXPECT_DOUBLE_EQ(d->HanryokuData(7, 1).Shou, at(109, 3));
-    EXPECT_DOUBLE_EQ(d->Youatsu(16, 1), at(154, 1));
+    EXPECT_DOUBLE_EQ(d->HanryokuData(7, 1).Haba, lineAndPosition(109, 1));
+    EXPECT_DOUBLE_EQ(d->HanryokuData(7, 1).Shou, lineAndPosition(109, 3));
+    EXPECT_DOUBLE_EQ(d->Youatsu(16, 1), lineAndPosition(154, 1));
     EXPECT_EQ(d->YouatsuDaikeiSw, 1);
-    EXPECT_DOUBLE_EQ(d->Youatsu2(1, 0), at(156, 1));
-    EXPECT_DOUBLE_EQ(d->Youatsu2(16, 1), at(187, 1));
-    EXPECT_DOUBLE_EQ(d->SekkeiShindo, at(188, 2));
+    EXPECT_DOUBLE_EQ(d->Youatsu2(1, 0), lineAndPosition(156, 1));
+    EXPECT_DOUBLE_EQ(d->Youatsu2(16, 1), lineAndPosition(187, 1));
+    EXPECT_DOUBLE_EQ(d->SekkeiShindo, lineAndPosition(188, 2));
     EXPECT_EQ(d->DousuiatsuKentouSw(1), 0);
     EXPECT_EQ(d->DousuiatsuKentouSw(2), 1);
     EXPECT_EQ(d->DousuiatsuJougenSw, 1);
-    EXPECT_DOUBLE_EQ(d->DousuiatsuJougen, at(188, 8));
-    EXPECT_DOUBLE_EQ(d->KihonJouken.KyoyouOuryoku(KyoyouOuryokuIchi::TauA), at(189, 3));
-    EXPECT_DOUBLE_EQ(d->Es, at(190, 9));
-    EXPECT_DOUBLE_EQ(d->EpsFooting, at(190, 13));
-    EXPECT_DOUBLE_EQ(d->AnzenKeisuuK.JishinSokuheki_Dousuiatsu, at(203, 1));
-    EXPECT_DOUBLE_EQ(d->AnzenKeisuuK.FuyuuSokuheki_SeisuijiS, at(207, 2));
-    EXPECT_DOUBLE_EQ(d->AnzenKeisuuB.NamiTeiban_YouatsuD, at(219, 3));
-    EXPECT_DOUBLE_EQ(d->AnzenKeisuuB.SuetsukeKakuheki_SeisuiatsuSaS, at(226, 2));
-    EXPECT_DOUBLE_EQ(d->ZairyouKeisuu.GsHirou, at(227, 6));
-    EXPECT_DOUBLE_EQ(d->BuzaiKeisuu.SendanHokyouJishin, at(228, 6));
-    EXPECT_DOUBLE_EQ(d->KouzouKeisuu.Hirou, at(229, 4));
+    EXPECT_DOUBLE_EQ(d->DousuiatsuJougen, lineAndPosition(188, 8));
+    EXPECT_DOUBLE_EQ(d->KihonJouken.KyoyouOuryoku(KyoyouOuryokuIchi::TauA),
+                     lineAndPosition(189, 3));
+    EXPECT_DOUBLE_EQ(d->Es, lineAndPosition(190, 9));
+    EXPECT_DOUBLE_EQ(d->EpsFooting, lineAndPosition(190, 13));
+    EXPECT_DOUBLE_EQ(d->AnzenKeisuuK.JishinSokuheki_Dousuiatsu, lineAndPosition(203, 1));
+    EXPECT_DOUBLE_EQ(d->AnzenKeisuuK.FuyuuSokuheki_SeisuijiS, lineAndPosition(207, 2));
+    EXPECT_DOUBLE_EQ(d->AnzenKeisuuB.NamiTeiban_YouatsuD, lineAndPosition(219, 3));
+    EXPECT_DOUBLE_EQ(d->AnzenKeisuuB.SuetsukeKakuheki_SeisuiatsuSaS, lineAndPosition(226, 2));
+    EXPECT_DOUBLE_EQ(d->ZairyouKeisuu.GsHirou, lineAndPosition(227, 6));
+    EXPECT_DOUBLE_EQ(d->BuzaiKeisuu.SendanHokyouJishin, lineAndPosition(228, 6));
+    EXPECT_DOUBLE_EQ(d->KouzouKeisuu.Hirou, lineAndPosition(229, 4));
 
     // Towards the end.
     EXPECT_EQ(d->NamiHirou(0).Kbn, 2);
-    EXPECT_DOUBLE_EQ(d->NamiHirou(0).Sekisai(4), at(231, 5));
+    EXPECT_DOUBLE_EQ(d->NamiHirou(0).Sekisai(4), lineAndPosition(231, 5));
     // Rank 15 of direction 0 starts at line 232 + 56 = 288; Ti(15, 23) is the
     // intensity of point 10, the 20th item.
-    EXPECT_DOUBLE_EQ(d->NamiHirou(0).Ti(15, 23), at(288, 20));
-    EXPECT_DOUBLE_EQ(d->NamiHirou(0).Ti(15, 12), at(288, 19));
-    EXPECT_DOUBLE_EQ(d->NamiHirou(0).Ti(15, 27), at(289, 4));
-    EXPECT_DOUBLE_EQ(d->NamiHirou(0).Ti(15, 1), at(290, 2));
-    EXPECT_DOUBLE_EQ(d->NamiHirou(0).Hanryoku(15, 3), at(291, 4));
+    EXPECT_DOUBLE_EQ(d->NamiHirou(0).Ti(15, 23), lineAndPosition(288, 20));
+    EXPECT_DOUBLE_EQ(d->NamiHirou(0).Ti(15, 12), lineAndPosition(288, 19));
+    EXPECT_DOUBLE_EQ(d->NamiHirou(0).Ti(15, 27), lineAndPosition(289, 4));
+    EXPECT_DOUBLE_EQ(d->NamiHirou(0).Ti(15, 1), lineAndPosition(290, 2));
+    EXPECT_DOUBLE_EQ(d->NamiHirou(0).Hanryoku(15, 3), lineAndPosition(291, 4));
     EXPECT_EQ(d->NamiHirou(0).Kbn2(15), 2);
     // (a, b, c) = (2, 1, 2) is the 7th check point line: 298.
     EXPECT_EQ(d->KentouTenK(2, 1, 2), 298 % 3 + 1);
@@ -321,17 +323,17 @@ TEST(DataFileReader, HandWrittenFixtureLandsEachItemInItsField) {
     EXPECT_EQ(d->KentouTenJ(1, 2, 1), 2);
     EXPECT_DOUBLE_EQ(d->Enka.K1, 1.0);  // set to 1 whatever the file holds
     EXPECT_DOUBLE_EQ(d->Enka.Dansuu, 1.0);
-    EXPECT_DOUBLE_EQ(d->Enka.Gcl, at(300, 3));
-    EXPECT_DOUBLE_EQ(d->Enka.D0, at(300, 7));
-    EXPECT_DOUBLE_EQ(d->Enka.C0(5), at(301, 6));
-    EXPECT_DOUBLE_EQ(d->NamiHirou(1).Choui, at(302, 1));
-    EXPECT_DOUBLE_EQ(d->NamiHirou(1).Ti(1, 3), at(303, 1));
-    EXPECT_DOUBLE_EQ(d->NamiHirou(1).Ti(15, 0), at(361, 1));
-    EXPECT_DOUBLE_EQ(d->NamiHirou(1).SekisaiShitsu, at(231, 1));
+    EXPECT_DOUBLE_EQ(d->Enka.Gcl, lineAndPosition(300, 3));
+    EXPECT_DOUBLE_EQ(d->Enka.D0, lineAndPosition(300, 7));
+    EXPECT_DOUBLE_EQ(d->Enka.C0(5), lineAndPosition(301, 6));
+    EXPECT_DOUBLE_EQ(d->NamiHirou(1).Choui, lineAndPosition(302, 1));
+    EXPECT_DOUBLE_EQ(d->NamiHirou(1).Ti(1, 3), lineAndPosition(303, 1));
+    EXPECT_DOUBLE_EQ(d->NamiHirou(1).Ti(15, 0), lineAndPosition(361, 1));
+    EXPECT_DOUBLE_EQ(d->NamiHirou(1).SekisaiShitsu, lineAndPosition(231, 1));
     EXPECT_EQ(d->YuukouKaburiSw, 1);
-    EXPECT_DOUBLE_EQ(d->KaburiKasanTeibanUe(1), at(367, 2));
-    EXPECT_DOUBLE_EQ(d->K2Footing(1), at(369, 2));
-    EXPECT_DOUBLE_EQ(d->SigmaSlGendo, at(370, 1));
+    EXPECT_DOUBLE_EQ(d->KaburiKasanTeibanUe(1), lineAndPosition(367, 2));
+    EXPECT_DOUBLE_EQ(d->K2Footing(1), lineAndPosition(369, 2));
+    EXPECT_DOUBLE_EQ(d->SigmaSlGendo, lineAndPosition(370, 1));
 
     // Companion blocks.
     EXPECT_EQ(d->HaikinKekkaFlag, 1);
@@ -359,7 +361,7 @@ class LineItems {
     void expect(int line, std::initializer_list<double> values, int first = 1) {
         int p = first;
         for (double v : values) {
-            EXPECT_DOUBLE_EQ(v, at(line, p)) << "line " << line << ", item " << p;
+            EXPECT_DOUBLE_EQ(v, lineAndPosition(line, p)) << "line " << line << ", item " << p;
             ++p;
         }
     }
@@ -427,18 +429,20 @@ TEST(DataFileReader, EveryItemOfEveryLineLandsInTheFieldTheLayoutNames) {
     // Line 41: (s, w), s = 0 then 1, w = 0 to 3 within each.
     for (int s = 0; s <= 1; ++s)
         for (int w = 0; w <= 3; ++w)
-            EXPECT_DOUBLE_EQ(d.SekkeiHakou(s, w), at(41, 1 + 4 * s + w)) << s << "," << w;
+            EXPECT_DOUBLE_EQ(d.SekkeiHakou(s, w), lineAndPosition(41, 1 + 4 * s + w))
+                << s << "," << w;
     // Line 42: (s, w, t), s outermost, t innermost.
     for (int s = 0; s <= 1; ++s)
         for (int w = 0; w <= 3; ++w)
             for (int k = 0; k <= 2; ++k)
-                EXPECT_DOUBLE_EQ(d.SekkeiHakouNaibu(s, w, k), at(42, 1 + 12 * s + 3 * w + k))
+                EXPECT_DOUBLE_EQ(d.SekkeiHakouNaibu(s, w, k),
+                                 lineAndPosition(42, 1 + 12 * s + 3 * w + k))
                     << s << "," << w << "," << k;
     // Lines 43 to 82: per case the intensities, then the elevations.
     auto distribution = [&](const AtsuBunpuRec& b, int line) {
         for (int i = 1; i <= 10; ++i) {
-            EXPECT_DOUBLE_EQ(b.Atsu(i), at(line, i)) << "line " << line;
-            EXPECT_DOUBLE_EQ(b.Ichi(i), at(line + 1, i)) << "line " << line + 1;
+            EXPECT_DOUBLE_EQ(b.Atsu(i), lineAndPosition(line, i)) << "line " << line;
+            EXPECT_DOUBLE_EQ(b.Ichi(i), lineAndPosition(line + 1, i)) << "line " << line + 1;
         }
     };
     for (int dir = 0; dir <= 1; ++dir)
@@ -557,7 +561,7 @@ TEST(DataFileReader, EveryItemOfEveryLineLandsInTheFieldTheLayoutNames) {
     L.expect(301, {e.C0(0), e.C0(1), e.C0(2), e.C0(3), e.C0(4), e.C0(5)});
     fatigue(d.NamiHirou(1), 302, 303);
     // The head direction's surcharges are not stored.
-    EXPECT_DOUBLE_EQ(d.NamiHirou(1).SekisaiShitsu, at(231, 1));
+    EXPECT_DOUBLE_EQ(d.NamiHirou(1).SekisaiShitsu, lineAndPosition(231, 1));
     for (int a = 1; a <= 4; ++a) EXPECT_EQ(d.NamiHirou(1).Sekisai(a), 0.0);
     EXPECT_EQ(d.YuukouKaburiSw, 1);
     L.expect(364, {d.KaburiKasanSokuhekiSoto(0), d.KaburiKasanSokuhekiSoto(1)});
@@ -607,7 +611,7 @@ std::vector<std::string> splitLines(const std::string& text) {
         lines.push_back(text.substr(start, at - start));
     return lines;
 }
-std::string joinLines(const std::vector<std::string>& lines, std::size_t count) {
+std::string joinFirstLines(const std::vector<std::string>& lines, std::size_t count) {
     std::string s;
     for (std::size_t k = 0; k < count && k < lines.size(); ++k) s += lines[k] + "\r\n";
     return s;
@@ -615,7 +619,7 @@ std::string joinLines(const std::vector<std::string>& lines, std::size_t count) 
 void replaceLine(std::string& text, int line, const std::string& with) {
     auto lines = splitLines(text);
     lines[line - 1] = with;
-    text = joinLines(lines, lines.size());
+    text = joinFirstLines(lines, lines.size());
 }
 
 // The option lines and the other lines of neighbouring Integer codes: one
@@ -754,7 +758,7 @@ TEST(DataFileReader, EachIntegerItemOfTheCodeLinesLandsInItsOwnField) {
         for (std::size_t k = 0; k < items.size(); ++k) changed += (k ? "," : "") + items[k];
         if (lines[item.line - 1].back() == ',') changed += ',';  // the trailing empty item
         lines[item.line - 1] = changed;
-        const auto d = read(joinLines(lines, lines.size()));
+        const auto d = read(joinFirstLines(lines, lines.size()));
         EXPECT_DOUBLE_EQ(item.get(*d), item.value);
         for (const LineItem& other : kLineItems) {
             if (other.line == item.line && other.position != item.position) {
@@ -795,11 +799,12 @@ TEST_P(MalformedFile, IsAClearErrorAndLeavesTheModelAsItWas) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, MalformedFile,
     ::testing::Values(
-        BadFile{"TruncatedDataFile",
-                [](std::string& data, std::string&) { data = joinLines(splitLines(data), 200); },
-                ErrorKind::FileError,
-                {"bad.zuv", "201 行目", "AnzenKeisuuK.JishinSokuheki_NaibuSuiatsu",
-                 "ファイルの終わりを越えて"}},
+        BadFile{
+            "TruncatedDataFile",
+            [](std::string& data, std::string&) { data = joinFirstLines(splitLines(data), 200); },
+            ErrorKind::FileError,
+            {"bad.zuv", "201 行目", "AnzenKeisuuK.JishinSokuheki_NaibuSuiatsu",
+             "ファイルの終わりを越えて"}},
         BadFile{
             "TextWhereANumberStands",
             [](std::string& data, std::string&) { replaceLine(data, 13, "13.01,abc,13.03,13.04"); },
@@ -859,11 +864,12 @@ INSTANTIATE_TEST_SUITE_P(
             [](std::string&, std::string& rebar) { replaceLine(rebar, 4, "60,0,0,0,0,0,0,0,0"); },
             ErrorKind::BadData,
             {"bad.zud", "4 行目", "HaikinKei(1,1,0,0)", "60"}},
-        BadFile{
-            "TruncatedCompanion",
-            [](std::string&, std::string& rebar) { rebar = joinLines(splitLines(rebar), 3000); },
-            ErrorKind::FileError,
-            {"bad.zud", "ファイルの終わりを越えて"}}),
+        BadFile{"TruncatedCompanion",
+                [](std::string&, std::string& rebar) {
+                    rebar = joinFirstLines(splitLines(rebar), 3000);
+                },
+                ErrorKind::FileError,
+                {"bad.zud", "ファイルの終わりを越えて"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Reading the data file `d` names is refused as bad data with a message

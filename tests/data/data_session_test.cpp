@@ -15,6 +15,7 @@
 #include "data/rebar_names.h"
 #include "platform/prompt.h"
 #include "platform/runtime_error.h"
+#include "support/sample_data.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -22,12 +23,7 @@ namespace {
 namespace fs = std::filesystem;
 using zuv::data::DesignData;
 
-fs::path copySample(const fs::path& dir, const std::string& name) {
-    const fs::path samples = ZUV_SAMPLE_DIR;
-    fs::copy_file(samples / (name + ".zuv"), dir / (name + ".zuv"));
-    fs::copy_file(samples / (name + ".zud"), dir / (name + ".zud"));
-    return dir / (name + ".zuv");
-}
+using zuv::test::copySample;
 
 TEST(OpenDataFile, ABrokenFileLeavesTheDataInUseAsTheyWere) {
     zuv::test::TempDir tmp;

@@ -276,15 +276,15 @@ TEST(Set_DataDefault, KeepsNamesPathsAndFlagsItDoesNotOwn) {
 }
 
 // The nine factors that differ between the editions, H11 and H19 columns.
-struct EditionCase {
+struct DefaultEditionCase {
     const char* item;
     std::function<double(const DesignData&)> get;
     double h11;
     double h19;
 };
 
-const std::vector<EditionCase>& editionCases() {
-    static const std::vector<EditionCase> cases = {
+const std::vector<DefaultEditionCase>& editionCases() {
+    static const std::vector<DefaultEditionCase> cases = {
         {ITEM(AnzenKeisuuB.NamiTeiban_Youatsu), 1.3, 1.2},
         {ITEM(AnzenKeisuuB.NamiTeiban_YouatsuD), 0.7, 0.8},
         {ITEM(AnzenKeisuuB.NamiYamaSokuheki_Haryoku), 1.3, 1.2},
@@ -407,3 +407,5 @@ TEST(Set_KentouDefault, LastGridPointBeyond16BitsIsAnOverflow) {
 
 }  // namespace
 }  // namespace zuv::data
+
+#undef ITEM

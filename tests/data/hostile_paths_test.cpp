@@ -16,6 +16,7 @@
 #include "data/tekkin_table.h"
 #include "platform/prompt.h"
 #include "platform/runtime_error.h"
+#include "support/sample_data.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -39,13 +40,7 @@ struct Unsearchable {
     }
 };
 
-fs::path copySample(const fs::path& dir, const std::string& name) {
-    const fs::path samples = ZUV_SAMPLE_DIR;
-    fs::create_directories(dir);
-    fs::copy_file(samples / (name + ".zuv"), dir / (name + ".zuv"));
-    fs::copy_file(samples / (name + ".zud"), dir / (name + ".zud"));
-    return dir / (name + ".zuv");
-}
+using zuv::test::copySample;
 
 // The quay-wall sample opened, as the data in use.
 std::unique_ptr<DesignData> dataInUse(const fs::path& dir) {

@@ -41,12 +41,12 @@ void writeBehind(const fs::path& file) {
 // a separator at its end.
 TEST(ChainContext, FiguresOfTheWorkFolderFollowTheirReportEachOnce) {
     for (const bool trailingSeparator : {false, true}) {
-        test::TempDir dir;
+        zuv::test::TempDir dir;
         auto d = data::makeDesignData();
         d->AppPath = trailingSeparator ? dir / "" : dir.path();
         ScriptedPrompt prompt;
         std::vector<fs::path> written;
-        ChainContext c{*d, CalcKind::Automatic, prompt, test::kClock, written};
+        ChainContext c{*d, CalcKind::Automatic, prompt, zuv::test::kClock, written};
         WriteBehind behind;
 
         writeAtOnce(dir / "Kb.pzk");  // left from before

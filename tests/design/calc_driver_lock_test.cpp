@@ -28,9 +28,9 @@ namespace fs = std::filesystem;
 const FixedClock kClock({2026, 12, 13, 2, 0, 0});
 
 TEST(CalcDriverLock, ARunIntoAFolderAnotherHoldsChangesNothing) {
-    test::TempDir dir;
+    zuv::test::TempDir dir;
     std::ofstream(dir / "K1.pdt", std::ios::binary) << "the other run's report";
-    auto d = test::openSample("breakwater_h11.zuv", dir.path());
+    auto d = zuv::test::openSample("breakwater_h11.zuv", dir.path());
     d->KeisanZumiFlag = d->HaikinKekkaFlag = 1;
     WorkFolderLock other;
     ASSERT_TRUE(other.take(dir.path()));
@@ -45,15 +45,15 @@ TEST(CalcDriverLock, ARunIntoAFolderAnotherHoldsChangesNothing) {
     EXPECT_EQ(prompt.asked[1].text, workFolderBusyText(dir.path()));
     EXPECT_NE(prompt.asked[1].text.find(dir.path().string()), std::string::npos);
     EXPECT_EQ(r.message, prompt.asked[1].text);
-    EXPECT_EQ(test::fileBytes(dir / "K1.pdt"), "the other run's report");
+    EXPECT_EQ(zuv::test::fileBytes(dir / "K1.pdt"), "the other run's report");
     // The results of the last run are as valid as before.
     EXPECT_EQ(d->KeisanZumiFlag, 1);
     EXPECT_EQ(d->HaikinKekkaFlag, 1);
 }
 
 TEST(CalcDriverLock, ALockGivenByTheCallerIsHeldFromOneRunToTheNext) {
-    test::TempDir dir;
-    auto d = test::openSample("breakwater_h11.zuv", dir.path());
+    zuv::test::TempDir dir;
+    auto d = zuv::test::openSample("breakwater_h11.zuv", dir.path());
     std::vector<bool> heldBetween;
     WorkFolderLock lock;  // the command's, as RunRuleHaikinCalculation holds it
     const auto ruled = rules::RunRuleHaikinCommand(
@@ -86,9 +86,9 @@ TEST(CalcDriverLock, ALockGivenByTheCallerIsHeldFromOneRunToTheNext) {
 // holds it. This run makes it again and runs; it used to fail, its lock file
 // in the folder gone "cannot be opened", a cause not its own.
 TEST(CalcDriverLock, AWorkFolderTakenBackBeforeItIsHeldIsMadeAgain) {
-    test::TempDir dir;
+    zuv::test::TempDir dir;
     const fs::path out = dir / "new" / "out";
-    auto d = test::openSample("breakwater_h11.zuv", out);
+    auto d = zuv::test::openSample("breakwater_h11.zuv", out);
     MadeFolders other;  // the other run's
     other.make(out);
     // The front end of zuv-calc, the other run ending between.
@@ -129,9 +129,9 @@ TEST(CalcDriverLock, AWorkFolderTakenBackBeforeItIsHeldIsMadeAgain) {
 // A work folder the front end did not make (the window's) that is gone when
 // the run comes to hold it stops the run, naming the lock file and the cause.
 TEST(CalcDriverLock, AWorkFolderGoneThatTheFrontEndDidNotMakeStopsTheRunNamingIt) {
-    test::TempDir dir;
+    zuv::test::TempDir dir;
     const fs::path gone = dir / "gone";
-    auto d = test::openSample("breakwater_h11.zuv", gone);
+    auto d = zuv::test::openSample("breakwater_h11.zuv", gone);
     CalcFrontEnd frontEnd;
     ScriptedPrompt prompt;
     const CalcResult r = RunCalculation(*d, CalcKind::Automatic, frontEnd, prompt, kClock);
@@ -149,8 +149,8 @@ TEST(CalcDriverLock, AWorkFolderGoneThatTheFrontEndDidNotMakeStopsTheRunNamingIt
 // that wrote nothing after the first pass, and the work folder let go. It
 // used to escape the command, and zuv-calc said the run had no work folder.
 TEST(CalcDriverLock, AnErrorOfTheRulesIsAFailedRunNamingTheLocation) {
-    test::TempDir dir;
-    auto d = test::openSample("breakwater_h11.zuv", dir.path());
+    zuv::test::TempDir dir;
+    auto d = zuv::test::openSample("breakwater_h11.zuv", dir.path());
     CalcFrontEnd frontEnd;
     ScriptedPrompt prompt;
     std::vector<CalcResult> runs;

@@ -101,19 +101,19 @@ std::vector<std::string> namesIn(const std::filesystem::path& dir) {
     return out;
 }
 
-const FixedClock kClock({2026, 12, 12, 9, 5, 0});
+const FixedClock kCalcClock({2026, 12, 12, 9, 5, 0});
 
 TEST(CalcDriver, AutomaticRunDeletesOldOutputsAndWritesTheInputList) {
-    test::TempDir dir;
+    zuv::test::TempDir dir;
     for (const char* n : {"K1.pdt", "k2.PDT", "k旧図99.PZK", "chksheet.pdt", "Chk_Mo_So.csv",
                           "CHK_SYOUSAGENN.CSV", "Pattern.csv", "sample.zuv", "Khyo.new", "K1.txt"})
         touch(dir / n);
     // The bundled allowable-stress breakwater: the whole chain runs.
-    auto d = test::openSample("breakwater_h11.zuv", dir.path());
+    auto d = zuv::test::openSample("breakwater_h11.zuv", dir.path());
     d->HaikinKekkaFlag = 0;
     SpyFrontEnd fe;
     ScriptedPrompt prompt;
-    const auto r = RunCalculation(*d, CalcKind::Automatic, fe, prompt, kClock);
+    const auto r = RunCalculation(*d, CalcKind::Automatic, fe, prompt, kCalcClock);
 
     EXPECT_EQ(r.status, CalcStatus::Calculated) << r.message;
     ASSERT_EQ(prompt.asked.size(), 2u);
@@ -169,7 +169,7 @@ pid_t endedProcess() {
 // one of a file that is no output of a run (the data file's, which its next
 // save deletes) and a link under such a name stay.
 TEST(CalcDriver, TemporariesThatAKilledRunLeftGoWithTheNextRun) {
-    test::TempDir dir;
+    zuv::test::TempDir dir;
     const std::string ended = std::to_string(endedProcess());
     const std::vector<std::string> left = {
         "K4.pdt.tmp" + ended + "_37",      "KD031.pzk.tmp" + ended + "_73",
@@ -183,18 +183,18 @@ TEST(CalcDriver, TemporariesThatAKilledRunLeftGoWithTheNextRun) {
     touch(elsewhere, "the engineer's");
     const std::string link = "K5.pdt.tmp" + ended + "_2";
     std::filesystem::create_symlink(elsewhere, dir / link);
-    auto d = test::openSample("breakwater_h11.zuv", dir.path());
+    auto d = zuv::test::openSample("breakwater_h11.zuv", dir.path());
     d->HaikinKekkaFlag = 0;
     SpyFrontEnd fe;
     ScriptedPrompt prompt;
-    const auto r = RunCalculation(*d, CalcKind::Automatic, fe, prompt, kClock);
+    const auto r = RunCalculation(*d, CalcKind::Automatic, fe, prompt, kCalcClock);
     EXPECT_EQ(r.status, CalcStatus::Calculated) << r.message;
     const auto names = namesIn(dir.path());
     for (const std::string& gone : left)
         EXPECT_THAT(names, ::testing::Not(::testing::Contains(gone)));
     for (const std::string& n : kept) EXPECT_THAT(names, ::testing::Contains(n));
     EXPECT_THAT(names, ::testing::Contains(link));
-    EXPECT_EQ(test::fileBytes(elsewhere), "the engineer's");
+    EXPECT_EQ(zuv::test::fileBytes(elsewhere), "the engineer's");
 }
 
 // The design loads a run writes into the work folder (Pattern.csv) are the
@@ -203,11 +203,11 @@ TEST(CalcDriver, TemporariesThatAKilledRunLeftGoWithTheNextRun) {
 // run takes, and the file keeps them: the run reads the file before it
 // writes its loads there.
 TEST(CalcDriver, LoadsImportedFromTheWorkFolderPatternFileAreReadBeforeItIsWritten) {
-    test::TempDir dir;
-    auto d = test::openSample("breakwater_h11.zuv", dir.path());
+    zuv::test::TempDir dir;
+    auto d = zuv::test::openSample("breakwater_h11.zuv", dir.path());
     SpyFrontEnd fe;
     ScriptedPrompt prompt;
-    ASSERT_EQ(RunCalculation(*d, CalcKind::Automatic, fe, prompt, kClock).status,
+    ASSERT_EQ(RunCalculation(*d, CalcKind::Automatic, fe, prompt, kCalcClock).status,
               CalcStatus::Calculated);
     const auto pattern = dir / exchange::kPatternCsv;
     ASSERT_TRUE(std::filesystem::exists(pattern));
@@ -216,7 +216,7 @@ TEST(CalcDriver, LoadsImportedFromTheWorkFolderPatternFileAreReadBeforeItIsWritt
     // the file where it lies.
     const double ultimate = d->SekkeiKajuuTi(SekkeiKajuuTiIchi::FuyuuTeiban) + 10.0;
     {
-        auto edited = test::openSample("breakwater_h11.zuv", dir.path());
+        auto edited = zuv::test::openSample("breakwater_h11.zuv", dir.path());
         static_cast<data::LoadResults&>(*edited) = static_cast<const data::LoadResults&>(*d);
         edited->SekkeiKajuuTi(SekkeiKajuuTiIchi::FuyuuTeiban) = ultimate;
         edited->SekkeiKajuuTi(SekkeiKajuuTiIchi::FuyuuTeibanSiyou) = 12.5;
@@ -224,12 +224,12 @@ TEST(CalcDriver, LoadsImportedFromTheWorkFolderPatternFileAreReadBeforeItIsWritt
     }
     d->KajuuFileName = pattern;
     ScriptedPrompt again;
-    ASSERT_EQ(RunCalculation(*d, CalcKind::Automatic, fe, again, kClock).status,
+    ASSERT_EQ(RunCalculation(*d, CalcKind::Automatic, fe, again, kCalcClock).status,
               CalcStatus::Calculated);
     EXPECT_EQ(d->SekkeiKajuuTi(SekkeiKajuuTiIchi::FuyuuTeiban), ultimate);
     EXPECT_EQ(d->SekkeiKajuuTi(SekkeiKajuuTiIchi::FuyuuTeibanSiyou), 12.5);
     // The file still holds the edited loads.
-    auto reread = test::openSample("breakwater_h11.zuv", dir.path());
+    auto reread = zuv::test::openSample("breakwater_h11.zuv", dir.path());
     ASSERT_EQ(exchange::Read_KajuuFile(*reread, pattern, exchange::KajuuFileYomi::Yomikomi, again),
               0);
     EXPECT_EQ(reread->SekkeiKajuuTi(SekkeiKajuuTiIchi::FuyuuTeiban), ultimate);
@@ -242,11 +242,11 @@ TEST(CalcDriver, LoadsImportedFromTheWorkFolderPatternFileAreReadBeforeItIsWritt
 // ("状""態" is 状"態), stopped every run at that file, with a message naming
 // MoTei.csv; the import refuses it, naming the load file and its line.
 TEST(CalcDriver, ImportedStateNameHoldingAQuoteStopsTheRunAtTheLoadFile) {
-    test::TempDir dir;
-    auto d = test::openSample("breakwater_h11.zuv", dir.path());
+    zuv::test::TempDir dir;
+    auto d = zuv::test::openSample("breakwater_h11.zuv", dir.path());
     SpyFrontEnd fe;
     ScriptedPrompt prompt;
-    ASSERT_EQ(RunCalculation(*d, CalcKind::Automatic, fe, prompt, kClock).status,
+    ASSERT_EQ(RunCalculation(*d, CalcKind::Automatic, fe, prompt, kCalcClock).status,
               CalcStatus::Calculated);
     // The engineer's copy of the loads the run wrote, with the ultimate
     // state's name (field 4) of the first row of room Ａ replaced by
@@ -264,11 +264,11 @@ TEST(CalcDriver, ImportedStateNameHoldingAQuoteStopsTheRunAtTheLoadFile) {
     std::string bytes;
     for (const auto& l : lines) bytes += toCp932(l) + "\r\n";
     const auto edited = dir / "edited.csv";
-    test::writeBytes(edited, bytes);
+    zuv::test::writeBytes(edited, bytes);
 
     d->KajuuFileName = edited;
     ScriptedPrompt again;
-    const CalcResult r = RunCalculation(*d, CalcKind::Automatic, fe, again, kClock);
+    const CalcResult r = RunCalculation(*d, CalcKind::Automatic, fe, again, kCalcClock);
     EXPECT_EQ(r.status, CalcStatus::Failed);
     EXPECT_NE(r.message.find(edited.string()), std::string::npos) << r.message;
     EXPECT_NE(r.message.find(std::to_string(at + 1) + " 行目"), std::string::npos) << r.message;
@@ -279,12 +279,12 @@ TEST(CalcDriver, ImportedStateNameHoldingAQuoteStopsTheRunAtTheLoadFile) {
 TEST(CalcDriver, MemberCheckFilesOfAnEarlierRunAreDeletedToo) {
     // A run whose member design is abandoned writes no ChkG4.csv or ChkK4.csv:
     // the files of an earlier run must not stay beside its reports.
-    test::TempDir dir;
+    zuv::test::TempDir dir;
     for (const char* n : {"ChkG4.csv", "chkk4.CSV", "ChkG4.csv.bak"}) touch(dir / n);
     auto d = quayWall(dir.path());
     SpyFrontEnd fe;
     ScriptedPrompt prompt;
-    RunCalculation(*d, CalcKind::Automatic, fe, prompt, kClock);
+    RunCalculation(*d, CalcKind::Automatic, fe, prompt, kCalcClock);
     EXPECT_FALSE(std::filesystem::exists(dir / "ChkG4.csv"));
     EXPECT_FALSE(std::filesystem::exists(dir / "chkk4.CSV"));
     EXPECT_TRUE(std::filesystem::exists(dir / "ChkG4.csv.bak"));
@@ -295,7 +295,7 @@ TEST(CalcDriver, MemberCheckFilesOfAnEarlierRunAreDeletedToo) {
 // write the same figure names and every reference of the reports resolves
 // to a figure of this run.
 TEST(CalcDriver, EveryRunNumbersItsFiguresFromZero) {
-    test::TempDir dir;
+    zuv::test::TempDir dir;
     const auto figures = [&] {
         std::vector<std::string> out;
         for (const auto& n : namesIn(dir.path()))
@@ -306,7 +306,7 @@ TEST(CalcDriver, EveryRunNumbersItsFiguresFromZero) {
     SpyFrontEnd fe;
     ScriptedPrompt prompt;
     auto fresh = quayWall(dir.path());
-    RunCalculation(*fresh, CalcKind::Automatic, fe, prompt, kClock);
+    RunCalculation(*fresh, CalcKind::Automatic, fe, prompt, kCalcClock);
     const int16_t numbers = fresh->ZuNo;
     const int16_t planNumbers = fresh->ZuNoTeibanAll;
     const auto names = figures();
@@ -315,7 +315,7 @@ TEST(CalcDriver, EveryRunNumbersItsFiguresFromZero) {
     d->ZuNo = 12;
     d->ZuNoTeibanAll = 3;
     for (int run = 1; run <= 2; ++run) {
-        const auto r = RunCalculation(*d, CalcKind::Automatic, fe, prompt, kClock);
+        const auto r = RunCalculation(*d, CalcKind::Automatic, fe, prompt, kCalcClock);
         EXPECT_NE(r.status, CalcStatus::Stopped) << r.message;
         EXPECT_EQ(d->ZuNo, numbers) << "run " << run;
         EXPECT_EQ(d->ZuNoTeibanAll, planNumbers) << "run " << run;
@@ -324,7 +324,7 @@ TEST(CalcDriver, EveryRunNumbersItsFiguresFromZero) {
 }
 
 TEST(CalcDriver, AnsweringNoStopsBeforeAnythingChanges) {
-    test::TempDir dir;
+    zuv::test::TempDir dir;
     touch(dir / "K1.pdt");
     touch(dir / "ChkSheet.pdt", "previous list");
     auto d = quayWall(dir.path());
@@ -332,12 +332,12 @@ TEST(CalcDriver, AnsweringNoStopsBeforeAnythingChanges) {
     SpyFrontEnd fe;
     ScriptedPrompt prompt;
     prompt.push(PromptAnswer::No);
-    const auto r = RunCalculation(*d, CalcKind::Corrected, fe, prompt, kClock);
+    const auto r = RunCalculation(*d, CalcKind::Corrected, fe, prompt, kCalcClock);
     EXPECT_EQ(r.status, CalcStatus::Stopped);
     EXPECT_TRUE(r.written.empty());
     EXPECT_EQ(prompt.asked.at(0).text, "修正配筋による配筋計算を開始します。\r");
     EXPECT_THAT(namesIn(dir.path()), UnorderedElementsAre("K1.pdt", "ChkSheet.pdt"));
-    EXPECT_EQ(test::fileBytes(dir / "ChkSheet.pdt"), "previous list");
+    EXPECT_EQ(zuv::test::fileBytes(dir / "ChkSheet.pdt"), "previous list");
     EXPECT_EQ(fe.stores, 0);
     EXPECT_TRUE(fe.busy.empty());
     EXPECT_EQ(d->RuleHaikinPass, RuleHaikinKbn::Chuushi);
@@ -358,7 +358,7 @@ class CalcDriverQuestion : public ::testing::TestWithParam<QuestionCase> {};
 
 TEST_P(CalcDriverQuestion, AsksTheQuestionOfItsState) {
     const auto& c = GetParam();
-    test::TempDir dir;
+    zuv::test::TempDir dir;
     auto d = quayWall(dir.path());
     d->HaikinKekkaFlag = static_cast<int16_t>(c.kekka);
     d->MiHozonFlag = static_cast<int16_t>(c.mihozon);
@@ -367,7 +367,7 @@ TEST_P(CalcDriverQuestion, AsksTheQuestionOfItsState) {
     ScriptedPrompt prompt;
     prompt.setFallback(PromptAnswer::Cancel);  // stop at the question
     prompt.push(c.buttons == PromptButtons::YesNo ? PromptAnswer::No : PromptAnswer::Cancel);
-    RunCalculation(*d, c.kind, fe, prompt, kClock);
+    RunCalculation(*d, c.kind, fe, prompt, kCalcClock);
     ASSERT_EQ(prompt.asked.size(), 1u);
     EXPECT_EQ(prompt.asked[0].title, c.title);
     EXPECT_EQ(prompt.asked[0].text, c.text);
@@ -419,13 +419,13 @@ TEST(CalcDriver, SaveQuestionAnswers) {
     for (const Case c : {Case{PromptAnswer::Yes, CalcStatus::Calculated, 1, 0},
                          Case{PromptAnswer::No, CalcStatus::Calculated, 0, 1},
                          Case{PromptAnswer::Cancel, CalcStatus::Stopped, 0, 0}}) {
-        test::TempDir dir;
-        auto d = test::openSample("breakwater_h11.zuv", dir.path());
+        zuv::test::TempDir dir;
+        auto d = zuv::test::openSample("breakwater_h11.zuv", dir.path());
         SpyFrontEnd fe;
         fe.changed = true;
         ScriptedPrompt prompt;
         prompt.push(c.answer);
-        const auto r = RunCalculation(*d, CalcKind::Automatic, fe, prompt, kClock);
+        const auto r = RunCalculation(*d, CalcKind::Automatic, fe, prompt, kCalcClock);
         EXPECT_EQ(r.status, c.status);
         EXPECT_EQ(fe.saves, c.saves);
         EXPECT_EQ(d->MiHozonFlag, c.mihozon);
@@ -434,12 +434,12 @@ TEST(CalcDriver, SaveQuestionAnswers) {
 }
 
 TEST(CalcDriver, InputErrorAsksNothing) {
-    test::TempDir dir;
+    zuv::test::TempDir dir;
     auto d = quayWall(dir.path());
     SpyFrontEnd fe;
     fe.error = true;
     ScriptedPrompt prompt;
-    const auto r = RunCalculation(*d, CalcKind::Automatic, fe, prompt, kClock);
+    const auto r = RunCalculation(*d, CalcKind::Automatic, fe, prompt, kCalcClock);
     EXPECT_EQ(r.status, CalcStatus::Stopped);
     EXPECT_TRUE(prompt.asked.empty());
     EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
@@ -447,12 +447,12 @@ TEST(CalcDriver, InputErrorAsksNothing) {
 
 TEST(CalcDriver, AutomaticClearsChosenBarsButTheFootingCorrectedKeepsThem) {
     for (const auto kind : {CalcKind::Automatic, CalcKind::Corrected}) {
-        test::TempDir dir;
+        zuv::test::TempDir dir;
         // The allowable-stress breakwater (no head direction). The cells
         // below are not chosen by its member design: location 40 names no
         // member, set 1 is the head direction, row 4 of the footing is its
         // shear section.
-        auto d = test::openSample("breakwater_h11.zuv", dir.path());
+        auto d = zuv::test::openSample("breakwater_h11.zuv", dir.path());
         d->HaikinKei(3, 2, 40, 0) = 19;
         d->TekkinAs(3, 2, 40, 0) = 11.46;
         d->HaikinKei2(1, 1, 60, 1) = 16;  // bottom slab, head direction set
@@ -463,7 +463,7 @@ TEST(CalcDriver, AutomaticClearsChosenBarsButTheFootingCorrectedKeepsThem) {
         // The corrected arrangement of a caisson without bars cannot compute
         // a stress: it fails with a message; the automatic one calculates.
         const bool automatic = kind == CalcKind::Automatic;
-        ASSERT_EQ(RunCalculation(*d, kind, fe, prompt, kClock).status,
+        ASSERT_EQ(RunCalculation(*d, kind, fe, prompt, kCalcClock).status,
                   automatic ? CalcStatus::Calculated : CalcStatus::Failed);
         EXPECT_EQ(d->HaikinKei(3, 2, 40, 0), automatic ? 0 : 19);
         EXPECT_EQ(d->TekkinAs(3, 2, 40, 0), automatic ? 0.0 : 11.46);
@@ -476,7 +476,7 @@ TEST(CalcDriver, AutomaticClearsChosenBarsButTheFootingCorrectedKeepsThem) {
 }
 
 TEST(CalcDriver, SixDivisionsLimitCheckPointRangesOfLimitStateBreakwaters) {
-    test::TempDir dir;
+    zuv::test::TempDir dir;
     auto d = quayWall(dir.path());
     d->SekkeiHouhou = SekkeiHouhouKbn::Genkai;
     d->Kijun2007Sw = KijunKbn::H19;
@@ -492,7 +492,7 @@ TEST(CalcDriver, SixDivisionsLimitCheckPointRangesOfLimitStateBreakwaters) {
     ScriptedPrompt prompt;
     prompt.setFallback(PromptAnswer::Yes);
     // The limit holds before the reports, however far the run gets.
-    ASSERT_NE(RunCalculation(*d, CalcKind::Automatic, fe, prompt, kClock).status,
+    ASSERT_NE(RunCalculation(*d, CalcKind::Automatic, fe, prompt, kCalcClock).status,
               CalcStatus::Stopped);
     EXPECT_EQ(d->KentouTenJ(1, 1, 1), 7);
     EXPECT_EQ(d->KentouTenJ(2, 2, 1), 7);
@@ -517,7 +517,7 @@ TEST(CalcDriver, CheckPointRangesKeptOutsideSixDivisionLimitStateBreakwaters) {
     for (const Case& c : cases) {
         SCOPED_TRACE("method " + std::to_string(c.method) + ", structure " +
                      std::to_string(c.kouzou) + ", divisions " + std::to_string(c.divisions));
-        test::TempDir dir;
+        zuv::test::TempDir dir;
         auto d = quayWall(dir.path());
         d->SekkeiHouhou = c.method;
         d->Kouzou = c.kouzou;
@@ -528,7 +528,7 @@ TEST(CalcDriver, CheckPointRangesKeptOutsideSixDivisionLimitStateBreakwaters) {
         SpyFrontEnd fe;
         ScriptedPrompt prompt;
         prompt.setFallback(PromptAnswer::Yes);
-        ASSERT_NE(RunCalculation(*d, CalcKind::Automatic, fe, prompt, kClock).status,
+        ASSERT_NE(RunCalculation(*d, CalcKind::Automatic, fe, prompt, kCalcClock).status,
                   CalcStatus::Stopped);
         EXPECT_EQ(d->KentouTenJ(1, 1, 1), 9);
         EXPECT_EQ(d->KentouTenJ(2, 2, 1), 8);
@@ -536,13 +536,13 @@ TEST(CalcDriver, CheckPointRangesKeptOutsideSixDivisionLimitStateBreakwaters) {
 }
 
 TEST(CalcDriver, TooThinMemberStopsBeforeOutputsAreDeleted) {
-    test::TempDir dir;
+    zuv::test::TempDir dir;
     touch(dir / "K1.pdt");
     auto d = quayWall(dir.path());
     d->HekiAtsu.Zenpeki = 0.08;  // 8 cm less a 7 cm cover and the layer additions
     SpyFrontEnd fe;
     ScriptedPrompt prompt;
-    const auto r = RunCalculation(*d, CalcKind::Automatic, fe, prompt, kClock);
+    const auto r = RunCalculation(*d, CalcKind::Automatic, fe, prompt, kCalcClock);
     EXPECT_EQ(r.status, CalcStatus::Stopped);
     ASSERT_EQ(prompt.asked.size(), 2u);
     EXPECT_THAT(prompt.asked[1].text, ::testing::EndsWith("\r有効厚が足りません！"));
@@ -582,14 +582,14 @@ TEST(CalcDriver, AFatigueWaveTableWithoutItsLargestWaveIsRefusedBeforeOutputsAre
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        test::TempDir dir;
+        zuv::test::TempDir dir;
         touch(dir / "K1.pdt");
-        auto d = test::openSample(c.sample, dir.path());
+        auto d = zuv::test::openSample(c.sample, dir.path());
         c.edit(*d);
         SpyFrontEnd fe;
         ScriptedPrompt prompt;
         prompt.setFallback(PromptAnswer::Yes);
-        const auto r = RunCalculation(*d, CalcKind::Automatic, fe, prompt, kClock);
+        const auto r = RunCalculation(*d, CalcKind::Automatic, fe, prompt, kCalcClock);
         EXPECT_EQ(r.status, CalcStatus::Stopped) << r.message;
         EXPECT_TRUE(r.written.empty());
         EXPECT_EQ(fe.stores, 1);
@@ -618,13 +618,13 @@ TEST(CalcDriver, AReportThatCannotBeWrittenStopsTheRunAtIt) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.blocked);
-        test::TempDir dir;
+        zuv::test::TempDir dir;
         std::filesystem::create_directory(dir / c.blocked);
-        auto d = test::openSample("breakwater_h11.zuv", dir.path());
+        auto d = zuv::test::openSample("breakwater_h11.zuv", dir.path());
         SpyFrontEnd fe;
         ScriptedPrompt prompt;
         prompt.setFallback(PromptAnswer::Yes);
-        const auto r = RunCalculation(*d, CalcKind::Automatic, fe, prompt, kClock);
+        const auto r = RunCalculation(*d, CalcKind::Automatic, fe, prompt, kCalcClock);
 
         EXPECT_EQ(r.status, CalcStatus::Failed);
         EXPECT_THAT(r.message, ::testing::HasSubstr(c.blocked));
@@ -644,14 +644,14 @@ TEST(CalcDriver, AReportThatCannotBeWrittenStopsTheRunAtIt) {
 }
 
 TEST(CalcDriver, UnwritableWorkFolderFailsWithAMessage) {
-    test::TempDir dir;
+    zuv::test::TempDir dir;
     auto d = quayWall(dir / "missing");
     d->KeisanZumiFlag = 1;
     d->HaikinKekkaFlag = 1;
     SpyFrontEnd fe;
     ScriptedPrompt prompt;
     prompt.push(PromptAnswer::Yes);
-    const auto r = RunCalculation(*d, CalcKind::Automatic, fe, prompt, kClock);
+    const auto r = RunCalculation(*d, CalcKind::Automatic, fe, prompt, kCalcClock);
     EXPECT_EQ(r.status, CalcStatus::Failed);
     EXPECT_FALSE(r.message.empty());
     ASSERT_EQ(prompt.asked.size(), 2u);
@@ -678,7 +678,7 @@ TEST(CalcDriver, AnyExceptionEndsTheRunWithResultsAbsent) {
     };
     for (Step step : {Step::InputCheck, Step::Store}) {
         SCOPED_TRACE(step == Step::Store ? "store" : "input check");
-        test::TempDir dir;
+        zuv::test::TempDir dir;
         auto d = quayWall(dir.path());
         d->KeisanZumiFlag = 1;
         d->HaikinKekkaFlag = 1;
@@ -686,7 +686,7 @@ TEST(CalcDriver, AnyExceptionEndsTheRunWithResultsAbsent) {
         ThrowingFrontEnd fe(step);
         ScriptedPrompt prompt;
         CalcResult r;
-        ASSERT_NO_THROW(r = RunCalculation(*d, CalcKind::Automatic, fe, prompt, kClock));
+        ASSERT_NO_THROW(r = RunCalculation(*d, CalcKind::Automatic, fe, prompt, kCalcClock));
         EXPECT_EQ(r.status, CalcStatus::Failed);
         ASSERT_FALSE(prompt.asked.empty());
         const PromptRequest& last = prompt.asked.back();

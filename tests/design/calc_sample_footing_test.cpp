@@ -45,7 +45,7 @@ class QuayWallSample : public ::testing::Test {
         ASSERT_NE(r.status, CalcStatus::Failed) << r.message;
     }
     const FixedClock clock{{2026, 1, 5, 9, 0, 0}};
-    test::TempDir dir;
+    zuv::test::TempDir dir;
     std::unique_ptr<data::DesignData> d;
 };
 

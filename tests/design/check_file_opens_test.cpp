@@ -63,8 +63,8 @@ namespace {
 // blocks it holds (a side wall, a partition, a room, a rebar location each
 // add one): the file is opened once.
 TEST(CheckFileOpens, ARunOpensEachCheckFileOnce) {
-    test::TempDir dir;
-    auto d = test::openSample("breakwater_h11.zuv", dir.path());
+    zuv::test::TempDir dir;
+    auto d = zuv::test::openSample("breakwater_h11.zuv", dir.path());
     CalcFrontEnd fe;
     ScriptedPrompt prompt;
     prompt.setFallback(PromptAnswer::Yes);

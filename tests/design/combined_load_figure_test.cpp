@@ -22,7 +22,7 @@ namespace {
 
 // The texts of the row captioned `caption` (t2) of a load figure: those
 // written after its caption and before the next row's caption `next`.
-std::vector<std::string> rowTexts(const test::ParsedFigure& f, const std::string& caption,
+std::vector<std::string> rowTexts(const zuv::test::ParsedFigure& f, const std::string& caption,
                                   const std::string& next) {
     std::vector<std::string> out;
     bool in = false;
@@ -66,15 +66,15 @@ std::string loadText(double v) {
 // add up (0.79 - 77.14 + 26.18 = -50.17). Room B ends on 0.79 at the same
 // wall, unconverted.
 TEST(CombinedLoadFigure, ThePermanentLoadRowDrawsWhatTheCombinationTakesAtEachPoint) {
-    test::TempDir dir;
-    auto d = test::writtenSample("breakwater.zuv", dir.path(), "calm_in_room.zuv",
-                                 [](data::DesignData& m) {
-                                     m.HanryokuData(17, 0) = {600.0, 0.0, 14.0, 2};
-                                     m.HanryokuData(1, 0) = {620.5, 0.0, 12.2, 2};
-                                 });
+    zuv::test::TempDir dir;
+    auto d = zuv::test::writtenSample("breakwater.zuv", dir.path(), "calm_in_room.zuv",
+                                      [](data::DesignData& m) {
+                                          m.HanryokuData(17, 0) = {600.0, 0.0, 14.0, 2};
+                                          m.HanryokuData(1, 0) = {620.5, 0.0, 12.2, 2};
+                                      });
     ASSERT_TRUE(d);
-    ASSERT_TRUE(test::calculate(*d));
-    const test::ParsedFigure kbw = test::parseFigureFile(dir / "KBW10.pzk");
+    ASSERT_TRUE(zuv::test::calculate(*d));
+    const zuv::test::ParsedFigure kbw = zuv::test::parseFigureFile(dir / "KBW10.pzk");
     const auto permanent = rowTexts(kbw, "永久荷重", "底版反力");
     const auto combined = rowTexts(kbw, "合成荷重", "設計荷重");
     auto has = [](const std::vector<std::string>& texts, const std::string& t) {

@@ -27,7 +27,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> namesIn(const fs::path& folder) {
+std::vector<std::string> sortedNamesIn(const fs::path& folder) {
     std::vector<std::string> out;
     for (const auto& e : fs::directory_iterator(folder)) out.push_back(e.path().filename());
     std::sort(out.begin(), out.end());
@@ -90,8 +90,8 @@ TEST_P(ExchangeRoundTrip, GivenBackUnchangedTheFilesMakeTheSameRun) {
     });
     EXPECT_EQ(asked, c.moments);
 
-    const auto names = namesIn(first);
-    ASSERT_EQ(names, namesIn(second));
+    const auto names = sortedNamesIn(first);
+    ASSERT_EQ(names, sortedNamesIn(second));
     for (const auto& n : names)
         EXPECT_TRUE(bytesOf(first / n) == bytesOf(second / n)) << c.sample << ": " << n;
 }

@@ -9,6 +9,8 @@
 //   D22: φ = 22.2 mm, α = 0.81 − 0.003·22.2 = 0.7434 -> 0.743
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <memory>
 
 #include "data/codes.h"
@@ -27,6 +29,11 @@ inline std::unique_ptr<data::DesignData> hirouCaisson() {
     d->HirouKoubanSw = data::HirouKoubanKbn::SigmaPKeep;
     d->HirouKeiSaiyou = 1;  // the smaller of two sizes
     return d;
+}
+
+// A fatigue life (cycles) equal to `expected` to a relative 1e-9.
+inline void expectLife(double expected, double actual) {
+    EXPECT_NEAR(actual / expected, 1.0, 1e-9) << "expected " << expected << ", got " << actual;
 }
 
 }  // namespace zuv::design::test

@@ -18,13 +18,10 @@
 namespace zuv::design::fatigue {
 namespace {
 
+using test::expectLife;
 using test::hirouCaisson;
 
 // A life agrees with its hand value to 1e-9 of itself.
-void expectLife(double expected, double actual) {
-    EXPECT_NEAR(actual / expected, 1.0, 1e-9) << "expected " << expected << ", got " << actual;
-}
-
 // ---------------------------------------------------------------------------
 // Stress-range selection
 

@@ -14,16 +14,13 @@
 namespace zuv::design::fatigue {
 namespace {
 
+using test::expectLife;
 using test::hirouCaisson;
 
 // Footing cells: the point is the face (1 upper, 2 lower), the line the side
 // (1 seaward, 2 landward).
 constexpr data::RebarCell kUpperSeaward{1, 1, data::HaikinIchi::Footing, 0};
 constexpr data::RebarCell kLowerSeaward{2, 1, data::HaikinIchi::Footing, 0};
-
-void expectLife(double expected, double actual) {
-    EXPECT_NEAR(actual / expected, 1.0, 1e-9) << "expected " << expected << ", got " << actual;
-}
 
 double concLife(double sp, double sr) {
     const double c = 0.85 * (18.5 - std::fabs(sp));

@@ -60,10 +60,10 @@ void stormTide(data::DesignData& d) {
 //      reaction 0 in the limit, W at the tip was +31.89 upward and the
 //      downward load was the root's alone: 9.05).
 TEST(FootingCalmReaction, CalmReactionEndingInsideTheTipKeepsTheFootingsDownwardLoad) {
-    test::TempDir dir;
-    auto d = test::writtenSample("breakwater.zuv", dir.path(), "storm_tide.zuv", stormTide);
+    zuv::test::TempDir dir;
+    auto d = zuv::test::writtenSample("breakwater.zuv", dir.path(), "storm_tide.zuv", stormTide);
     ASSERT_TRUE(d);
-    ASSERT_TRUE(test::calculate(*d));
+    ASSERT_TRUE(zuv::test::calculate(*d));
 
     // The wave crest at the storm-tide level, as the report derived it.
     loads::Cal_TeibanKajuu(*d, 3, 0);
@@ -81,7 +81,7 @@ TEST(FootingCalmReaction, CalmReactionEndingInsideTheTipKeepsTheFootingsDownward
     ASSERT_NE(section, k3.end());
     const auto from = static_cast<std::size_t>(section - k3.begin());
     const auto upperFace = [&](const std::string& code) {
-        return test::fieldAfter(k3, from, "01    港外側フーチング", "Mﾌ2.pfm", code);
+        return zuv::test::fieldAfter(k3, from, "01    港外側フーチング", "Mﾌ2.pfm", code);
     };
     EXPECT_EQ(upperFace("01"), "71.57");
     EXPECT_EQ(upperFace("03"), "54.29");

@@ -21,13 +21,13 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
 TEST(GenkaiChain, StepsAToHInTheirOrder) {
-    test::TempDir dir;
-    auto d = test::preparedSample("breakwater.zuv", dir.path());
+    zuv::test::TempDir dir;
+    auto d = zuv::test::preparedSample("breakwater.zuv", dir.path());
     d->DataFileBase.clear();  // untitled: no moment files beside it to import
     ScriptedPrompt prompt;
     std::vector<std::filesystem::path> written;
-    ChainContext c{*d, CalcKind::Automatic, prompt, test::kClock, written};
-    test::RecordingFigures figures;
+    ChainContext c{*d, CalcKind::Automatic, prompt, zuv::test::kClock, written};
+    zuv::test::RecordingFigures figures;
     bool k4Ran = false;
     const auto r = runGenkaiChain(c, figures, [&](ChainContext& cc) {
         k4Ran = true;
@@ -60,13 +60,13 @@ TEST(GenkaiChain, StepsAToHInTheirOrder) {
 }
 
 TEST(GenkaiChain, AMemberDesignThatPlacesNoBarsNamesTheLocation) {
-    test::TempDir dir;
-    auto d = test::preparedSample("quay_wall.zuv", dir.path());
+    zuv::test::TempDir dir;
+    auto d = zuv::test::preparedSample("quay_wall.zuv", dir.path());
     d->DataFileBase.clear();
     ScriptedPrompt prompt;
     std::vector<std::filesystem::path> written;
-    ChainContext c{*d, CalcKind::Corrected, prompt, test::kClock, written};
-    test::RecordingFigures figures;
+    ChainContext c{*d, CalcKind::Corrected, prompt, zuv::test::kClock, written};
+    zuv::test::RecordingFigures figures;
     const auto r = runGenkaiChain(c, figures, [](ChainContext&) {
         MemberDesignResult m;
         m.bars.done = false;

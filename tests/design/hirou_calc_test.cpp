@@ -31,7 +31,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace data::codes;
 
-const FixedClock kClock{{2026, 12, 13, 2, 0, 0}};
+const FixedClock kHirouClock{{2026, 12, 13, 2, 0, 0}};
 // The line that ends a stopped fatigue report, before its cause.
 const std::string kStopped = "疲労限界状態の検討を中止しました：";
 
@@ -52,7 +52,7 @@ std::unique_ptr<data::DesignData> openData(const fs::path& file, const fs::path&
 
 CalcResult calculate(data::DesignData& d, CalcKind kind, ScriptedPrompt& prompt) {
     CalcFrontEnd headless;
-    return RunCalculation(d, kind, headless, prompt, kClock);
+    return RunCalculation(d, kind, headless, prompt, kHirouClock);
 }
 
 int boxesSaying(const ScriptedPrompt& p, const std::string& text) {
@@ -78,7 +78,7 @@ class BreakwaterCalc : public ::testing::Test {
         }
         return file;
     }
-    test::TempDir dir;
+    zuv::test::TempDir dir;
 };
 
 // A calculated JIS file switched to the TCVN series and recalculated with the
@@ -147,7 +147,7 @@ TEST_F(BreakwaterCalc, AFatigueErrorKeepsTheMemberDesignFiles) {
     EXPECT_TRUE(fs::exists(out / "K4.pdt"));
     for (const char* f : {"ChkG4.csv", "Chk_SyousaGenN.csv"}) {
         ASSERT_TRUE(fs::exists(out / f)) << f;
-        EXPECT_EQ(test::fileBytes(out / f), test::fileBytes(sound / f)) << f;
+        EXPECT_EQ(zuv::test::fileBytes(out / f), zuv::test::fileBytes(sound / f)) << f;
     }
     EXPECT_NE(std::find(r.written.begin(), r.written.end(), out / "ChkG4.csv"), r.written.end());
 }
@@ -167,7 +167,7 @@ TEST_F(BreakwaterCalc, ARankWithoutAWidthIsPassedOverAsARankWithoutCycles) {
                                 double height = 6.0) {
         const fs::path out = dir.path() / name;
         auto d = openData(sample([&](data::DesignData& m) {
-                              test::strengthenFatigueWaves(m, 1.8);
+                              zuv::test::strengthenFatigueWaves(m, 1.8);
                               m.NamiHirou(0).Ti(2, Col::HanryokuHaba) = width;
                               m.NamiHirou(0).Ti(2, 0) = cycles;
                               m.NamiHirou(0).Ti(2, 1) = height;
@@ -293,7 +293,7 @@ TEST_F(BreakwaterCalc, StirrupsThatGiveNoReinforcementAreCheckedAsNone) {
     const auto k5 = [&](const std::string& name, const data::SendanHokyouRec& h) {
         const fs::path out = dir.path() / name;
         auto d = openData(sample([&](data::DesignData& m) {
-                              test::strengthenFatigueWaves(m, 1.8);
+                              zuv::test::strengthenFatigueWaves(m, 1.8);
                               m.BuzaiKeisuu.MageHirou = 2.5;
                               m.SendanHokyou(1) = h;
                               m.SendanHokyou(2) = h;

@@ -26,7 +26,6 @@ namespace zuv::design::fatigue {
 namespace {
 
 using moments::test::countLines;
-using moments::test::findLine;
 using namespace data::codes;
 
 constexpr double kLong = 5.0e6;  // a life well above 2×10^6
@@ -246,10 +245,11 @@ TEST_F(HirouDriverTest, ARecordedWallBarIsFollowedUntilItsLifeExceedsTheLimit) {
     EXPECT_EQ(hantei(11), HirouHanteiKbn::OUT);
     EXPECT_EQ(hantei2(11), HirouHanteiKbn::OK);
     for (int m = 0; m <= n + 1; ++m) EXPECT_EQ(hantei2(m), HirouHanteiKbn::Nashi) << m;
-    EXPECT_GE(findLine(lines, "$M1 各波高ランクの検討"), 0);
-    EXPECT_GE(findLine(lines, "01    波高ランク    6.000m"), 0);
-    EXPECT_EQ(findLine(lines, "01    波高ランク    2.000m"), -1);  // the loop ended at rank 3
-    EXPECT_EQ(findLine(lines, "$M2 底版荷重"), -1);                // no room or footing recorded
+    EXPECT_GE(moments::test::findLine(lines, "$M1 各波高ランクの検討"), 0);
+    EXPECT_GE(moments::test::findLine(lines, "01    波高ランク    6.000m"), 0);
+    EXPECT_EQ(moments::test::findLine(lines, "01    波高ランク    2.000m"),
+              -1);                                                  // the loop ended at rank 3
+    EXPECT_EQ(moments::test::findLine(lines, "$M2 底版荷重"), -1);  // no room or footing recorded
     EXPECT_EQ(countLines(lines, "#tekkin 11"), 1);
 }
 
@@ -269,9 +269,9 @@ TEST_F(HirouDriverTest, ARankWithoutCyclesIsPassedOver) {
     EXPECT_EQ(B.N(3), 2.5e6);
     EXPECT_EQ(B.SigmaR(3), 102.0);  // the second call of the stress routine: rank 3
     EXPECT_EQ(B.N(2), 0.0);
-    EXPECT_EQ(findLine(lines, "01    波高ランク    6.000m"), -1);
+    EXPECT_EQ(moments::test::findLine(lines, "01    波高ランク    6.000m"), -1);
     // The first rank examined names the wall.
-    const int first = findLine(lines, "01    波高ランク    4.000m");
+    const int first = moments::test::findLine(lines, "01    波高ランク    4.000m");
     ASSERT_GE(first, 1);
     EXPECT_EQ(lines[first - 1], "00   " + d->HekiName(1));
 }
@@ -326,7 +326,7 @@ TEST_F(HirouDriverTest, RecordedMembersWithoutARankCheckAreNamedAtTheEnd) {
         EXPECT_EQ(
             std::vector<std::string>(lines.end() - static_cast<long>(end.size()), lines.end()), end)
             << c.what;
-        EXPECT_EQ(findLine(lines, "$M1 各波高ランクの検討"), -1) << c.what;
+        EXPECT_EQ(moments::test::findLine(lines, "$M1 各波高ランクの検討"), -1) << c.what;
         EXPECT_EQ(s.calls[11], 1) << c.what;  // the largest wave only
         EXPECT_EQ(hantei(11), HirouHanteiKbn::OUT) << c.what;
         EXPECT_EQ(hantei(0), HirouHanteiKbn::OUT) << c.what;
@@ -397,8 +397,9 @@ TEST_F(HirouDriverTest, LivesWithoutRangeOrFailingAtOnceAreHandledExplicitly) {
     EXPECT_EQ(s.calls[2], 4);  // the largest wave and ranks 2 to 4
     // The rank loads of the slab are written once, before the rooms.
     EXPECT_EQ(countLines(lines, "$M2 底版荷重"), 1);
-    EXPECT_LT(findLine(lines, "$M2 底版荷重"), findLine(lines, "$M2 底版Ａ室の検討"));
-    EXPECT_GE(findLine(lines, "$M2 底版Ｂ室の検討"), 0);
+    EXPECT_LT(moments::test::findLine(lines, "$M2 底版荷重"),
+              moments::test::findLine(lines, "$M2 底版Ａ室の検討"));
+    EXPECT_GE(moments::test::findLine(lines, "$M2 底版Ｂ室の検討"), 0);
 }
 
 // A rank without a stress range between two collected ones stays in the
@@ -482,10 +483,10 @@ TEST_F(HirouDriverTest, AnUncheckedFootingFaceAloneKeepsItsFootingFromPassing) {
     const auto lines = run();
     EXPECT_EQ(s.noBarAreaMessages, 1);
     EXPECT_EQ(
-        findLine(lines,
-                 "01  すべての部材で2×10$U6$Zを上回り、疲労限界状態に対する検討は不要である。"),
+        moments::test::findLine(
+            lines, "01  すべての部材で2×10$U6$Zを上回り、疲労限界状態に対する検討は不要である。"),
         -1);
-    EXPECT_EQ(findLine(lines, "$M1 各波高ランクの検討"), -1);
+    EXPECT_EQ(moments::test::findLine(lines, "$M1 各波高ランクの検討"), -1);
     EXPECT_EQ(hantei(0), HirouHanteiKbn::OUT);
     for (int m = 1; m <= n + 1; ++m) EXPECT_EQ(hantei(m), HirouHanteiKbn::OK) << m;
     EXPECT_EQ(hantei(11), HirouHanteiKbn::OK);
@@ -520,12 +521,12 @@ TEST_F(HirouDriverTest, AFootingWithAnUncheckedFaceIsNotSatisfiedOverTheRanksEit
         "せん断による疲労破壊の判定ができない  ---  OUT";
     EXPECT_EQ(countLines(lines, missing), 1);
     EXPECT_EQ(countLines(lines, "$M3 等価繰り返し回数せん断"), 1);
-    const int tekkin = findLine(lines, "#tekkin 0");
-    const int heading = findLine(lines, "$M3 等価繰り返し回数せん断");
+    const int tekkin = moments::test::findLine(lines, "#tekkin 0");
+    const int heading = moments::test::findLine(lines, "$M3 等価繰り返し回数せん断");
     ASSERT_GE(tekkin, 0);
     EXPECT_GT(heading, tekkin);
-    EXPECT_GT(findLine(lines, missing), heading);
-    EXPECT_LT(heading, findLine(lines, "#tekkin " + std::to_string(land)));
+    EXPECT_GT(moments::test::findLine(lines, missing), heading);
+    EXPECT_LT(heading, moments::test::findLine(lines, "#tekkin " + std::to_string(land)));
     // The summary dialog's two columns of the standard direction.
     const rules::HirouSummaryTexts t = rules::Get_HirouSummary(*d);
     EXPECT_EQ(t.LblH[0], "OUT");
@@ -563,12 +564,14 @@ TEST_F(HirouDriverTest, AStirrupFailureOfAFootingIsKeptAndJudged) {
     EXPECT_NEAR(S.DamageW, 1.2055, 1e-12);
     EXPECT_EQ(hantei(0), HirouHanteiKbn::OUT);
     EXPECT_EQ(hantei2(0), HirouHanteiKbn::OUT);
-    EXPECT_GE(findLine(lines, "00    せん断補強鉄筋の累積損傷度 Σn/N =  1.21 ＞ 1.0  OUT"), 0);
+    EXPECT_GE(
+        moments::test::findLine(lines, "00    せん断補強鉄筋の累積損傷度 Σn/N =  1.21 ＞ 1.0  OUT"),
+        0);
     // In the rank stage only the recorded face is checked again.
     EXPECT_EQ(s.faces[std::make_pair(1, 1)], 3);
     EXPECT_EQ(s.faces[std::make_pair(1, 2)], 1);
     EXPECT_EQ(countLines(lines, "$M2 フーチング荷重"), 1);
-    EXPECT_GE(findLine(lines, "$M2 港外側フーチングの検討"), 0);
+    EXPECT_GE(moments::test::findLine(lines, "$M2 港外側フーチングの検討"), 0);
 }
 
 // Stirrups whose damage lies just above 1.0: rank 1 5.5e3 / 1e6 = 0.0055,
@@ -583,7 +586,9 @@ TEST_F(HirouDriverTest, AStirrupDamageJustAboveOnePrintsAboveOne) {
     const auto lines = run();
     EXPECT_NEAR(d->HirouMember(0).Sen.DamageW, 1.004, 1e-12);
     EXPECT_EQ(hantei2(0), HirouHanteiKbn::OUT);
-    EXPECT_GE(findLine(lines, "00    せん断補強鉄筋の累積損傷度 Σn/N =  1.01 ＞ 1.0  OUT"), 0);
+    EXPECT_GE(
+        moments::test::findLine(lines, "00    せん断補強鉄筋の累積損傷度 Σn/N =  1.01 ＞ 1.0  OUT"),
+        0);
 }
 
 // The stirrups of a footing whose concrete under bending fails at once
@@ -610,10 +615,11 @@ TEST_F(HirouDriverTest, TheStirrupLineIsPrintedWhateverTheOtherBlocksFound) {
         ASSERT_EQ(M.Sen.Rank, rank2 < 2e6 ? 2 : 1);
         const double expected = rank2 < 2e6 ? 0.0055 + 1.2 : 0.0055;
         EXPECT_NEAR(M.Sen.DamageW, expected, 1e-12) << rank2;
-        EXPECT_GE(findLine(lines, rank2 < 2e6
-                                      ? "00    せん断補強鉄筋の累積損傷度 Σn/N =  1.21 ＞ 1.0  OUT"
-                                      : "00    せん断補強鉄筋の累積損傷度 Σn/N =  0.01 ≦ 1.0  OK"),
-                  0)
+        EXPECT_GE(
+            moments::test::findLine(
+                lines, rank2 < 2e6 ? "00    せん断補強鉄筋の累積損傷度 Σn/N =  1.21 ＞ 1.0  OUT"
+                                   : "00    せん断補強鉄筋の累積損傷度 Σn/N =  0.01 ≦ 1.0  OK"),
+            0)
             << rank2;
         EXPECT_EQ(hantei2(0), HirouHanteiKbn::OUT) << rank2;
     }
@@ -639,13 +645,14 @@ TEST_F(HirouDriverTest, WithoutTheHWLCaseTheSlabIsReportedNotPassed) {
     EXPECT_EQ(d->HirouOuryoku(2, 1, HirouJoutaiKbn::Seion, 11), -14.0);
     EXPECT_EQ(d->HirouOuryoku(2, 2, HirouJoutaiKbn::Seion, 11), -8.0);
 
-    EXPECT_GE(findLine(lines,
-                       "01    H.W.L時の使用時設計荷重が求められていないため、底版、フーチングの"
-                       "疲労限界状態の検討はできない。"),
+    EXPECT_GE(moments::test::findLine(
+                  lines,
+                  "01    H.W.L時の使用時設計荷重が求められていないため、底版、フーチングの"
+                  "疲労限界状態の検討はできない。"),
               0);
     EXPECT_EQ(
-        findLine(lines,
-                 "01  すべての部材で2×10$U6$Zを上回り、疲労限界状態に対する検討は不要である。"),
+        moments::test::findLine(
+            lines, "01  すべての部材で2×10$U6$Zを上回り、疲労限界状態に対する検討は不要である。"),
         -1);
     EXPECT_EQ(hantei(11), HirouHanteiKbn::OK);
     for (int m = 0; m <= n + 1; ++m) EXPECT_EQ(hantei(m), HirouHanteiKbn::OUT) << m;
@@ -675,7 +682,7 @@ TEST_F(HirouDriverTest, HeadDirectionWithTheSlabOmittedChecksOnlyTheWall) {
         EXPECT_EQ(hantei2(m, 1), HirouHanteiKbn::Nashi) << m;
     }
     EXPECT_EQ(hantei(11, 0), HirouHanteiKbn::OUT);
-    EXPECT_EQ(findLine(lines, "$M1 底版"), -1);
+    EXPECT_EQ(moments::test::findLine(lines, "$M1 底版"), -1);
 }
 
 TEST(HirouBody, BindsTheDriverToItsSections) {

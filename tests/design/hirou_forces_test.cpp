@@ -16,7 +16,6 @@
 namespace zuv::design::fatigue {
 namespace {
 
-using moments::test::findLine;
 using moments::test::khyoHasRow;
 using moments::test::makeMomentData;
 using moments::test::ReportCapture;
@@ -88,7 +87,7 @@ class HirouMomentTest : public ::testing::Test {
         for (int i = 21; i <= 26; ++i) d->Sunpou(i) = 4.0;
         data::Set_KentouDefault(*d);
     }
-    test::TempDir dir;
+    zuv::test::TempDir dir;
     std::unique_ptr<data::DesignData> d;
 };
 
@@ -130,11 +129,13 @@ TEST_F(HirouMomentTest, SquareRoomTakesTheTableCoefficientsAtTheCheckPoints) {
     EXPECT_DOUBLE_EQ(d->HirouOuryoku2(3, 2, kSeion), -8.21);
 
     const auto lines = probe.lines();
-    const int crest = findLine(lines, "02      　  波の山作用時上向き荷重");
+    const int crest = moments::test::findLine(lines, "02      　  波の山作用時上向き荷重");
     ASSERT_GE(crest, 1);
     EXPECT_EQ(lines[crest - 1], "01      Ａ室");
-    EXPECT_GE(findLine(lines, "03      　  静穏時下向き荷重"), 0);  // calm headings in field 03
-    EXPECT_EQ(findLine(lines, "02      　  波の山作用時下向き荷重"), -1);  // no downward crest load
+    EXPECT_GE(moments::test::findLine(lines, "03      　  静穏時下向き荷重"),
+              0);  // calm headings in field 03
+    EXPECT_EQ(moments::test::findLine(lines, "02      　  波の山作用時下向き荷重"),
+              -1);  // no downward crest load
 }
 
 TEST_F(HirouMomentTest, SilentModeWritesNothingAndGivesTheSameMoments) {
@@ -220,11 +221,11 @@ TEST_F(HirouMomentTest, SideWallWithSmallWavesSkipsOnlyTheCrest) {
             EXPECT_EQ(d->HirouOuryoku2(k, p, kSeion), d->HirouOuryoku2(k, p, kTani));
 
     const auto lines = probe.lines();
-    const int small = findLine(lines, "03          波高が小さいため考慮しない");
+    const int small = moments::test::findLine(lines, "03          波高が小さいため考慮しない");
     ASSERT_GE(small, 3);
     EXPECT_EQ(lines[small - 3], "$1  4行.pfm");
-    EXPECT_GE(findLine(lines, "02      ii) 波の谷作用時"), small);
-    EXPECT_GE(findLine(lines, "02      iii) 静穏時"), small);
+    EXPECT_GE(moments::test::findLine(lines, "02      ii) 波の谷作用時"), small);
+    EXPECT_GE(moments::test::findLine(lines, "02      iii) 静穏時"), small);
 }
 
 // ---------------------------------------------------------------------------
@@ -244,7 +245,7 @@ class HirouFootingTest : public ::testing::Test {
         f.NekoneTaka(1) = 1.2;
         d->FootingSendanDanmen = SendanDanmenKbn::HanTaka;
     }
-    test::TempDir dir;
+    zuv::test::TempDir dir;
     std::unique_ptr<data::DesignData> d;
 };
 
@@ -272,7 +273,8 @@ TEST_F(HirouFootingTest, WorkedExampleAtTheCheckSection) {
                                             "07    -20.00",   "09  (  -28.00)", "11    -24.00"};
     ASSERT_GE(lines.size(), upper.size());
     EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 9), upper);
-    EXPECT_EQ(findLine(lines, "$0  Mﾌ4.pfm"), -1);  // no reduction block with option 2
+    EXPECT_EQ(moments::test::findLine(lines, "$0  Mﾌ4.pfm"),
+              -1);  // no reduction block with option 2
 }
 
 // Option 1: the section is the wall face, x = B, the section shear equals
@@ -289,8 +291,8 @@ TEST_F(HirouFootingTest, WallFaceSectionOfTheLandwardFooting) {
     EXPECT_DOUBLE_EQ(d->HirouWork2(2, 2, kTani), 40.0);
     EXPECT_DOUBLE_EQ(d->HirouWork3(2, 2, kTani), 40.0);
     const auto lines = probe.lines();
-    EXPECT_GE(findLine(lines, "45     2.00"), 0);   // 7 columns with option 1
-    EXPECT_GE(findLine(lines, "09     10.00"), 0);  // the root value
+    EXPECT_GE(moments::test::findLine(lines, "45     2.00"), 0);   // 7 columns with option 1
+    EXPECT_GE(moments::test::findLine(lines, "09     10.00"), 0);  // the root value
 }
 
 // Option 3 with d = 0.30 m: the tip factor B/(3d) = 1.5/0.9 = 1.67 is capped
@@ -310,7 +312,7 @@ TEST_F(HirouFootingTest, ReducedLoadsNeverExceedTheLoads) {
     EXPECT_DOUBLE_EQ(d->HirouWork3(1, 1, kYama), -17.78);
     EXPECT_DOUBLE_EQ(d->HirouWork1(1, 1, kYama), -27.0);  // the moment is not reduced
     const auto lines = probe.lines();
-    const int block = findLine(lines, "$0  Mﾌ4.pfm");
+    const int block = moments::test::findLine(lines, "$0  Mﾌ4.pfm");
     ASSERT_GE(block, 2);
     EXPECT_EQ(lines[block - 1], "01     せん断力計算に用いる設計荷重");
     EXPECT_EQ(lines[block + 1], "50  上側");
@@ -342,14 +344,14 @@ TEST_F(HirouFootingTest, LengthsPrintAsTheValuesTheRowsWereWorkedOutWith) {
     EXPECT_DOUBLE_EQ(d->HirouWork1(1, 1, kYama), -27.18);
     EXPECT_DOUBLE_EQ(d->HirouWork3(1, 1, kYama), -8.2);
     const auto lines = probe.lines();
-    const int block = findLine(lines, "$0  Mﾌ4.pfm");
+    const int block = moments::test::findLine(lines, "$0  Mﾌ4.pfm");
     ASSERT_GE(block, 0);
     EXPECT_EQ(lines[block + 3], "03    1.505");
     EXPECT_EQ(lines[block + 5], "07    -11.15");
     EXPECT_EQ(lines[block + 6], "02    -27.99");
     EXPECT_EQ(lines[block + 7], "04   0.5025");
     EXPECT_EQ(lines[block + 9], "08     -5.21");
-    const int m = findLine(lines, "$0  Mﾌ2.pfm");
+    const int m = moments::test::findLine(lines, "$0  Mﾌ2.pfm");
     ASSERT_GE(m, 0);
     EXPECT_EQ(lines[m + 1], "44    1.505");
     EXPECT_EQ(lines[m + 4], "05    -27.18");
@@ -392,7 +394,7 @@ TEST_F(HirouFootingTest, ReducedShearLoadsTakeTheFootingCellsInBothDirections) {
         Cal_HirouFootingDanmen(*d, probe.report(), kYama, c.line, c.direction);
         EXPECT_DOUBLE_EQ(d->HirouWork3(1, 2, kYama), -17.78);
         const auto lines = probe.lines();
-        const int block = findLine(lines, "$0  Mﾌ4.pfm");
+        const int block = moments::test::findLine(lines, "$0  Mﾌ4.pfm");
         ASSERT_GE(block, 0);
         EXPECT_EQ(lines[block + 4], "05    0.300");  // d of the tip reduction (m)
         EXPECT_EQ(lines[block + 9], "08    -15.56");

@@ -59,15 +59,15 @@ std::unique_ptr<data::DesignData> conditions(const std::filesystem::path& work) 
 }
 
 TEST(K1DesignConditions, QuayWallWithoutArbitraryTideHeadOrFooting) {
-    test::TempDir dir;
+    zuv::test::TempDir dir;
     auto d = conditions(dir.path());
-    const auto path = Out_K1G(*d, test::kClock);
+    const auto path = Out_K1G(*d, zuv::test::kClock);
     EXPECT_EQ(path, dir / "K1.pdt");
     const auto all = readTextLines(path);
     ASSERT_GE(all.size(), 2u);
     EXPECT_EQ(all[0], "設計条件");
     EXPECT_EQ(all[1], "  26  12  12   9  30   0          K1.pdt");
-    EXPECT_THAT(test::bodyOf(path),
+    EXPECT_THAT(zuv::test::bodyOf(path),
                 ElementsAreArray<std::string>({
                     "$M0 設計条件",
                     "$1  Gk1k.pfm",   // quay-wall page
@@ -102,7 +102,7 @@ TEST(K1DesignConditions, QuayWallWithoutArbitraryTideHeadOrFooting) {
 }
 
 TEST(K1DesignConditions, BreakwaterHeadWithArbitraryTideAndFooting) {
-    test::TempDir dir;
+    zuv::test::TempDir dir;
     auto d = conditions(dir.path());
     d->Kouzou = data::KouzouKbn::Bouhatei;
     d->Teitou = 1;
@@ -110,7 +110,7 @@ TEST(K1DesignConditions, BreakwaterHeadWithArbitraryTideAndFooting) {
     d->FootingData(0).Kbn = 1;
     d->FootingData(0).KaburiShita = 0.1;
     d->FootingData(0).KaburiUe = 0.075;
-    const auto body = test::bodyOf(Out_K1G(*d, test::kClock));
+    const auto body = zuv::test::bodyOf(Out_K1G(*d, zuv::test::kClock));
     EXPECT_EQ(body[1], "$1  Gk1b.pfm");  // breakwater page
     EXPECT_THAT(std::vector<std::string>(body.begin() + 5, body.begin() + 9),
                 ElementsAre("72  ＋  1.600",  // H.W.L for a breakwater
@@ -122,8 +122,8 @@ TEST(K1DesignConditions, BreakwaterHeadWithArbitraryTideAndFooting) {
     EXPECT_THAT(
         std::vector<std::string>(body.begin() + 19, body.begin() + 24),
         ElementsAre("177    7.250", "178    3.125", "183 側壁(堤幹側)", "184  (m)", "185  (m)"));
-    EXPECT_NE(test::indexOf(body, "31    10.0"), std::string::npos);
-    EXPECT_NE(test::indexOf(body, "32     7.5"), std::string::npos);
+    EXPECT_NE(zuv::test::indexOf(body, "31    10.0"), std::string::npos);
+    EXPECT_NE(zuv::test::indexOf(body, "32     7.5"), std::string::npos);
 }
 
 // The loads and checks use the unit weights, the strengths, the Young's
@@ -169,7 +169,7 @@ TEST(K1DesignConditions, EnteredValuesPrintAsTheCalculationUsesThem) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.lines[0]);
-        test::TempDir dir;
+        zuv::test::TempDir dir;
         auto d = conditions(dir.path());
         d->KihonJouken.TaniJuuryou(1) = c.g1;
         d->KihonJouken.TaniJuuryou(9) = c.g9;
@@ -179,16 +179,16 @@ TEST(K1DesignConditions, EnteredValuesPrintAsTheCalculationUsesThem) {
         d->Fck = c.fck;
         d->Ec = c.ec;
         d->ChuuzumeSeishiDoatsuKeisuu = c.k0;
-        const auto body = test::bodyOf(Out_K1G(*d, test::kClock));
+        const auto body = zuv::test::bodyOf(Out_K1G(*d, zuv::test::kClock));
         for (const auto& line : c.lines)
-            EXPECT_NE(test::indexOf(body, line), std::string::npos) << line;
+            EXPECT_NE(zuv::test::indexOf(body, line), std::string::npos) << line;
     }
 }
 
 TEST(K1DesignConditions, UnwritableFolderWritesNothingAndSaysSo) {
-    test::TempDir dir;
+    zuv::test::TempDir dir;
     auto d = conditions(dir / "missing");
-    EXPECT_THROW(Out_K1G(*d, test::kClock), RuntimeError);
+    EXPECT_THROW(Out_K1G(*d, zuv::test::kClock), RuntimeError);
     EXPECT_FALSE(std::filesystem::exists(dir / "missing" / "K1.pdt"));
 }
 

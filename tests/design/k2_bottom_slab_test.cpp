@@ -46,7 +46,7 @@ data::TeibanKajuuRec withPoint(const data::DesignData& d, int k, double left, do
 // then the design loads of both states with
 // their part figures (a named arbitrary tide) and the calm state.
 TEST(K2BottomSlab, BreakwaterWaveCasesAndTheirRecords) {
-    test::K2Run run("breakwater.zuv");
+    zuv::test::K2Run run("breakwater.zuv");
     const auto& d = *run.d;
     std::vector<std::string> expected;
     for (int a : {1, 2, 3, 5, 6, 7, 9, 10, 11, 13, 14, 15}) {
@@ -104,8 +104,8 @@ TEST(K2BottomSlab, BreakwaterWaveCasesAndTheirRecords) {
 // Without a name for the arbitrary tide its cases are not verified, and with
 // one adopted state no part figures are drawn.
 TEST(K2BottomSlab, BreakwaterWithoutArbitraryTide) {
-    test::K2Run run("breakwater.zuv",
-                    [](data::DesignData& d) { d.KihonJouken.NiniChouiName = ""; });
+    zuv::test::K2Run run("breakwater.zuv",
+                         [](data::DesignData& d) { d.KihonJouken.NiniChouiName = ""; });
     const auto figures = run.slabFigures();
     for (int a : {3, 7, 11, 15}) {
         EXPECT_THAT(figures, Not(Contains("TeibanW(" + std::to_string(a) + ",0)")));
@@ -118,7 +118,7 @@ TEST(K2BottomSlab, BreakwaterWithoutArbitraryTide) {
 
 // Loads adopted per position carry no case names, only the side.
 TEST(K2BottomSlab, PerPositionAdoptionNamesOnlyTheSide) {
-    test::K2Run run("breakwater.zuv", [](data::DesignData& d) { d.TeibanKajuuSaiyou = 2; });
+    zuv::test::K2Run run("breakwater.zuv", [](data::DesignData& d) { d.TeibanKajuuSaiyou = 2; });
     const int n = data::Get_Shitsusuu(*run.d, 0);
     for (int k = 0; k <= n + 1; ++k) {
         EXPECT_THAT(run.d->TeibanKajuu(21).Ten(k).Mei, testing::AnyOf("上:上側", ""));
@@ -129,7 +129,7 @@ TEST(K2BottomSlab, PerPositionAdoptionNamesOnlyTheSide) {
 // The breakwater-head caisson: the head direction follows in a section of
 // its own, its records in TeibanKajuuTei over the rooms along the face line.
 TEST(K2BottomSlab, HeadCaissonChecksBothDirections) {
-    test::K2Run run("breakwater_head.zuv");
+    zuv::test::K2Run run("breakwater_head.zuv");
     const auto& d = *run.d;
     EXPECT_THAT(run.body, Contains("$M2 底版・フーチング－法線直角方向断面"));
     EXPECT_THAT(run.body, Contains("$M2 底版・フーチング－法線平行方向断面"));
@@ -143,8 +143,8 @@ TEST(K2BottomSlab, HeadCaissonChecksBothDirections) {
 }
 
 TEST(K2BottomSlab, HeadCaissonWithTheHeadDirectionOmitted) {
-    test::K2Run run("breakwater_head.zuv",
-                    [](data::DesignData& d) { d.TeitouTeibanShouryakuSw = 1; });
+    zuv::test::K2Run run("breakwater_head.zuv",
+                         [](data::DesignData& d) { d.TeitouTeibanShouryakuSw = 1; });
     EXPECT_THAT(run.body, Contains("$M2 底版・フーチング－法線直角方向断面"));
     EXPECT_THAT(run.body, Not(Contains("$M2 底版・フーチング－法線平行方向断面")));
     for (int i = 1; i <= 36; ++i) EXPECT_EQ(run.d->TeibanKajuuTei(i), run.d->TeibanKajuuHinaTei);
@@ -154,7 +154,7 @@ TEST(K2BottomSlab, HeadCaissonWithTheHeadDirectionOmitted) {
 // the upward and downward parts go to the first records of each state, the
 // second records keep the template.
 TEST(K2BottomSlab, H11QuayWallSplitsTheCombinationsDirectly) {
-    test::K2Run run("quay_wall.zuv", [](data::DesignData& d) {
+    zuv::test::K2Run run("quay_wall.zuv", [](data::DesignData& d) {
         d.Kijun2007Sw = 0;
         d.JoujiName = "常時";
         d.JishinjiName = "地震時";
@@ -184,8 +184,8 @@ TEST(K2BottomSlab, H11QuayWallSplitsTheCombinationsDirectly) {
 // (below 0.0001) gives its place to the second. Point 2: two cases that
 // govern one end each go to the first and the second record.
 TEST(K2BottomSlab, PointSelectionPerSide) {
-    test::TempDir dir;
-    auto d = test::preparedSample("breakwater.zuv", dir.path());
+    zuv::test::TempDir dir;
+    auto d = zuv::test::preparedSample("breakwater.zuv", dir.path());
     d->TeibanKajuuSaiyou = 3;
     auto& rec = d->TeibanKajuu;
     for (int i = 21; i <= 24; ++i) rec(i) = d->TeibanKajuuHina;

@@ -18,7 +18,7 @@ namespace zuv::design {
 namespace {
 
 using Lines = std::vector<std::string>;
-using test::fieldAfter;
+using zuv::test::fieldAfter;
 
 // The bundled breakwater, written with the data-file writer, whose wave
 // trough at L.W.L (case 6) has no reaction. The case before it, the trough
@@ -29,11 +29,11 @@ using test::fieldAfter;
 //   footings (24.5 - 10.1) x 0.7 = 10.08 at the tips and 14.4 x 1.0 =
 //     14.40 at the roots, with the armour of 20: 30.08 and 34.40.
 TEST(K2CaseWithoutReaction, TheTablesPrintTheCasesOwnPermanentLoads) {
-    test::TempDir dir;
-    auto d = test::writtenSample("breakwater.zuv", dir.path(), "no_reaction.zuv",
-                                 [](data::DesignData& m) { m.HanryokuData(6, 0).Haba = 0.0; });
+    zuv::test::TempDir dir;
+    auto d = zuv::test::writtenSample("breakwater.zuv", dir.path(), "no_reaction.zuv",
+                                      [](data::DesignData& m) { m.HanryokuData(6, 0).Haba = 0.0; });
     ASSERT_TRUE(d);
-    ASSERT_TRUE(test::calculate(*d));
+    ASSERT_TRUE(zuv::test::calculate(*d));
     const Lines k2 = readTextLines(dir / "K2.pdt");
     const std::string c6 = "00    終局時 波の谷 L.W.L";
     EXPECT_EQ(fieldAfter(k2, 0, c6, "完底3.pfm", "02"), "0.000");
@@ -50,12 +50,12 @@ TEST(K2CaseWithoutReaction, TheTablesPrintTheCasesOwnPermanentLoads) {
 // kN/m3 over the depth 1.600 - (-17.000) = 18.6 m, 187.86 kN/m2, as for the
 // wave crest at H.W.L before it, and its slab self-weight 358.50.
 TEST(K2CaseWithoutReaction, TheHeadDirectionPrintsTheCasesOwnPermanentLoads) {
-    test::TempDir dir;
-    auto d = test::writtenSample("breakwater_head.zuv", dir.path(), "no_reaction.zuv",
-                                 [](data::DesignData& m) { m.HanryokuData(5, 1).Haba = 0.0; });
+    zuv::test::TempDir dir;
+    auto d = zuv::test::writtenSample("breakwater_head.zuv", dir.path(), "no_reaction.zuv",
+                                      [](data::DesignData& m) { m.HanryokuData(5, 1).Haba = 0.0; });
     ASSERT_TRUE(d);
     ASSERT_EQ(d->KentouChoui(1, 1), 1);  // H.W.L is checked in the head direction
-    ASSERT_TRUE(test::calculate(*d));
+    ASSERT_TRUE(zuv::test::calculate(*d));
     const Lines k2 = readTextLines(dir / "K2.pdt");
     const auto head = std::find(k2.begin(), k2.end(), "$M2 底版・フーチング－法線平行方向断面");
     ASSERT_NE(head, k2.end());

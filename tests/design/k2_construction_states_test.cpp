@@ -143,10 +143,10 @@ TEST(K2ConstructionStates, TheStoreStepsPutEachLoadInItsOwnSlot) {
 }
 
 TEST(K2ConstructionStates, FloatingAndInstallationSectionsOfTheReport) {
-    test::TempDir dir;
+    zuv::test::TempDir dir;
     auto d = floatingCaisson(1);
-    test::RecordingFigures figures;
-    const auto body = test::reportBody(
+    zuv::test::RecordingFigures figures;
+    const auto body = zuv::test::reportBody(
         dir.path(), "K2.pdt", [&](data::ReportFile& r) { Out_K2GKasetsu(*d, r, figures); });
     EXPECT_THAT(body,
                 ElementsAreArray<std::string>({
@@ -225,7 +225,7 @@ TEST(K2ConstructionStates, UnitWeightsAndFactorsPrintAsTheLoadsUseThem) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.floating[0]);
-        test::TempDir dir;
+        zuv::test::TempDir dir;
         auto d = floatingCaisson(1);
         auto& g = d->KihonJouken.TaniJuuryou;
         g(5) = c.gw;
@@ -236,11 +236,11 @@ TEST(K2ConstructionStates, UnitWeightsAndFactorsPrintAsTheLoadsUseThem) {
         d->AnzenKeisuuK.FuyuuSokuheki_Seisuiji = c.fSide;
         d->AnzenKeisuuK.FuyuuTeiban_Seisuiji = c.fSlab;
         d->AnzenKeisuuK.SuetsukeKakuheki_Suetsuke = c.fInstall;
-        test::RecordingFigures figures;
-        const auto body = test::reportBody(
+        zuv::test::RecordingFigures figures;
+        const auto body = zuv::test::reportBody(
             dir.path(), "K2.pdt", [&](data::ReportFile& r) { Out_K2GKasetsu(*d, r, figures); });
-        const std::size_t f = test::indexOf(body, "$0  浮G2.pfm");
-        const std::size_t s = test::indexOf(body, "$0  据付G.pfm");
+        const std::size_t f = zuv::test::indexOf(body, "$0  浮G2.pfm");
+        const std::size_t s = zuv::test::indexOf(body, "$0  据付G.pfm");
         ASSERT_NE(f, std::string::npos);
         ASSERT_NE(s, std::string::npos);
         const std::vector<std::string> floating(body.begin() + static_cast<std::ptrdiff_t>(f),
@@ -248,18 +248,18 @@ TEST(K2ConstructionStates, UnitWeightsAndFactorsPrintAsTheLoadsUseThem) {
         const std::vector<std::string> installation(body.begin() + static_cast<std::ptrdiff_t>(s),
                                                     body.end());
         for (const auto& line : c.floating)
-            EXPECT_NE(test::indexOf(floating, line), std::string::npos) << line;
+            EXPECT_NE(zuv::test::indexOf(floating, line), std::string::npos) << line;
         for (const auto& line : c.installation)
-            EXPECT_NE(test::indexOf(installation, line), std::string::npos) << line;
+            EXPECT_NE(zuv::test::indexOf(installation, line), std::string::npos) << line;
     }
 }
 
 TEST(K2ConstructionStates, WithoutADraughtTheReportBeginsWithTheInstallation) {
-    test::TempDir dir;
+    zuv::test::TempDir dir;
     auto d = floatingCaisson(1);
     d->Hyoukou(data::HyoukouIchi::Kissui) = 0.0;
-    test::RecordingFigures figures;
-    const auto body = test::reportBody(
+    zuv::test::RecordingFigures figures;
+    const auto body = zuv::test::reportBody(
         dir.path(), "K2.pdt", [&](data::ReportFile& r) { Out_K2GKasetsu(*d, r, figures); });
     ASSERT_GE(body.size(), 6u);
     EXPECT_THAT(std::vector<std::string>(body.begin(), body.begin() + 6),

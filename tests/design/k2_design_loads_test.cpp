@@ -46,7 +46,7 @@ void expectPrinted(const std::vector<std::string>& body, const data::KajuuChiRec
 // by the side walls' rule.
 using Adopted = loads::SokuhekiSaiyou;
 namespace KTi = data::SekkeiKajuuTiIchi;
-Adopted adoptedWave(const test::K2Run& run, int state, int direction) {
+Adopted adoptedWave(const zuv::test::K2Run& run, int state, int direction) {
     const char* names[] = {"H.W.L時", "L.W.L時", "M.W.L時"};
     double p[3][2] = {};
     for (int j = 1; j <= 3; ++j) {
@@ -70,7 +70,7 @@ void expectAdopted(const data::SokuhekiKajuuRec& set, int wall, const Adopted& a
 // 0.8 m), the caisson floats, the front wall takes the dynamic water pressure
 // (k = 0.15), and the third bottom reaction verifies the level-2 earthquake.
 TEST(K2DesignLoads, QuayWallSampleSectionsAndFigures) {
-    test::K2Run run("quay_wall.zuv");
+    zuv::test::K2Run run("quay_wall.zuv");
     const auto& N = run.d->HekiName;
     EXPECT_THAT(run.headings(), ElementsAreArray<std::string>({
                                     "$M0 設計荷重",
@@ -98,14 +98,14 @@ TEST(K2DesignLoads, QuayWallSampleSectionsAndFigures) {
                      "SokuhekiUtiJishin(1)", "TeibanEizoku(0)", "TeibanFuyuuEizoku(0)",
                      "TeibanJishin(0,0)", "TeibanJishin(0,1)", "TeibanSono12(3,0)"}));
     // The calm block continues the page, every later one starts a new page.
-    const auto calm = test::indexOf(run.body, "$M3 永続状態(静穏時)－" + N(0));
+    const auto calm = zuv::test::indexOf(run.body, "$M3 永続状態(静穏時)－" + N(0));
     EXPECT_EQ(run.body[calm + 1], "$0  1行.pfm");
-    const auto trough = test::indexOf(run.body, "$M3 波浪に関する変動状態(波の谷)－" + N(0));
+    const auto trough = zuv::test::indexOf(run.body, "$M3 波浪に関する変動状態(波の谷)－" + N(0));
     EXPECT_EQ(run.body[trough + 1], "$1  1行.pfm");
 }
 
 TEST(K2DesignLoads, QuayWallSideWallLoadsAreTheDerivationsNumbers) {
-    test::K2Run run("quay_wall.zuv");
+    zuv::test::K2Run run("quay_wall.zuv");
     const auto& d = *run.d;
     const double l1 = loads::Get_NaibuSuii(d, 1, 0), l2 = loads::Get_NaibuSuii(d, 2, 0);
     EXPECT_EQ(l1, 0.0);  // a quay wall: the L.W.L
@@ -152,7 +152,7 @@ TEST(K2DesignLoads, QuayWallSideWallLoadsAreTheDerivationsNumbers) {
 // draught 10.5 m, so the freeboard is 6.0 m and e = 1.0; slab 0.7 m, no mat:
 // the side-wall pressure is (1.0 + 10.5 - 0.35) x 10.1 = 112.615 -> 112.62.
 TEST(K2DesignLoads, QuayWallFloatingSideWallLoad) {
-    test::K2Run run("quay_wall.zuv");
+    zuv::test::K2Run run("quay_wall.zuv");
     const auto& k = run.d->AnzenKeisuuK;
     const double u = std::floor(112.62 * k.FuyuuSokuheki_Seisuiji * 100 + 0.501) / 100;
     EXPECT_NEAR(run.d->SokuhekiKajuu(1).Goukei.Shita, u, 1e-9);
@@ -162,9 +162,9 @@ TEST(K2DesignLoads, QuayWallFloatingSideWallLoad) {
 // The breakwater sample: the front wall takes the Goda pressures of H.W.L,
 // L.W.L and M.W.L in both limit states; no earth pressure.
 TEST(K2DesignLoads, BreakwaterWavePressureOfTheFrontWall) {
-    test::K2Run run("breakwater.zuv");
+    zuv::test::K2Run run("breakwater.zuv");
     const auto& d = *run.d;
-    const auto wave = test::linesStarting(run.body, "$N4 ");
+    const auto wave = zuv::test::linesStarting(run.body, "$N4 ");
     EXPECT_THAT(wave, ElementsAreArray<std::string>({
                           "$N4 終局限界状態  H.W.L時",
                           "$N4 終局限界状態  L.W.L時",
@@ -195,7 +195,7 @@ TEST(K2DesignLoads, BreakwaterWavePressureOfTheFrontWall) {
 // names of the standard direction, which the front wall's plates and the
 // summary still read.
 TEST(K2DesignLoads, HeadDirectionWaveLoadsStayApartFromTheStandardDirection) {
-    test::K2Run run("breakwater_head.zuv", [](data::DesignData& d) {
+    zuv::test::K2Run run("breakwater_head.zuv", [](data::DesignData& d) {
         d.SokuhekiKajuuSaiyou = 3;  // per end: the adopted states carry names
     });
     const auto& d = *run.d;
@@ -234,7 +234,7 @@ TEST(K2DesignLoads, HeadDirectionWaveLoadsStayApartFromTheStandardDirection) {
 // with the surcharge in the persistent and the earthquake state; no calm
 // block and no dynamic water pressure.
 TEST(K2DesignLoads, H11QuayWallInnerLoadsAndEarthPressure) {
-    test::K2Run run("quay_wall.zuv", [](data::DesignData& d) {
+    zuv::test::K2Run run("quay_wall.zuv", [](data::DesignData& d) {
         d.Kijun2007Sw = 0;
         d.JoujiName = "常時";
         d.JishinjiName = "地震時";
@@ -247,7 +247,7 @@ TEST(K2DesignLoads, H11QuayWallInnerLoadsAndEarthPressure) {
     EXPECT_THAT(h, Not(Contains("$M3 永続状態(静穏時)－" + N(0))));
     EXPECT_THAT(h, Not(Contains("$M3 レベル1,2地震動－" + N(1))));
     EXPECT_EQ(d.SokuhekiKajuu(1).Group1(1).Mei, "完成後内から");
-    EXPECT_THAT(test::linesStarting(run.body, "$N4 "),
+    EXPECT_THAT(zuv::test::linesStarting(run.body, "$N4 "),
                 ElementsAreArray<std::string>({"$N4 常時－上載なし", "$N4 常時－上載あり",
                                                "$N4 地震時－上載なし", "$N4 地震時－上載あり"}));
     // The earth-pressure loads: each case derived on its own, adopted by
@@ -257,7 +257,7 @@ TEST(K2DesignLoads, H11QuayWallInnerLoadsAndEarthPressure) {
         for (int j = 1; j <= 2; ++j) {
             auto c = run.copy();
             ASSERT_GT(loads::Get_DoatsuTable(*c, j, s), 0);
-            data::ReportFile scratch(run.dir.path(), "scratch.pdt", "", test::kClock);
+            data::ReportFile scratch(run.dir.path(), "scratch.pdt", "", zuv::test::kClock);
             loads::Out_SokuhekiDoatsu(*c, j, s, d.Hyoukou(data::HyoukouIchi::LWL), scratch);
             p[s][2 * j - 1] = c->KajuuWork(data::KajuuWorkIchi::SekkeiUe);
             p[s][2 * j] = c->KajuuWork(data::KajuuWorkIchi::SekkeiShita);
@@ -290,7 +290,7 @@ TEST(K2DesignLoads, H11QuayWallInnerLoadsAndEarthPressure) {
 // wave pressure headed "外からの波圧－", no calm state, and the H11 summary
 // with its blocks per wall.
 TEST(K2DesignLoads, H11BreakwaterHeadingsAndSummary) {
-    test::K2Run run("breakwater.zuv", [](data::DesignData& d) {
+    zuv::test::K2Run run("breakwater.zuv", [](data::DesignData& d) {
         d.Kijun2007Sw = 0;
         d.JoujiName = "常時";
         d.JishinjiName = "地震時";
@@ -304,7 +304,7 @@ TEST(K2DesignLoads, H11BreakwaterHeadingsAndSummary) {
     EXPECT_THAT(h, Not(Contains(testing::HasSubstr("永続状態(静穏時)"))));
     EXPECT_THAT(h, Not(Contains(testing::HasSubstr("主働土圧"))));
     // Under H11 the first inner-load block continues the page.
-    const auto first = test::indexOf(run.body, "$M3 内部荷重－" + N(0));
+    const auto first = zuv::test::indexOf(run.body, "$M3 内部荷重－" + N(0));
     EXPECT_EQ(run.body[first + 1], "$0  1行.pfm");
     EXPECT_EQ(d.SokuhekiKajuu(1).Group1(0).Mei, "完成後内から");
     // The summary: one block per wall and set, the front wall's outer load
@@ -320,7 +320,7 @@ TEST(K2DesignLoads, WallsWithoutWaveHeightOrWithBackfillOnTheRearWall) {
     // Under H19 a wall without a design wave height has no trough block; the
     // calm state still loads all four walls. The rear wall under backfill
     // earth pressure has no inner-load block at all.
-    test::K2Run run("quay_wall.zuv", [](data::DesignData& d) {
+    zuv::test::K2Run run("quay_wall.zuv", [](data::DesignData& d) {
         d.SekkeiHakou(0, 1) = 0.0;
         d.SekkeiHakou(1, 1) = 0.0;
         d.HaimenDoatsuSw = 1;
@@ -337,7 +337,7 @@ TEST(K2DesignLoads, WallsWithoutWaveHeightOrWithBackfillOnTheRearWall) {
 }
 
 TEST(K2DesignLoads, NoSeismicCoefficientNoDynamicWaterPressure) {
-    test::K2Run run("quay_wall.zuv", [](data::DesignData& d) { d.SekkeiShindo = 0.0; });
+    zuv::test::K2Run run("quay_wall.zuv", [](data::DesignData& d) { d.SekkeiShindo = 0.0; });
     EXPECT_THAT(run.figures.calls, Not(Contains("SokuhekiUtiJishin(1)")));
     EXPECT_EQ(run.d->SokuhekiKajuu(3).Group1(1), data::KajuuChiRec{});
 }
@@ -399,7 +399,7 @@ TEST(K2DesignLoads, EarthPressureAdoption) {
 // intensity at the slab mid-plane acts outward). The rear wall's inward load
 // is the larger of the two, that of the case without surcharge.
 TEST(K2DesignLoads, RearWallInwardLoadWithDroppedBottomsIsTheLargerCase) {
-    test::K2Run run("quay_wall.zuv", [](data::DesignData& d) {
+    zuv::test::K2Run run("quay_wall.zuv", [](data::DesignData& d) {
         d.Kijun2007Sw = 0;
         d.JoujiName = "常時";
         d.JishinjiName = "地震時";
@@ -412,7 +412,7 @@ TEST(K2DesignLoads, RearWallInwardLoadWithDroppedBottomsIsTheLargerCase) {
     for (int j = 1; j <= 2; ++j) {
         auto c = run.copy();
         ASSERT_GT(loads::Get_DoatsuTable(*c, j, 1), 0);
-        data::ReportFile scratch(run.dir.path(), "scratch.pdt", "", test::kClock);
+        data::ReportFile scratch(run.dir.path(), "scratch.pdt", "", zuv::test::kClock);
         loads::Out_SokuhekiDoatsu(*c, j, 1, d.Hyoukou(data::HyoukouIchi::RWL), scratch);
         top[j] = c->KajuuWork(data::KajuuWorkIchi::SekkeiUe2);
         bottom[j] = c->KajuuWork(data::KajuuWorkIchi::SekkeiShita2);
@@ -433,12 +433,12 @@ TEST(K2DesignLoads, RearWallInwardLoadWithDroppedBottomsIsTheLargerCase) {
 // A figure that fails stops the report: no K2.pdt (so no reference to the
 // missing figure), and the error reaches the caller.
 TEST(K2DesignLoads, AFailingFigureLeavesNoReport) {
-    test::TempDir dir;
-    auto d = test::preparedSample("breakwater.zuv", dir.path());
-    test::RecordingFigures figures;
+    zuv::test::TempDir dir;
+    auto d = zuv::test::preparedSample("breakwater.zuv", dir.path());
+    zuv::test::RecordingFigures figures;
     figures.failOn = "TeibanW(2,0)";
     try {
-        Out_K2G(*d, test::kClock, figures);
+        Out_K2G(*d, zuv::test::kClock, figures);
         ADD_FAILURE() << "the failing figure did not stop the report";
     } catch (const RuntimeError& e) {
         EXPECT_EQ(e.kind(), ErrorKind::Overflow);
@@ -453,11 +453,11 @@ TEST(K2DesignLoads, AFailingFigureLeavesNoReport) {
 TEST(K2DesignLoads, EveryFigureReferenceResolves) {
     for (const std::string sample : {"quay_wall.zuv", "breakwater.zuv", "breakwater_head.zuv"}) {
         SCOPED_TRACE(sample);
-        test::TempDir dir;
-        auto d = test::preparedSample(sample, dir.path());
+        zuv::test::TempDir dir;
+        auto d = zuv::test::preparedSample(sample, dir.path());
         auto figures = k2FigureWriters();
-        Out_K2G(*d, test::kClock, *figures);
-        const auto refs = test::figureReferences(test::bodyOf(dir / "K2.pdt"));
+        Out_K2G(*d, zuv::test::kClock, *figures);
+        const auto refs = zuv::test::figureReferences(zuv::test::bodyOf(dir / "K2.pdt"));
         EXPECT_GT(refs.size(), 10u);
         for (const auto& name : refs) EXPECT_TRUE(std::filesystem::exists(dir / name)) << name;
         for (const auto& e : std::filesystem::directory_iterator(dir.path())) {

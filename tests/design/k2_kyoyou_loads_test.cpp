@@ -23,7 +23,7 @@ namespace KW = data::KajuuWorkIchi;
 namespace KTi = data::SekkeiKajuuTiIchi;
 
 std::unique_ptr<data::DesignData> breakwater() {
-    return test::makeCaisson(KouzouKbn::Bouhatei, SekkeiHouhouKbn::Kyoyou, KijunKbn::H11);
+    return zuv::test::makeCaisson(KouzouKbn::Bouhatei, SekkeiHouhouKbn::Kyoyou, KijunKbn::H11);
 }
 
 // Every slot a hand-over may write starts at a value no derivation gives, so
@@ -227,8 +227,8 @@ TEST(NaibuKajuu, RearWallUnderBackfillIsNotDerivedFromInside) {
 //    top 20 - 8.5 = 11.50, bottom 43.00 - 11.50 = 31.50.
 std::unique_ptr<data::DesignData> breakwaterWave() {
     auto d = breakwaterAfterCompletion();
-    test::setPoints(d->HaatsuBunpu(ChouiKbn::HWL, 0), {{1.0, 60.0}, {-11.5, 60.0}});
-    test::setPoints(d->HaatsuBunpu(ChouiKbn::LWL, 0), {{1.0, 20.0}, {-11.5, 80.0}});
+    zuv::test::setPoints(d->HaatsuBunpu(ChouiKbn::HWL, 0), {{1.0, 60.0}, {-11.5, 60.0}});
+    zuv::test::setPoints(d->HaatsuBunpu(ChouiKbn::LWL, 0), {{1.0, 20.0}, {-11.5, 80.0}});
     return d;
 }
 
@@ -324,10 +324,10 @@ TEST(Haatsu, AdoptionRulesAndLevelsWithoutLoad) {
 //   top -28.1024 + 58.95 = 30.85 of the other sign: 0.
 // The earthquake tables are empty: those cases carry nothing.
 TEST(Doatsu, FourCasesAndTheGoverningLoadsFromInsideAndOutside) {
-    auto d = test::makeCaisson(KouzouKbn::Keisengan, SekkeiHouhouKbn::Kyoyou, KijunKbn::H11);
+    auto d = zuv::test::makeCaisson(KouzouKbn::Keisengan, SekkeiHouhouKbn::Kyoyou, KijunKbn::H11);
     d->NaibuSuiatsuSw = 0;
-    test::setPoints(d->DoatsuBunpu(1), {{1.0, 0.0}, {-12.0, 52.0}});
-    test::setPoints(d->DoatsuBunpu(2), {{1.0, 0.0}, {-12.0, 104.0}});
+    zuv::test::setPoints(d->DoatsuBunpu(1), {{1.0, 0.0}, {-12.0, 52.0}});
+    zuv::test::setPoints(d->DoatsuBunpu(2), {{1.0, 0.0}, {-12.0, 104.0}});
     d->SokuhekiKajuuSaiyou = KajuuSaiyouKbn::IchiMax;
     std::array<DoatsuCase, 4> cases{};
     for (int s = 1; s <= 2; ++s)
@@ -366,7 +366,7 @@ TEST(Doatsu, FourCasesAndTheGoverningLoadsFromInsideAndOutside) {
 //   per end:   inside (max 10, max 9) = (10, 9); outside (3, 5).
 //   by sum:    inside A 12 < B 13: (4, 9); outside |C| 4 > 0, |D| 6 > 4: (1, 5).
 TEST(Doatsu, AdoptionByEndOrBySum) {
-    auto d = test::makeCaisson(KouzouKbn::Keisengan, SekkeiHouhouKbn::Kyoyou, KijunKbn::H11);
+    auto d = zuv::test::makeCaisson(KouzouKbn::Keisengan, SekkeiHouhouKbn::Kyoyou, KijunKbn::H11);
     std::array<DoatsuCase, 4> cases{};
     const double values[4][2] = {{10, 2}, {4, 9}, {-3, -1}, {-1, -5}};
     for (int i = 0; i < 4; ++i) {
@@ -415,7 +415,7 @@ TEST(Teiban, StateNamesOfEachStructure) {
     d->SeionKentouSw = 0;
     EXPECT_EQ(Cal_TeibanJoutaiName(*d).size(), 8u);
 
-    auto q = test::makeCaisson(KouzouKbn::Keisengan, SekkeiHouhouKbn::Kyoyou, KijunKbn::H11);
+    auto q = zuv::test::makeCaisson(KouzouKbn::Keisengan, SekkeiHouhouKbn::Kyoyou, KijunKbn::H11);
     q->JoujiName = "常時";
     names = Cal_TeibanJoutaiName(*q);
     ASSERT_EQ(names.size(), 2u);

@@ -25,7 +25,7 @@ namespace zuv::design {
 namespace {
 
 using namespace data::codes;
-using test::FigureCommand;
+using zuv::test::FigureCommand;
 
 bool isLevelText(const std::string& t) {
     return t.rfind("＋", 0) == 0 || t.rfind("－", 0) == 0 || t.rfind("±", 0) == 0;
@@ -36,7 +36,7 @@ bool isLevelText(const std::string& t) {
 // diagram puts beside its base line, the higher one (the other is the slab
 // mid-plane). A mark left of the base line has its text 210 left of it, one
 // right of it 10 right of it.
-const FigureCommand* topMark(const test::ParsedFigure& fig, long from, long to) {
+const FigureCommand* topMark(const zuv::test::ParsedFigure& fig, long from, long to) {
     const FigureCommand* top = nullptr;
     int marks = 0;
     for (const FigureCommand& c : fig.commands) {
@@ -51,7 +51,7 @@ const FigureCommand* topMark(const test::ParsedFigure& fig, long from, long to) 
 
 // The y of the frame's level line of the level whose text is `text`: the
 // line drawn just before the leftmost text of that level.
-long frameLevelY(const test::ParsedFigure& fig, const std::string& text) {
+long frameLevelY(const zuv::test::ParsedFigure& fig, const std::string& text) {
     std::size_t at = fig.commands.size();
     for (std::size_t i = 1; i < fig.commands.size(); ++i) {
         const FigureCommand& c = fig.commands[i];
@@ -88,8 +88,8 @@ long frameLevelY(const test::ParsedFigure& fig, const std::string& text) {
 //   converted over 1.500 + 14.650 = 16.150, its top at the caisson top
 //   +1.500.
 TEST(K2RearWallFigure, EachLimitStateIsDrawnFromTheTopOfItsOwnLoadedHeight) {
-    test::TempDir dir;
-    auto d = test::openSample("quay_wall.zuv", dir.path());
+    zuv::test::TempDir dir;
+    auto d = zuv::test::openSample("quay_wall.zuv", dir.path());
     // The sample data the working above rests on.
     ASSERT_EQ(d->Kouzou, KouzouKbn::Keisengan);
     ASSERT_EQ(d->SekkeiHouhou, SekkeiHouhouKbn::Genkai);
@@ -133,14 +133,15 @@ TEST(K2RearWallFigure, EachLimitStateIsDrawnFromTheTopOfItsOwnLoadedHeight) {
 
     // The figure after the caption "設計荷重" of the case without surcharge.
     const std::vector<std::string> k2 = readTextLines(dir / "K2.pdt");
-    const std::size_t section = test::findLine(k2, "$N4 " + d->JoujiName + "－上載なし");
+    const std::size_t section = zuv::test::findLine(k2, "$N4 " + d->JoujiName + "－上載なし");
     ASSERT_NE(section, std::string::npos);
-    const std::size_t caption = test::findLine(k2, "00    設計荷重", section);
+    const std::size_t caption = zuv::test::findLine(k2, "00    設計荷重", section);
     ASSERT_NE(caption, std::string::npos);
     const std::string ref = "$0" + std::string(19, ' ');
     ASSERT_LT(caption + 1, k2.size());
     ASSERT_EQ(k2[caption + 1].rfind(ref, 0), 0u) << k2[caption + 1];
-    const test::ParsedFigure fig = test::parseFigureFile(dir / k2[caption + 1].substr(ref.size()));
+    const zuv::test::ParsedFigure fig =
+        zuv::test::parseFigureFile(dir / k2[caption + 1].substr(ref.size()));
 
     const FigureCommand* ultimate = fig.text(" 終局時");
     const FigureCommand* serviceability = fig.text("使用時");

@@ -21,20 +21,20 @@ using ::testing::HasSubstr;
 using ::testing::Not;
 
 struct K3Run {
-    test::TempDir dir;
+    zuv::test::TempDir dir;
     std::unique_ptr<data::DesignData> d;
     std::vector<std::string> body;
     std::string csv;  // Chk_Mo_So.csv, decoded
 
     explicit K3Run(const std::string& sample,
                    const std::function<void(data::DesignData&)>& change = {}) {
-        d = test::preparedSample(sample, dir.path());
+        d = zuv::test::preparedSample(sample, dir.path());
         if (change) change(*d);
-        test::RecordingFigures figures;
-        Out_K2G(*d, test::kClock, figures);
-        const auto path = Out_K3G(*d, test::kClock);
+        zuv::test::RecordingFigures figures;
+        Out_K2G(*d, zuv::test::kClock, figures);
+        const auto path = Out_K3G(*d, zuv::test::kClock);
         EXPECT_EQ(path, dir / "K3.pdt");
-        body = test::bodyOf(path);
+        body = zuv::test::bodyOf(path);
         for (const auto& l : readTextLines(dir / moments::kChkMoSo)) csv += l + "\n";
     }
     // The headings of levels 0 to 2, which the report itself writes.
@@ -46,7 +46,7 @@ struct K3Run {
         return out;
     }
     bool has(const std::string& line) const {
-        return test::indexOf(body, line) != std::string::npos;
+        return zuv::test::indexOf(body, line) != std::string::npos;
     }
 };
 
@@ -87,10 +87,10 @@ TEST(K3MemberForces, QuayWallSample) {
     EXPECT_EQ(run.body[5], "$0  K3-S.pfm");
     // The quay wall's slab: persistent and earthquake state with their
     // summaries, in that order.
-    const auto p = test::indexOf(run.body, "$M3 " + d.JoujiName);
-    const auto ps = test::indexOf(run.body, "$M3 底版総括－" + d.JoujiName);
-    const auto q = test::indexOf(run.body, "$M3 底版－地震時");
-    const auto qs = test::indexOf(run.body, "$M3 底版総括－地震時");
+    const auto p = zuv::test::indexOf(run.body, "$M3 " + d.JoujiName);
+    const auto ps = zuv::test::indexOf(run.body, "$M3 底版総括－" + d.JoujiName);
+    const auto q = zuv::test::indexOf(run.body, "$M3 底版－地震時");
+    const auto qs = zuv::test::indexOf(run.body, "$M3 底版総括－地震時");
     ASSERT_NE(p, std::string::npos);
     EXPECT_EQ(run.body[p - 1], "$1  K3-T.pfm");
     EXPECT_LT(p, ps);
@@ -157,7 +157,7 @@ TEST(K3MemberForces, H11QuayWallWithASeismicState) {
                                     "$M2 フーチング",
                                     "$M2 隔壁",
                                 }));
-    const auto seismic = test::indexOf(run.body, "$M2 側壁－地震時");
+    const auto seismic = zuv::test::indexOf(run.body, "$M2 側壁－地震時");
     EXPECT_EQ(run.body[seismic + 1], "$1  K3-S.pfm");
     // The internal load of both sets; the trunk-end rear corner of the
     // ultimate set keeps its old caption.
@@ -244,16 +244,16 @@ TEST(K3MemberForces, OneRoomEachWayHasNoPartitionWalls) {
         d.Shitsusuu(data::ShitsusuuIchi::Chokkaku) = 1;
     });
     EXPECT_THAT(run.sections(), Not(Contains("$M2 隔壁")));
-    EXPECT_THAT(test::bodyOf(run.dir / "K2.pdt"), Not(Contains("$M2 隔壁の抜け出し")));
+    EXPECT_THAT(zuv::test::bodyOf(run.dir / "K2.pdt"), Not(Contains("$M2 隔壁の抜け出し")));
 }
 
 TEST(K3MemberForces, UnwritableFolderWritesNothing) {
-    test::TempDir dir;
-    auto d = test::preparedSample("breakwater.zuv", dir.path());
-    test::RecordingFigures figures;
-    Out_K2G(*d, test::kClock, figures);
+    zuv::test::TempDir dir;
+    auto d = zuv::test::preparedSample("breakwater.zuv", dir.path());
+    zuv::test::RecordingFigures figures;
+    Out_K2G(*d, zuv::test::kClock, figures);
     d->AppPath = dir / "missing";
-    EXPECT_THROW(Out_K3G(*d, test::kClock), RuntimeError);
+    EXPECT_THROW(Out_K3G(*d, zuv::test::kClock), RuntimeError);
     EXPECT_FALSE(std::filesystem::exists(dir / "missing" / "K3.pdt"));
 }
 

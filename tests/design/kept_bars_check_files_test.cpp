@@ -31,8 +31,8 @@ std::string bytesOf(const fs::path& file) {
 class KeptBarsCheckFiles : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(KeptBarsCheckFiles, TheCorrectedRunOfUnchangedBarsWritesTheSameCheckFiles) {
-    test::TempDir automatic, corrected;
-    auto d = test::calculatedSample(GetParam(), automatic.path());
+    zuv::test::TempDir automatic, corrected;
+    auto d = zuv::test::calculatedSample(GetParam(), automatic.path());
     ASSERT_NE(d, nullptr);
     d->AppPath = corrected.path();
     CalcFrontEnd headless;

@@ -20,8 +20,8 @@ namespace zuv::design {
 namespace {
 
 TEST(KyoyouOldVersions, EveryVersionCalculatesToTheMemberDesign) {
-    test::TempDir dir;
-    auto m = test::openSample("breakwater_h11.zuv", dir.path());
+    zuv::test::TempDir dir;
+    auto m = zuv::test::openSample("breakwater_h11.zuv", dir.path());
     // Files before version 34 held one wall thickness for every side wall.
     m->Sunpou(data::SunpouIchi::HekiAtsuKyuu) = m->HekiAtsu.Sokuheki;
     const FixedClock clock({2026, 12, 12, 9, 5, 0});

@@ -37,7 +37,7 @@ namespace fs = std::filesystem;
 using ::testing::Contains;
 using ::testing::ElementsAre;
 
-const FixedClock kClock({2026, 12, 12, 9, 5, 0});
+const FixedClock kReportClock({2026, 12, 12, 9, 5, 0});
 
 std::vector<std::string> lines(const fs::path& f) { return readTextLines(f); }
 
@@ -50,8 +50,8 @@ long find(const std::vector<std::string>& v, const std::string& line, std::size_
 
 class KyoyouSample : public ::testing::Test {
   protected:
-    test::TempDir dir;
-    std::unique_ptr<data::DesignData> d = test::openSample("breakwater_h11.zuv", dir.path());
+    zuv::test::TempDir dir;
+    std::unique_ptr<data::DesignData> d = zuv::test::openSample("breakwater_h11.zuv", dir.path());
     // What the calculation command prepares before the reports.
     void prepare() {
         ScriptedPrompt prompt;
@@ -67,7 +67,7 @@ class KyoyouSample : public ::testing::Test {
     // 20 cm and the sample's T = 369.35 kN/m that the tests work from.
     void calculateForThePullOut(ScriptedPrompt& prompt) {
         CalcFrontEnd headless;
-        ASSERT_EQ(RunCalculation(*d, CalcKind::Automatic, headless, prompt, kClock).status,
+        ASSERT_EQ(RunCalculation(*d, CalcKind::Automatic, headless, prompt, kReportClock).status,
                   CalcStatus::Calculated);
         ASSERT_DOUBLE_EQ(d->TekkinPitch, 20.0);
         ASSERT_DOUBLE_EQ(d->NukedashiKajuu(1).Td, 369.35);
@@ -91,7 +91,7 @@ class KyoyouSample : public ::testing::Test {
 
 TEST_F(KyoyouSample, DesignConditionsReport) {
     prepare();
-    const auto v = lines(Out_K1Kyo(*d, kClock));
+    const auto v = lines(Out_K1Kyo(*d, kReportClock));
     ASSERT_GE(v.size(), 10u);
     EXPECT_EQ(v[0], "設計条件");
     EXPECT_EQ(v[1], "  26  12  12   9   5   0          K1.pdt");
@@ -127,7 +127,7 @@ TEST_F(KyoyouSample, DesignConditionsOfAQuayWallWithoutFootingOrArbitraryLevel) 
     d->KihonJouken.NiniChouiName.clear();
     d->FootingData(0).Kbn = data::FootingKbn::Nashi;
     d->Teitou = data::TeitouKbn::Teitou;
-    const auto v = lines(Out_K1Kyo(*d, kClock));
+    const auto v = lines(Out_K1Kyo(*d, kReportClock));
     EXPECT_EQ(v[3], "$1  k1k.pfm");
     EXPECT_EQ(v[7], "72  ＋  0.600");  // R.W.L of a quay wall
     EXPECT_EQ(find(v, "75  (m)"), -1);
@@ -176,7 +176,7 @@ TEST_F(KyoyouSample, DesignConditionsPrintTheEnteredValuesAsTheyAreUsed) {
         d->KihonJouken.KyoyouOuryoku(2) = c.sigmaCa;
         d->KihonJouken.KyoyouOuryoku(3) = c.tauA;
         d->ChuuzumeSeishiDoatsuKeisuu = c.k0;
-        const auto v = lines(Out_K1Kyo(*d, kClock));
+        const auto v = lines(Out_K1Kyo(*d, kReportClock));
         for (const auto& line : c.lines) EXPECT_THAT(v, Contains(line));
     }
 }
@@ -190,7 +190,7 @@ TEST_F(KyoyouSample, FloatingAndInstallationSectionsOfTheDesignLoads) {
     //   slab weight −24.5 × 0.8 = −19.60; design load 131.30 − 19.60 = 111.70
     //   installation: 10.1 / 1.5 = 6.733 -> 6.73 (long-term load)
     prepare();
-    const auto v = lines(Out_K2Kyo(*d, kClock).at(0));
+    const auto v = lines(Out_K2Kyo(*d, kReportClock).at(0));
     const long f = find(v, "$M1 浮遊時");
     ASSERT_GE(f, 0);
     EXPECT_EQ(v[f + 1], "$0  浮K1.pfm");
@@ -253,7 +253,7 @@ TEST_F(KyoyouSample, TheConstructionStatesPrintTheUnitWeightsAsHeld) {
         g(data::TaniJuuryouIchi::Ballast1Fuyuu) = c.gb1;
         g(data::TaniJuuryouIchi::Ballast2Fuyuu) = c.gb2;
         g(data::TaniJuuryouIchi::Mat) = c.gm;
-        const auto v = lines(Out_K2Kyo(*d, kClock).at(0));
+        const auto v = lines(Out_K2Kyo(*d, kReportClock).at(0));
         const long f = find(v, "$M1 浮遊時");
         const long s = find(v, "$M1 据付時");
         ASSERT_GE(f, 0);
@@ -267,7 +267,7 @@ TEST_F(KyoyouSample, TheConstructionStatesPrintTheUnitWeightsAsHeld) {
 TEST_F(KyoyouSample, WithoutDraughtTheReportStartsAtTheInstallationState) {
     d->Hyoukou(data::HyoukouIchi::Kissui) = 0.0;
     prepare();
-    const auto v = lines(Out_K2Kyo(*d, kClock).at(0));
+    const auto v = lines(Out_K2Kyo(*d, kReportClock).at(0));
     EXPECT_THAT(std::vector<std::string>(v.begin() + 2, v.begin() + 5),
                 ElementsAre("$M0 設計荷重", "$1  1行.pfm", "$M1 据付時"));
     EXPECT_EQ(d->SekkeiKajuuTi(data::SekkeiKajuuTiIchi::FuyuuSokuheki), 0.0);
@@ -292,12 +292,12 @@ TEST_P(StateFigures, FloatingFigureIsTheFixedSchematicWithTheValues) {
     d->SekkeiKajuuTi(data::SekkeiKajuuTiIchi::FuyuuTeibanSiyou) = 99.0;
     d->KajuuFormat = "0.000";
     {
-        data::ReportFile r(dir.path(), "K2.pdt", "設計荷重", kClock);
+        data::ReportFile r(dir.path(), "K2.pdt", "設計荷重", kReportClock);
         Out_ZuFuyuu(*d, r, c.method, {127.26, 111.7, -5.5});
         r.close();
     }
     EXPECT_THAT(lines(dir / "K2.pdt"), Contains("$0                   K浮遊時図.pzk"));
-    const auto fig = test::parseFigureFile(dir / kFuyuuZu);
+    const auto fig = zuv::test::parseFigureFile(dir / kFuyuuZu);
     EXPECT_EQ(fig.title, "K浮遊時図.pzk");
     EXPECT_EQ(fig.size, "46 30");
     EXPECT_EQ(fig.count('L'), 10u);
@@ -331,11 +331,11 @@ TEST_P(StateFigures, InstallationFigureEndsItsPanelByMethodAndOption) {
     for (int sw : {1, 2}) {
         d->SuetsukeKajuuSw = static_cast<int16_t>(sw);
         {
-            data::ReportFile r(dir.path(), "K2.pdt", "設計荷重", kClock);
+            data::ReportFile r(dir.path(), "K2.pdt", "設計荷重", kReportClock);
             Out_ZuSuetsuke(*d, r, c.method, {6.73, 4.5});
             r.close();
         }
-        const auto fig = test::parseFigureFile(dir / kSuetsukeZu);
+        const auto fig = zuv::test::parseFigureFile(dir / kSuetsukeZu);
         EXPECT_EQ(fig.size, "46 30");
         EXPECT_EQ(readTextLines(dir / kSuetsukeZu).size(), c.lines);
         EXPECT_EQ(fig.count('Y'), c.arrows + 1);  // and the dimension arrow
@@ -424,7 +424,7 @@ TEST_F(KyoyouSample, WaveCombinationFootingWeightsStandWhereTheirHeightsAre) {
 TEST_F(KyoyouSample, TheChainWritesEveryReportAndCheckFileWithResolvedFigures) {
     CalcFrontEnd headless;
     ScriptedPrompt prompt;
-    const CalcResult r = RunCalculation(*d, CalcKind::Automatic, headless, prompt, kClock);
+    const CalcResult r = RunCalculation(*d, CalcKind::Automatic, headless, prompt, kReportClock);
     ASSERT_EQ(r.status, CalcStatus::Calculated) << r.message;
     for (const char* f :
          {"ChkSheet.pdt", "K1.pdt", "K2.pdt", "Pattern.csv", "K3.pdt", "MoSoku.csv", "MoTei.csv",
@@ -475,7 +475,7 @@ TEST_F(KyoyouSample, TheChainWritesEveryReportAndCheckFileWithResolvedFigures) {
 TEST_F(KyoyouSample, MemberDesignReportAndItsCheckFiles) {
     CalcFrontEnd headless;
     ScriptedPrompt prompt;
-    ASSERT_EQ(RunCalculation(*d, CalcKind::Automatic, headless, prompt, kClock).status,
+    ASSERT_EQ(RunCalculation(*d, CalcKind::Automatic, headless, prompt, kReportClock).status,
               CalcStatus::Calculated);
     const auto v = lines(dir / "K4.pdt");
     ASSERT_GT(v.size(), 100u);
@@ -537,7 +537,7 @@ TEST_F(KyoyouSample, APartitionWallPrintsTheEffectiveDepthItWasWorkedOutWith) {
     CalcFrontEnd headless;
     ScriptedPrompt prompt;
     prompt.setFallback(PromptAnswer::Yes);
-    ASSERT_EQ(RunCalculation(*d, CalcKind::Automatic, headless, prompt, kClock).status,
+    ASSERT_EQ(RunCalculation(*d, CalcKind::Automatic, headless, prompt, kReportClock).status,
               CalcStatus::Calculated);
     const auto v = lines(dir / "K4.pdt");
     EXPECT_THAT(v, Contains("14  11.25"));
@@ -568,14 +568,14 @@ TEST_F(KyoyouSample, TheFootingStirrupsPrintTheirSpacingAndAngleAsHeld) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.spacingLine);
-        d = test::openSample("breakwater_h11.zuv", dir.path());
+        d = zuv::test::openSample("breakwater_h11.zuv", dir.path());
         ASSERT_NE(d->FootingData(0).Kbn, data::FootingKbn::Nashi);
         for (int side = 1; side <= 2; ++side)
             d->SendanHokyou(side) = {13, c.spacing, 2.0, c.angle, 0, 253.4};
         CalcFrontEnd headless;
         ScriptedPrompt prompt;
         prompt.setFallback(PromptAnswer::Yes);
-        ASSERT_EQ(RunCalculation(*d, CalcKind::Automatic, headless, prompt, kClock).status,
+        ASSERT_EQ(RunCalculation(*d, CalcKind::Automatic, headless, prompt, kReportClock).status,
                   CalcStatus::Calculated);
         const auto v = lines(dir / "K4.pdt");
         const long h = find(v, "$0  kﾌH2.pfm");
@@ -599,7 +599,7 @@ TEST_F(KyoyouSample, AFootingNeedingStirrupsItHasNoneShowsTheRequiredArea) {
     CalcFrontEnd headless;
     ScriptedPrompt prompt;
     prompt.setFallback(PromptAnswer::Yes);
-    ASSERT_EQ(RunCalculation(*d, CalcKind::Automatic, headless, prompt, kClock).status,
+    ASSERT_EQ(RunCalculation(*d, CalcKind::Automatic, headless, prompt, kReportClock).status,
               CalcStatus::Calculated);
     const auto v = lines(dir.path() / "K4.pdt");
     const long h = find(v, "$0  kﾌH2.pfm");
@@ -643,7 +643,7 @@ TEST_F(KyoyouSample, AFootingNeedingStirrupsItHasNoneShowsTheRequiredArea) {
 TEST_F(KyoyouSample, MemberForcesReportCorrectsTheTwoCornersOfAStandardCaisson) {
     CalcFrontEnd headless;
     ScriptedPrompt prompt;
-    ASSERT_EQ(RunCalculation(*d, CalcKind::Automatic, headless, prompt, kClock).status,
+    ASSERT_EQ(RunCalculation(*d, CalcKind::Automatic, headless, prompt, kReportClock).status,
               CalcStatus::Calculated);
     const auto v = lines(dir / "K3.pdt");
     EXPECT_EQ(v[0], "各部材に作用する部材力計算");
@@ -673,13 +673,13 @@ TEST_F(KyoyouSample, MemberForcesReportCorrectsTheTwoCornersOfAStandardCaisson) 
 // (H11): the rear wall under active earth pressure and the ordinary and
 // earthquake states of the slab.
 TEST(KyoyouQuayWall, RunsTheEarthPressureAndSlabStatesToTheMemberDesign) {
-    test::TempDir dir;
-    auto d = test::openSample("quay_wall.zuv", dir.path());
+    zuv::test::TempDir dir;
+    auto d = zuv::test::openSample("quay_wall.zuv", dir.path());
     d->SekkeiHouhou = data::SekkeiHouhouKbn::Kyoyou;
     d->Kijun2007Sw = 0;
     CalcFrontEnd headless;
     ScriptedPrompt prompt;
-    const CalcResult r = RunCalculation(*d, CalcKind::Automatic, headless, prompt, kClock);
+    const CalcResult r = RunCalculation(*d, CalcKind::Automatic, headless, prompt, kReportClock);
     ASSERT_EQ(r.status, CalcStatus::Calculated) << r.message;
     const auto k2 = lines(dir / "K2.pdt");
     EXPECT_THAT(k2, Contains("$M2 側壁－主働土圧"));
@@ -711,13 +711,13 @@ TEST(KyoyouQuayWall, RunsTheEarthPressureAndSlabStatesToTheMemberDesign) {
 // both check directions of the slab, four corner blocks, the head-direction
 // sections of the member design.
 TEST(KyoyouBreakwaterHead, ChecksBothDirections) {
-    test::TempDir dir;
-    auto d = test::openSample("breakwater_head.zuv", dir.path());
+    zuv::test::TempDir dir;
+    auto d = zuv::test::openSample("breakwater_head.zuv", dir.path());
     d->SekkeiHouhou = data::SekkeiHouhouKbn::Kyoyou;
     d->Kijun2007Sw = 0;
     CalcFrontEnd headless;
     ScriptedPrompt prompt;
-    const CalcResult r = RunCalculation(*d, CalcKind::Automatic, headless, prompt, kClock);
+    const CalcResult r = RunCalculation(*d, CalcKind::Automatic, headless, prompt, kReportClock);
     ASSERT_EQ(r.status, CalcStatus::Calculated) << r.message;
     EXPECT_THAT(lines(dir / "K2.pdt"), Contains("$M2 底版・フーチング－法線平行方向断面"));
     const auto k3 = lines(dir / "K3.pdt");
@@ -746,7 +746,7 @@ TEST_F(KyoyouSample, PullOutPitchFollowsADoublePitchOfTheLargestBars) {
     d->HaikinKei2(1, 1, 43, 0) = 29;
     d->HaikinFlag(1, 1, 43, 0) = 2;
     d->TekkinAs(1, 1, 43, 0) = 32.12;
-    ASSERT_TRUE(Out_K4Kyo(*d, prompt, HaikinMode::Shuusei, kClock).ok);
+    ASSERT_TRUE(Out_K4Kyo(*d, prompt, HaikinMode::Shuusei, kReportClock).ok);
     const auto v = lines(dir / "K4.pdt");
     const long b = find(v, "10  法線平行方向側壁との抜け出しによる応力計算");
     ASSERT_GT(b, 0);
@@ -800,7 +800,7 @@ TEST_F(KyoyouSample, PullOutSectionPrintsTheCellThatFailsThePullOut) {
         const rules::CellHantei h = rules::Chk_CellHantei(*d, data::RebarCell{3, 2, 43, 0},
                                                           rules::Saikeisan::Nashi, prompt);
         EXPECT_EQ(h.code, data::HanteiKbn::NG);
-        ASSERT_TRUE(Out_K4Kyo(*d, prompt, HaikinMode::Shuusei, kClock).ok);
+        ASSERT_TRUE(Out_K4Kyo(*d, prompt, HaikinMode::Shuusei, kReportClock).ok);
         EXPECT_THAT(
             pullOutLines(lines(dir / "K4.pdt"), "法線平行方向側壁との抜け出しによる応力計算"),
             ElementsAre("01  D19", "03   20.0", "04    14.330", std::string("05  ") + c.sigma));
@@ -837,7 +837,7 @@ void KyoyouSample::expectPullOutStresses(double sigmaSa, const std::vector<PullO
             if (v.kind == rules::HanteiCheck::PullOutStress)
                 judgedFailing = v.code == data::HanteiKbn::NG;
         EXPECT_EQ(judgedFailing, c.fails);
-        ASSERT_TRUE(Out_K4Kyo(*d, prompt, HaikinMode::Shuusei, kClock).ok);
+        ASSERT_TRUE(Out_K4Kyo(*d, prompt, HaikinMode::Shuusei, kReportClock).ok);
         EXPECT_THAT(
             pullOutLines(lines(dir / "K4.pdt"), "法線平行方向側壁との抜け出しによる応力計算"),
             ElementsAre("01  D19", "03   20.0", "04    14.330", std::string("05  ") + c.sigma));
@@ -901,7 +901,7 @@ TEST_F(KyoyouSample, PullOutSectionKeepsTheLargestBarsWhereThePullOutDoesNotAct)
     CalcFrontEnd headless;
     ScriptedPrompt prompt;
     d->NukedashiHani = 1;
-    ASSERT_EQ(RunCalculation(*d, CalcKind::Automatic, headless, prompt, kClock).status,
+    ASSERT_EQ(RunCalculation(*d, CalcKind::Automatic, headless, prompt, kReportClock).status,
               CalcStatus::Calculated);
     const double T = d->NukedashiKajuu(2).Td;
     const double sigmaSa = d->KihonJouken.KyoyouOuryoku(1);
@@ -931,7 +931,7 @@ TEST_F(KyoyouSample, DecliningTheBarWarningWritesNoMemberDesign) {
     ScriptedPrompt prompt;
     prompt.push(PromptAnswer::Yes);  // start the calculation
     prompt.push(PromptAnswer::No);   // the first bar warning
-    const CalcResult r = RunCalculation(*d, CalcKind::Automatic, headless, prompt, kClock);
+    const CalcResult r = RunCalculation(*d, CalcKind::Automatic, headless, prompt, kReportClock);
     EXPECT_EQ(r.status, CalcStatus::DesignFailed);
     EXPECT_THAT(r.message, ::testing::HasSubstr("で鉄筋量オーバー"));
     EXPECT_THAT(r.message, ::testing::HasSubstr(d->HaikinName(1)));

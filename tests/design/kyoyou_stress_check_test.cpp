@@ -188,9 +188,9 @@ TEST_F(StressFixture, YesWithoutTheLargestPairInTheTableStopsInsteadOfTakingTheS
     // 4 x 506.7 = 2026.8. The required 7619 mm2 exceeds both; the fallback of
     // the largest bars has no row, and the smallest arrangement (D13, a
     // fifteenth of the need) must not be placed in its stead.
-    test::TempDir dir;
-    test::writeBytes(dir / "NewTek.Dat",
-                     "25,13,0,506.8\r\n25,25,0,2026.8\r\n30,13,0,422.3\r\n999,0,0,0\r\n");
+    zuv::test::TempDir dir;
+    zuv::test::writeBytes(dir / "NewTek.Dat",
+                          "25,13,0,506.8\r\n25,25,0,2026.8\r\n30,13,0,422.3\r\n999,0,0,0\r\n");
     d->AppPath = dir.path();
     ASSERT_TRUE(data::Read_NewTek(*d, 0, prompt));
     fill(kWall, 600.0, 50.0);

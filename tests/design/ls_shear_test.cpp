@@ -28,7 +28,7 @@ using test::lsCaisson;
 // The upper face of the seaward footing side.
 constexpr data::RebarCell kUpperSeaward{1, 1, data::HaikinIchi::Footing, 0};
 
-std::unique_ptr<data::DesignData> footing() {
+std::unique_ptr<data::DesignData> footingCheckSection() {
     auto d = lsCaisson();
     d->FootingData(0).Kbn = data::FootingKbn::Ryougawa;
     for (int p = 3; p <= 4; ++p)
@@ -55,7 +55,7 @@ void stirrups(data::DesignData& d, int kei, double honsuu, double spacing, doubl
 // (1.0·250/236.802 = 1.056); the serviceability state needs the stress
 // check (300 > 216.963) and, without stirrups, fails it (σwpd 999.99).
 TEST(LimitStateShear, ConcreteAloneInTheThreeStates) {
-    auto d = footing();
+    auto d = footingCheckSection();
     ScriptedPrompt prompt;
     ASSERT_TRUE(Get_Vyd1(*d, kUpperSeaward, 22, 0, d->SendanHokyou(1), prompt));
     const auto& s1 = d->FootingSendan(1, 1, 1);
@@ -99,7 +99,7 @@ TEST(LimitStateShear, ConcreteAloneInTheThreeStates) {
 //   σwpd = (300000 − 0.5·309947)·250/(1·869.6·506.8)·(309947 + 100000)/
 //          (309947 + 300000) = 82.269·0.67210 = 55.2926 -> 55.29 (down) < 120.
 TEST(LimitStateShear, ShearReinforcementAndItsServiceabilityStress) {
-    auto d = footing();
+    auto d = footingCheckSection();
     ScriptedPrompt prompt;
     stirrups(*d, 13, 4, 250, 90);
     ASSERT_TRUE(Get_Vyd1(*d, kUpperSeaward, 22, 0, d->SendanHokyou(1), prompt));
@@ -155,7 +155,7 @@ TEST(LimitStateShear, ShearReinforcementAndItsServiceabilityStress) {
 // k2·Vcd, at Vd = 320: (320000 − 309947)·250/440713.28·(409947/629947)
 // = 5.7028·0.65077 = 3.7112 -> 3.71.
 TEST(LimitStateShear, StirrupsWithinTheConcreteShareHaveNoServiceabilityStress) {
-    auto d = footing();
+    auto d = footingCheckSection();
     ScriptedPrompt prompt;
     stirrups(*d, 13, 4, 250, 90);
     d->K2Footing(0) = 1.0;
@@ -184,7 +184,7 @@ TEST(LimitStateShear, StirrupsWithinTheConcreteShareHaveNoServiceabilityStress) 
 // cos θ = −1 gave Vsd = −552.895 and the magnitude of their stress passed,
 // 55.29 < 120, the stress of the same stirrups at 90°.
 TEST(LimitStateShear, StirrupsThatCrossNoCrackAreNoReinforcement) {
-    auto d = footing();
+    auto d = footingCheckSection();
     ScriptedPrompt prompt;
     for (const double angle : {135.0, 150.0, 180.0}) {
         SCOPED_TRACE(angle);
@@ -210,7 +210,7 @@ TEST(LimitStateShear, StirrupsThatCrossNoCrackAreNoReinforcement) {
 // A shorter span a = 0.2 m gives φvd = −0.0034, taken as 0 (the stirrups add
 // nothing but never take capacity away): βa = 5/1.04 = 4.80769.
 TEST(LimitStateShear, DeepBeamWithTheReductionOfTheShearReinforcement) {
-    auto d = footing();
+    auto d = footingCheckSection();
     ScriptedPrompt prompt;
     d->SendanModel = data::SendanKbn::Deep2002;
     d->FootingSendan(1, 1, 1).S = 300.0;
@@ -240,7 +240,7 @@ TEST(LimitStateShear, DeepBeamWithTheReductionOfTheShearReinforcement) {
 // limits of βd: d = 250 mm gives (1000/250)^(1/4) = 1.41421, d = 100 mm
 // gives 1.77828, limited to 1.5.
 TEST(LimitStateShear, FactorsOfDepthAndReinforcement) {
-    auto d = footing();
+    auto d = footingCheckSection();
     ScriptedPrompt prompt;
     d->SendanModel = data::SendanKbn::Deep2017;
     Get_Vyd1(*d, kUpperSeaward, 22, 0, d->SendanHokyou(1), prompt);
@@ -262,7 +262,7 @@ TEST(LimitStateShear, FactorsOfDepthAndReinforcement) {
 //   serviceability (γc 1.0): f'cd = 60, 0.2·60^(1/3) = 0.78297 -> 0.72,
 //     Vcd = 0.53717·0.72·1e6/1.0 = 386.762 kN (0.783 would give 420.604)
 TEST(LimitStateShear, TheConcreteShareOfAHighStrengthConcreteIsCapped) {
-    auto d = footing();
+    auto d = footingCheckSection();
     d->Fck = 60;
     ScriptedPrompt prompt;
     ASSERT_TRUE(Get_Vyd1(*d, kUpperSeaward, 22, 0, d->SendanHokyou(1), prompt));
@@ -273,7 +273,7 @@ TEST(LimitStateShear, TheConcreteShareOfAHighStrengthConcreteIsCapped) {
 }
 
 TEST(LimitStateShear, UntabulatedMainBarsLeaveTheRecords) {
-    auto d = footing();
+    auto d = footingCheckSection();
     ScriptedPrompt prompt;
     d->FootingSendan(1, 1, 1).Vcd = 7.77;
     EXPECT_FALSE(Get_Vyd1(*d, kUpperSeaward, 7, 0, d->SendanHokyou(1), prompt));

@@ -310,7 +310,7 @@ TEST(LimitStateUltimate, ModifiedModeComputesTheEarthquakeCaseOfARaisedCell) {
 // Mud = 774·345·(400 − 8.5126)/1.1 = 95.035 kN·m, 165/95.035 -> 1.74. A pair
 // the table does not hold (D12 with D14) keeps the area stored, 15.48 cm2,
 // and its capacity.
-struct KeptAreaCase {
+struct UltimateKeptAreaCase {
     int kei1, kei2;
     bool doublePitch;
     double storedAs;  // cm2/m, as the earlier run left it
@@ -320,10 +320,10 @@ struct KeptAreaCase {
     double ratio;     // γi·Md/Mud
 };
 
-class LimitStateKeptArea : public ::testing::TestWithParam<KeptAreaCase> {};
+class LimitStateKeptArea : public ::testing::TestWithParam<UltimateKeptAreaCase> {};
 
 TEST_P(LimitStateKeptArea, ModifiedModeTakesTheAreaOfTheKeptBarsAtThePitchInUse) {
-    const KeptAreaCase c = GetParam();
+    const UltimateKeptAreaCase c = GetParam();
     auto d = lsCaisson();
     ScriptedPrompt prompt;
     for (int p = 1; p <= 7; ++p)
@@ -347,9 +347,9 @@ TEST_P(LimitStateKeptArea, ModifiedModeTakesTheAreaOfTheKeptBarsAtThePitchInUse)
 
 INSTANTIATE_TEST_SUITE_P(
     HandWorked, LimitStateKeptArea,
-    ::testing::Values(KeptAreaCase{22, 0, false, 19.36, 15.48, 25.0, 185.959, 0.89},
-                      KeptAreaCase{22, 0, true, 9.68, 7.74, 50.0, 95.035, 1.74},
-                      KeptAreaCase{12, 14, false, 15.48, 15.48, 12.5, 185.959, 0.89}));
+    ::testing::Values(UltimateKeptAreaCase{22, 0, false, 19.36, 15.48, 25.0, 185.959, 0.89},
+                      UltimateKeptAreaCase{22, 0, true, 9.68, 7.74, 50.0, 95.035, 1.74},
+                      UltimateKeptAreaCase{12, 14, false, 15.48, 15.48, 12.5, 185.959, 0.89}));
 
 // Divisions by an input name the cell instead of storing inf or NaN.
 TEST(LimitStateUltimate, ZeroDepthOrZeroProvidedAreaIsAnErrorNamingTheCell) {

@@ -21,7 +21,7 @@ namespace zuv::design {
 namespace {
 
 using namespace data::codes;
-using test::FigureCommand;
+using zuv::test::FigureCommand;
 
 struct Case {
     std::string what;
@@ -51,7 +51,7 @@ std::vector<std::filesystem::path> pullOutFigures(const std::filesystem::path& d
         const std::string name = e.path().filename().string();
         if (name == "K底版平面図.pzk") out.push_back(e.path());
         if (name.rfind("K側Uti", 0) != 0) continue;
-        const test::ParsedFigure f = test::parseFigureFile(e.path());
+        const zuv::test::ParsedFigure f = zuv::test::parseFigureFile(e.path());
         if (f.text("合成荷重")) out.push_back(e.path());
     }
     return out;
@@ -68,13 +68,13 @@ bool isSpanValue(const std::string& t) {
 
 // Two span values on one dimension line stand at least half a text size
 // apart: values that touch read as one number ("1.1501.000").
-void expectSpanValuesApart(const test::ParsedFigure& f) {
-    std::vector<test::TextBox> values;
+void expectSpanValuesApart(const zuv::test::ParsedFigure& f) {
+    std::vector<zuv::test::TextBox> values;
     for (const FigureCommand& k : f.commands)
-        if (k.letter == 'K' && isSpanValue(k.text)) values.push_back(test::textBoxOf(k));
+        if (k.letter == 'K' && isSpanValue(k.text)) values.push_back(zuv::test::textBoxOf(k));
     for (std::size_t i = 0; i < values.size(); ++i)
         for (std::size_t j = i + 1; j < values.size(); ++j) {
-            const test::TextBox &a = values[i], &b = values[j];
+            const zuv::test::TextBox &a = values[i], &b = values[j];
             const long size = a.text->tokens[3];
             const bool turned = a.text->tokens[4] == 90;
             if (a.text->tokens[4] != b.text->tokens[4]) continue;
@@ -92,8 +92,8 @@ class PullOutFigureTexts : public ::testing::TestWithParam<Case> {};
 
 TEST_P(PullOutFigureTexts, NoTextCoversAnotherAndSpanValuesStandApart) {
     const Case& c = GetParam();
-    test::TempDir dir;
-    auto d = test::calculatedSample(c.sample, dir.path(), c.change);
+    zuv::test::TempDir dir;
+    auto d = zuv::test::calculatedSample(c.sample, dir.path(), c.change);
     ASSERT_NE(d, nullptr);
     const auto figures = pullOutFigures(dir.path());
     const int directions =
@@ -101,11 +101,11 @@ TEST_P(PullOutFigureTexts, NoTextCoversAnotherAndSpanValuesStandApart) {
     EXPECT_EQ(figures.size(), static_cast<std::size_t>(directions + 1));
     for (const auto& p : figures) {
         SCOPED_TRACE(p.filename().string());
-        const test::ParsedFigure f = test::parseFigureFile(p);
+        const zuv::test::ParsedFigure f = zuv::test::parseFigureFile(p);
         std::vector<const FigureCommand*> texts;
         for (const FigureCommand& k : f.commands)
             if (k.letter == 'K' && !k.text.empty()) texts.push_back(&k);
-        test::expectNoTwoTextsOverlap(texts, true);
+        zuv::test::expectNoTwoTextsOverlap(texts, true);
         expectSpanValuesApart(f);
     }
 }
@@ -135,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
                  d.Hyoukou(HyoukouIchi::Katan) -= 15;
                  d.KajuuMojiSizeSw = data::KajuuMojiKbn::Ookii;
              }}),
-    test::CaseName());
+    zuv::test::CaseName());
 
 }  // namespace
 }  // namespace zuv::design

@@ -48,9 +48,9 @@ class QuayWallSeismic : public ::testing::TestWithParam<SeismicCase> {};
 
 TEST_P(QuayWallSeismic, FrontWallEarthquakeLoadAndPullOut) {
     const SeismicCase c = GetParam();
-    test::TempDir dir;
-    auto d = test::calculatedSample("quay_wall.zuv", dir.path(),
-                                    [&](data::DesignData& m) { m.SekkeiShindo = c.shindo; });
+    zuv::test::TempDir dir;
+    auto d = zuv::test::calculatedSample("quay_wall.zuv", dir.path(),
+                                         [&](data::DesignData& m) { m.SekkeiShindo = c.shindo; });
     ASSERT_TRUE(d);
     const auto& front = d->SokuhekiKajuu(3).Group1(data::SokuhekiKbn::Zenpeki);
     EXPECT_DOUBLE_EQ(front.Ue, c.top);

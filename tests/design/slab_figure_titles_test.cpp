@@ -19,9 +19,9 @@
 namespace zuv::design {
 namespace {
 
-using test::FigureCommand;
+using zuv::test::FigureCommand;
 
-struct Case {
+struct TitleCase {
     std::string what;
     const char* sample;
     std::function<void(data::DesignData&)> change;
@@ -29,17 +29,17 @@ struct Case {
     std::vector<long> titleFeet;  // y of the title lines, top down
 };
 
-void PrintTo(const Case& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const TitleCase& c, std::ostream* os) { *os << c.what; }
 
-class SlabFigureTitles : public ::testing::TestWithParam<Case> {};
+class SlabFigureTitles : public ::testing::TestWithParam<TitleCase> {};
 
 // The titles are the texts of size 100 at x 100 over the key drawing (the
 // left end name, also 100 at x 100, stands at y 875).
 TEST_P(SlabFigureTitles, TitlesStandClearOfTheKeyDrawing) {
-    const Case& c = GetParam();
-    test::TempDir dir;
-    ASSERT_TRUE(test::calculatedSample(c.sample, dir.path(), c.change));
-    const test::ParsedFigure f = test::parseFigureFile(dir / c.figure);
+    const TitleCase& c = GetParam();
+    zuv::test::TempDir dir;
+    ASSERT_TRUE(zuv::test::calculatedSample(c.sample, dir.path(), c.change));
+    const zuv::test::ParsedFigure f = zuv::test::parseFigureFile(dir / c.figure);
 
     std::vector<long> feet;
     std::vector<const FigureCommand*> titles, others;
@@ -52,7 +52,8 @@ TEST_P(SlabFigureTitles, TitlesStandClearOfTheKeyDrawing) {
     EXPECT_EQ(feet, c.titleFeet);
     for (const FigureCommand* t : titles)
         for (const FigureCommand* o : others)
-            EXPECT_FALSE(test::boxesOverlap(test::textBoxOf(*t), test::textBoxOf(*o)))
+            EXPECT_FALSE(
+                zuv::test::boxesOverlap(zuv::test::textBoxOf(*t), zuv::test::textBoxOf(*o)))
                 << "'" << t->text << "' at " << t->tokens[1] << " and '" << o->text << "' at ("
                 << o->tokens[0] << ", " << o->tokens[1] << ")";
 }
@@ -66,38 +67,38 @@ INSTANTIATE_TEST_SUITE_P(, SlabFigureTitles,
                          ::testing::Values(
                              // "荷重の組み合わせ(設計荷重)", 26 columns: x 100 to 1400, over
                              // "1.000" (500) and "4.450" (942).
-                             Case{"wave case combination, larger text size",
-                                  "breakwater.zuv",
-                                  larger,
-                                  "KBW10.pzk",
-                                  {195, 295}},
+                             TitleCase{"wave case combination, larger text size",
+                                       "breakwater.zuv",
+                                       larger,
+                                       "KBW10.pzk",
+                                       {195, 295}},
                              // "終局時(設計荷重)", 16 columns: x 100 to 900, over "1.000".
-                             Case{"design loads of a state, larger text size",
-                                  "breakwater.zuv",
-                                  larger,
-                                  "KB底Bo終0.pzk",
-                                  {195, 295}},
+                             TitleCase{"design loads of a state, larger text size",
+                                       "breakwater.zuv",
+                                       larger,
+                                       "KB底Bo終0.pzk",
+                                       {195, 295}},
                              // "使用時(圧縮応力)", 14 columns: x 100 to 800, over "1.000".
-                             Case{"compression figure, larger text size",
-                                  "breakwater.zuv",
-                                  larger,
-                                  "K3底0.pzk",
-                                  {195, 295}},
+                             TitleCase{"compression figure, larger text size",
+                                       "breakwater.zuv",
+                                       larger,
+                                       "K3底0.pzk",
+                                       {195, 295}},
                              // "浮遊時、永続状態", 16 columns: x 100 to 900, over "1.500" (544) and
                              // "0.250" (702) of the quay wall.
-                             Case{"floating and persistent state, larger text size",
-                                  "quay_wall.zuv",
-                                  larger,
-                                  "KK底EZ0.pzk",
-                                  {195, 295}},
+                             TitleCase{"floating and persistent state, larger text size",
+                                       "quay_wall.zuv",
+                                       larger,
+                                       "KK底EZ0.pzk",
+                                       {195, 295}},
                              // The standard text size: the dimension texts reach up to 305, and the
                              // titles keep their places.
-                             Case{"wave case combination, standard text size",
-                                  "breakwater.zuv",
-                                  {},
-                                  "KBW10.pzk",
-                                  {200, 300}}),
-                         test::CaseName{});
+                             TitleCase{"wave case combination, standard text size",
+                                       "breakwater.zuv",
+                                       {},
+                                       "KBW10.pzk",
+                                       {200, 300}}),
+                         zuv::test::CaseName{});
 
 }  // namespace
 }  // namespace zuv::design

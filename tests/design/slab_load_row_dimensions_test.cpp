@@ -15,11 +15,11 @@
 namespace zuv::design {
 namespace {
 
-using test::FigureCommand;
+using zuv::test::FigureCommand;
 
 // The texts across of the load rows (under the key drawing, whose base line
 // is y 1000).
-std::vector<const FigureCommand*> rowTextsAcross(const test::ParsedFigure& f) {
+std::vector<const FigureCommand*> rowTextsAcross(const zuv::test::ParsedFigure& f) {
     std::vector<const FigureCommand*> out;
     for (const FigureCommand& k : f.commands)
         if (k.letter == 'K' && k.tokens[4] == 0 && k.tokens[1] > 1000 && !k.text.empty())
@@ -27,8 +27,8 @@ std::vector<const FigureCommand*> rowTextsAcross(const test::ParsedFigure& f) {
     return out;
 }
 
-void expectNoRowTextsAcrossOverlap(const test::ParsedFigure& f) {
-    test::expectNoTwoTextsOverlap(rowTextsAcross(f));
+void expectNoRowTextsAcrossOverlap(const zuv::test::ParsedFigure& f) {
+    zuv::test::expectNoTwoTextsOverlap(rowTextsAcross(f));
 }
 
 // The bundled breakwater with a front wall 1.0 m thick: the slab is
@@ -40,11 +40,11 @@ void expectNoRowTextsAcrossOverlap(const test::ParsedFigure& f) {
 // into it. Each now stands beside the mark at 3420, 10 clear of it: "0.450"
 // from 3420 - 10 - 125 = 3285, "0.550" from 3430.
 TEST(SlabLoadRowDimensions, ShortLengthsOfABreakStandEitherSideOfItsMark) {
-    test::TempDir dir;
-    ASSERT_TRUE(test::calculatedSample("breakwater.zuv", dir.path(),
-                                       [](data::DesignData& d) { d.HekiAtsu.Zenpeki = 1.0; }));
+    zuv::test::TempDir dir;
+    ASSERT_TRUE(zuv::test::calculatedSample("breakwater.zuv", dir.path(),
+                                            [](data::DesignData& d) { d.HekiAtsu.Zenpeki = 1.0; }));
 
-    const test::ParsedFigure kdr10 = test::parseFigureFile(dir / "KDR10.pzk");
+    const zuv::test::ParsedFigure kdr10 = zuv::test::parseFigureFile(dir / "KDR10.pzk");
     long first = 0, second = 0;
     for (const FigureCommand* k : rowTextsAcross(kdr10)) {
         if (k->text == "0.450" && first == 0) first = k->tokens[0];
@@ -55,7 +55,7 @@ TEST(SlabLoadRowDimensions, ShortLengthsOfABreakStandEitherSideOfItsMark) {
 
     for (const char* name : {"KDR10.pzk", "KDR130.pzk", "KBW10.pzk", "KD010.pzk", "KHTei00.pzk"}) {
         SCOPED_TRACE(name);
-        expectNoRowTextsAcrossOverlap(test::parseFigureFile(dir / name));
+        expectNoRowTextsAcrossOverlap(zuv::test::parseFigureFile(dir / name));
     }
 }
 
@@ -70,13 +70,13 @@ TEST(SlabLoadRowDimensions, ShortLengthsOfABreakStandEitherSideOfItsMark) {
 // now lies g = 10 beyond the values, 245 under the base line, its texts one
 // text size lower, and no length text covers a value.
 TEST(SlabLoadRowDimensions, TheChainStandsBeyondLongValues) {
-    test::TempDir dir;
-    ASSERT_TRUE(test::calculatedSample("breakwater.zuv", dir.path(), [](data::DesignData& d) {
+    zuv::test::TempDir dir;
+    ASSERT_TRUE(zuv::test::calculatedSample("breakwater.zuv", dir.path(), [](data::DesignData& d) {
         auto& calm = d.HanryokuData(17, 0);
         calm.Dai = calm.Shou = 1300;
     }));
 
-    const test::ParsedFigure kdr10 = test::parseFigureFile(dir / "KDR10.pzk");
+    const zuv::test::ParsedFigure kdr10 = zuv::test::parseFigureFile(dir / "KDR10.pzk");
     std::vector<const FigureCommand*> values;
     for (const FigureCommand& k : kdr10.commands)
         if (k.letter == 'K' && k.tokens[4] == 90 && k.text == "-1300.00" && k.tokens[0] == 1420)
@@ -99,7 +99,8 @@ TEST(SlabLoadRowDimensions, TheChainStandsBeyondLongValues) {
     for (const FigureCommand* t : rowTextsAcross(kdr10))
         for (const FigureCommand& v : kdr10.commands)
             if (v.letter == 'K' && v.tokens[4] == 90 && !v.text.empty()) {
-                EXPECT_FALSE(test::boxesOverlap(test::textBoxOf(*t), test::textBoxOf(v)))
+                EXPECT_FALSE(
+                    zuv::test::boxesOverlap(zuv::test::textBoxOf(*t), zuv::test::textBoxOf(v)))
                     << "'" << t->text << "' at (" << t->tokens[0] << ", " << t->tokens[1]
                     << ") and '" << v.text << "' at (" << v.tokens[0] << ", " << v.tokens[1] << ")";
             }
@@ -115,12 +116,12 @@ TEST(SlabLoadRowDimensions, TheChainStandsBeyondLongValues) {
 // rows of R' and ΔR' carry the break with its chain (0.500 either side of
 // the mark, in each row), the row of ΔR the converted value.
 TEST(SlabLoadRowDimensions, AReactionEndingOnTheSeawardFootingBreaksIt) {
-    test::TempDir dir;
-    ASSERT_TRUE(test::calculatedSample("breakwater.zuv", dir.path(), [](data::DesignData& d) {
+    zuv::test::TempDir dir;
+    ASSERT_TRUE(zuv::test::calculatedSample("breakwater.zuv", dir.path(), [](data::DesignData& d) {
         d.HanryokuData(1, 0).Haba = 19.5;
     }));
 
-    const test::ParsedFigure kdr10 = test::parseFigureFile(dir / "KDR10.pzk");
+    const zuv::test::ParsedFigure kdr10 = zuv::test::parseFigureFile(dir / "KDR10.pzk");
     int halves = 0;
     for (const FigureCommand* k : rowTextsAcross(kdr10)) halves += k->text == "0.500";
     EXPECT_EQ(halves, 4);
@@ -130,7 +131,7 @@ TEST(SlabLoadRowDimensions, AReactionEndingOnTheSeawardFootingBreaksIt) {
     EXPECT_TRUE(converted);
     for (const char* name : {"KDR10.pzk", "KBW10.pzk"}) {
         SCOPED_TRACE(name);
-        expectNoRowTextsAcrossOverlap(test::parseFigureFile(dir / name));
+        expectNoRowTextsAcrossOverlap(zuv::test::parseFigureFile(dir / name));
     }
 }
 

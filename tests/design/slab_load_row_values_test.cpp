@@ -20,9 +20,9 @@
 namespace zuv::design {
 namespace {
 
-using test::FigureCommand;
+using zuv::test::FigureCommand;
 
-std::vector<const FigureCommand*> uprightTexts(const test::ParsedFigure& f) {
+std::vector<const FigureCommand*> uprightTexts(const zuv::test::ParsedFigure& f) {
     std::vector<const FigureCommand*> out;
     for (const FigureCommand& k : f.commands)
         if (k.letter == 'K' && k.tokens[4] == 90 && !k.text.empty()) out.push_back(&k);
@@ -39,10 +39,10 @@ std::vector<const FigureCommand*> uprightTexts(const test::ParsedFigure& f) {
 // right past the mark at 1370, its text taking 1370 to 1420. No two upright
 // texts of the slab load figures that had such points cover each other.
 TEST(SlabLoadRowValues, ValuesOfPointsCloseTogetherStandSideBySide) {
-    test::TempDir dir;
-    ASSERT_TRUE(test::calculatedSample("breakwater.zuv", dir.path()));
+    zuv::test::TempDir dir;
+    ASSERT_TRUE(zuv::test::calculatedSample("breakwater.zuv", dir.path()));
 
-    const test::ParsedFigure kdr10 = test::parseFigureFile(dir / "KDR10.pzk");
+    const zuv::test::ParsedFigure kdr10 = zuv::test::parseFigureFile(dir / "KDR10.pzk");
     std::vector<long> at;
     for (const FigureCommand* k : uprightTexts(kdr10))
         if (k->text == "-265.00" && k->tokens[1] == 3238 && k->tokens[0] > 1000)
@@ -51,8 +51,8 @@ TEST(SlabLoadRowValues, ValuesOfPointsCloseTogetherStandSideBySide) {
 
     for (const char* name : {"KDR10.pzk", "KDR30.pzk"}) {
         SCOPED_TRACE(name);
-        const test::ParsedFigure figure = test::parseFigureFile(dir / name);
-        test::expectNoTwoTextsOverlap(uprightTexts(figure));
+        const zuv::test::ParsedFigure figure = zuv::test::parseFigureFile(dir / name);
+        zuv::test::expectNoTwoTextsOverlap(uprightTexts(figure));
     }
 }
 
@@ -74,12 +74,12 @@ TEST(SlabLoadRowValues, ValuesOfPointsCloseTogetherStandSideBySide) {
 // landward footing's permanent load counted its upward part alone, 5040 with
 // both parts.)
 TEST(SlabLoadRowValues, FormulaOfAValueMovedBesideAnotherStandsWithIt) {
-    test::TempDir dir;
-    ASSERT_TRUE(test::calculatedSample("breakwater_head.zuv", dir.path(), [](data::DesignData& d) {
-        d.Sunpou(data::SunpouIchi::Kakuheki) = 0.3;
-    }));
+    zuv::test::TempDir dir;
+    ASSERT_TRUE(zuv::test::calculatedSample(
+        "breakwater_head.zuv", dir.path(),
+        [](data::DesignData& d) { d.Sunpou(data::SunpouIchi::Kakuheki) = 0.3; }));
 
-    const test::ParsedFigure kbw11 = test::parseFigureFile(dir / "KBW11.pzk");
+    const zuv::test::ParsedFigure kbw11 = zuv::test::parseFigureFile(dir / "KBW11.pzk");
     long base = -1;
     for (const FigureCommand& k : kbw11.commands)
         if (k.letter == 'L' && k.tokens[0] == 500 && k.tokens[2] == 3500 &&
@@ -98,8 +98,8 @@ TEST(SlabLoadRowValues, FormulaOfAValueMovedBesideAnotherStandsWithIt) {
         const std::string name = entry.path().filename().string();
         if (name.rfind("KBW", 0) != 0) continue;
         SCOPED_TRACE(name);
-        const test::ParsedFigure figure = test::parseFigureFile(entry.path());
-        test::expectNoTwoTextsOverlap(uprightTexts(figure));
+        const zuv::test::ParsedFigure figure = zuv::test::parseFigureFile(entry.path());
+        zuv::test::expectNoTwoTextsOverlap(uprightTexts(figure));
     }
 }
 
@@ -133,9 +133,9 @@ class SlabLoadRowEndValues : public ::testing::TestWithParam<EndValueCase> {};
 
 TEST_P(SlabLoadRowEndValues, ValueBesideTheEndValueStaysClearOfTheCaptions) {
     const EndValueCase& c = GetParam();
-    test::TempDir dir;
-    ASSERT_TRUE(test::calculatedSample(c.sample, dir.path(), c.change));
-    const test::ParsedFigure f = test::parseFigureFile(dir / c.figure);
+    zuv::test::TempDir dir;
+    ASSERT_TRUE(zuv::test::calculatedSample(c.sample, dir.path(), c.change));
+    const zuv::test::ParsedFigure f = zuv::test::parseFigureFile(dir / c.figure);
 
     int at = 0;
     for (const FigureCommand* k : uprightTexts(f)) at += k->text == c.text && k->tokens[0] == c.x;
@@ -151,7 +151,8 @@ TEST_P(SlabLoadRowEndValues, ValueBesideTheEndValueStaysClearOfTheCaptions) {
             FigureCommand written = k;
             written.text = k.text.substr(lead);
             written.tokens[0] += static_cast<long>(lead) * 35;
-            EXPECT_FALSE(test::boxesOverlap(test::textBoxOf(*v), test::textBoxOf(written)))
+            EXPECT_FALSE(
+                zuv::test::boxesOverlap(zuv::test::textBoxOf(*v), zuv::test::textBoxOf(written)))
                 << "'" << v->text << "' at (" << v->tokens[0] << ", " << v->tokens[1] << ") and '"
                 << k.text << "' at " << k.tokens[1];
         }
@@ -179,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
         EndValueCase{"compression figure, standard text size", "breakwater.zuv",
                      [](data::DesignData& d) { d.HekiAtsu.Zenpeki = 1.0; }, "K3底0.pzk", 50,
                      "-30.08", 3600, 3}),
-    test::CaseName{});
+    zuv::test::CaseName{});
 
 }  // namespace
 }  // namespace zuv::design

@@ -22,12 +22,12 @@
 namespace zuv::design {
 namespace {
 
-using test::FigureCommand;
+using zuv::test::FigureCommand;
 
 // The value, formula and dimension texts of the load rows: the texts of the
 // load text size under the key drawing (base line y 1000); the captions right
 // of the rows have a size of their own.
-std::vector<const FigureCommand*> rowTexts(const test::ParsedFigure& f, int size) {
+std::vector<const FigureCommand*> loadRowTexts(const zuv::test::ParsedFigure& f, int size) {
     std::vector<const FigureCommand*> out;
     for (const FigureCommand& k : f.commands)
         if (k.letter == 'K' && k.tokens[1] > 1000 && k.tokens[3] == size && !k.text.empty())
@@ -50,7 +50,7 @@ std::function<void(data::DesignData&)> thickFrontWallLargeText(double thickness)
     };
 }
 
-struct Case {
+struct RowsApartCase {
     std::string what;
     const char* sample;
     std::function<void(data::DesignData&)> change;
@@ -59,33 +59,33 @@ struct Case {
     std::vector<std::string> moving;  // texts that covered another before
 };
 
-void PrintTo(const Case& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const RowsApartCase& c, std::ostream* os) { *os << c.what; }
 
-class SlabLoadRowsApart : public ::testing::TestWithParam<Case> {};
+class SlabLoadRowsApart : public ::testing::TestWithParam<RowsApartCase> {};
 
 TEST_P(SlabLoadRowsApart, NoRowTextCoversAnother) {
-    const Case& c = GetParam();
-    test::TempDir dir;
-    ASSERT_TRUE(test::calculatedSample(c.sample, dir.path(), c.change));
+    const RowsApartCase& c = GetParam();
+    zuv::test::TempDir dir;
+    ASSERT_TRUE(zuv::test::calculatedSample(c.sample, dir.path(), c.change));
 
-    const test::ParsedFigure f = test::parseFigureFile(dir / c.figure);
-    const auto texts = rowTexts(f, c.textSize);
+    const zuv::test::ParsedFigure f = zuv::test::parseFigureFile(dir / c.figure);
+    const auto texts = loadRowTexts(f, c.textSize);
     for (const std::string& t : c.moving) {
         bool found = false;
         for (const FigureCommand* k : texts) found |= k->text == t;
         EXPECT_TRUE(found) << "'" << t << "' is not in the figure";
     }
     // A text written twice at one place is one text on the drawing.
-    test::expectNoTwoTextsOverlap(texts, true);
+    zuv::test::expectNoTwoTextsOverlap(texts, true);
 }
 
 // Every formula of the design-load row stands at the x of a value of that row
 // (the row moves down as a whole, its texts keeping their places in it).
 TEST(SlabLoadRowsMoved, FormulasKeepTheirValues) {
-    test::TempDir dir;
-    ASSERT_TRUE(test::calculatedSample("breakwater.zuv", dir.path(), largeReactionLargeText));
-    const test::ParsedFigure f = test::parseFigureFile(dir / "KBW100.pzk");
-    const auto texts = rowTexts(f, 60);
+    zuv::test::TempDir dir;
+    ASSERT_TRUE(zuv::test::calculatedSample("breakwater.zuv", dir.path(), largeReactionLargeText));
+    const zuv::test::ParsedFigure f = zuv::test::parseFigureFile(dir / "KBW100.pzk");
+    const auto texts = loadRowTexts(f, 60);
     // The formulas stand on one line over the design-load row, the last row.
     long formulaLine = 0;
     for (const FigureCommand* k : texts)
@@ -112,14 +112,14 @@ TEST(SlabLoadRowsMoved, FormulasKeepTheirValues) {
 // ran 10 units up into the value. The formula now starts half a text size
 // (25) under the value's anchor, at the x of its value.
 TEST(SlabLoadRowsMoved, FormulaOfTheConvertedSegmentStandsUnderItsValue) {
-    test::TempDir dir;
-    ASSERT_TRUE(test::calculatedSample("breakwater.zuv", dir.path(), [](data::DesignData& d) {
+    zuv::test::TempDir dir;
+    ASSERT_TRUE(zuv::test::calculatedSample("breakwater.zuv", dir.path(), [](data::DesignData& d) {
         d.HanryokuData(1, 0).Dai = 1250;
     }));
-    const test::ParsedFigure f = test::parseFigureFile(dir / "KBW10.pzk");
+    const zuv::test::ParsedFigure f = zuv::test::parseFigureFile(dir / "KBW10.pzk");
     const FigureCommand* value = nullptr;
     const FigureCommand* formula = nullptr;
-    for (const FigureCommand* k : rowTexts(f, 50)) {
+    for (const FigureCommand* k : loadRowTexts(f, 50)) {
         if (k->text == "260.88") value = k;
         if (value && k->text == "1.1D\\D0+1.2ΔR+1.2U" && k->tokens[0] == value->tokens[0] &&
             k->tokens[1] > value->tokens[1])
@@ -128,7 +128,8 @@ TEST(SlabLoadRowsMoved, FormulaOfTheConvertedSegmentStandsUnderItsValue) {
     ASSERT_NE(value, nullptr);
     ASSERT_NE(formula, nullptr);
     EXPECT_EQ(formula->tokens[1] - 19 * 25, value->tokens[1] + 25);
-    EXPECT_FALSE(test::boxesOverlap(test::textBoxOf(*value), test::textBoxOf(*formula)));
+    EXPECT_FALSE(
+        zuv::test::boxesOverlap(zuv::test::textBoxOf(*value), zuv::test::textBoxOf(*formula)));
 }
 
 INSTANTIATE_TEST_SUITE_P(, SlabLoadRowsApart,
@@ -137,53 +138,54 @@ INSTANTIATE_TEST_SUITE_P(, SlabLoadRowsApart,
                              // slab figure, and the larger text size lengthens the formulas
                              // ("1.0D\D0+1.0ΔR+1.0U", 19 columns, 570 units): in the serviceability
                              // figure they reached 90 units into "-31.28" under the combined load.
-                             Case{"formulas over the combined load, serviceability",
-                                  "breakwater.zuv",
-                                  largeReactionLargeText,
-                                  "KBW100.pzk",
-                                  60,
-                                  {"-31.28"}},
-                             Case{"formulas over the combined load, wave trough",
-                                  "breakwater.zuv",
-                                  largeReactionLargeText,
-                                  "KBW20.pzk",
-                                  60,
-                                  {"-132.39"}},
+                             RowsApartCase{"formulas over the combined load, serviceability",
+                                           "breakwater.zuv",
+                                           largeReactionLargeText,
+                                           "KBW100.pzk",
+                                           60,
+                                           {"-31.28"}},
+                             RowsApartCase{"formulas over the combined load, wave trough",
+                                           "breakwater.zuv",
+                                           largeReactionLargeText,
+                                           "KBW20.pzk",
+                                           60,
+                                           {"-132.39"}},
                              // The formulas of the converted segment under their values.
-                             Case{"formula under its value in the converted room",
-                                  "breakwater.zuv",
-                                  [](data::DesignData& d) { d.HanryokuData(1, 0).Dai = 1250; },
-                                  "KBW10.pzk",
-                                  50,
-                                  {"260.88"}},
+                             RowsApartCase{
+                                 "formula under its value in the converted room",
+                                 "breakwater.zuv",
+                                 [](data::DesignData& d) { d.HanryokuData(1, 0).Dai = 1250; },
+                                 "KBW10.pzk",
+                                 50,
+                                 {"260.88"}},
                              // A front wall 0.6 m thick lengthens the quay wall's slab; the calm
                              // reaction breaks 0.1 m short of the landward end, and the chain of
                              // the permanent-load row stands 4.5 text sizes over its base line,
                              // through "-170.40" under the self-weight row above.
-                             Case{"dimension chain under the values of the row above",
-                                  "quay_wall.zuv",
-                                  thickFrontWallLargeText(0.6),
-                                  "KK底KJo0.pzk",
-                                  60,
-                                  {"-170.40", "1.400"}},
+                             RowsApartCase{"dimension chain under the values of the row above",
+                                           "quay_wall.zuv",
+                                           thickFrontWallLargeText(0.6),
+                                           "KK底KJo0.pzk",
+                                           60,
+                                           {"-170.40", "1.400"}},
                              // The breakwater with a front wall 1.0 m thick: the chain of the
                              // self-weight row of the fatigue figure stands under its base line,
                              // over "179.78" of the hydrostatic row beneath.
-                             Case{"dimension chain over the values of the row below",
-                                  "breakwater.zuv",
-                                  thickFrontWallLargeText(1.0),
-                                  "KHTei00.pzk",
-                                  60,
-                                  {"179.78"}},
+                             RowsApartCase{"dimension chain over the values of the row below",
+                                           "breakwater.zuv",
+                                           thickFrontWallLargeText(1.0),
+                                           "KHTei00.pzk",
+                                           60,
+                                           {"179.78"}},
                              // The same with the standard text size: the change of the reaction
                              // ΔR' ends with "-47.94" under its base line, and the converted ΔR
                              // beneath writes its value before conversion, "-47.94", over its own.
-                             Case{"values of two rows at the landward end",
-                                  "breakwater.zuv",
-                                  [](data::DesignData& d) { d.HekiAtsu.Zenpeki = 1.0; },
-                                  "KDR140.pzk",
-                                  50,
-                                  {"-47.94"}}),
+                             RowsApartCase{"values of two rows at the landward end",
+                                           "breakwater.zuv",
+                                           [](data::DesignData& d) { d.HekiAtsu.Zenpeki = 1.0; },
+                                           "KDR140.pzk",
+                                           50,
+                                           {"-47.94"}}),
                          [](const auto& info) {
                              std::string n = info.param.what;
                              for (char& ch : n)

@@ -38,7 +38,7 @@ std::map<std::string, std::string> checkFiles(const fs::path& folder) {
     return out;
 }
 
-std::set<std::string> namesIn(const fs::path& folder) {
+std::set<std::string> nameSetIn(const fs::path& folder) {
     std::set<std::string> out;
     for (const auto& e : fs::directory_iterator(folder)) out.insert(e.path().filename().string());
     return out;
@@ -82,11 +82,11 @@ TEST(ZuvCalcFolders, AFolderHeldByAnotherCalculationIsRefusedWithStatusSeven) {
     // The box of the calculation names the folder too.
     EXPECT_THAT(r.output, HasSubstr("作業フォルダ " + out.string() + " では他の計算が実行中です"));
     EXPECT_EQ(fileBytes(out / "K1.pdt"), "the running calculation's report");
-    EXPECT_EQ(namesIn(out), (std::set<std::string>{"K1.pdt", zuv::kWorkFolderLockName}));
+    EXPECT_EQ(nameSetIn(out), (std::set<std::string>{"K1.pdt", zuv::kWorkFolderLockName}));
     // Once the folder is free, the same run goes through.
     other.release();
     EXPECT_EQ(calcInto(out, "quay_wall").status, 0);
-    EXPECT_EQ(namesIn(out).count(zuv::kWorkFolderLockName), 0u);
+    EXPECT_EQ(nameSetIn(out).count(zuv::kWorkFolderLockName), 0u);
 }
 
 // Two runs of different caissons started together into one folder: each
@@ -101,7 +101,7 @@ TEST(ZuvCalcFolders, TwoRunsStartedTogetherNeverMixTheirOutputs) {
         const fs::path out = tmp / ("alone_" + s);
         ASSERT_EQ(calcInto(out, s).status, 0);
         alone[s] = checkFiles(out);
-        aloneNames[s] = namesIn(out);
+        aloneNames[s] = nameSetIn(out);
     }
     for (int round = 0; round < 4; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
@@ -126,7 +126,7 @@ TEST(ZuvCalcFolders, TwoRunsStartedTogetherNeverMixTheirOutputs) {
         const auto found = checkFiles(out);
         const std::string& whose = found == alone[samples[0]] ? samples[0] : samples[1];
         EXPECT_EQ(found, alone[whose]) << "check files of neither run alone";
-        EXPECT_EQ(namesIn(out), aloneNames[whose]);
+        EXPECT_EQ(nameSetIn(out), aloneNames[whose]);
         EXPECT_EQ(status[whose], 0) << "the folder holds the files of a refused run";
     }
 }

@@ -43,12 +43,7 @@ using zuv::test::runCommand;
 using zuv::test::zuvCalc;
 
 // A copy of a bundled sample (data file and companion) in `dir`.
-fs::path copySample(const fs::path& dir, const std::string& name = "quay_wall") {
-    const fs::path samples = ZUV_SAMPLE_DIR;
-    fs::copy_file(samples / (name + ".zuv"), dir / (name + ".zuv"));
-    fs::copy_file(samples / (name + ".zud"), dir / (name + ".zud"));
-    return dir / (name + ".zuv");
-}
+using zuv::test::copySample;
 
 // Opens a data file, changes it and writes it back.
 void editDataFile(const fs::path& data, const std::function<void(zuv::data::DesignData&)>& edit) {
@@ -91,7 +86,7 @@ void expectUntouched(const fs::path& out) {
 TEST(ZuvCalc, AnOutputThatCannotBeWrittenIsNoSuccess) {
     if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
     zuv::test::TempDir dir;
-    const fs::path data = copySample(dir.path());
+    const fs::path data = copySample(dir.path(), "quay_wall");
     const fs::path out = dir / "out";
     struct Case {
         const char* name;
@@ -113,7 +108,7 @@ TEST(ZuvCalc, AnOutputThatCannotBeWrittenIsNoSuccess) {
 
 TEST(ZuvCalc, WritesTheInputListOfTheSample) {
     zuv::test::TempDir dir;
-    const fs::path data = copySample(dir.path());
+    const fs::path data = copySample(dir.path(), "quay_wall");
     const fs::path out = outputsOfEarlierRun(dir.path());
     const ProgramRun r = zuvCalc("--out " + quoted(out) + " " + quoted(data));
     EXPECT_EQ(r.status, 0) << r.output;
@@ -274,7 +269,7 @@ TEST(ZuvCalc, ARunStoppedBeforeItStartsTouchesNothing) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.option);
         zuv::test::TempDir dir;
-        const fs::path data = copySample(dir.path());
+        const fs::path data = copySample(dir.path(), "quay_wall");
         const fs::path out = outputsOfEarlierRun(dir.path());
         const ProgramRun r =
             zuvCalc(std::string(c.option) + " --out " + quoted(out) + " " + quoted(data));
@@ -319,7 +314,7 @@ TEST(ZuvCalc, AFatigueCheckPointOffItsGridIsRefusedBeforeAnythingIsWritten) {
 
 TEST(ZuvCalc, AnsweringNoCreatesNoOutputFolder) {
     zuv::test::TempDir dir;
-    const fs::path data = copySample(dir.path());
+    const fs::path data = copySample(dir.path(), "quay_wall");
     const fs::path out = dir.path() / "new" / "out";
     const ProgramRun r = zuvCalc("--no --out " + quoted(out) + " " + quoted(data));
     EXPECT_EQ(r.status, 3) << r.output;
@@ -344,7 +339,7 @@ TEST(ZuvCalc, AFolderGivenAsTheDataFileIsNamedSo) {
 
 TEST(ZuvCalc, AnOutputFolderThatCannotBeOneIsRefusedPlainly) {
     zuv::test::TempDir dir;
-    const fs::path data = copySample(dir.path());
+    const fs::path data = copySample(dir.path(), "quay_wall");
     const fs::path file = dir.path() / "notes.txt";
     std::ofstream(file, std::ios::binary) << "notes";
     struct Case {
@@ -383,7 +378,7 @@ TEST(ZuvCalc, AnOutputFolderThatCannotBeOneIsRefusedPlainly) {
 // default work folder, the program folder, deleting the reports there.
 TEST(ZuvCalc, AnEmptyOutputFolderNameIsABadCommandLine) {
     zuv::test::TempDir dir;
-    const fs::path data = copySample(dir.path());
+    const fs::path data = copySample(dir.path(), "quay_wall");
     for (const std::string& option : {std::string("--out ''"), std::string("--out=")}) {
         SCOPED_TRACE(option);
         const ProgramRun r = zuvCalc(option + " " + quoted(data));
@@ -397,7 +392,7 @@ TEST(ZuvCalc, NoWritableWorkFolderIsSaidOnce) {
     // A copy of the program whose folder takes no file (file size limit 0,
     // so even root cannot write there) and no home to fall back on.
     zuv::test::TempDir dir;
-    const fs::path data = copySample(dir.path());
+    const fs::path data = copySample(dir.path(), "quay_wall");
     const ProgramRun r =
         runCommand("trap '' XFSZ; ulimit -f 0; env -u HOME -u XDG_DATA_HOME " +
                    std::string(ZUV_PROGRAM_DIR) + "/zuv-calc " + quoted(data) + " 2>&1");
@@ -417,7 +412,7 @@ class ZuvCalcRefuses : public ::testing::TestWithParam<BadFile> {};
 
 TEST_P(ZuvCalcRefuses, WithAMessageAndExitOneWritingNothing) {
     zuv::test::TempDir dir;
-    const fs::path data = copySample(dir.path());
+    const fs::path data = copySample(dir.path(), "quay_wall");
     GetParam().spoil(data);
     const fs::path out = outputsOfEarlierRun(dir.path());
     const ProgramRun r = zuvCalc("--out " + quoted(out) + " " + quoted(data));
@@ -470,7 +465,7 @@ TEST(ZuvCalc, RefusesToCalculateWithoutItsShippedTables) {
     const fs::path bin = dir.path() / "bin";
     fs::create_directories(bin);
     fs::copy_file(fs::path(ZUV_PROGRAM_DIR) / "zuv-calc", bin / "zuv-calc");
-    const fs::path data = copySample(dir.path());
+    const fs::path data = copySample(dir.path(), "quay_wall");
     const fs::path out = outputsOfEarlierRun(dir.path());
     const ProgramRun r = runCommand(quoted(bin / "zuv-calc") + " --out " + quoted(out) + " " +
                                     quoted(data) + " 2>&1");
@@ -488,7 +483,7 @@ TEST(ZuvCalc, RefusesToCalculateWithoutItsShippedTables) {
 // F連力図.pzk and a figure of the engineer's own among them.
 TEST(ZuvCalc, ARunListsAndLeavesOnlyItsOwnReportsAndFigures) {
     zuv::test::TempDir dir;
-    const fs::path data = copySample(dir.path());
+    const fs::path data = copySample(dir.path(), "quay_wall");
     const fs::path out = dir / "out";
     fs::create_directories(out);
     const std::vector<std::string> earlier = {"FT.pdt", "F連力図.pzk", "K側Uti99.pzk", "KM99.pzk",
@@ -547,7 +542,7 @@ TEST(ZuvCalc, ABarTableHoldingAPairTwiceWithAnotherAreaIsRefused) {
     ASSERT_NE(end, std::string::npos);
     text.insert(end + 2, "25,13,0,50680.00\r\n");
     zuv::test::writeBytes(bin / "NewTek.Dat", text);
-    const fs::path data = copySample(dir.path());
+    const fs::path data = copySample(dir.path(), "quay_wall");
     const fs::path out = outputsOfEarlierRun(dir.path());
     const ProgramRun r = runCommand(quoted(bin / "zuv-calc") + " --out " + quoted(out) + " " +
                                     quoted(data) + " 2>&1");

@@ -15,6 +15,16 @@
 
 namespace zuv::test {
 
+// A copy of the bundled sample `name` (its data file and companion) in the
+// folder `dir`, made when missing; the path of the copied data file.
+inline std::filesystem::path copySample(const std::filesystem::path& dir, const std::string& name) {
+    const std::filesystem::path samples = ZUV_SAMPLE_DIR;
+    std::filesystem::create_directories(dir);
+    std::filesystem::copy_file(samples / (name + ".zuv"), dir / (name + ".zuv"));
+    std::filesystem::copy_file(samples / (name + ".zud"), dir / (name + ".zud"));
+    return dir / (name + ".zuv");
+}
+
 inline std::unique_ptr<data::DesignData> openSample(const std::string& name,
                                                     const std::filesystem::path& work) {
     auto d = data::makeDesignData();

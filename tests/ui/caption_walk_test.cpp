@@ -771,3 +771,6 @@ INSTANTIATE_TEST_SUITE_P(Situations, CaptionWalk, ::testing::ValuesIn(kSituation
 
 }  // namespace
 }  // namespace zuv::ui::binding::test
+
+#undef ITEM
+#undef TEXT_ITEM

@@ -410,3 +410,5 @@ TEST_F(DialogFileRoundTrip, TheCheckPointDialog) {
 
 }  // namespace
 }  // namespace zuv::ui::dialogs::test
+
+#undef ITEM

@@ -26,7 +26,7 @@ using data::NamiHirouRec;
 using main::GetMode;
 namespace Col = data::NamiHirouTiIchi;
 
-using Getter = std::function<double(const NamiHirouRec&)>;
+using RecordGetter = std::function<double(const NamiHirouRec&)>;
 
 // One input: a box (name, index) or a cell (grid of the direction, row,
 // column), and the field of the wave record of its direction.
@@ -35,7 +35,7 @@ struct Input {
     int index = 0;
     int dir = 0;
     int row = 0, col = 0;
-    Getter item;
+    RecordGetter item;
     QString caption = {};     // the grid's row label
     QStringList beside = {};  // the frame, row and column texts of a box
     std::string what() const {
@@ -57,7 +57,7 @@ double innerOf(double dai, double shou, int kbn) { return kbn == 1 ? dai : shou;
 // in the standard direction the surcharges of the rooms and the footing.
 void largestWave(std::vector<Input>& t, int dir) {
     const bool head = dir == 1;
-    auto box = [&](const char* name, int index, Getter g) {
+    auto box = [&](const char* name, int index, RecordGetter g) {
         t.push_back({name, index, dir, 0, 0, std::move(g)});
     };
     box("HiT", head ? 32 : 0, [](const NamiHirouRec& r) { return r.Ti(1, 0); });
@@ -109,7 +109,7 @@ void largestWave(std::vector<Input>& t, int dir) {
 // The width comes first: a rank without a width is no rank and is cleared
 // when the page is stored. `outer` and `inner` name the reaction rows.
 void rankColumn(std::vector<Input>& t, int dir, int c, const QString& outer, const QString& inner) {
-    auto cell = [&](int row, const QString& label, Getter g) {
+    auto cell = [&](int row, const QString& label, RecordGetter g) {
         t.push_back({"", 0, dir, row, c, std::move(g), label});
     };
     const QString circled[] = {"①", "②", "③", "④", "⑤", "⑥", "⑦", "⑧", "⑨", "⑩"};

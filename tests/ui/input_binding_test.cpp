@@ -25,11 +25,6 @@ namespace fs = std::filesystem;
 using main::GetMode;
 
 // The bytes of a file.
-std::string bytesOf(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
 // The first line where the data files of two models differ ("" when none):
 // the data file names the item of every line, so a failure says which.
 std::string firstDifference(const data::DesignData& a, const data::DesignData& b) {
@@ -39,7 +34,7 @@ std::string firstDifference(const data::DesignData& a, const data::DesignData& b
         copy->DataFileName = tmp / (std::string(name) + ".zuv");
         copy->DataFileBase = tmp / name;
         data::Write_DataFile(*copy, {});
-        return bytesOf(copy->DataFileName);
+        return zuv::test::fileBytes(copy->DataFileName);
     };
     const std::string x = write(a, "a"), y = write(b, "b");
     std::size_t line = 1, start = 0;
@@ -411,10 +406,10 @@ TEST_F(InputBindingTest, ASaveWithARefusedBoxWritesNothing) {
     ASSERT_TRUE(open());
     const fs::path file = sample("quay_wall");
     openByMenu(file);
-    const std::string original = bytesOf(file);
+    const std::string original = zuv::test::fileBytes(file);
     box("T6")->setText("１２");
     EXPECT_FALSE(window->save_data_Click());
-    EXPECT_EQ(bytesOf(file), original);
+    EXPECT_EQ(zuv::test::fileBytes(file), original);
     // The engineer has been told why.
     EXPECT_FALSE(prompt.asked.empty());
     box("T6")->setText("5.000");

@@ -16,6 +16,7 @@
 #include "input_binding_fixture.h"
 #include "platform/cp932.h"
 #include "platform/vb_number.h"
+#include "support/temp_dir.h"
 #include "ui/binding/binding_rules.h"
 
 namespace zuv::ui::binding::test {
@@ -23,11 +24,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using main::GetMode;
-
-std::string bytesOf(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 // The first line where two files differ, with its number; "" when none.
 std::string firstDifferentLine(const std::string& a, const std::string& b) {
@@ -79,9 +75,9 @@ class SampleInTheWindow : public InputBindingTest,
 TEST_P(SampleInTheWindow, OpensShowsCalculatesAndSavesTheSameFile) {
     ASSERT_TRUE(open());
     const fs::path file = sample(GetParam());
-    ASSERT_EQ(bytesOf(file).substr(0, 4), "42\r\n");
+    ASSERT_EQ(zuv::test::fileBytes(file).substr(0, 4), "42\r\n");
     // The bundled file is what this program writes: saving gives it back.
-    const std::string original = bytesOf(file);
+    const std::string original = zuv::test::fileBytes(file);
     auto read = data::makeDesignData();
     ScriptedPrompt quiet;
     ASSERT_TRUE(data::Open_DataFile(*read, file, quiet));
@@ -131,7 +127,7 @@ TEST_P(SampleInTheWindow, OpensShowsCalculatesAndSavesTheSameFile) {
     EXPECT_FALSE(window->binding().GetValue(GetMode::Compare));
 
     ASSERT_TRUE(window->save_data_Click());
-    EXPECT_EQ(firstDifferentLine(bytesOf(file), original), "");
+    EXPECT_EQ(firstDifferentLine(zuv::test::fileBytes(file), original), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, SampleInTheWindow,
@@ -165,7 +161,7 @@ TEST_F(PagesKeepData, ARefusedOpenLeavesThePagesAndTheNextSaveAsTheyWere) {
     ASSERT_EQ(list("cbo_T1")->currentText(), QString("5"));
     ASSERT_EQ(list("Combo1")->currentText(), QString("29"));
     ASSERT_TRUE(window->save_data_Click());
-    const std::string saved = bytesOf(file);
+    const std::string saved = zuv::test::fileBytes(file);
     ASSERT_EQ(window->data().Shitsusuu(data::ShitsusuuIchi::Heiko), 5);
 
     main::test::writeCp932(docs / "newer.zuv", "43\r\n");
@@ -178,7 +174,7 @@ TEST_F(PagesKeepData, ARefusedOpenLeavesThePagesAndTheNextSaveAsTheyWere) {
     EXPECT_FALSE(window->binding().GetValue(GetMode::Compare));
 
     ASSERT_TRUE(window->save_data_Click());
-    EXPECT_EQ(firstDifferentLine(bytesOf(file), saved), "");
+    EXPECT_EQ(firstDifferentLine(zuv::test::fileBytes(file), saved), "");
     EXPECT_EQ(window->data().Shitsusuu(data::ShitsusuuIchi::Heiko), 5);
     EXPECT_EQ(window->data().Shitsusuu(data::ShitsusuuIchi::Chokkaku), 4);
 }
@@ -236,14 +232,14 @@ TEST_P(SavedWithoutAnEdit, WritesTheBytesTheFileHeld) {
     m->DataFileName = file;
     m->DataFileBase = docs / f.name;
     data::Write_DataFile(*m, {});
-    const std::string held = bytesOf(file);
+    const std::string held = zuv::test::fileBytes(file);
 
     ASSERT_TRUE(open());
     openByMenu(file);
     ASSERT_EQ(window->dlg1FileName().toStdString(), file.string());
     EXPECT_FALSE(window->binding().GetValue(GetMode::Compare));
     ASSERT_TRUE(window->save_data_Click());
-    EXPECT_EQ(firstDifferentLine(bytesOf(file), held), "");
+    EXPECT_EQ(firstDifferentLine(zuv::test::fileBytes(file), held), "");
     if (f.footingOff) {
         EXPECT_EQ(window->data().FootingSekisai(1, 1, 0), 11.0);  // kept for the footing to come
     }
@@ -577,7 +573,7 @@ TEST_F(InputBindingTest, TheSettlementHandOverTakesThePagesAsTheyStand) {
     EXPECT_TRUE(prompt.asked.empty()) << prompt.asked.front().text;
 
     // The records of the hand-over file: a number and its label.
-    const std::string ftr = fromCp932(bytesOf(docs / "quay_wall.FTR"));
+    const std::string ftr = fromCp932(zuv::test::fileBytes(docs / "quay_wall.FTR"));
     auto record = [&ftr](const std::string& label) -> std::optional<double> {
         const std::string tail = ",\"" + label + "\"\r\n";
         const std::size_t end = ftr.find(tail);

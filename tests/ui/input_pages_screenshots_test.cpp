@@ -8,15 +8,11 @@
 
 #include "input_pages_fixture.h"
 #include "label_room.h"
+#include "screenshot.h"
 #include "ui/main/page_tour.h"
 
 namespace zuv::ui::input_pages::test {
 namespace {
-
-void save(const QPixmap& picture, const QString& name) {
-    const QByteArray dir = qgetenv("ZUV_SCREENSHOT_DIR");
-    if (!dir.isEmpty()) picture.save(QString::fromUtf8(dir) + '/' + name);
-}
 
 // Captions whole: a label, option, check box or frame title at least as wide
 // as its text needs, and every control inside its frame.
@@ -54,7 +50,7 @@ class PageScreenshots : public InputPagesTest {
         main::tourInputPages(*window, [&](const std::string& name, int k) {
             const QString file =
                 QStringLiteral("%1_%2_%3.png").arg(situation, QString::fromStdString(name)).arg(k);
-            save(window->grab(), file);
+            ui::test::saveScreenshot(window->grab(), file);
             expectWholeCaptions(get(name, k), file);
         });
     }

@@ -76,7 +76,7 @@ std::string readable(const std::string& cp932) {
 // "" when the two folders hold the same files with the same bytes (date
 // lines aside); otherwise the first file that differs and its first
 // differing line.
-std::string firstDifference(const fs::path& window, const fs::path& headless) {
+std::string firstDifferentOutput(const fs::path& window, const fs::path& headless) {
     auto names = [](const fs::path& dir) {
         std::set<std::string> n;
         for (const auto& e : fs::directory_iterator(dir))
@@ -624,7 +624,7 @@ TEST_P(OneCalculation, TheWindowAndZuvCalcWriteTheSameFiles) {
     const ProgramRun run = zuvCalc(mode + "--out " + quoted(headless) + " " + quoted(file));
     ASSERT_EQ(run.status, c.status) << run.output;
     calculateInTheWindow(file, c);
-    EXPECT_EQ(firstDifference(work, headless), "");
+    EXPECT_EQ(firstDifferentOutput(work, headless), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(DataFiles, OneCalculation, ::testing::ValuesIn(kCases),
@@ -701,7 +701,7 @@ TEST_P(OneCalculationAfterThePages, WriteWhatZuvCalcWritesForTheDataFile) {
     visitEveryPage(c.backwards);
     calculateByMenu(window->menuItem("mnuKeiChou", 1));
     ASSERT_EQ(window->data().KeisanZumiFlag, 1) << prompt.asked.back().text;
-    EXPECT_EQ(firstDifference(work, headless), "");
+    EXPECT_EQ(firstDifferentOutput(work, headless), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Orders, OneCalculationAfterThePages, ::testing::ValuesIn(kVisitCases),
@@ -749,7 +749,7 @@ TEST_F(OneCalculationWithMomentFiles, TheWindowAndZuvCalcTakeTheSameEditedMoment
     const auto texts = textsFrom(asked);
     EXPECT_NE(std::find(texts.begin(), texts.end(), "モーメントファイル(側壁)を読み込みますか？"),
               texts.end());
-    EXPECT_EQ(firstDifference(work, headless), "");
+    EXPECT_EQ(firstDifferentOutput(work, headless), "");
 }
 
 // The same through the controls: the engineer changes switches, a box and a
@@ -819,7 +819,7 @@ class OneCalculationByTheControls : public InputBindingTest {
         ASSERT_EQ(run.status, status) << run.output;
         calculateByMenu(window->menuItem("mnuKeiChou", 1));
         EXPECT_EQ(window->data().KeisanZumiFlag, 1);
-        EXPECT_EQ(firstDifference(work, headless), "");
+        EXPECT_EQ(firstDifferentOutput(work, headless), "");
     }
 };
 
@@ -1337,7 +1337,7 @@ TEST_P(BarEditorOneCalculation, TheWindowAndZuvCalcWriteTheSameFilesWithTheEdite
     ASSERT_TRUE(run.status == 0 || run.status == 6) << run.output;
     calculateByMenu(window->menuItem("mnuKeiChou", 2));
     ASSERT_EQ(d.KeisanZumiFlag, 1) << prompt.asked.back().text;
-    EXPECT_EQ(firstDifference(work, headless), "");
+    EXPECT_EQ(firstDifferentOutput(work, headless), "");
 
     // The saved file holds the edited bars.
     auto reread = data::makeDesignData();
@@ -1496,7 +1496,7 @@ TEST_P(OneCalculationAfterAnother, WritesWhatZuvCalcWritesForTheDataFileAlone) {
     ASSERT_EQ(window->data().DataFileName, file);
     calculateByMenu(window->menuItem("mnuKeiChou", 1));
     ASSERT_EQ(window->data().KeisanZumiFlag, 1);
-    EXPECT_EQ(firstDifference(work, headless), "");
+    EXPECT_EQ(firstDifferentOutput(work, headless), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sessions, OneCalculationAfterAnother, ::testing::ValuesIn(kSessionCases),

@@ -413,3 +413,5 @@ INSTANTIATE_TEST_SUITE_P(Samples, OptionWalk,
 
 }  // namespace
 }  // namespace zuv::ui::binding::test
+
+#undef INT_ITEM

@@ -20,6 +20,7 @@
 #include "design/rebar_rules/rebar_page_model.h"
 #include "main_window_fixture.h"
 #include "platform/runtime_error.h"
+#include "screenshot.h"
 #include "support/sample_data.h"
 #include "ui/main/page_dialogs.h"
 #include "ui/rebar/fatigue_summary.h"
@@ -33,11 +34,6 @@ namespace rules = design::rules;
 using rebar::FatigueSummaryDialog;
 using rebar::KentouTenDialog;
 using rebar::RebarPageServices;
-
-void save(const QPixmap& picture, const char* name) {
-    const QByteArray dir = qgetenv("ZUV_SCREENSHOT_DIR");
-    if (!dir.isEmpty()) picture.save(QString::fromUtf8(dir) + '/' + name);
-}
 
 // The program's own font, as Zuv_V2 sets it for every window.
 void programFont() {
@@ -89,7 +85,7 @@ class RebarPageTest : public MainWindowTest {
             auto& f = static_cast<FatigueSummaryDialog&>(dlg);
             f.show();
             QApplication::processEvents();
-            save(f.grab(), "fatigue_summary.png");
+            ui::test::saveScreenshot(f.grab(), "fatigue_summary.png");
             expectCaptionsWhole(&f);
             std::map<int, QString> texts;
             for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11}) {
@@ -182,11 +178,11 @@ TEST_F(RebarPageTest, ThePageShowsEveryCheckPointOfTheQuayWallWithItsColour) {
 
     window->show();
     QApplication::processEvents();
-    save(window->grab(), "rebar_page_1.png");
+    ui::test::saveScreenshot(window->grab(), "rebar_page_1.png");
     expectCaptionsWhole(st5->widget(0));
     st5->setCurrentIndex(1);
     QApplication::processEvents();
-    save(window->grab(), "rebar_page_2.png");
+    ui::test::saveScreenshot(window->grab(), "rebar_page_2.png");
     expectCaptionsWhole(st5->widget(1));
     st5->setCurrentIndex(0);
 
@@ -201,7 +197,7 @@ TEST_F(RebarPageTest, ThePageShowsEveryCheckPointOfTheQuayWallWithItsColour) {
     EXPECT_GT(green, 0);
     window->show();
     QApplication::processEvents();
-    save(window->grab(), "rebar_page_threshold.png");
+    ui::test::saveScreenshot(window->grab(), "rebar_page_threshold.png");
     // As painted: the green check points green, the others not.
     int paintedGreens = 0;
     for (auto [loc, set] : rules::hanteiCheckPoints(*d)) {
@@ -261,7 +257,7 @@ TEST_F(RebarPageTest, TheApplyToAllPanelAppliesABarToItsRowsAndUndoesIt) {
     EXPECT_TRUE(c.get("Cmd戻す", 0)->isEnabled());
     window->show();
     QApplication::processEvents();
-    save(window->grab(), "rebar_page_applied.png");
+    ui::test::saveScreenshot(window->grab(), "rebar_page_applied.png");
 
     for (int k = 0; k < 2; ++k) {
         c.as<QPushButton>("Cmd戻す", 0)->click();
@@ -324,7 +320,7 @@ TEST_F(RebarPageTest, AnErrorInTheJudgementOfARowAppliesOrUndoesNothing) {
     c.as<QPushButton>("Cmd反映", 0)->click();
     expectToldAndNothingChanged(*before, false);
     QApplication::processEvents();
-    save(window->grab(), "rebar_page_apply_error.png");
+    ui::test::saveScreenshot(window->grab(), "rebar_page_apply_error.png");
 
     // The depth back, the row applies; the depth 0 again, its undo stops.
     d->HaikinYuukouAtsu(2, 2, 5, 0) = depth;
@@ -393,7 +389,7 @@ TEST_F(RebarPageTest, TheSlabFramesNameTheBarDirectionOfTheirRows) {
     window->show();
     window->pageSet("ST5")->setCurrentIndex(1);
     QApplication::processEvents();
-    save(window->grab(), "rebar_page_head_slab_rows.png");
+    ui::test::saveScreenshot(window->grab(), "rebar_page_head_slab_rows.png");
 }
 
 // A calculation run while the page is shown ends with the page showing its
@@ -431,7 +427,7 @@ TEST_F(RebarPageTest, TheFarSideWallOfOneRoomAcrossIsPaintedRedWhenItFails) {
     window->menuItem("mnuHEdit")->trigger();
     window->show();
     QApplication::processEvents();
-    save(window->grab(), "rebar_page_far_side_wall.png");
+    ui::test::saveScreenshot(window->grab(), "rebar_page_far_side_wall.png");
     for (auto [loc, set] : rules::hanteiCheckPoints(*d)) {
         const int b = rules::buttonOf(data::RebarLocation{loc, set});
         const bool far = loc >= 5 && loc <= 8;
@@ -474,7 +470,7 @@ TEST_F(RebarPageTest, ACalculationRunFromThePageLeavesItShowingTheNewResults) {
     expectColoursOfEveryCheckPoint();
     window->show();
     QApplication::processEvents();
-    save(window->grab(), "rebar_page_after_run.png");
+    ui::test::saveScreenshot(window->grab(), "rebar_page_after_run.png");
     // What the page offers leaves the bars of this run as they are.
     if (c.get("Cmd戻す", 0)->isEnabled()) { c.as<QPushButton>("Cmd戻す", 0)->click(); }
     EXPECT_EQ(d->HaikinKei(2, 2, 1, 0), applied);
@@ -528,7 +524,7 @@ TEST_F(RebarPageTest, AnErrorOfTheRulesFromThePageLeavesIt) {
     EXPECT_EQ(window->PageButtonNo(), 1);
     EXPECT_FALSE(window->pageSet("ST5")->isVisibleTo(window.get()));
     EXPECT_TRUE(window->pageSet("ST1")->isVisibleTo(window.get()));
-    save(window->grab(), "rule_error_from_rebar_page.png");
+    ui::test::saveScreenshot(window->grab(), "rule_error_from_rebar_page.png");
 }
 
 // Data imported from the gravity-type program have no results: the
@@ -608,7 +604,7 @@ TEST_F(RebarPageTest, AThresholdUnderOnePercentIsTheLowestTheFileReadsBack) {
         if (std::string(percent) == "0.5") {
             window->show();
             QApplication::processEvents();
-            save(window->grab(), "rebar_page_threshold_under_one.png");
+            ui::test::saveScreenshot(window->grab(), "rebar_page_threshold_under_one.png");
         }
         ASSERT_TRUE(window->save_data_Click());
         auto back = data::makeDesignData();
@@ -751,7 +747,7 @@ TEST_P(RebarPageAfterAStoredChange, OpensThePageReadOnly) {
     if (GetParam().by == StoredBy::Save) {
         window->show();
         QApplication::processEvents();
-        save(window->grab(), "rebar_page_after_a_saved_change.png");
+        ui::test::saveScreenshot(window->grab(), "rebar_page_after_a_saved_change.png");
         // Calculated again, the results are those of the data.
         window->mnuKeiChou_Click(1);
         ASSERT_EQ(d->KeisanZumiFlag, 1);
@@ -795,7 +791,7 @@ TEST_F(RebarPageTest, TheFootingEditorOpensTheShearDialogWhoseOkTheEditorsCancel
             }
             title = shear->windowTitle();
             owner = shear->parentWidget();
-            save(shear->grab(), "shear_from_editor.png");
+            ui::test::saveScreenshot(shear->grab(), "shear_from_editor.png");
             shear->findChild<QLineEdit*>("Tせ(0)")->setText("150");
             shear->findChild<QPushButton*>("cmd_ok")->click();
         };
@@ -849,11 +845,11 @@ TEST_F(RebarPageTest, TheFatigueSummaryAndTheHeadCaissonPage) {
     window->show();
     st5->setCurrentIndex(1);
     QApplication::processEvents();
-    save(window->grab(), "rebar_page_head_2.png");
+    ui::test::saveScreenshot(window->grab(), "rebar_page_head_2.png");
     expectCaptionsWhole(st5->widget(1));
     st5->setCurrentIndex(0);
     QApplication::processEvents();
-    save(window->grab(), "rebar_page_head_1.png");
+    ui::test::saveScreenshot(window->grab(), "rebar_page_head_1.png");
     expectCaptionsWhole(st5->widget(0));
 
     // A head-direction button hands over the location and set 1.
@@ -1060,7 +1056,7 @@ TEST(FatigueSummaryDialogTest, ShowsTheCodesOfTheMemberLines) {
               QColor(0, 0, 255));
     dlg.show();
     QApplication::processEvents();
-    save(dlg.grab(), "fatigue_summary_hand.png");
+    ui::test::saveScreenshot(dlg.grab(), "fatigue_summary_hand.png");
     expectCaptionsWhole(&dlg);
     EXPECT_TRUE(dlg.cmdOK()->isDefault());
     dlg.cmdOK()->click();
@@ -1099,7 +1095,7 @@ TEST_F(KentouTenTest, TheListsFollowTheDivisionsAndOkStoresThePoints) {
     EXPECT_EQ(dlg.cmbJ(5)->currentText(), QString("5"));
     dlg.show();
     QApplication::processEvents();
-    save(dlg.grab(), "kentouten.png");
+    ui::test::saveScreenshot(dlg.grab(), "kentouten.png");
     expectCaptionsWhole(&dlg);
 
     // Side wall MY support part: line Ⅱ at point 4; slab MX span part: point 2.

@@ -42,7 +42,7 @@ struct FactorLabel {
 
 // Breakwaters (tab 係数２): rows 常時 (底版), 常時 (側壁), 波力作用時 (底版),
 // 波力作用時 (側壁) in its two lines, 施工時 浮遊時 (底版, 側壁), 据付時 (隔壁).
-const FactorLabel kBreakwater[] = {
+const FactorLabel kBreakwaterFactors[] = {
     B(0, Plain, JojiTeiban_Jijuu),
     B(1, Paren, JojiTeiban_JijuuS),
     B(2, Plain, JojiTeiban_Seisuiatsu),
@@ -126,7 +126,7 @@ QString inForm(Form f, double v, int decimals = 1) {
 }
 
 bool onQuayTable(const FactorLabel& l) { return std::string(l.name) == "l_kk"; }
-std::string nameOf(const FactorLabel& l) {
+std::string labelName(const FactorLabel& l) {
     return std::string(l.name) + "(" + std::to_string(l.index) + ")";
 }
 
@@ -149,7 +149,7 @@ TEST_F(SafetyFactorWalk, EveryLoadFactorLabelFeedsTheFactorOfItsRowAndColumn) {
 
     std::vector<const FactorLabel*> rows;
     for (const FactorLabel& l : kQuayWall) rows.push_back(&l);
-    for (const FactorLabel& l : kBreakwater) rows.push_back(&l);
+    for (const FactorLabel& l : kBreakwaterFactors) rows.push_back(&l);
     std::vector<double> expected;
     for (const FactorLabel* l : rows) expected.push_back(l->factor(d));
 
@@ -157,7 +157,7 @@ TEST_F(SafetyFactorWalk, EveryLoadFactorLabelFeedsTheFactorOfItsRowAndColumn) {
     for (std::size_t k = 0; k < rows.size(); ++k) {
         const FactorLabel& l = *rows[k];
         const bool quay = onQuayTable(l);
-        const std::string what = nameOf(l);
+        const std::string what = labelName(l);
         QWidget* label = showLabel(l);
         ASSERT_TRUE(label->isVisible()) << what;
         QTest::mouseClick(label, Qt::LeftButton);
@@ -184,7 +184,7 @@ TEST_F(SafetyFactorWalk, EveryLoadFactorLabelFeedsTheFactorOfItsRowAndColumn) {
     ASSERT_EQ(d.DataFileName, file);
     for (std::size_t k = 0; k < rows.size(); ++k) {
         const FactorLabel& l = *rows[k];
-        const std::string what = nameOf(l);
+        const std::string what = labelName(l);
         EXPECT_NEAR(l.factor(d), expected[k], 1e-9) << what << " after the file was opened again";
         EXPECT_EQ(input_pages::CaptionOf(get(l.name, l.index)), inForm(l.form, expected[k]))
             << what << " after the file was opened again";
@@ -225,8 +225,9 @@ TEST_F(SafetyFactorWalk, AFactorWithMoreDecimalsIsListedChosenAndStoredAsHeld) {
     const fs::path file = sample("quay_wall");
     openByMenu(file);
     DesignData& d = window->data();
-    const FactorLabel* rows[] = {&kQuayWall[0],   &kQuayWall[1],    &kBreakwater[0],
-                                 &kBreakwater[1], &kBreakwater[10], &kBreakwater[11]};
+    const FactorLabel* rows[] = {&kQuayWall[0],           &kQuayWall[1],
+                                 &kBreakwaterFactors[0],  &kBreakwaterFactors[1],
+                                 &kBreakwaterFactors[10], &kBreakwaterFactors[11]};
     const double held[] = {1.05, 0.95, 1.15, 1.25, 0.85, 1.05};
     for (std::size_t k = 0; k < std::size(rows); ++k) rows[k]->factor(d) = held[k];
     input_pages::txt_ks1Field(d, 15) = 1.055;
@@ -236,7 +237,7 @@ TEST_F(SafetyFactorWalk, AFactorWithMoreDecimalsIsListedChosenAndStoredAsHeld) {
     for (std::size_t k = 0; k < std::size(rows); ++k) {
         const FactorLabel& l = *rows[k];
         const bool quay = onQuayTable(l);
-        const std::string what = nameOf(l);
+        const std::string what = labelName(l);
         QWidget* label = showLabel(l);
         EXPECT_EQ(input_pages::CaptionOf(label).toStdString(), listed(l.form, held[k])) << what;
         QTest::mouseClick(label, Qt::LeftButton);
@@ -264,7 +265,7 @@ TEST_F(SafetyFactorWalk, AFactorWithMoreDecimalsIsListedChosenAndStoredAsHeld) {
     openByMenu(file);
     ASSERT_EQ(d.DataFileName, file);
     for (std::size_t k = 0; k < std::size(rows); ++k) {
-        const std::string what = nameOf(*rows[k]);
+        const std::string what = labelName(*rows[k]);
         EXPECT_EQ(rows[k]->factor(d), held[k]) << what << " after the file was opened again";
         EXPECT_EQ(input_pages::CaptionOf(get(rows[k]->name, rows[k]->index)).toStdString(),
                   listed(rows[k]->form, held[k]))
@@ -284,3 +285,6 @@ TEST_F(SafetyFactorWalk, AFactorWithMoreDecimalsIsListedChosenAndStoredAsHeld) {
 
 }  // namespace
 }  // namespace zuv::ui::binding::test
+
+#undef B
+#undef K

@@ -12,6 +12,7 @@
 #include "data/data_session.h"
 #include "design/calc_driver.h"
 #include "main_window_fixture.h"
+#include "screenshot.h"
 #include "support/sample_data.h"
 #include "ui/main/splash_about.h"
 #include "ui/viewer/viewer_window.h"
@@ -19,11 +20,6 @@
 
 namespace zuv::ui::main::test {
 namespace {
-
-void save(const QPixmap& picture, const char* name) {
-    const QByteArray dir = qgetenv("ZUV_SCREENSHOT_DIR");
-    if (!dir.isEmpty()) picture.save(QString::fromUtf8(dir) + '/' + name);
-}
 
 // A label shows its whole text when it is at least as wide as the text needs.
 void expectWhole(const QLabel* label) {
@@ -38,7 +34,7 @@ TEST_F(MainWindowTest, TheMainWindowShowsEveryMenuAndButtonWhole) {
     const QPixmap shot = window->grab();
     ASSERT_FALSE(shot.isNull());
     EXPECT_EQ(shot.size(), QSize(800, 600));
-    save(shot, "main_window.png");
+    ui::test::saveScreenshot(shot, "main_window.png");
     // Every toolbar button at least as wide as its icon and caption need.
     for (QToolBar* bar : window->findChildren<QToolBar*>())
         for (QToolButton* b : bar->findChildren<QToolButton*>()) {
@@ -61,7 +57,7 @@ TEST_F(MainWindowTest, OnASmallScreenTheWindowStartsWithinTheScreen) {
     window->show();
     QApplication::processEvents();
     zuv::ui::screen_check::expectOnTheScreen(*window);
-    save(window->grab(), "main_window_small_screen.png");
+    ui::test::saveScreenshot(window->grab(), "main_window_small_screen.png");
 }
 
 TEST(ScreenshotTest, SplashAndAboutShowTheirTextsWhole) {
@@ -69,7 +65,7 @@ TEST(ScreenshotTest, SplashAndAboutShowTheirTextsWhole) {
     splash.show();
     const QPixmap s = splash.grab();
     EXPECT_EQ(s.size(), QSize(320, 200));
-    save(s, "splash.png");
+    ui::test::saveScreenshot(s, "splash.png");
     expectWhole(splash.lblProductName());
     expectWhole(splash.lblVersion());
 
@@ -78,7 +74,7 @@ TEST(ScreenshotTest, SplashAndAboutShowTheirTextsWhole) {
     AboutBox about(QStringLiteral("1.0.0"), clock, desktop);
     about.show();
     QApplication::processEvents();
-    save(about.grab(), "about.png");
+    ui::test::saveScreenshot(about.grab(), "about.png");
     expectWhole(about.lblTitle());
     expectWhole(about.lblVersion());
     for (int k = 0; k < 4; ++k)
@@ -114,7 +110,7 @@ TEST(ScreenshotTest, TheViewerShowsAReportWithAFigure) {
     QApplication::processEvents();
     const QPixmap shot = v.grab();
     ASSERT_FALSE(shot.isNull());
-    save(shot, "viewer.png");
+    ui::test::saveScreenshot(shot, "viewer.png");
 }
 
 // On a screen smaller than the viewer's 1100 x 780 (a 1366 x 768 laptop
@@ -129,7 +125,7 @@ TEST(ScreenshotTest, OnASmallScreenTheViewerStartsWithinTheScreen) {
     QApplication::processEvents();
     zuv::ui::screen_check::expectOnTheScreen(v);
     zuv::ui::screen_check::expectWithinReach(v, v.statusBar());
-    save(v.grab(), "viewer_small_screen.png");
+    ui::test::saveScreenshot(v.grab(), "viewer_small_screen.png");
 }
 
 }  // namespace

@@ -34,11 +34,11 @@ namespace fs = std::filesystem;
 void writeCp932Lines(const fs::path& file, const std::vector<std::string>& lines) {
     std::string text;
     for (const auto& l : lines) text += l + "\r\n";
-    test::writeBytes(file, toCp932(text));
+    zuv::test::writeBytes(file, toCp932(text));
 }
 
 std::vector<std::string> readCp932Lines(const fs::path& file) {
-    const std::string text = fromCp932(test::fileBytes(file));
+    const std::string text = fromCp932(zuv::test::fileBytes(file));
     std::vector<std::string> lines;
     std::size_t start = 0;
     for (std::size_t p; (p = text.find("\r\n", start)) != std::string::npos; start = p + 2)
@@ -152,7 +152,7 @@ class SettlementFormTest : public ::testing::Test {
         return form->controls().as<QRadioButton>(name, index);
     }
 
-    test::TempDir work;
+    zuv::test::TempDir work;
     ScriptedPrompt prompt;
     FixedClock clock{DateTime{2026, 12, 12, 9, 5, 7}};
     std::unique_ptr<zuv::settlement::SettlementData> data;
@@ -850,7 +850,7 @@ PromptRequest refusedStart(const fs::path& work) {
 // A .FTW of a newer version: the program says so as the main program does
 // for a newer data file, names the file, ends, and the file stays as it was.
 TEST(SettlementStart, ANewerOwnDataFileIsRefusedAndKept) {
-    test::TempDir work;
+    zuv::test::TempDir work;
     writeHandOver(work.path());
     const fs::path ftw = work / "ケーソンA.FTW";
     {
@@ -864,7 +864,7 @@ TEST(SettlementStart, ANewerOwnDataFileIsRefusedAndKept) {
     ASSERT_EQ(lines.at(0), "3,\"ファイルバージョン\"");
     lines[0] = "4,\"ファイルバージョン\"";
     writeCp932Lines(ftw, lines);
-    const std::string newer = test::fileBytes(ftw);
+    const std::string newer = zuv::test::fileBytes(ftw);
 
     const PromptRequest refusal = refusedStart(work.path());
     EXPECT_NE(refusal.text.find("現在のシステムより新しいバージョンのシステムで作成された"
@@ -872,14 +872,14 @@ TEST(SettlementStart, ANewerOwnDataFileIsRefusedAndKept) {
               std::string::npos)
         << refusal.text;
     EXPECT_NE(refusal.text.find(ftw.string()), std::string::npos);
-    EXPECT_EQ(test::fileBytes(ftw), newer);
+    EXPECT_EQ(zuv::test::fileBytes(ftw), newer);
 }
 
 // A negative weight and moment saved by 戻る come back in their boxes at the
 // next start, and 計算 refuses the weight by name; the boxes used to stay
 // empty, the stored values lost without a word.
 TEST(SettlementStart, ANegativeStoredWeightAndMomentAreShownAgain) {
-    test::TempDir work;
+    zuv::test::TempDir work;
     writeHandOver(work.path());
     FixedClock clock{DateTime{2026, 12, 14, 9, 0, 0}};
     {
@@ -905,7 +905,7 @@ TEST(SettlementStart, ANegativeStoredWeightAndMomentAreShownAgain) {
 }
 
 TEST(SettlementStart, SecondInstanceIsRefused) {
-    test::TempDir work;
+    zuv::test::TempDir work;
     writeHandOver(work.path());
     const QString lock = QString::fromStdString((work / "不等沈下.lock").string());
     SingleInstance running(lock);
@@ -925,7 +925,7 @@ TEST(SettlementStart, SecondInstanceIsRefused) {
 }
 
 TEST(SettlementStart, MissingHandOverEndsWithAMessage) {
-    test::TempDir work;  // no DataPath.Dat
+    zuv::test::TempDir work;  // no DataPath.Dat
     EXPECT_NE(refusedStart(work.path()).text.find("DataPath.Dat"), std::string::npos);
 }
 
@@ -934,7 +934,7 @@ TEST(SettlementStart, MissingHandOverEndsWithAMessage) {
 // where the infinite total height used to end the program while the window
 // was being filled, without any message.
 TEST(SettlementStart, AHandOverNumberBeyondTheStoredMagnitudeEndsWithAMessage) {
-    test::TempDir work;
+    zuv::test::TempDir work;
     writeHandOver(work.path());
     const fs::path ftr = work / "ケーソンA.FTR";
     auto lines = readCp932Lines(ftr);
@@ -1003,7 +1003,7 @@ TEST(SettlementStart, ARefusedStartEndsWithAFailureStatus) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        test::TempDir work;
+        zuv::test::TempDir work;
         const fs::path lock = c.setUp(work.path());
         std::optional<SingleInstance> other;
         if (c.otherRunning) other.emplace(QString::fromStdString(lock.string()));
@@ -1027,7 +1027,7 @@ TEST(SettlementStart, ARefusedStartEndsWithAFailureStatus) {
 
 // A run that shows its window and is left by 戻る ends with status 0.
 TEST(SettlementStart, ARunLeftByReturnEndsWithStatusZero) {
-    test::TempDir work;
+    zuv::test::TempDir work;
     writeHandOver(work.path());
     SingleInstance instance(QString::fromStdString((work / "不等沈下.lock").string()));
     zuv::settlement::SettlementData data;
@@ -1460,7 +1460,7 @@ TEST_F(SettlementFormTest, CalculateWhileAnotherCalculationHoldsTheWorkFolder) {
     typeLayers(3, "20", "100", "5");
     form->box("txtSecretM")->setText("1000");
     QTest::mouseClick(form->controls().get("cmdCal"), Qt::LeftButton);
-    const std::string report = test::fileBytes(work / "FT.pdt");
+    const std::string report = zuv::test::fileBytes(work / "FT.pdt");
     ASSERT_FALSE(report.empty());
     form.reset();
     instance.reset();
@@ -1477,7 +1477,7 @@ TEST_F(SettlementFormTest, CalculateWhileAnotherCalculationHoldsTheWorkFolder) {
     EXPECT_EQ(prompt.asked[0].text, workFolderBusyText(work.path()));
     EXPECT_EQ(prompt.asked[0].title, "計算中止");
     EXPECT_EQ(prompt.asked[0].icon, PromptIcon::Exclamation);
-    EXPECT_EQ(test::fileBytes(work / "FT.pdt"), report);
+    EXPECT_EQ(zuv::test::fileBytes(work / "FT.pdt"), report);
     EXPECT_EQ(form->controls().as<QLabel>("lbli")->text(), QString());
     EXPECT_EQ(cell(1, 4), QString());
 
@@ -1599,7 +1599,7 @@ void writeOwnDataWithHeldValues(const fs::path& ftw) {
 // rule (stresses, k, γ and W to 0.01, f'ck to 0.1, half up for the
 // hand-over's rounding method 2).
 TEST(SettlementStart, ABoxOnlyPassedThroughKeepsTheValueHeld) {
-    test::TempDir work;
+    zuv::test::TempDir work;
     writeHandOver(work.path());
     writeOwnDataWithHeldValues(work / "ケーソンA.FTW");
     FixedClock clock{DateTime{2026, 12, 15, 9, 0, 0}};
@@ -1665,7 +1665,7 @@ TEST(SettlementStart, ABoxOnlyPassedThroughKeepsTheValueHeld) {
 
 // A box typed into takes the typed value in its format, held value or not.
 TEST(SettlementStart, ABoxTypedIntoTakesTheTypedValueInItsFormat) {
-    test::TempDir work;
+    zuv::test::TempDir work;
     writeHandOver(work.path());
     writeOwnDataWithHeldValues(work / "ケーソンA.FTW");
     FixedClock clock{DateTime{2026, 12, 15, 9, 0, 0}};
@@ -1699,7 +1699,7 @@ TEST(SettlementStart, ABoxTypedIntoTakesTheTypedValueInItsFormat) {
 // run's σsa and σca; held with more decimals than the boxes show, they were
 // shown rounded to 0.1 and so used and saved.
 TEST(SettlementStart, HandedOverStressesAreShownAndUsedAsHeld) {
-    test::TempDir work;
+    zuv::test::TempDir work;
     zuv::settlement::test::HandOverValues v;
     v.sa = 195.55;
     v.ca = 8.75;
@@ -1736,7 +1736,7 @@ TEST(SettlementStart, HandedOverStressesAreShownAndUsedAsHeld) {
 // commits the cell's own text: 12.345 became 12.3 and was so calculated
 // and saved. The cell keeps it; a whole value still takes the format.
 TEST(SettlementStart, ACellWalkedThroughWithEnterKeepsTheValueHeld) {
-    test::TempDir work;
+    zuv::test::TempDir work;
     writeHandOver(work.path());
     zuv::settlement::FormState f;
     f.txtW_ = "35";

@@ -281,7 +281,7 @@ const Scenario kScenarios[] = {
 TEST(SettlementInputs, EachBoxFeedsItsItemAndSurvivesSaveAndReopen) {
     for (const Scenario& sc : kScenarios) {
         SCOPED_TRACE(sc.name);
-        test::TempDir work;
+        zuv::test::TempDir work;
         zuv::settlement::test::writeHandOver(work.path(), caisson());
         FixedClock clock{DateTime{2026, 12, 15, 9, 0, 0}};
         const fs::path report = work / "FT.pdt", figure = work / "F連力図.pzk";
