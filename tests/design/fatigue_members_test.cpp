@@ -10,17 +10,13 @@
 #include "design/fatigue/fatigue_life.h"
 #include "fatigue_fixture.h"
 #include "platform/runtime_error.h"
+#include "support/footing_cells.h"
 
 namespace zuv::design::fatigue {
 namespace {
 
 using test::expectLife;
 using test::hirouCaisson;
-
-// Footing cells: the point is the face (1 upper, 2 lower), the line the side
-// (1 seaward, 2 landward).
-constexpr data::RebarCell kUpperSeaward{1, 1, data::HaikinIchi::Footing, 0};
-constexpr data::RebarCell kLowerSeaward{2, 1, data::HaikinIchi::Footing, 0};
 
 double concLife(double sp, double sr) {
     const double c = 0.85 * (18.5 - std::fabs(sp));
@@ -293,7 +289,7 @@ TEST(HirouShear, ConcreteAloneByHand) {
     auto d = shearFooting(+1);
     ScriptedPrompt prompt;
     data::SendanHokyouRec none;
-    ASSERT_TRUE(Get_NiSFu(*d, kLowerSeaward, 22, 0, none, prompt));
+    ASSERT_TRUE(Get_NiSFu(*d, zuv::test::kFootingLowerSeaward, 22, 0, none, prompt));
     const data::HirouFootingRec& r = d->HirouFooting(2, 1);
     EXPECT_DOUBLE_EQ(r.Pw, 0.00258);
     EXPECT_DOUBLE_EQ(r.BetaD, 1.13622);
@@ -321,7 +317,7 @@ TEST(HirouShear, UpperFaceShearsAreNegativeAndTheRangeIsTheirDifference) {
     // range is ||−180| − 100| = 80, not |−180 − 100| = 280.
     auto d = shearFooting(-1);
     ScriptedPrompt prompt;
-    ASSERT_TRUE(Get_NiSFu(*d, kUpperSeaward, 22, 0, {}, prompt));
+    ASSERT_TRUE(Get_NiSFu(*d, zuv::test::kFootingUpperSeaward, 22, 0, {}, prompt));
     const data::HirouFootingRec& r = d->HirouFooting(1, 1);
     EXPECT_DOUBLE_EQ(r.Vrmax, -180.0);
     EXPECT_DOUBLE_EQ(r.Vrd, 80.0);
@@ -335,14 +331,14 @@ TEST(HirouShear, DeepBeamModelAndTies) {
     d->HirouWork1(2, 1, 2) = 45;
     d->HirouWork2(2, 1, 2) = 75;
     ScriptedPrompt prompt;
-    ASSERT_TRUE(Get_NiSFu(*d, kLowerSeaward, 22, 0, {}, prompt));
+    ASSERT_TRUE(Get_NiSFu(*d, zuv::test::kFootingLowerSeaward, 22, 0, {}, prompt));
     const data::HirouFootingRec& r = d->HirouFooting(2, 1);
     EXPECT_EQ(r.Joutai, data::HirouJoutaiKbn::Tani);
     EXPECT_DOUBLE_EQ(r.BetaA, 2.5);
     EXPECT_DOUBLE_EQ(r.Vcd, 886.679);
     // A root shear of at most 1e-5 gives a = 0 and βa = 5.
     d->HirouWork2(2, 1, 2) = 1e-6;
-    ASSERT_TRUE(Get_NiSFu(*d, kLowerSeaward, 22, 0, {}, prompt));
+    ASSERT_TRUE(Get_NiSFu(*d, zuv::test::kFootingLowerSeaward, 22, 0, {}, prompt));
     EXPECT_DOUBLE_EQ(d->HirouFooting(2, 1).BetaA, 5.0);
 }
 
@@ -352,18 +348,18 @@ TEST(HirouShear, FactorsCappedAndHalvedForADoublePitch) {
     // pw = 3097/100000 = 0.03097, βp = 3.097^(1/3) = 1.45763 (below the cap).
     d->HaikinYuukouAtsu(4, 1, 0, 0) = 10.0;
     ScriptedPrompt prompt;
-    ASSERT_TRUE(Get_NiSFu(*d, kLowerSeaward, 22, 22, {}, prompt));
+    ASSERT_TRUE(Get_NiSFu(*d, zuv::test::kFootingLowerSeaward, 22, 22, {}, prompt));
     EXPECT_DOUBLE_EQ(d->HirouFooting(2, 1).BetaD, 1.5);
     EXPECT_DOUBLE_EQ(d->HirouFooting(2, 1).Pw, 0.03097);
     EXPECT_DOUBLE_EQ(d->HirouFooting(2, 1).BetaP, 1.45763);
     // d = 50 mm: pw = 0.06194, βp = 6.194^(1/3) = 1.836 -> 1.5.
     d->HaikinYuukouAtsu(4, 1, 0, 0) = 5.0;
-    ASSERT_TRUE(Get_NiSFu(*d, kLowerSeaward, 22, 22, {}, prompt));
+    ASSERT_TRUE(Get_NiSFu(*d, zuv::test::kFootingLowerSeaward, 22, 22, {}, prompt));
     EXPECT_DOUBLE_EQ(d->HirouFooting(2, 1).BetaP, 1.5);
     // Double pitch: 1548.4/2 = 774.2 -> 774, pw = 774/100000.
     d->HaikinYuukouAtsu(4, 1, 0, 0) = 10.0;
     d->HaikinFlag(2, 1, 0, 0) = 2;
-    ASSERT_TRUE(Get_NiSFu(*d, kLowerSeaward, 22, 0, {}, prompt));
+    ASSERT_TRUE(Get_NiSFu(*d, zuv::test::kFootingLowerSeaward, 22, 0, {}, prompt));
     EXPECT_DOUBLE_EQ(d->HirouFooting(2, 1).Pw, 0.00774);
 }
 
@@ -374,7 +370,7 @@ TEST(HirouShear, TheConcreteShareOfAHighStrengthConcreteIsCapped) {
     auto d = shearFooting(+1);
     d->Fck = 65;
     ScriptedPrompt prompt;
-    ASSERT_TRUE(Get_NiSFu(*d, kLowerSeaward, 22, 0, {}, prompt));
+    ASSERT_TRUE(Get_NiSFu(*d, zuv::test::kFootingLowerSeaward, 22, 0, {}, prompt));
     EXPECT_DOUBLE_EQ(d->HirouFooting(2, 1).Fvcd, 0.72);
     EXPECT_DOUBLE_EQ(d->HirouFooting(2, 1).Vcd, 312.478);
 }
@@ -384,7 +380,7 @@ TEST(HirouShear, ShearReinforcementByHand) {
     data::SendanHokyouRec h;
     h.Kei = 13;
     ScriptedPrompt prompt;
-    ASSERT_TRUE(Get_NiSFu(*d, kLowerSeaward, 22, 0, h, prompt));
+    ASSERT_TRUE(Get_NiSFu(*d, zuv::test::kFootingLowerSeaward, 22, 0, h, prompt));
     const data::HirouFootingRec& r = d->HirouFooting(2, 1);
     const double shown[14] = {0.5, 250,  253.4,  521.7, 90,   24.09, 99.23,
                               1.0, 12.7, 0.7719, 490,   1.05, 467,   0.12};
@@ -420,7 +416,7 @@ TEST(HirouShear, StirrupsWithinTheConcreteShareAreNotStressed) {
     data::SendanHokyouRec h;
     h.Kei = 13;
     ScriptedPrompt prompt;
-    ASSERT_TRUE(Get_NiSFu(*d, kLowerSeaward, 22, 0, h, prompt));
+    ASSERT_TRUE(Get_NiSFu(*d, zuv::test::kFootingLowerSeaward, 22, 0, h, prompt));
     const data::HirouFootingRec& r = d->HirouFooting(2, 1);
     EXPECT_NEAR(r.Vcd, 886.679, 0.0015);
     EXPECT_DOUBLE_EQ(std::get<double>(r.Hyouji(5)), 0.0);  // σwrd
@@ -458,7 +454,7 @@ TEST(HirouShear, ShearReinforcementStressBeyondFudFailsAtOnce) {
     data::SendanHokyouRec h;
     h.Kei = 13;
     ScriptedPrompt prompt;
-    ASSERT_TRUE(Get_NiSFu(*d, kLowerSeaward, 22, 0, h, prompt));
+    ASSERT_TRUE(Get_NiSFu(*d, zuv::test::kFootingLowerSeaward, 22, 0, h, prompt));
     EXPECT_GT(std::get<double>(d->HirouFooting(2, 1).Hyouji(6)), 467.0);
     EXPECT_DOUBLE_EQ(d->HirouFooting(2, 1).Nw, kLifeFailsAtOnce);
 }
@@ -466,7 +462,7 @@ TEST(HirouShear, ShearReinforcementStressBeyondFudFailsAtOnce) {
 TEST(HirouShear, UntabulatedBarsTellTheEngineerAndWriteNothing) {
     auto d = shearFooting(+1);
     ScriptedPrompt prompt;
-    EXPECT_FALSE(Get_NiSFu(*d, kLowerSeaward, 23, 0, {}, prompt));
+    EXPECT_FALSE(Get_NiSFu(*d, zuv::test::kFootingLowerSeaward, 23, 0, {}, prompt));
     ASSERT_EQ(prompt.asked.size(), 1u);
     EXPECT_EQ(prompt.asked[0].text, "鉄筋量を求められませんでした。Get_NiSFu()");
     EXPECT_EQ(prompt.asked[0].buttons, PromptButtons::Ok);

@@ -23,7 +23,7 @@ std::string call(const char* name, int loadCase) {
 }
 
 TEST(K2SlabFigureHandover, EachBreakwaterCaseFigureGetsItsOwnDerivation) {
-    test::K2Run run("breakwater.zuv");
+    zuv::test::K2Run run("breakwater.zuv");
     std::set<int> drawn;
     for (const auto& [name, k] : run.figures.slabCases)
         if (name.rfind("TeibanW(", 0) == 0) drawn.insert(std::stoi(name.substr(8)));
@@ -61,7 +61,7 @@ TEST(K2SlabFigureHandover, EachBreakwaterCaseFigureGetsItsOwnDerivation) {
 }
 
 TEST(K2SlabFigureHandover, QuayWallFiguresGetTheStatesAndTheStoredRecords) {
-    test::K2Run run("quay_wall.zuv");
+    zuv::test::K2Run run("quay_wall.zuv");
     ASSERT_EQ(run.figures.slabStates.count("TeibanEizoku(0)"), 1u);
     const auto& given = run.figures.slabStates.at("TeibanEizoku(0)");
     for (const auto& [name, k] : run.figures.slabStates) EXPECT_EQ(k, given) << name;
@@ -96,8 +96,8 @@ TEST(K2SlabFigureHandover, QuayWallFiguresGetTheStatesAndTheStoredRecords) {
 // of its own combination, which its table and figure draw, also after the
 // next state has been derived over the model's component records.
 TEST(K2SlabFigureHandover, AllowableStressStateKeepsItsOwnComponents) {
-    test::TempDir dir;
-    auto d = test::preparedSample("breakwater.zuv", dir.path());
+    zuv::test::TempDir dir;
+    auto d = zuv::test::preparedSample("breakwater.zuv", dir.path());
     d->SekkeiHouhou = data::SekkeiHouhouKbn::Kyoyou;
     const auto fresh = std::make_unique<data::DesignData>(*d);
     const kyoyou::TeibanJoutaiKajuu crest = kyoyou::Cal_TeibanJoutai(*d, 1, 0);

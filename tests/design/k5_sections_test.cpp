@@ -12,6 +12,7 @@
 #include "design/fatigue/k5_sections.h"
 #include "fatigue_fixture.h"
 #include "support/figure_reader.h"
+#include "support/footing_cells.h"
 #include "support/temp_dir.h"
 
 namespace zuv::design::fatigue {
@@ -21,12 +22,6 @@ using test::hirouCaisson;
 using zuv::test::findLine;
 using zuv::test::reportLines;
 using Lines = std::vector<std::string>;
-
-// Footing cells: the point is the face (1 upper, 2 lower), the line the side
-// (1 seaward, 2 landward).
-constexpr data::RebarCell kUpperSeaward{1, 1, data::HaikinIchi::Footing, 0};
-constexpr data::RebarCell kLowerSeaward{2, 1, data::HaikinIchi::Footing, 0};
-constexpr data::RebarCell kUpperLandward{1, 2, data::HaikinIchi::Footing, 0};
 
 // The lines from `first` on, as many as `expected` holds, equal `expected`.
 void expectRun(const Lines& lines, const Lines& expected, const std::string& first) {
@@ -362,8 +357,9 @@ TEST(K5FootingShear, BarMemberWithShearReinforcement) {
     d->HirouFooting(2, 1) = shearRecord();
     d->HaikinYuukouAtsu(4, 1, 0, 0) = 60.0;
     zuv::test::TempDir dir;
-    const Lines lines = reportLines(
-        dir.path(), [&](data::ReportFile& r) { Out_HirouFootingSendan(*d, r, kLowerSeaward); });
+    const Lines lines = reportLines(dir.path(), [&](data::ReportFile& r) {
+        Out_HirouFootingSendan(*d, r, zuv::test::kFootingLowerSeaward);
+    });
     const Lines expected = {"$0  4行.pfm",
                             "01     コンクリート断面のみとした場合",
                             "03       Vcd = βd･βp･βn･fvcd･bw･d/γb",
@@ -436,7 +432,7 @@ TEST(K5FootingShear, DeepBeamWithoutShearReinforcementAndTheTrough) {
     d->HirouFooting(1, 2) = r;
     zuv::test::TempDir dir;
     const Lines lines = reportLines(dir.path(), [&](data::ReportFile& rep) {
-        Out_HirouFootingSendan(*d, rep, kUpperLandward);
+        Out_HirouFootingSendan(*d, rep, zuv::test::kFootingUpperLandward);
     });
     EXPECT_TRUE(has(lines, "03       Vcd = βd･βp･βa･fdd･bw･d/γb"));
     EXPECT_TRUE(has(lines, "70  βa"));
@@ -456,8 +452,9 @@ TEST(K5FootingShear, DeepBeamWithoutShearReinforcementAndTheTrough) {
 TEST(K5FootingShear, AFaceWithoutBarAreaSaysSo) {
     auto d = hirouCaisson();
     zuv::test::TempDir dir;
-    const Lines lines = reportLines(
-        dir.path(), [&](data::ReportFile& r) { Out_HirouFootingSendan(*d, r, kUpperSeaward); });
+    const Lines lines = reportLines(dir.path(), [&](data::ReportFile& r) {
+        Out_HirouFootingSendan(*d, r, zuv::test::kFootingUpperSeaward);
+    });
     const Lines expected = {
         "$0  1行.pfm", "00     鉄筋量を求められないため、せん断に対する疲労寿命を算定できない"};
     EXPECT_EQ(lines, expected);

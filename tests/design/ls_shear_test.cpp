@@ -19,14 +19,12 @@
 
 #include "design/limit_state/section_checks.h"
 #include "ls_fixture.h"
+#include "support/footing_cells.h"
 
 namespace zuv::design {
 namespace {
 
 using test::lsCaisson;
-
-// The upper face of the seaward footing side.
-constexpr data::RebarCell kUpperSeaward{1, 1, data::HaikinIchi::Footing, 0};
 
 std::unique_ptr<data::DesignData> footingCheckSection() {
     auto d = lsCaisson();
@@ -57,7 +55,7 @@ void stirrups(data::DesignData& d, int kei, double honsuu, double spacing, doubl
 TEST(LimitStateShear, ConcreteAloneInTheThreeStates) {
     auto d = footingCheckSection();
     ScriptedPrompt prompt;
-    ASSERT_TRUE(Get_Vyd1(*d, kUpperSeaward, 22, 0, d->SendanHokyou(1), prompt));
+    ASSERT_TRUE(Get_Vyd1(*d, zuv::test::kFootingUpperSeaward, 22, 0, d->SendanHokyou(1), prompt));
     const auto& s1 = d->FootingSendan(1, 1, 1);
     EXPECT_DOUBLE_EQ(s1.BetaD, 1.0);
     EXPECT_DOUBLE_EQ(s1.BetaP, 0.53717);
@@ -102,7 +100,7 @@ TEST(LimitStateShear, ShearReinforcementAndItsServiceabilityStress) {
     auto d = footingCheckSection();
     ScriptedPrompt prompt;
     stirrups(*d, 13, 4, 250, 90);
-    ASSERT_TRUE(Get_Vyd1(*d, kUpperSeaward, 22, 0, d->SendanHokyou(1), prompt));
+    ASSERT_TRUE(Get_Vyd1(*d, zuv::test::kFootingUpperSeaward, 22, 0, d->SendanHokyou(1), prompt));
     EXPECT_DOUBLE_EQ(d->SendanHokyou(1).Aw, 506.8);
     const auto& s1 = d->FootingSendan(1, 1, 1);
     EXPECT_DOUBLE_EQ(s1.Z, 869.6);
@@ -120,27 +118,27 @@ TEST(LimitStateShear, ShearReinforcementAndItsServiceabilityStress) {
     // The same stress against a limit of 50 N/mm2 fails; at exactly the
     // limit it fails too.
     d->SigmaSlGendo = 50.0;
-    Get_Vyd1(*d, kUpperSeaward, 22, 0, d->SendanHokyou(1), prompt);
+    Get_Vyd1(*d, zuv::test::kFootingUpperSeaward, 22, 0, d->SendanHokyou(1), prompt);
     EXPECT_EQ(d->FootingSendan(1, 1, 2).SendanHantei, 0);
     d->SigmaSlGendo = 55.29;
-    Get_Vyd1(*d, kUpperSeaward, 22, 0, d->SendanHokyou(1), prompt);
+    Get_Vyd1(*d, zuv::test::kFootingUpperSeaward, 22, 0, d->SendanHokyou(1), prompt);
     EXPECT_EQ(d->FootingSendan(1, 1, 2).SendanHantei, 0);
 
     // Below 0.7·Vcd the check is not needed.
     d->FootingSendan(1, 1, 2).Vd = 200.0;
-    Get_Vyd1(*d, kUpperSeaward, 22, 0, d->SendanHokyou(1), prompt);
+    Get_Vyd1(*d, zuv::test::kFootingUpperSeaward, 22, 0, d->SendanHokyou(1), prompt);
     EXPECT_EQ(d->FootingSendan(1, 1, 2).HitsuyouKbn, 1);
     EXPECT_EQ(d->FootingSendan(1, 1, 2).SendanHantei, 1);
 
     // Inclined at 45°: sin + cos = 1.41421, Vsd = 552.895·1.41421 = 781.911 kN.
     stirrups(*d, 13, 4, 250, 45);
-    Get_Vyd1(*d, kUpperSeaward, 22, 0, d->SendanHokyou(1), prompt);
+    Get_Vyd1(*d, zuv::test::kFootingUpperSeaward, 22, 0, d->SendanHokyou(1), prompt);
     EXPECT_DOUBLE_EQ(d->FootingSendan(1, 1, 1).Vsd, 781.911);
 
     // Bars without a spacing are no shear reinforcement.
     stirrups(*d, 13, 4, 0, 90);
     d->FootingSendan(1, 1, 2).Vd = 300.0;
-    Get_Vyd1(*d, kUpperSeaward, 22, 0, d->SendanHokyou(1), prompt);
+    Get_Vyd1(*d, zuv::test::kFootingUpperSeaward, 22, 0, d->SendanHokyou(1), prompt);
     EXPECT_DOUBLE_EQ(d->FootingSendan(1, 1, 1).Vsd, 0.0);
     EXPECT_DOUBLE_EQ(d->FootingSendan(1, 1, 2).SigmaWpd, 999.99);
     EXPECT_EQ(d->FootingSendan(1, 1, 2).SendanHantei, 0);
@@ -167,7 +165,8 @@ TEST(LimitStateShear, StirrupsWithinTheConcreteShareHaveNoServiceabilityStress) 
     for (const Case c : {Case{250.0, 0.0, 1}, Case{309.0, 0.0, 1}, Case{320.0, 3.71, 1}}) {
         SCOPED_TRACE(c.vd);
         d->FootingSendan(1, 1, 2).Vd = c.vd;
-        ASSERT_TRUE(Get_Vyd1(*d, kUpperSeaward, 22, 0, d->SendanHokyou(1), prompt));
+        ASSERT_TRUE(
+            Get_Vyd1(*d, zuv::test::kFootingUpperSeaward, 22, 0, d->SendanHokyou(1), prompt));
         const auto& s2 = d->FootingSendan(1, 1, 2);
         EXPECT_EQ(s2.HitsuyouKbn, 0);
         EXPECT_DOUBLE_EQ(s2.SigmaWpd, c.sigma);
@@ -189,7 +188,8 @@ TEST(LimitStateShear, StirrupsThatCrossNoCrackAreNoReinforcement) {
     for (const double angle : {135.0, 150.0, 180.0}) {
         SCOPED_TRACE(angle);
         stirrups(*d, 13, 4, 250, angle);
-        ASSERT_TRUE(Get_Vyd1(*d, kUpperSeaward, 22, 0, d->SendanHokyou(1), prompt));
+        ASSERT_TRUE(
+            Get_Vyd1(*d, zuv::test::kFootingUpperSeaward, 22, 0, d->SendanHokyou(1), prompt));
         const auto& s1 = d->FootingSendan(1, 1, 1);
         EXPECT_DOUBLE_EQ(s1.Vsd, 0.0);
         EXPECT_DOUBLE_EQ(s1.Vyd, 218.587);
@@ -216,7 +216,7 @@ TEST(LimitStateShear, DeepBeamWithTheReductionOfTheShearReinforcement) {
     d->FootingSendan(1, 1, 1).S = 300.0;
     test::setMoment(*d, 1, 1, 0, 1, 150.0);
     stirrups(*d, 22, 10, 125, 90);
-    Get_Vyd1(*d, kUpperSeaward, 22, 0, d->SendanHokyou(1), prompt);
+    Get_Vyd1(*d, zuv::test::kFootingUpperSeaward, 22, 0, d->SendanHokyou(1), prompt);
     const auto& s1 = d->FootingSendan(1, 1, 1);
     EXPECT_DOUBLE_EQ(s1.BetaA, 4.0);
     EXPECT_DOUBLE_EQ(s1.Fdd, 0.817);
@@ -225,14 +225,14 @@ TEST(LimitStateShear, DeepBeamWithTheReductionOfTheShearReinforcement) {
     EXPECT_DOUBLE_EQ(s1.Vsd, 731.113);
 
     test::setMoment(*d, 1, 1, 0, 1, 60.0);
-    Get_Vyd1(*d, kUpperSeaward, 22, 0, d->SendanHokyou(1), prompt);
+    Get_Vyd1(*d, zuv::test::kFootingUpperSeaward, 22, 0, d->SendanHokyou(1), prompt);
     EXPECT_NEAR(s1.BetaA, 4.80769, 0.00001);
     EXPECT_DOUBLE_EQ(s1.Vsd, 0.0);
     EXPECT_DOUBLE_EQ(s1.Vyd, s1.Vcd);
 
     // Without a shear force at the wall face the span is 0: βa = 5.
     d->FootingSendan(1, 1, 1).S = 0.0;
-    Get_Vyd1(*d, kUpperSeaward, 22, 0, d->SendanHokyou(1), prompt);
+    Get_Vyd1(*d, zuv::test::kFootingUpperSeaward, 22, 0, d->SendanHokyou(1), prompt);
     EXPECT_DOUBLE_EQ(s1.BetaA, 5.0);
 }
 
@@ -243,13 +243,13 @@ TEST(LimitStateShear, FactorsOfDepthAndReinforcement) {
     auto d = footingCheckSection();
     ScriptedPrompt prompt;
     d->SendanModel = data::SendanKbn::Deep2017;
-    Get_Vyd1(*d, kUpperSeaward, 22, 0, d->SendanHokyou(1), prompt);
+    Get_Vyd1(*d, zuv::test::kFootingUpperSeaward, 22, 0, d->SendanHokyou(1), prompt);
     EXPECT_DOUBLE_EQ(d->FootingSendan(1, 1, 1).BetaP, 0.69685);
     d->HaikinYuukouAtsu(3, 1, 0, 0) = 25.0;
-    Get_Vyd1(*d, kUpperSeaward, 22, 0, d->SendanHokyou(1), prompt);
+    Get_Vyd1(*d, zuv::test::kFootingUpperSeaward, 22, 0, d->SendanHokyou(1), prompt);
     EXPECT_DOUBLE_EQ(d->FootingSendan(1, 1, 1).BetaD, 1.41421);
     d->HaikinYuukouAtsu(3, 1, 0, 0) = 10.0;
-    Get_Vyd1(*d, kUpperSeaward, 41, 41, d->SendanHokyou(1), prompt);
+    Get_Vyd1(*d, zuv::test::kFootingUpperSeaward, 41, 41, d->SendanHokyou(1), prompt);
     EXPECT_DOUBLE_EQ(d->FootingSendan(1, 1, 1).BetaD, 1.5);
     // pw = 10717/100000 = 0.10717: (1 + √10.717)/2 = 2.14 -> 1.5.
     EXPECT_DOUBLE_EQ(d->FootingSendan(1, 1, 1).BetaP, 1.5);
@@ -265,7 +265,7 @@ TEST(LimitStateShear, TheConcreteShareOfAHighStrengthConcreteIsCapped) {
     auto d = footingCheckSection();
     d->Fck = 60;
     ScriptedPrompt prompt;
-    ASSERT_TRUE(Get_Vyd1(*d, kUpperSeaward, 22, 0, d->SendanHokyou(1), prompt));
+    ASSERT_TRUE(Get_Vyd1(*d, zuv::test::kFootingUpperSeaward, 22, 0, d->SendanHokyou(1), prompt));
     EXPECT_DOUBLE_EQ(d->FootingSendan(1, 1, 1).Fvcd, 0.718);
     EXPECT_DOUBLE_EQ(d->FootingSendan(1, 1, 1).Vcd, 296.683);
     EXPECT_DOUBLE_EQ(d->FootingSendan(1, 1, 2).Fvcd, 0.72);
@@ -276,7 +276,7 @@ TEST(LimitStateShear, UntabulatedMainBarsLeaveTheRecords) {
     auto d = footingCheckSection();
     ScriptedPrompt prompt;
     d->FootingSendan(1, 1, 1).Vcd = 7.77;
-    EXPECT_FALSE(Get_Vyd1(*d, kUpperSeaward, 7, 0, d->SendanHokyou(1), prompt));
+    EXPECT_FALSE(Get_Vyd1(*d, zuv::test::kFootingUpperSeaward, 7, 0, d->SendanHokyou(1), prompt));
     EXPECT_DOUBLE_EQ(d->FootingSendan(1, 1, 1).Vcd, 7.77);
     ASSERT_EQ(prompt.asked.size(), 1u);
     EXPECT_EQ(prompt.asked[0].text, "鉄筋量を求められませんでした。Get_Vyd1()");
