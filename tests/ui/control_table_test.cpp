@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <vector>
 
 #include "platform/runtime_error.h"
 #include "ui/platform/flex_grid.h"
@@ -132,6 +133,106 @@ TEST(ControlTable, ARepeatedCaptionIsFittedToTheFontOfEachLabel) {
         EXPECT_GE(l->width(), l->fontMetrics().horizontalAdvance(l->text())) << k;
         EXPECT_GE(l->height(), l->fontMetrics().height()) << k;
     }
+}
+
+// A one-line label is as large as QLabel's own hint makes it, whatever its
+// caption (kana and kanji, units, an ampersand, a tab, two lines, spaces,
+// nothing at all, rich text), alignment, type or trimmings: building a form
+// sizes its labels by this size instead of the hint.
+TEST(ControlTable, AOneLineLabelIsAsLargeAsItsOwnHint) {
+    const char* const captions[] = {"波の山", "H.W.L",       "kN/m²",         "&A 上",
+                                    "a\tb",   "二行\n目",    "  (m)  ",       "",
+                                    "ﾊﾝｶｸ",   "<b>太字</b>", "x<sup>2</sup>", "安全係数 Fs ≧ 1.2"};
+    struct Look {
+        int pixelSize;
+        bool bold;
+        Qt::Alignment align;
+        int margin;
+        int indent;
+        QFrame::Shape frame;
+    };
+    const Look looks[] = {
+        {0, false, Qt::AlignLeft | Qt::AlignTop, 0, -1, QFrame::NoFrame},  // as a form's label
+        {12, false, Qt::AlignLeft | Qt::AlignTop, 0, -1, QFrame::NoFrame},
+        {24, true, Qt::AlignLeft | Qt::AlignTop, 0, -1, QFrame::NoFrame},
+        {0, false, Qt::AlignCenter, 0, -1, QFrame::NoFrame},
+        {0, false, Qt::AlignRight | Qt::AlignBottom, 0, -1, QFrame::NoFrame},
+        {0, false, Qt::AlignLeft | Qt::AlignTop, 3, -1, QFrame::NoFrame},
+        {0, false, Qt::AlignLeft | Qt::AlignTop, 0, 6, QFrame::NoFrame},
+        {0, false, Qt::AlignLeft | Qt::AlignTop, 0, -1, QFrame::Box},
+    };
+    for (const Look& look : looks)
+        for (const char* caption : captions) {
+            QLabel l(QString::fromUtf8(caption));
+            l.setAlignment(look.align);
+            l.setMargin(look.margin);
+            l.setIndent(look.indent);
+            l.setFrameShape(look.frame);
+            if (look.pixelSize > 0) {
+                QFont f = l.font();
+                f.setPixelSize(look.pixelSize);
+                f.setBold(look.bold);
+                l.setFont(f);
+            }
+            EXPECT_EQ(oneLineLabelSize(&l), l.sizeHint())
+                << caption << " " << look.pixelSize << " align " << int(look.align) << " margin "
+                << look.margin << " indent " << look.indent;
+        }
+}
+
+// Boxes of the same text in types of different size or weight are each
+// fitted to their own type: a measured width is never taken for another type.
+TEST(ControlTable, TheSameTextIsFittedToTheTypeOfEachBox) {
+    const QString text = QStringLiteral("-12345.678");
+    QWidget form;
+    QFont regular = form.font();
+    regular.setPixelSize(12);
+    QFont bold = regular;
+    bold.setBold(true);
+    QFont large = regular;
+    large.setPixelSize(14);
+    // What a box's frame and margins take from its width, in the regular type.
+    int frame = 0;
+    {
+        QWidget scratch;
+        scratch.setFont(regular);
+        ControlRegistry reg;
+        const ControlSpec row{"txt", 0, ControlKind::TextBox, "", kNoIndex, {0, 0, 1500, 270}, ""};
+        buildControls(&scratch, std::span(&row, 1), reg);
+        const auto* box = reg.as<QLineEdit>("txt", 0);
+        frame = box->width() - textRoomOf(box);
+    }
+    // Each box is drawn as wide as its text in the regular type needs, so
+    // the regular one fits as it is and the bold and the large ones are
+    // condensed; in turn on one form, twice over.
+    const int room = QFontMetrics(regular).horizontalAdvance(text);
+    const QByteArray caption = text.toUtf8();
+    const ControlSpec row{"txt",
+                          0,
+                          ControlKind::TextBox,
+                          "",
+                          kNoIndex,
+                          {0, 0, pxToTwips(room + frame), 270},
+                          caption.constData()};
+    for (int round = 0; round < 2; ++round)
+        for (const QFont& f : {regular, bold, large}) {
+            const std::string what = f.toString().toStdString() + " round " + std::to_string(round);
+            auto* holder = new QWidget(&form);
+            holder->setFont(f);
+            ControlRegistry reg;
+            buildControls(holder, std::span(&row, 1), reg);
+            const auto* box = reg.as<QLineEdit>("txt", 0);
+            ASSERT_EQ(textRoomOf(box), room) << what;
+            const int stretch = box->font().stretch();
+            const int percent = stretch == QFont::AnyStretch ? 100 : stretch;
+            QFont drawn = f;
+            drawn.setStretch(percent);
+            EXPECT_LE(QFontMetrics(drawn).horizontalAdvance(text), room) << what;
+            if (f == regular)
+                EXPECT_EQ(percent, 100) << what;
+            else
+                EXPECT_LT(percent, 100) << what;
+        }
 }
 
 TEST(ControlTable, ControlDefinedTwiceIsRefused) {

@@ -29,6 +29,19 @@ TEST_F(InputPagesTest, TheFirstLayoutShowsTheDesignConditionsOnTabZero) {
     EXPECT_EQ(as<QComboBox>("cbo_T2")->currentText(), QStringLiteral("3"));
 }
 
+// Every one-line label of every page is as large as QLabel's own hint would
+// make it, measured the way the forms are built (once per caption and type).
+TEST_F(InputPagesTest, EveryOneLineLabelIsAsLargeAsItsOwnHint) {
+    ASSERT_TRUE(open());
+    int labels = 0;
+    for (const QLabel* l : window->findChildren<QLabel*>()) {
+        if (l->wordWrap()) continue;
+        ++labels;
+        EXPECT_EQ(oneLineLabelSize(l), l->sizeHint()) << l->objectName().toStdString();
+    }
+    EXPECT_GT(labels, 200);
+}
+
 TEST_F(InputPagesTest, AMenuIndexWithoutAPageSetOnlyShowsTheStatusBar) {
     ASSERT_TRUE(open());
     menu(2);

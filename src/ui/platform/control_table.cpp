@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTextDocument>
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -62,7 +63,7 @@ class LabelFitter {
         const QFont font = l->font();
         for (const auto& [f, size] : sizes)
             if (f == font) return size;
-        sizes.emplace_back(font, l->sizeHint());
+        sizes.emplace_back(font, oneLineLabelSize(l));
         return sizes.back().second;
     }
 
@@ -72,6 +73,27 @@ class LabelFitter {
 // The narrowest type a box's text is condensed to, in per cent of its
 // width; a text that needs more is shown from its start instead.
 constexpr int kLeastStretch = 70;
+
+// The advance of `text` in `font`, in px. Fitting a box measures its text on
+// every change of its text, size or type, and a form's boxes show the same
+// few texts ("0.00", the units) again and again: laying a text out is dear,
+// so each text is measured once per type (on the window's thread, the only
+// one that builds forms), types told apart as QFont compares them (family
+// and fallbacks, size, weight, stretch, kerning and the rest).
+int textAdvance(const QFont& font, const QString& text) {
+    if (text.isEmpty()) return 0;
+    static QHash<QString, std::vector<std::pair<QFont, int>>> advances;
+    // The forms show a few hundred distinct texts; a program that met many
+    // more starts its record again rather than keep them all.
+    constexpr qsizetype kMostKept = 4096;
+    if (auto it = advances.find(text); it != advances.end())
+        for (const auto& [f, advance] : *it)
+            if (f == font) return advance;
+    if (advances.size() >= kMostKept) advances.clear();
+    const int advance = QFontMetrics(font).horizontalAdvance(text);
+    advances[text].emplace_back(font, advance);
+    return advance;
+}
 
 // Refits a box's text whenever the text, the box's size or its type changes.
 class TextFitter : public QObject {
@@ -113,14 +135,14 @@ class TextFitter : public QObject {
         const QString text = box_->text();
         QFont natural = box_->font();
         natural.setStretch(QFont::Unstretched);
-        const int need = QFontMetrics(natural).horizontalAdvance(text);
+        const int need = textAdvance(natural, text);
         int percent = 100;
         if (need > room && room > 0 && !text.isEmpty()) {
             percent = std::max(kLeastStretch, 100 * room / need);
             while (percent > kLeastStretch) {
                 QFont f = natural;
                 f.setStretch(percent);
-                if (QFontMetrics(f).horizontalAdvance(text) <= room) break;
+                if (textAdvance(f, text) <= room) break;
                 --percent;
             }
         }
@@ -147,7 +169,7 @@ class TextFitter : public QObject {
     // sign and the leading digits are, while the engineer is not typing.
     void showStart() {
         if (!box_->hasFocus() && box_->cursorPosition() != 0 &&
-            box_->fontMetrics().horizontalAdvance(box_->text()) > textRoomOf(box_))
+            textAdvance(box_->font(), box_->text()) > textRoomOf(box_))
             box_->setCursorPosition(0);
     }
 
@@ -158,6 +180,25 @@ class TextFitter : public QObject {
 };
 
 }  // namespace
+
+QSize oneLineLabelSize(const QLabel* l) {
+    const bool plain = l->textFormat() == Qt::PlainText ||
+                       (l->textFormat() == Qt::AutoText && !Qt::mightBeRichText(l->text()));
+    if (!plain || l->text().isEmpty() || l->wordWrap() || l->margin() != 0 || l->indent() >= 0 ||
+        l->frameWidth() != 0 || l->contentsMargins() != QMargins() ||
+        l->minimumSize() != QSize(0, 0) || l->buddy() || !l->pixmap().isNull())
+        return l->sizeHint();
+    // The label's own hint: its text laid out in a 2000 px square, the
+    // alignment taken as the text reads (left or right) and never centred,
+    // tabs expanded (a label always expands them).
+    const Qt::LayoutDirection reading =
+        l->text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+    const int align = (QStyle::visualAlignment(reading, l->alignment()) &
+                       ~(Qt::AlignVCenter | Qt::AlignHCenter)) |
+                      Qt::TextExpandTabs;
+    constexpr int kRoom = 2000;
+    return l->fontMetrics().boundingRect(0, 0, kRoom, kRoom, align, l->text()).size();
+}
 
 int textRoomOf(const QLineEdit* box) {
     QStyleOptionFrame o;
@@ -260,7 +301,9 @@ void setTextColor(QWidget* widget, const QColor& color) {
 }
 
 void buildControls(QWidget* form, std::span<const ControlSpec> specs, ControlRegistry& registry) {
-    LabelFitter labels;
+    // One record of caption sizes for every form the window builds: the
+    // page sets repeat each other's captions too.
+    static LabelFitter labels;
     for (const ControlSpec& s : specs) {
         QWidget* parent = form;
         if (s.parent && *s.parent) parent = registry.get(s.parent, s.parentIndex);

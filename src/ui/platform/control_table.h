@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QColor>
+#include <QLabel>
 #include <QLineEdit>
 #include <QWidget>
 #include <map>
@@ -111,6 +112,12 @@ void buildLines(std::span<const LineSpec> lines, ControlRegistry& registry);
 // start while the box does not have the focus. The box's rectangle, and so
 // the page's layout, stays as drawn. buildControls gives every text box this.
 void fitTextToBox(QLineEdit* box);
+// The size QLabel::sizeHint gives a one-line label `l` (no word wrap), with
+// the text laid out once where the label's own hint lays it out three times
+// (for its minimum size as well): building a form asks it of hundreds of
+// labels. A label without text or with a margin, indent, frame, minimum
+// size, buddy, picture or rich text gets its own hint.
+QSize oneLineLabelSize(const QLabel* l);
 // The width (px) a text box has for its text: its contents less its text
 // margins and the margin the line edit keeps on both sides.
 int textRoomOf(const QLineEdit* box);
