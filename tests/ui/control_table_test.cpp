@@ -207,6 +207,7 @@ TEST(ControlTable, TheSameTextIsFittedToTheTypeOfEachBox) {
     // condensed; in turn on one form, twice over.
     const int room = QFontMetrics(regular).horizontalAdvance(text);
     const QByteArray caption = text.toUtf8();
+    form.show();
     const ControlSpec row{"txt",
                           0,
                           ControlKind::TextBox,
@@ -221,7 +222,9 @@ TEST(ControlTable, TheSameTextIsFittedToTheTypeOfEachBox) {
             holder->setFont(f);
             ControlRegistry reg;
             buildControls(holder, std::span(&row, 1), reg);
+            holder->show();
             const auto* box = reg.as<QLineEdit>("txt", 0);
+            ASSERT_TRUE(box->isVisible()) << what;
             ASSERT_EQ(textRoomOf(box), room) << what;
             const int stretch = box->font().stretch();
             const int percent = stretch == QFont::AnyStretch ? 100 : stretch;
@@ -233,6 +236,39 @@ TEST(ControlTable, TheSameTextIsFittedToTheTypeOfEachBox) {
             else
                 EXPECT_LT(percent, 100) << what;
         }
+}
+
+// A box out of sight is fitted when it comes into sight: a box whose text
+// changed while its page was hidden (never shown yet, or hidden again) shows
+// the same type, condensed as far, as a box that was in sight all along.
+TEST(ControlTable, ABoxHiddenWhileItsTextChangedIsFittedWhenShown) {
+    const ControlSpec row{"txt", 0, ControlKind::TextBox, "", kNoIndex, {0, 0, 900, 270}, ""};
+    const QString texts[] = {QStringLiteral("-12345.678"), QStringLiteral("1.5"),
+                             QStringLiteral("-98765432.1")};
+    auto build = [&row](QWidget& form) {
+        form.resize(200, 100);
+        ControlRegistry reg;
+        buildControls(&form, std::span(&row, 1), reg);
+        return reg.as<QLineEdit>("txt", 0);
+    };
+    // In a box 60 px wide the first text is condensed, the second fits as it
+    // is and the third does not fit even condensed (shown from its start).
+    QWidget shownForm, hiddenForm;
+    QLineEdit* shown = build(shownForm);
+    QLineEdit* hidden = build(hiddenForm);
+    shownForm.show();
+    for (const QString& text : texts) {
+        shown->setText(text);
+        hidden->setText(text);
+        ASSERT_FALSE(hidden->isVisible());
+        hiddenForm.show();
+        EXPECT_EQ(hidden->font(), shown->font()) << text.toStdString();
+        EXPECT_EQ(hidden->cursorPosition(), shown->cursorPosition()) << text.toStdString();
+        const int stretch = hidden->font().stretch();
+        if (text == texts[0]) EXPECT_LT(stretch == QFont::AnyStretch ? 100 : stretch, 100);
+        if (text == texts[2]) EXPECT_EQ(hidden->cursorPosition(), 0);
+        hiddenForm.hide();
+    }
 }
 
 TEST(ControlTable, ControlDefinedTwiceIsRefused) {

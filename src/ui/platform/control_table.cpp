@@ -95,7 +95,8 @@ int textAdvance(const QFont& font, const QString& text) {
     return advance;
 }
 
-// Refits a box's text whenever the text, the box's size or its type changes.
+// Refits a box's text whenever the text, the box's size or its type changes
+// while the box is shown, and when it is shown.
 class TextFitter : public QObject {
   public:
     explicit TextFitter(QLineEdit* box) : QObject(box), box_(box) {
@@ -128,7 +129,10 @@ class TextFitter : public QObject {
     }
 
     void fit() {
-        if (fitting_) return;
+        // A box out of sight (on a page or tab not shown yet) is fitted when
+        // it is shown: its text drawn is all that the fitting changes, and
+        // building the window would measure every box of every page.
+        if (fitting_ || !box_->isVisible()) return;
         fitting_ = true;
         if (!stretched_) ownType_ = box_->testAttribute(Qt::WA_SetFont);
         const int room = textRoomOf(box_);
