@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTest>
 #include <vector>
 
 #include "platform/runtime_error.h"
@@ -265,10 +266,108 @@ TEST(ControlTable, ABoxHiddenWhileItsTextChangedIsFittedWhenShown) {
         EXPECT_EQ(hidden->font(), shown->font()) << text.toStdString();
         EXPECT_EQ(hidden->cursorPosition(), shown->cursorPosition()) << text.toStdString();
         const int stretch = hidden->font().stretch();
-        if (text == texts[0]) EXPECT_LT(stretch == QFont::AnyStretch ? 100 : stretch, 100);
-        if (text == texts[2]) EXPECT_EQ(hidden->cursorPosition(), 0);
+        if (text == texts[0]) { EXPECT_LT(stretch == QFont::AnyStretch ? 100 : stretch, 100); }
+        if (text == texts[2]) { EXPECT_EQ(hidden->cursorPosition(), 0); }
         hiddenForm.hide();
     }
+}
+
+// A label fitted when shown takes, when its page is first shown, exactly the
+// size a label fitted when built has, and the page the minimum size its
+// children took when built: one-line and wrapping captions alike, and also
+// when the caption or type changed or the label was resized in between (a
+// label fitted when built keeps its size when relabelled, and the size it
+// was given when resized).
+TEST(ControlTable, ALabelFittedWhenShownTakesTheSizeItWouldHaveTakenWhenBuilt) {
+    struct Row {
+        const char* caption;
+        int width, height;  // twips as drawn
+    };
+    const Row table[] = {
+        {"波の山", 150, 195},
+        {"H.W.L", 150, 195},
+        {"&A 上", 150, 195},
+        {"a\tb", 150, 195},
+        {"二行\n目", 150, 195},
+        {"  (m)  ", 3000, 195},
+        {"ﾊﾝｶｸ 安全係数 Fs ≧ 1.2", 600, 195},
+        {"二行に折り返す長い説明文の例です", 600, 405},
+        {"A very long caption that wraps over several lines", 900, 405},
+        {"波の山 H.W.L kN/m²\n改行のあとの行", 1200, 600},
+        // The last reaches furthest right and down: the page's size.
+        {"右下の見出し", 150, 195},
+    };
+    std::vector<ControlSpec> rows{
+        {"Page", kNoIndex, ControlKind::Container, "", kNoIndex, {0, 0, 15000, 15000}, ""}};
+    const int last = int(std::size(table)) - 1;
+    for (int k = 0; k <= last; ++k)
+        rows.push_back({"Lbl",
+                        k,
+                        ControlKind::Label,
+                        "Page",
+                        kNoIndex,
+                        {k == last ? 6000 : 120 * k, k == last ? 9000 : 450 * k, table[k].width,
+                         table[k].height},
+                        table[k].caption});
+    struct Built {
+        QWidget form;
+        ControlRegistry reg;
+        QWidget* page = nullptr;
+        QLabel* label(int k) const { return reg.as<QLabel>("Lbl", k); }
+    };
+    Built now, shown;
+    for (Built* b : {&now, &shown}) {
+        QFont f = b->form.font();
+        f.setPixelSize(12);
+        b->form.setFont(f);
+    }
+    buildControls(&now.form, rows, now.reg, LabelFit::Now);
+    buildControls(&shown.form, rows, shown.reg, LabelFit::WhenShown);
+    now.page = now.reg.get("Page");
+    shown.page = shown.reg.get("Page");
+    // The page's size as the window takes it from a page built at once.
+    const QRect used = now.page->childrenRect();
+    for (Built* b : {&now, &shown}) fitMinimumSizeWhenShown(b->page);
+    EXPECT_EQ(now.page->minimumSize(), QSize(used.right() + 1, used.bottom() + 1));
+
+    // Before the pages are shown: a caption replaced by a longer one, a
+    // label given a larger type, one resized.
+    const int relabelled = 0, retyped = 7, resized = 1;
+    for (Built* b : {&now, &shown}) {
+        b->label(relabelled)->setText(QStringLiteral("ずっと長い見出しに替わった"));
+        QFont big = b->label(retyped)->font();
+        big.setPixelSize(20);
+        b->label(retyped)->setFont(big);
+        b->label(resized)->resize(90, 30);
+    }
+    // Nothing measured while the page is out of sight.
+    EXPECT_EQ(shown.label(2)->size(), QSize(10, 13));
+    EXPECT_EQ(shown.label(7)->size(), QSize(40, 27));
+    EXPECT_EQ(shown.page->minimumSize(), QSize(0, 0));
+
+    shown.form.show();
+    now.form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown.form));
+    for (int k = 0; k < int(std::size(table)); ++k) {
+        EXPECT_EQ(shown.label(k)->geometry(), now.label(k)->geometry()) << table[k].caption;
+        EXPECT_EQ(shown.label(k)->wordWrap(), now.label(k)->wordWrap()) << table[k].caption;
+    }
+    EXPECT_EQ(shown.label(resized)->size(), QSize(90, 30));
+    // Every one-line caption whole, every wrapping one as tall as its lines.
+    for (int k = 0; k < int(std::size(table)); ++k) {
+        const QLabel* l = now.label(k);
+        if (k == relabelled || k == retyped || k == resized) continue;
+        if (l->wordWrap()) {
+            EXPECT_GE(l->height(), l->heightForWidth(l->width())) << table[k].caption;
+        } else {
+            EXPECT_EQ(l->size().expandedTo(l->sizeHint()), l->size()) << table[k].caption;
+        }
+    }
+    EXPECT_EQ(shown.page->minimumSize(), now.page->minimumSize());
+    // The far label counted at its fitted size, wider than drawn.
+    const QRect far = now.label(last)->geometry();
+    EXPECT_GT(far.width(), 150 / 15);
+    EXPECT_EQ(now.page->minimumSize(), QSize(far.right() + 1, far.bottom() + 1));
 }
 
 TEST(ControlTable, ControlDefinedTwiceIsRefused) {

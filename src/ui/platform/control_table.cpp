@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -33,6 +34,29 @@ std::string controlName(const std::string& name, int index) {
 // Line height of the forms' original screen font (9 point, 12 px type).
 constexpr double kDesignLinePx = 13.0;
 
+// Text flags of a plain caption laid out as a label lays it out: the
+// alignment taken as the text reads (left or right) and never centred, tabs
+// expanded (a label always expands them).
+int plainCaptionFlags(const QString& text, Qt::Alignment alignment) {
+    const Qt::LayoutDirection reading = text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+    return (QStyle::visualAlignment(reading, alignment) & ~(Qt::AlignVCenter | Qt::AlignHCenter)) |
+           Qt::TextExpandTabs;
+}
+
+// A label's own hint lays its text out in a 2000 px square.
+constexpr int kLabelRoom = 2000;
+
+// Whether `l` is laid out as a plain caption (plain text without margin,
+// indent, frame, minimum size, buddy or picture), so that its size follows
+// from its caption, type, alignment and width alone.
+bool isPlainCaption(const QLabel* l) {
+    const bool plain = l->textFormat() == Qt::PlainText ||
+                       (l->textFormat() == Qt::AutoText && !Qt::mightBeRichText(l->text()));
+    return plain && !l->text().isEmpty() && l->margin() == 0 && l->indent() < 0 &&
+           l->frameWidth() == 0 && l->contentsMargins() == QMargins() &&
+           l->minimumSize() == QSize(0, 0) && !l->buddy() && l->pixmap().isNull();
+}
+
 // The forms were drawn for a tighter Japanese screen font than the ones a
 // Linux desktop has. A label drawn one line high stays one line and grows to
 // the right; a label drawn for several lines wraps and grows downwards; so
@@ -43,31 +67,168 @@ constexpr double kDesignLinePx = 13.0;
 // one-line label needs is taken once per caption and font. The labels of a
 // table are made alike (plain text, top-left, no margin, indent or frame), so
 // two of them with the same caption and font need the same size.
+//
+// A form whose labels are fitted when shown (the window's pages, most of
+// which nobody opens in a session) keeps each label's caption, type and size
+// as built and measures them when the label or its page is first shown: the
+// label then takes the size it would have taken when it was built, whatever
+// its caption or type has become since (as a label fitted when built keeps
+// its size when relabelled); a label resized since it was built keeps the
+// size it was given.
 class LabelFitter {
   public:
-    void fit(QLabel* l) {
-        const int lines = std::max(1, int(std::lround(l->height() / kDesignLinePx)));
-        if (lines == 1) {
-            l->setWordWrap(false);
-            const QSize hint = oneLineHint(l);
-            l->resize(std::max(l->width(), hint.width()), std::max(l->height(), hint.height()));
-        } else {
-            const int need = l->heightForWidth(l->width());
-            if (need > l->height()) l->resize(l->width(), need);
-        }
+    void fit(QLabel* l, LabelFit when) {
+        const int lines = linesOf(l);
+        if (lines == 1) l->setWordWrap(false);
+        if (when == LabelFit::WhenShown && isPlainCaption(l))
+            new PendingFit(*this, l, lines);
+        else
+            l->resize(fittedNow(l, lines));
     }
 
+    // A label built to be fitted when first shown.
+    class PendingFit : public QObject {
+      public:
+        PendingFit(LabelFitter& fitter, QLabel* l, int lines)
+            : QObject(l),
+              fitter_(fitter),
+              label_(l),
+              text_(l->text()),
+              font_(l->font()),
+              alignment_(l->alignment()),
+              built_(l->size()),
+              lines_(lines) {
+            l->installEventFilter(this);
+        }
+
+        // The size the label takes when fitted (as it was built).
+        QSize size() const {
+            if (lines_ == 1) {
+                const QSize hint = fitter_.oneLineHint(text_, font_, [this] {
+                    return QFontMetrics(font_)
+                        .boundingRect(0, 0, kLabelRoom, kLabelRoom,
+                                      plainCaptionFlags(text_, alignment_), text_)
+                        .size();
+                });
+                return built_.expandedTo(hint);
+            }
+            const int need =
+                QFontMetrics(font_)
+                    .boundingRect(0, 0, built_.width(), kLabelRoom,
+                                  plainCaptionFlags(text_, alignment_) | Qt::TextWordWrap, text_)
+                    .height();
+            return QSize(built_.width(), std::max(built_.height(), need));
+        }
+
+        void fit() {
+            if (fitted_) return;
+            fitted_ = true;
+            label_->removeEventFilter(this);
+            if (label_->size() == built_) label_->resize(size());
+        }
+
+      protected:
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (watched == label_ && event->type() == QEvent::Show) fit();
+            return false;
+        }
+
+      private:
+        LabelFitter& fitter_;
+        QLabel* label_;
+        QString text_;
+        QFont font_;
+        Qt::Alignment alignment_;
+        QSize built_;
+        int lines_;
+        bool fitted_ = false;
+    };
+
   private:
-    QSize oneLineHint(QLabel* l) {
-        std::vector<std::pair<QFont, QSize>>& sizes = hints_[l->text()];
-        const QFont font = l->font();
+    static int linesOf(const QLabel* l) {
+        return std::max(1, int(std::lround(l->height() / kDesignLinePx)));
+    }
+
+    QSize fittedNow(QLabel* l, int lines) {
+        if (lines == 1)
+            return l->size().expandedTo(
+                oneLineHint(l->text(), l->font(), [l] { return oneLineLabelSize(l); }));
+        return QSize(l->width(), std::max(l->height(), l->heightForWidth(l->width())));
+    }
+
+    template <class Measure>
+    QSize oneLineHint(const QString& text, const QFont& font, Measure measure) {
+        std::vector<std::pair<QFont, QSize>>& sizes = hints_[text];
         for (const auto& [f, size] : sizes)
             if (f == font) return size;
-        sizes.emplace_back(font, oneLineLabelSize(l));
+        sizes.emplace_back(font, measure());
         return sizes.back().second;
     }
 
     QHash<QString, std::vector<std::pair<QFont, QSize>>> hints_;
+};
+
+LabelFitter& labelFitter() {
+    // One record of caption sizes for every form the window builds: the
+    // page sets repeat each other's captions too.
+    static LabelFitter fitter;
+    return fitter;
+}
+
+// Fits the labels of a page waiting to be fitted, shown or not, and sets the
+// page's minimum size to the rectangle its children took when it was built,
+// its labels counted as fitted, when the page is first shown: the page then
+// is as it would have been had its labels been fitted when built.
+class PageExtent : public QObject {
+  public:
+    explicit PageExtent(QWidget* page) : QObject(page), page_(page) {
+        for (QObject* o : page->children()) {
+            auto* w = qobject_cast<QWidget*>(o);
+            if (!w || w->isWindow() || w->isHidden()) continue;
+            if (LabelFitter::PendingFit* pending = pendingFitOf(w))
+                direct_.emplace_back(pending, w->pos());
+            else
+                others_ |= w->geometry();
+        }
+        for (QLabel* l : page->findChildren<QLabel*>())
+            if (LabelFitter::PendingFit* pending = pendingFitOf(l)) pending_.emplace_back(pending);
+        // A page with no label waiting takes its size at once.
+        if (pending_.empty())
+            apply();
+        else
+            page->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == page_ && event->type() == QEvent::Show) {
+            page_->removeEventFilter(this);
+            for (const auto& pending : pending_)
+                if (pending) pending->fit();
+            apply();
+        }
+        return false;
+    }
+
+  private:
+    static LabelFitter::PendingFit* pendingFitOf(QWidget* w) {
+        if (!qobject_cast<QLabel*>(w)) return nullptr;
+        for (QObject* c : w->children())
+            if (auto* p = dynamic_cast<LabelFitter::PendingFit*>(c)) return p;
+        return nullptr;
+    }
+
+    void apply() {
+        QRect used = others_;
+        for (const auto& [pending, at] : direct_)
+            if (pending) used |= QRect(at, pending->size());
+        if (!used.isEmpty()) page_->setMinimumSize(used.right() + 1, used.bottom() + 1);
+    }
+
+    QWidget* page_;
+    QRect others_;
+    std::vector<std::pair<QPointer<LabelFitter::PendingFit>, QPoint>> direct_;
+    std::vector<QPointer<LabelFitter::PendingFit>> pending_;
 };
 
 // The narrowest type a box's text is condensed to, in per cent of its
@@ -186,23 +347,14 @@ class TextFitter : public QObject {
 }  // namespace
 
 QSize oneLineLabelSize(const QLabel* l) {
-    const bool plain = l->textFormat() == Qt::PlainText ||
-                       (l->textFormat() == Qt::AutoText && !Qt::mightBeRichText(l->text()));
-    if (!plain || l->text().isEmpty() || l->wordWrap() || l->margin() != 0 || l->indent() >= 0 ||
-        l->frameWidth() != 0 || l->contentsMargins() != QMargins() ||
-        l->minimumSize() != QSize(0, 0) || l->buddy() || !l->pixmap().isNull())
-        return l->sizeHint();
-    // The label's own hint: its text laid out in a 2000 px square, the
-    // alignment taken as the text reads (left or right) and never centred,
-    // tabs expanded (a label always expands them).
-    const Qt::LayoutDirection reading =
-        l->text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
-    const int align = (QStyle::visualAlignment(reading, l->alignment()) &
-                       ~(Qt::AlignVCenter | Qt::AlignHCenter)) |
-                      Qt::TextExpandTabs;
-    constexpr int kRoom = 2000;
-    return l->fontMetrics().boundingRect(0, 0, kRoom, kRoom, align, l->text()).size();
+    if (l->wordWrap() || !isPlainCaption(l)) return l->sizeHint();
+    return l->fontMetrics()
+        .boundingRect(0, 0, kLabelRoom, kLabelRoom, plainCaptionFlags(l->text(), l->alignment()),
+                      l->text())
+        .size();
 }
+
+void fitMinimumSizeWhenShown(QWidget* page) { new PageExtent(page); }
 
 int textRoomOf(const QLineEdit* box) {
     QStyleOptionFrame o;
@@ -304,10 +456,9 @@ void setTextColor(QWidget* widget, const QColor& color) {
     widget->setPalette(p);
 }
 
-void buildControls(QWidget* form, std::span<const ControlSpec> specs, ControlRegistry& registry) {
-    // One record of caption sizes for every form the window builds: the
-    // page sets repeat each other's captions too.
-    static LabelFitter labels;
+void buildControls(QWidget* form, std::span<const ControlSpec> specs, ControlRegistry& registry,
+                   LabelFit labelFit) {
+    LabelFitter& labels = labelFitter();
     for (const ControlSpec& s : specs) {
         QWidget* parent = form;
         if (s.parent && *s.parent) parent = registry.get(s.parent, s.parentIndex);
@@ -344,7 +495,7 @@ void buildControls(QWidget* form, std::span<const ControlSpec> specs, ControlReg
         }
         w->setObjectName(QString::fromStdString(controlName(s.name, s.index)));
         w->setGeometry(twipsToPx(s.rect));
-        if (auto* l = qobject_cast<QLabel*>(w)) labels.fit(l);
+        if (auto* l = qobject_cast<QLabel*>(w)) labels.fit(l, labelFit);
         if (auto* e = qobject_cast<QLineEdit*>(w)) fitTextToBox(e);
         if (s.blue) setTextColor(w, kInputBlue);
         if (s.toolTip && *s.toolTip) w->setToolTip(QString::fromUtf8(s.toolTip));
