@@ -370,6 +370,31 @@ TEST(ControlTable, ALabelFittedWhenShownTakesTheSizeItWouldHaveTakenWhenBuilt) {
     EXPECT_EQ(now.page->minimumSize(), QSize(far.right() + 1, far.bottom() + 1));
 }
 
+// A box built from a table is as a line edit made with its text: the same
+// text, the cursor after it, nothing modified and nothing to undo; and the
+// engineer's typing is undone back to that text.
+TEST(ControlTable, ABoxHoldsItsInitialTextAsALineEditMadeWithIt) {
+    for (const char* caption : {"0.00", "", "波の山 H.W.L", "-12.5"}) {
+        const ControlSpec row{"T",    0, ControlKind::TextBox, "", kNoIndex, {0, 0, 900, 270},
+                              caption};
+        QWidget form;
+        ControlRegistry reg;
+        buildControls(&form, std::span(&row, 1), reg);
+        auto* box = reg.as<QLineEdit>("T", 0);
+        QLineEdit made(QString::fromUtf8(caption));
+        EXPECT_EQ(box->text(), made.text()) << caption;
+        EXPECT_EQ(box->displayText(), made.displayText()) << caption;
+        EXPECT_EQ(box->cursorPosition(), made.cursorPosition()) << caption;
+        EXPECT_EQ(box->isModified(), made.isModified()) << caption;
+        EXPECT_EQ(box->isUndoAvailable(), made.isUndoAvailable()) << caption;
+        EXPECT_EQ(box->isRedoAvailable(), made.isRedoAvailable()) << caption;
+        EXPECT_FALSE(box->isUndoAvailable()) << caption;
+        box->insert(QStringLiteral("7"));
+        box->undo();
+        EXPECT_EQ(box->text(), QString::fromUtf8(caption)) << caption;
+    }
+}
+
 TEST(ControlTable, ControlDefinedTwiceIsRefused) {
     const ControlSpec twice[] = {
         {"txtA", kNoIndex, ControlKind::TextBox, "", kNoIndex, {0, 0, 150, 150}, ""},

@@ -472,7 +472,16 @@ void buildControls(QWidget* form, std::span<const ControlSpec> specs, ControlReg
                 w = l;
                 break;
             }
-            case ControlKind::TextBox: w = new QLineEdit(caption, parent); break;
+            case ControlKind::TextBox: {
+                // Made empty and given its text after: a box made with its
+                // text lays the text out again for each setting its making
+                // hands on (its type, palette and the rest), an empty one
+                // lays out nothing.
+                auto* e = new QLineEdit(parent);
+                if (!caption.isEmpty()) e->setText(caption);
+                w = e;
+                break;
+            }
             case ControlKind::Frame: w = new FrameBox(caption, parent); break;
             case ControlKind::Option: w = new QRadioButton(caption, parent); break;
             case ControlKind::CheckBox: w = new QCheckBox(caption, parent); break;
