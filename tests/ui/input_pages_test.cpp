@@ -54,8 +54,9 @@ TEST_F(InputPagesTest, APageShownLateHasTheLabelsAndSizeOfAPageFittedWhenBuilt) 
         std::map<std::string, QRect> labels;  // by page and name
         std::map<std::string, QSize> pages;   // the minimum size of each page
     };
-    // Shows every page the engineer can open, in the tour's order.
-    auto tour = [this] {
+    // Shows every page the engineer can open, in the tour's order, and takes
+    // each page's labels and size as shown.
+    auto showEveryPage = [this] {
         Seen seen;
         main::tourInputPages(*window, [&](const std::string& name, int k) {
             QWidget* page = get(name, k);
@@ -64,15 +65,13 @@ TEST_F(InputPagesTest, APageShownLateHasTheLabelsAndSizeOfAPageFittedWhenBuilt) 
             for (const QLabel* l : page->findChildren<QLabel*>())
                 seen.labels[at + l->objectName().toStdString()] = l->geometry();
         });
-        // Every page once more, after every other has been shown.
-        Seen again;
-        main::tourInputPages(*window, [&](const std::string& name, int k) {
-            QWidget* page = get(name, k);
-            const std::string at = name + "(" + std::to_string(k) + ") ";
-            again.pages[at] = page->minimumSize();
-            for (const QLabel* l : page->findChildren<QLabel*>())
-                again.labels[at + l->objectName().toStdString()] = l->geometry();
-        });
+        return seen;
+    };
+    // Every page twice: the second time, after every other has been shown,
+    // finds each as the first.
+    auto tour = [&showEveryPage] {
+        const Seen seen = showEveryPage();
+        const Seen again = showEveryPage();
         EXPECT_EQ(again.pages, seen.pages);
         EXPECT_EQ(again.labels, seen.labels);
         return seen;
