@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
+#include <QTableView>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -558,6 +559,43 @@ TEST(FlexGrid, MergesRunsOfEqualTextsInAColumn) {
     g.setTextMatrix(5, 0, "B");
     g.mergeEqualCells(0);
     EXPECT_EQ(g.rowSpan(3, 0), 2);  // B B
+}
+
+// A grid too narrow for its columns, set up (fixed column, merged captions,
+// widths) before it is first shown, as the pages set their grids up while
+// hidden: once shown, its fixed column is drawn by a view over the strip
+// beside the cells, as wide as the column, with the same merged captions,
+// and it follows the rows as they scroll.
+TEST(FlexGrid, FixedColumnsSetUpWhileHiddenAreDrawnWhenShown) {
+    QWidget form;
+    form.resize(400, 200);
+    auto* g = new FlexGrid(&form);
+    g->setGeometry(0, 0, 300, 150);
+    g->setCols(10);
+    g->setFixedRows(1);
+    g->setRows(12);
+    g->setFixedCols(1);
+    for (int c = 0; c < 10; ++c) g->setColWidthTwips(c, 900);
+    const char* captions[] = {"H.W.L",  "H.W.L",  "H.W.L",  "L.W.L",  "L.W.L", "波の山",
+                              "波の谷", "波の谷", "波の谷", "波の谷", "静水"};
+    for (int r = 1; r <= 11; ++r) g->setTextMatrix(r, 0, captions[r - 1]);
+    g->mergeEqualCells(0);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    const QTableView* fixed = nullptr;
+    for (const QTableView* v : g->findChildren<QTableView*>())
+        if (v->isVisible()) fixed = v;
+    ASSERT_NE(fixed, nullptr);
+    EXPECT_EQ(fixed->geometry().right() + 1, g->viewport()->geometry().left());
+    EXPECT_EQ(fixed->width(), g->columnWidth(0));
+    EXPECT_FALSE(fixed->isColumnHidden(0));
+    for (int c = 1; c < 10; ++c) EXPECT_TRUE(fixed->isColumnHidden(c)) << c;
+    // Qt rows are grid rows - 1 (row 0 is the header).
+    for (int r = 0; r < 11; ++r) EXPECT_EQ(fixed->rowSpan(r, 0), g->rowSpan(r, 0)) << r;
+    EXPECT_EQ(fixed->rowSpan(0, 0), 3);
+    EXPECT_EQ(fixed->rowSpan(6, 0), 4);
+    g->verticalScrollBar()->setValue(4);
+    EXPECT_EQ(fixed->verticalScrollBar()->value(), 4);
 }
 
 }  // namespace

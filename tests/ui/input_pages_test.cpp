@@ -4,6 +4,9 @@
 // sketch lines lit while a box has the focus.
 #include <QCheckBox>
 #include <QStatusBar>
+#include <map>
+
+#include "ui/main/page_tour.h"
 
 #include "input_pages_fixture.h"
 #include "ui/platform/flex_grid.h"
@@ -27,6 +30,82 @@ TEST_F(InputPagesTest, TheFirstLayoutShowsTheDesignConditionsOnTabZero) {
     // Three rooms in each direction.
     EXPECT_EQ(as<QComboBox>("cbo_T1")->currentText(), QStringLiteral("3"));
     EXPECT_EQ(as<QComboBox>("cbo_T2")->currentText(), QStringLiteral("3"));
+}
+
+// Every one-line label of every page is as large as QLabel's own hint would
+// make it, measured the way the forms are built (once per caption and type).
+TEST_F(InputPagesTest, EveryOneLineLabelIsAsLargeAsItsOwnHint) {
+    ASSERT_TRUE(open());
+    int labels = 0;
+    for (const QLabel* l : window->findChildren<QLabel*>()) {
+        if (l->wordWrap()) continue;
+        ++labels;
+        EXPECT_EQ(oneLineLabelSize(l), l->sizeHint()) << l->objectName().toStdString();
+    }
+    EXPECT_GT(labels, 200);
+}
+
+// The captions of a page are measured when the page is first shown: every
+// label of every page the engineer opens, and the page's minimum size (how
+// far it scrolls), are then exactly as when every caption is measured while
+// the window is built; a page not opened yet keeps its labels as drawn.
+TEST_F(InputPagesTest, APageShownLateHasTheLabelsAndSizeOfAPageFittedWhenBuilt) {
+    struct Seen {
+        std::map<std::string, QRect> labels;  // by page and name
+        std::map<std::string, QSize> pages;   // the minimum size of each page
+    };
+    // Shows every page the engineer can open, in the tour's order, and takes
+    // each page's labels and size as shown.
+    auto showEveryPage = [this] {
+        Seen seen;
+        main::tourInputPages(*window, [&](const std::string& name, int k) {
+            QWidget* page = get(name, k);
+            const std::string at = name + "(" + std::to_string(k) + ") ";
+            seen.pages[at] = page->minimumSize();
+            for (const QLabel* l : page->findChildren<QLabel*>())
+                seen.labels[at + l->objectName().toStdString()] = l->geometry();
+        });
+        return seen;
+    };
+    // Every page twice: the second time, after every other has been shown,
+    // finds each as the first.
+    auto tour = [&showEveryPage] {
+        const Seen seen = showEveryPage();
+        const Seen again = showEveryPage();
+        EXPECT_EQ(again.pages, seen.pages);
+        EXPECT_EQ(again.labels, seen.labels);
+        return seen;
+    };
+    labelFit = LabelFit::Now;
+    ASSERT_TRUE(open());
+    const Seen built = tour();
+    std::map<std::string, QRect> drawnAtOnce;
+    for (const QLabel* l : get("ST3", 1)->findChildren<QLabel*>())
+        drawnAtOnce[l->objectName().toStdString()] = l->geometry();
+    window->data().MiHozonFlag = 0;
+    window->close();
+    window.reset();
+    d = data::makeDesignData();
+
+    labelFit = LabelFit::WhenShown;
+    ASSERT_TRUE(open());
+    // A page not shown yet: its captions not measured, some labels smaller
+    // than fitted, no minimum size.
+    int unfitted = 0;
+    for (const QLabel* l : get("ST3", 1)->findChildren<QLabel*>())
+        if (l->geometry() != drawnAtOnce.at(l->objectName().toStdString())) ++unfitted;
+    EXPECT_GT(unfitted, 0);
+    EXPECT_EQ(get("ST3", 1)->minimumSize(), QSize(0, 0));
+    const Seen late = tour();
+    EXPECT_GE(built.pages.size(), 10u);
+    EXPECT_GE(built.labels.size(), 300u);
+    EXPECT_EQ(late.pages, built.pages);
+    EXPECT_EQ(late.labels.size(), built.labels.size());
+    for (const auto& [name, rect] : built.labels) {
+        auto it = late.labels.find(name);
+        ASSERT_NE(it, late.labels.end()) << name;
+        EXPECT_EQ(it->second, rect) << name;
+    }
 }
 
 TEST_F(InputPagesTest, AMenuIndexWithoutAPageSetOnlyShowsTheStatusBar) {

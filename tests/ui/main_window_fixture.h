@@ -111,6 +111,8 @@ class MainWindowTest : public ::testing::Test {
     std::function<std::unique_ptr<InputBinding>(MainContext&)> makeBinding;
     // What happens between building the window and its Form_Load, when set.
     std::function<void()> beforeLoad;
+    // When start() has the captions of the page sets fitted.
+    LabelFit labelFit = LabelFit::WhenShown;
 
     void SetUp() override {
         fs::create_directories(program);
@@ -155,6 +157,7 @@ class MainWindowTest : public ::testing::Test {
             rebar = r.get();
             parts.rebar = std::move(r);
         }
+        parts.labelFit = labelFit;
         window = std::make_unique<MainWindow>(*d, MainServices{prompt, desktop, *settings, clock},
                                               std::move(parts));
         if (beforeLoad) beforeLoad();

@@ -7,6 +7,7 @@
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QToolBar>
 #include <algorithm>
 #include <set>
 
@@ -77,6 +78,37 @@ TEST_F(MainWindowTest, LoadShowsUntitledDefaultsWithTheResultCommandsOff) {
 // Each menu of the menu bar opens with a key of its own: the calculation
 // menu keeps Alt+C, the study menu 検討 takes Alt+K (two menus on one key
 // would make Alt+C only cycle between them).
+// Every command button of the second toolbar shows a picture of its own,
+// the file commands and the help as well: each is painted (some pixels
+// opaque, some clear around it) and no two are alike. With
+// ZUV_SCREENSHOT_DIR set the toolbars are saved there to be looked at.
+TEST_F(MainWindowTest, EveryCommandButtonShowsAPictureOfItsOwn) {
+    ASSERT_TRUE(start());
+    std::vector<std::pair<int, QImage>> pictures;
+    for (int k : {1, 2, 3, 5, 6, 7, 9, 11}) {
+        const QIcon icon = window->toolbar2Button(k)->icon();
+        ASSERT_FALSE(icon.isNull()) << k;
+        const QImage image =
+            icon.pixmap(QSize(32, 32)).toImage().convertToFormat(QImage::Format_ARGB32);
+        int opaque = 0, clear = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const int alpha = qAlpha(image.pixel(x, y));
+                opaque += alpha == 255;
+                clear += alpha == 0;
+            }
+        EXPECT_GT(opaque, image.width() * image.height() / 4) << k;
+        EXPECT_GT(clear, 0) << k;
+        for (const auto& [other, seen] : pictures) EXPECT_NE(image, seen) << k << " and " << other;
+        pictures.emplace_back(k, image);
+    }
+    const QByteArray folder = qgetenv("ZUV_SCREENSHOT_DIR");
+    if (!folder.isEmpty())
+        window->findChild<QToolBar*>(QStringLiteral("Toolbar2"))
+            ->grab()
+            .save(QString::fromUtf8(folder) + QStringLiteral("/toolbar2.png"));
+}
+
 TEST_F(MainWindowTest, EveryMenuOfTheMenuBarHasAnAccessKeyOfItsOwn) {
     ASSERT_TRUE(start());
     std::vector<std::pair<QString, QKeySequence>> menus;

@@ -224,6 +224,43 @@ TEST_F(RebarPageTest, ThePageShowsEveryCheckPointOfTheQuayWallWithItsColour) {
 // every wall part; D13 alone cannot carry the quay wall's moments, so their
 // buttons turn red; undo brings back the bars of the calculation and their
 // colours, as often as asked.
+// The page's captions are measured when it is first shown, after a
+// calculation: every label shown on either tab then has the place and size
+// of the same label built and fitted at once, in the same type (a label
+// relabelled for the caisson keeps the size it was built with either way).
+TEST_F(RebarPageTest, TheLabelsShownHaveTheSizeOfLabelsFittedWhenBuilt) {
+    calculate("quay_wall");
+    window->show();
+    window->menuItem("mnuHEdit")->trigger();
+    QTabWidget* st5 = window->pageSet("ST5");
+    QTabWidget atOnce;
+    atOnce.setFont(st5->font());
+    ControlRegistry built;
+    for (int k = 0; k < 2; ++k) {
+        auto* tab = new QWidget;
+        atOnce.addTab(tab, QString::number(k));
+        built.add("ST5", k, tab);
+    }
+    ui::buildControls(&atOnce, rebar::rebarPageControls(), built, LabelFit::Now);
+    int compared = 0;
+    for (int tab = 0; tab < 2; ++tab) {
+        st5->setCurrentIndex(tab);
+        QApplication::processEvents();
+        for (const QLabel* l : st5->widget(tab)->findChildren<QLabel*>()) {
+            if (!l->isVisible()) continue;
+            const std::string name = l->objectName().toStdString();
+            const int open = int(name.find('('));
+            const auto* same =
+                built.as<QLabel>(open < 0 ? name : name.substr(0, open),
+                                 open < 0 ? kNoIndex : std::stoi(name.substr(open + 1)));
+            EXPECT_EQ(l->geometry(), same->geometry()) << name;
+            EXPECT_EQ(l->wordWrap(), same->wordWrap()) << name;
+            ++compared;
+        }
+    }
+    EXPECT_GE(compared, 20);
+}
+
 TEST_F(RebarPageTest, TheApplyToAllPanelAppliesABarToItsRowsAndUndoesIt) {
     calculate("quay_wall");
     window->menuItem("mnuHEdit")->trigger();

@@ -1,10 +1,8 @@
 #include "ui/main/app_pictures.h"
 
-#include <QApplication>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
-#include <QStyle>
 
 namespace zuv::ui::main {
 
@@ -50,7 +48,85 @@ QIcon symbolIcon(const QString& text, const QColor& colour) {
     return QIcon(pm);
 }
 
-QIcon styleIcon(QStyle::StandardPixmap sp) { return QApplication::style()->standardIcon(sp); }
+// The file commands and the help are drawn as pictograms, not taken from
+// the style: asking the style for its file icons searches the desktop's icon
+// themes, which cost more than the rest of the toolbars together at start-up.
+enum class Pictogram { NewFile, OpenFolder, Save, Information };
+
+QIcon pictogramIcon(Pictogram kind) {
+    QPixmap pm(32, 32);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QPen outline(QColor(60, 60, 60), 1.5);
+    switch (kind) {
+        case Pictogram::NewFile: {
+            // A blank sheet with its top right corner folded down.
+            QPolygonF sheet;
+            sheet << QPointF(7, 3) << QPointF(19, 3) << QPointF(26, 10) << QPointF(26, 29)
+                  << QPointF(7, 29);
+            p.setPen(outline);
+            p.setBrush(Qt::white);
+            p.drawPolygon(sheet);
+            QPolygonF fold;
+            fold << QPointF(19, 3) << QPointF(19, 10) << QPointF(26, 10);
+            p.setBrush(QColor(215, 215, 215));
+            p.drawPolygon(fold);
+            // A spark: the sheet is new.
+            p.setPen(QPen(QColor(230, 160, 20), 2.2, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(QPointF(11, 19), QPointF(21, 19));
+            p.drawLine(QPointF(16, 14), QPointF(16, 24));
+            break;
+        }
+        case Pictogram::OpenFolder: {
+            // A folder's back with its tab, the front flap tipped open.
+            QPolygonF back;
+            back << QPointF(3, 7) << QPointF(11, 7) << QPointF(14, 10) << QPointF(26, 10)
+                 << QPointF(26, 26) << QPointF(3, 26);
+            p.setPen(outline);
+            p.setBrush(QColor(220, 170, 60));
+            p.drawPolygon(back);
+            p.setBrush(Qt::white);
+            p.drawRect(QRectF(7, 12, 15, 8));
+            QPolygonF flap;
+            flap << QPointF(8, 15) << QPointF(30, 15) << QPointF(25, 26) << QPointF(3, 26);
+            p.setBrush(QColor(245, 205, 100));
+            p.drawPolygon(flap);
+            break;
+        }
+        case Pictogram::Save: {
+            // A floppy disk: the case, its label and the metal shutter.
+            QPolygonF disk;
+            disk << QPointF(4, 4) << QPointF(24, 4) << QPointF(28, 8) << QPointF(28, 28)
+                 << QPointF(4, 28);
+            p.setPen(outline);
+            p.setBrush(QColor(50, 90, 160));
+            p.drawPolygon(disk);
+            p.setBrush(QColor(200, 205, 215));
+            p.drawRect(QRectF(9, 4, 13, 9));
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(50, 90, 160));
+            p.drawRect(QRectF(17, 6, 3, 5));
+            p.setPen(outline);
+            p.setBrush(Qt::white);
+            p.drawRect(QRectF(8, 17, 16, 11));
+            p.setPen(QPen(QColor(150, 150, 150), 1));
+            for (double y : {21.0, 24.5}) p.drawLine(QPointF(10, y), QPointF(22, y));
+            break;
+        }
+        case Pictogram::Information: {
+            // A blue disc with a white "i" drawn as a dot over a stem.
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(40, 100, 190));
+            p.drawEllipse(QRectF(2, 2, 28, 28));
+            p.setBrush(Qt::white);
+            p.drawEllipse(QRectF(13.5, 6.5, 5, 5));
+            p.drawRoundedRect(QRectF(13.5, 13.5, 5, 12), 1.5, 1.5);
+            break;
+        }
+    }
+    return QIcon(pm);
+}
 
 }  // namespace
 
@@ -107,14 +183,14 @@ QIcon pageButtonIcon(int button) {
 
 QIcon commandButtonIcon(int button) {
     switch (button) {
-        case 1: return styleIcon(QStyle::SP_FileIcon);
-        case 2: return styleIcon(QStyle::SP_DialogOpenButton);
-        case 3: return styleIcon(QStyle::SP_DialogSaveButton);
+        case 1: return pictogramIcon(Pictogram::NewFile);
+        case 2: return pictogramIcon(Pictogram::OpenFolder);
+        case 3: return pictogramIcon(Pictogram::Save);
         case 5: return symbolIcon(QStringLiteral("R"), QColor(90, 90, 160));
         case 6: return symbolIcon(QStringLiteral("A"), QColor(40, 120, 60));
         case 7: return symbolIcon(QStringLiteral("M"), QColor(160, 100, 30));
         case 9: return symbolIcon(QString::fromUtf8("印"), QColor(70, 70, 70));
-        case 11: return styleIcon(QStyle::SP_MessageBoxInformation);
+        case 11: return pictogramIcon(Pictogram::Information);
         default: return {};
     }
 }

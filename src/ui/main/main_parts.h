@@ -161,6 +161,8 @@ struct MainParts {
     std::unique_ptr<InputPages> pages;
     std::function<std::unique_ptr<InputBinding>(MainContext&)> binding;
     std::unique_ptr<RebarServices> rebar;
+    // When the captions of the page sets are fitted.
+    LabelFit labelFit = LabelFit::WhenShown;
 };
 
 // The parts of this build: the page sets with their tabs, the binding over

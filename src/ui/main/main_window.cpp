@@ -275,11 +275,10 @@ void MainWindow::buildPageSets() {
             controls_.add(spec.name, k, page);
             pages.push_back(page);
         }
-        buildControls(tabs, spec.controls, controls_);
-        for (QWidget* page : pages) {
-            const QRect used = page->childrenRect();
-            if (!used.isEmpty()) page->setMinimumSize(used.right() + 1, used.bottom() + 1);
-        }
+        // Most pages are never opened in a session: their captions are
+        // measured when they are first shown.
+        buildControls(tabs, spec.controls, controls_, parts_.labelFit);
+        for (QWidget* page : pages) fitMinimumSizeWhenShown(page);
         stack->addWidget(tabs, 0, 0);
         tabs->setVisible(spec.name == "ST1");
         pageSets_[spec.name] = tabs;

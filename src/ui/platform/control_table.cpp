@@ -8,10 +8,12 @@
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTextDocument>
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -32,6 +34,29 @@ std::string controlName(const std::string& name, int index) {
 // Line height of the forms' original screen font (9 point, 12 px type).
 constexpr double kDesignLinePx = 13.0;
 
+// Text flags of a plain caption laid out as a label lays it out: the
+// alignment taken as the text reads (left or right) and never centred, tabs
+// expanded (a label always expands them).
+int plainCaptionFlags(const QString& text, Qt::Alignment alignment) {
+    const Qt::LayoutDirection reading = text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+    return (QStyle::visualAlignment(reading, alignment) & ~(Qt::AlignVCenter | Qt::AlignHCenter)) |
+           Qt::TextExpandTabs;
+}
+
+// A label's own hint lays its text out in a 2000 px square.
+constexpr int kLabelRoom = 2000;
+
+// Whether `l` is laid out as a plain caption (plain text without margin,
+// indent, frame, minimum size, buddy or picture), so that its size follows
+// from its caption, type, alignment and width alone.
+bool isPlainCaption(const QLabel* l) {
+    const bool plain = l->textFormat() == Qt::PlainText ||
+                       (l->textFormat() == Qt::AutoText && !Qt::mightBeRichText(l->text()));
+    return plain && !l->text().isEmpty() && l->margin() == 0 && l->indent() < 0 &&
+           l->frameWidth() == 0 && l->contentsMargins() == QMargins() &&
+           l->minimumSize() == QSize(0, 0) && !l->buddy() && l->pixmap().isNull();
+}
+
 // The forms were drawn for a tighter Japanese screen font than the ones a
 // Linux desktop has. A label drawn one line high stays one line and grows to
 // the right; a label drawn for several lines wraps and grows downwards; so
@@ -42,38 +67,197 @@ constexpr double kDesignLinePx = 13.0;
 // one-line label needs is taken once per caption and font. The labels of a
 // table are made alike (plain text, top-left, no margin, indent or frame), so
 // two of them with the same caption and font need the same size.
+//
+// A form whose labels are fitted when shown (the window's pages, most of
+// which nobody opens in a session) keeps each label's caption, type and size
+// as built and measures them when the label or its page is first shown: the
+// label then takes the size it would have taken when it was built, whatever
+// its caption or type has become since (as a label fitted when built keeps
+// its size when relabelled); a label resized since it was built keeps the
+// size it was given.
 class LabelFitter {
   public:
-    void fit(QLabel* l) {
-        const int lines = std::max(1, int(std::lround(l->height() / kDesignLinePx)));
-        if (lines == 1) {
-            l->setWordWrap(false);
-            const QSize hint = oneLineHint(l);
-            l->resize(std::max(l->width(), hint.width()), std::max(l->height(), hint.height()));
-        } else {
-            const int need = l->heightForWidth(l->width());
-            if (need > l->height()) l->resize(l->width(), need);
-        }
+    void fit(QLabel* l, LabelFit when) {
+        const int lines = linesOf(l);
+        if (lines == 1) l->setWordWrap(false);
+        if (when == LabelFit::WhenShown && isPlainCaption(l))
+            new PendingFit(*this, l, lines);
+        else
+            l->resize(fittedNow(l, lines));
     }
 
+    // A label built to be fitted when first shown.
+    class PendingFit : public QObject {
+      public:
+        PendingFit(LabelFitter& fitter, QLabel* l, int lines)
+            : QObject(l),
+              fitter_(fitter),
+              label_(l),
+              text_(l->text()),
+              font_(l->font()),
+              alignment_(l->alignment()),
+              built_(l->size()),
+              lines_(lines) {
+            l->installEventFilter(this);
+        }
+
+        // The size the label takes when fitted (as it was built).
+        QSize size() const {
+            if (lines_ == 1) {
+                const QSize hint = fitter_.oneLineHint(text_, font_, [this] {
+                    return QFontMetrics(font_)
+                        .boundingRect(0, 0, kLabelRoom, kLabelRoom,
+                                      plainCaptionFlags(text_, alignment_), text_)
+                        .size();
+                });
+                return built_.expandedTo(hint);
+            }
+            const int need =
+                QFontMetrics(font_)
+                    .boundingRect(0, 0, built_.width(), kLabelRoom,
+                                  plainCaptionFlags(text_, alignment_) | Qt::TextWordWrap, text_)
+                    .height();
+            return QSize(built_.width(), std::max(built_.height(), need));
+        }
+
+        void fit() {
+            if (fitted_) return;
+            fitted_ = true;
+            label_->removeEventFilter(this);
+            if (label_->size() == built_) label_->resize(size());
+        }
+
+      protected:
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (watched == label_ && event->type() == QEvent::Show) fit();
+            return false;
+        }
+
+      private:
+        LabelFitter& fitter_;
+        QLabel* label_;
+        QString text_;
+        QFont font_;
+        Qt::Alignment alignment_;
+        QSize built_;
+        int lines_;
+        bool fitted_ = false;
+    };
+
   private:
-    QSize oneLineHint(QLabel* l) {
-        std::vector<std::pair<QFont, QSize>>& sizes = hints_[l->text()];
-        const QFont font = l->font();
+    static int linesOf(const QLabel* l) {
+        return std::max(1, int(std::lround(l->height() / kDesignLinePx)));
+    }
+
+    QSize fittedNow(QLabel* l, int lines) {
+        if (lines == 1)
+            return l->size().expandedTo(
+                oneLineHint(l->text(), l->font(), [l] { return oneLineLabelSize(l); }));
+        return QSize(l->width(), std::max(l->height(), l->heightForWidth(l->width())));
+    }
+
+    template <class Measure>
+    QSize oneLineHint(const QString& text, const QFont& font, Measure measure) {
+        std::vector<std::pair<QFont, QSize>>& sizes = hints_[text];
         for (const auto& [f, size] : sizes)
             if (f == font) return size;
-        sizes.emplace_back(font, l->sizeHint());
+        sizes.emplace_back(font, measure());
         return sizes.back().second;
     }
 
     QHash<QString, std::vector<std::pair<QFont, QSize>>> hints_;
 };
 
+LabelFitter& labelFitter() {
+    // One record of caption sizes for every form the window builds: the
+    // page sets repeat each other's captions too.
+    static LabelFitter fitter;
+    return fitter;
+}
+
+// Fits the labels of a page waiting to be fitted, shown or not, and sets the
+// page's minimum size to the rectangle its children took when it was built,
+// its labels counted as fitted, when the page is first shown: the page then
+// is as it would have been had its labels been fitted when built.
+class PageExtent : public QObject {
+  public:
+    explicit PageExtent(QWidget* page) : QObject(page), page_(page) {
+        for (QObject* o : page->children()) {
+            auto* w = qobject_cast<QWidget*>(o);
+            if (!w || w->isWindow() || w->isHidden()) continue;
+            if (LabelFitter::PendingFit* pending = pendingFitOf(w))
+                direct_.emplace_back(pending, w->pos());
+            else
+                others_ |= w->geometry();
+        }
+        for (QLabel* l : page->findChildren<QLabel*>())
+            if (LabelFitter::PendingFit* pending = pendingFitOf(l)) pending_.emplace_back(pending);
+        // A page with no label waiting takes its size at once.
+        if (pending_.empty())
+            apply();
+        else
+            page->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == page_ && event->type() == QEvent::Show) {
+            page_->removeEventFilter(this);
+            for (const auto& pending : pending_)
+                if (pending) pending->fit();
+            apply();
+        }
+        return false;
+    }
+
+  private:
+    static LabelFitter::PendingFit* pendingFitOf(QWidget* w) {
+        if (!qobject_cast<QLabel*>(w)) return nullptr;
+        for (QObject* c : w->children())
+            if (auto* p = dynamic_cast<LabelFitter::PendingFit*>(c)) return p;
+        return nullptr;
+    }
+
+    void apply() {
+        QRect used = others_;
+        for (const auto& [pending, at] : direct_)
+            if (pending) used |= QRect(at, pending->size());
+        if (!used.isEmpty()) page_->setMinimumSize(used.right() + 1, used.bottom() + 1);
+    }
+
+    QWidget* page_;
+    QRect others_;
+    std::vector<std::pair<QPointer<LabelFitter::PendingFit>, QPoint>> direct_;
+    std::vector<QPointer<LabelFitter::PendingFit>> pending_;
+};
+
 // The narrowest type a box's text is condensed to, in per cent of its
 // width; a text that needs more is shown from its start instead.
 constexpr int kLeastStretch = 70;
 
-// Refits a box's text whenever the text, the box's size or its type changes.
+// The advance of `text` in `font`, in px. Fitting a box measures its text on
+// every change of its text, size or type, and a form's boxes show the same
+// few texts ("0.00", the units) again and again: laying a text out is dear,
+// so each text is measured once per type (on the window's thread, the only
+// one that builds forms), types told apart as QFont compares them (family
+// and fallbacks, size, weight, stretch, kerning and the rest).
+int textAdvance(const QFont& font, const QString& text) {
+    if (text.isEmpty()) return 0;
+    static QHash<QString, std::vector<std::pair<QFont, int>>> advances;
+    // The forms show a few hundred distinct texts; a program that met many
+    // more starts its record again rather than keep them all.
+    constexpr qsizetype kMostKept = 4096;
+    if (auto it = advances.find(text); it != advances.end())
+        for (const auto& [f, advance] : *it)
+            if (f == font) return advance;
+    if (advances.size() >= kMostKept) advances.clear();
+    const int advance = QFontMetrics(font).horizontalAdvance(text);
+    advances[text].emplace_back(font, advance);
+    return advance;
+}
+
+// Refits a box's text whenever the text, the box's size or its type changes
+// while the box is shown, and when it is shown.
 class TextFitter : public QObject {
   public:
     explicit TextFitter(QLineEdit* box) : QObject(box), box_(box) {
@@ -106,21 +290,24 @@ class TextFitter : public QObject {
     }
 
     void fit() {
-        if (fitting_) return;
+        // A box out of sight (on a page or tab not shown yet) is fitted when
+        // it is shown: its text drawn is all that the fitting changes, and
+        // building the window would measure every box of every page.
+        if (fitting_ || !box_->isVisible()) return;
         fitting_ = true;
         if (!stretched_) ownType_ = box_->testAttribute(Qt::WA_SetFont);
         const int room = textRoomOf(box_);
         const QString text = box_->text();
         QFont natural = box_->font();
         natural.setStretch(QFont::Unstretched);
-        const int need = QFontMetrics(natural).horizontalAdvance(text);
+        const int need = textAdvance(natural, text);
         int percent = 100;
         if (need > room && room > 0 && !text.isEmpty()) {
             percent = std::max(kLeastStretch, 100 * room / need);
             while (percent > kLeastStretch) {
                 QFont f = natural;
                 f.setStretch(percent);
-                if (QFontMetrics(f).horizontalAdvance(text) <= room) break;
+                if (textAdvance(f, text) <= room) break;
                 --percent;
             }
         }
@@ -147,7 +334,7 @@ class TextFitter : public QObject {
     // sign and the leading digits are, while the engineer is not typing.
     void showStart() {
         if (!box_->hasFocus() && box_->cursorPosition() != 0 &&
-            box_->fontMetrics().horizontalAdvance(box_->text()) > textRoomOf(box_))
+            textAdvance(box_->font(), box_->text()) > textRoomOf(box_))
             box_->setCursorPosition(0);
     }
 
@@ -158,6 +345,16 @@ class TextFitter : public QObject {
 };
 
 }  // namespace
+
+QSize oneLineLabelSize(const QLabel* l) {
+    if (l->wordWrap() || !isPlainCaption(l)) return l->sizeHint();
+    return l->fontMetrics()
+        .boundingRect(0, 0, kLabelRoom, kLabelRoom, plainCaptionFlags(l->text(), l->alignment()),
+                      l->text())
+        .size();
+}
+
+void fitMinimumSizeWhenShown(QWidget* page) { new PageExtent(page); }
 
 int textRoomOf(const QLineEdit* box) {
     QStyleOptionFrame o;
@@ -259,8 +456,9 @@ void setTextColor(QWidget* widget, const QColor& color) {
     widget->setPalette(p);
 }
 
-void buildControls(QWidget* form, std::span<const ControlSpec> specs, ControlRegistry& registry) {
-    LabelFitter labels;
+void buildControls(QWidget* form, std::span<const ControlSpec> specs, ControlRegistry& registry,
+                   LabelFit labelFit) {
+    LabelFitter& labels = labelFitter();
     for (const ControlSpec& s : specs) {
         QWidget* parent = form;
         if (s.parent && *s.parent) parent = registry.get(s.parent, s.parentIndex);
@@ -274,7 +472,16 @@ void buildControls(QWidget* form, std::span<const ControlSpec> specs, ControlReg
                 w = l;
                 break;
             }
-            case ControlKind::TextBox: w = new QLineEdit(caption, parent); break;
+            case ControlKind::TextBox: {
+                // Made empty and given its text after: a box made with its
+                // text lays the text out again for each setting its making
+                // hands on (its type, palette and the rest), an empty one
+                // lays out nothing.
+                auto* e = new QLineEdit(parent);
+                if (!caption.isEmpty()) e->setText(caption);
+                w = e;
+                break;
+            }
             case ControlKind::Frame: w = new FrameBox(caption, parent); break;
             case ControlKind::Option: w = new QRadioButton(caption, parent); break;
             case ControlKind::CheckBox: w = new QCheckBox(caption, parent); break;
@@ -297,7 +504,7 @@ void buildControls(QWidget* form, std::span<const ControlSpec> specs, ControlReg
         }
         w->setObjectName(QString::fromStdString(controlName(s.name, s.index)));
         w->setGeometry(twipsToPx(s.rect));
-        if (auto* l = qobject_cast<QLabel*>(w)) labels.fit(l);
+        if (auto* l = qobject_cast<QLabel*>(w)) labels.fit(l, labelFit);
         if (auto* e = qobject_cast<QLineEdit*>(w)) fitTextToBox(e);
         if (s.blue) setTextColor(w, kInputBlue);
         if (s.toolTip && *s.toolTip) w->setToolTip(QString::fromUtf8(s.toolTip));

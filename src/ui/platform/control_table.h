@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QColor>
+#include <QLabel>
 #include <QLineEdit>
 #include <QWidget>
 #include <map>
@@ -93,12 +94,25 @@ class ControlRegistry {
     std::map<std::pair<std::string, int>, PictureBox*> lines_;
 };
 
+// When a label built from a table is fitted to its caption: at once, or
+// when it is first shown (with the caption, type and size it was built
+// with, so that it takes the same size either way).
+enum class LabelFit { Now, WhenShown };
+
 // Builds the controls of `specs` on `form` in table order (frames before
 // their contents) and records each in `registry`. Widget kinds: QLabel,
 // QLineEdit, FrameBox (a QGroupBox), QRadioButton, QCheckBox, QPushButton,
 // FlexGrid, QComboBox (a drop-down list of the caption's lines, none chosen),
-// a plain QWidget (Container) and PictureBox.
-void buildControls(QWidget* form, std::span<const ControlSpec> specs, ControlRegistry& registry);
+// a plain QWidget (Container) and PictureBox. A label drawn one line high
+// stays one line and grows to the right to show its caption whole, one drawn
+// for more lines wraps and grows downwards; `labelFit` tells when.
+void buildControls(QWidget* form, std::span<const ControlSpec> specs, ControlRegistry& registry,
+                   LabelFit labelFit = LabelFit::Now);
+
+// Gives `page` (just built) the minimum size its children take now, its
+// labels counted at the size they are fitted to: at once, or when the page
+// is first shown if a label on it is fitted when shown.
+void fitMinimumSizeWhenShown(QWidget* page);
 
 // Places the line objects of `lines` in their picture boxes (registered
 // already) and records each in `registry`.
@@ -111,6 +125,12 @@ void buildLines(std::span<const LineSpec> lines, ControlRegistry& registry);
 // start while the box does not have the focus. The box's rectangle, and so
 // the page's layout, stays as drawn. buildControls gives every text box this.
 void fitTextToBox(QLineEdit* box);
+// The size QLabel::sizeHint gives a one-line label `l` (no word wrap), with
+// the text laid out once where the label's own hint lays it out three times
+// (for its minimum size as well): building a form asks it of hundreds of
+// labels. A label without text or with a margin, indent, frame, minimum
+// size, buddy, picture or rich text gets its own hint.
+QSize oneLineLabelSize(const QLabel* l);
 // The width (px) a text box has for its text: its contents less its text
 // margins and the margin the line edit keeps on both sides.
 int textRoomOf(const QLineEdit* box);

@@ -78,43 +78,51 @@ void FlexGrid::setFixedCols(int n) {
     // goes to the first scrolled column, never into a caption.
     if (currentIndex().isValid() && currentColumn() < n && n < columnCount())
         setCurrentCell(currentRow(), n);
-    if (n > 0 && !frozen_) {
-        // A second view of the same cells over the strip of the row header,
-        // which the grid shows only to keep that strip free: it scrolls
-        // with the rows and never sideways.
-        frozen_ = new QTableView(this);
-        frozen_->setModel(model());
-        frozen_->setSelectionModel(selectionModel());
-        frozen_->setFocusPolicy(Qt::NoFocus);
-        frozen_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        frozen_->setWordWrap(false);
-        frozen_->setTextElideMode(Qt::ElideNone);
-        frozen_->setFrameShape(QFrame::NoFrame);
-        frozen_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        frozen_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        frozen_->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-        frozen_->verticalHeader()->hide();
-        frozen_->verticalHeader()->setMinimumSectionSize(1);
-        frozen_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-        frozen_->horizontalHeader()->setMinimumSectionSize(1);
-        frozen_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-        frozen_->horizontalHeader()->setHighlightSections(false);
-        frozen_->horizontalHeader()->setSectionsClickable(false);
-        frozen_->viewport()->installEventFilter(this);
-        verticalHeader()->setSectionsClickable(false);
-        connect(verticalScrollBar(), &QScrollBar::valueChanged, frozen_->verticalScrollBar(),
-                &QScrollBar::setValue);
-        connect(horizontalHeader(), &QHeaderView::sectionResized, this,
-                [this](int col, int, int size) {
-                    frozen_->setColumnWidth(col, size);
-                    if (col < fixedCols_) updateGeometries();
-                });
-    }
+    if (n > 0) verticalHeader()->setSectionsClickable(false);
     updateGeometries();
 }
 
+void FlexGrid::makeFrozen() {
+    // A second view of the same cells over the strip of the row header,
+    // which the grid shows only to keep that strip free: it scrolls with the
+    // rows and never sideways.
+    frozen_ = new QTableView(this);
+    frozen_->setModel(model());
+    frozen_->setSelectionModel(selectionModel());
+    frozen_->setFocusPolicy(Qt::NoFocus);
+    frozen_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    frozen_->setWordWrap(false);
+    frozen_->setTextElideMode(Qt::ElideNone);
+    frozen_->setFrameShape(QFrame::NoFrame);
+    frozen_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    frozen_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    frozen_->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    frozen_->verticalHeader()->hide();
+    frozen_->verticalHeader()->setMinimumSectionSize(1);
+    frozen_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    frozen_->horizontalHeader()->setMinimumSectionSize(1);
+    frozen_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    frozen_->horizontalHeader()->setHighlightSections(false);
+    frozen_->horizontalHeader()->setSectionsClickable(false);
+    frozen_->viewport()->installEventFilter(this);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, frozen_->verticalScrollBar(),
+            &QScrollBar::setValue);
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int col, int, int size) {
+        frozen_->setColumnWidth(col, size);
+        if (col < fixedCols_) updateGeometries();
+    });
+    copyFixedSpans();
+}
+
+void FlexGrid::copyFixedSpans() {
+    frozen_->clearSpans();
+    for (int c = 0; c < fixedCols_; ++c)
+        for (int r = 0; r < rowCount(); r += std::max(1, rowSpan(r, c)))
+            if (rowSpan(r, c) > 1) frozen_->setSpan(r, c, rowSpan(r, c), 1);
+}
+
 void FlexGrid::updateGeometries() {
-    if (frozen_) {
+    if (fixedCols_ > 0 || frozen_) {
         // The row header is shown only as wide as the fixed columns, so that
         // the view of them covers it and the scrolled columns start beside it.
         // Only a grid whose columns do not all fit needs it: one that fits
@@ -143,7 +151,7 @@ void FlexGrid::updateGeometries() {
     QTableWidget::updateGeometries();
     const bool moved = alignToScrollBar(horizontalHeader(), horizontalScrollBar());
     if (alignToScrollBar(verticalHeader(), verticalScrollBar()) || moved) viewport()->update();
-    if (!frozen_) return;
+    if (fixedCols_ == 0 && !frozen_) return;
     // The fixed columns are never scrolled into the scrolling part.
     QScrollBar* bar = horizontalScrollBar();
     if (fixedCols_ > 0 && bar->maximum() >= fixedCols_) bar->setMinimum(fixedCols_);
@@ -152,6 +160,8 @@ void FlexGrid::updateGeometries() {
 
 void FlexGrid::layoutFrozen() {
     const int width = verticalHeader()->isHidden() ? 0 : verticalHeader()->width();
+    if (width > 0 && !frozen_ && isVisible()) makeFrozen();
+    if (!frozen_) return;
     frozen_->setVisible(width > 0);
     if (width == 0) return;
     for (int c = 0; c < columnCount(); ++c) {
@@ -170,6 +180,13 @@ void FlexGrid::layoutFrozen() {
                          v.height() + headerHeight);
     frozen_->verticalScrollBar()->setValue(verticalScrollBar()->value());
     frozen_->raise();
+}
+
+void FlexGrid::showEvent(QShowEvent* event) {
+    QTableWidget::showEvent(event);
+    // The strip of the fixed columns, kept free while the grid was hidden,
+    // gets its view now.
+    if (fixedCols_ > 0 && !frozen_) updateGeometries();
 }
 
 bool FlexGrid::eventFilter(QObject* watched, QEvent* event) {
@@ -385,12 +402,7 @@ void FlexGrid::mergeEqualCells(int col) {
         start = r;
     }
     // The view of the fixed columns shows the same merged cells.
-    if (frozen_ && col < fixedCols_) {
-        frozen_->clearSpans();
-        for (int c = 0; c < fixedCols_; ++c)
-            for (int r = 0; r < rowCount(); r += std::max(1, rowSpan(r, c)))
-                if (rowSpan(r, c) > 1) frozen_->setSpan(r, c, rowSpan(r, c), 1);
-    }
+    if (frozen_ && col < fixedCols_) copyFixedSpans();
 }
 
 QRect FlexGrid::currentCellRectInParent() const {

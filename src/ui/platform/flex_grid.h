@@ -90,6 +90,7 @@ class FlexGrid : public QTableWidget {
   protected:
     void updateGeometries() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -105,9 +106,17 @@ class FlexGrid : public QTableWidget {
     // Lays the view of the fixed columns over the left strip the grid keeps
     // free for it.
     void layoutFrozen();
+    // Makes the view of the fixed columns, the first time the strip is shown
+    // on the screen.
+    void makeFrozen();
+    // Gives the view of the fixed columns the merged cells of the grid's.
+    void copyFixedSpans();
 
     // The fixed columns, drawn by a second view of the same cells that does
-    // not scroll sideways; null until the grid has fixed columns.
+    // not scroll sideways; null until the grid is first shown with the strip
+    // of its fixed columns (a grid whose columns all fit never needs it, a
+    // grid on a page not yet shown does not need it yet, and making one is
+    // dear).
     QTableView* frozen_ = nullptr;
     bool placingStrip_ = false;  // the strip of the fixed columns is being shown or hidden
 

@@ -169,7 +169,9 @@ void RebarEditPage::buildControls(QTabWidget* st5) {
     // a page standing alone registers its own.
     for (int k = 0; k < 2; ++k)
         if (!controls_.find("ST5", k)) controls_.add("ST5", k, st5->widget(k));
-    ui::buildControls(st5, rebarPageControls(), controls_);
+    // The page is opened after a calculation, if at all: its captions are
+    // measured when it is first shown.
+    ui::buildControls(st5, rebarPageControls(), controls_, LabelFit::WhenShown);
     for (int i = 0; i <= 39; ++i)
         controls_.as<QLabel>("Lbl_sk", i)->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     for (int i : rules::checkPointButtons()) cmd_TS(i)->setAutoFillBackground(true);
