@@ -245,7 +245,7 @@ TEST(ControlTable, TheSameTextIsFittedToTheTypeOfEachBox) {
 TEST(ControlTable, ABoxHiddenWhileItsTextChangedIsFittedWhenShown) {
     const ControlSpec row{"txt", 0, ControlKind::TextBox, "", kNoIndex, {0, 0, 900, 270}, ""};
     const QString texts[] = {QStringLiteral("-12345.678"), QStringLiteral("1.5"),
-                             QStringLiteral("-98765432.1")};
+                             QStringLiteral("-987654321098765432109876.54321")};
     auto build = [&row](QWidget& form) {
         form.resize(200, 100);
         ControlRegistry reg;
@@ -257,6 +257,10 @@ TEST(ControlTable, ABoxHiddenWhileItsTextChangedIsFittedWhenShown) {
     QWidget shownForm, hiddenForm;
     QLineEdit* shown = build(shownForm);
     QLineEdit* hidden = build(hiddenForm);
+    // Neither box takes the focus when its form is shown and activated: a box
+    // with the focus keeps its cursor where the engineer types.
+    shown->setFocusPolicy(Qt::NoFocus);
+    hidden->setFocusPolicy(Qt::NoFocus);
     shownForm.show();
     for (const QString& text : texts) {
         shown->setText(text);
