@@ -107,8 +107,6 @@ void expectFrameLabelsAtTheirMarks(const ParsedFigure& f) {
     EXPECT_GE(labels, 4) << "the section's labels not found at x " << x;
 }
 
-}  // namespace
-
 class SideWallFrameLabels : public ::testing::TestWithParam<FrameCase> {};
 
 TEST_P(SideWallFrameLabels, OrdinaryFigureNoTextCoversAnother) {
@@ -153,6 +151,8 @@ INSTANTIATE_TEST_SUITE_P(
         // its line.
         FrameCase{"kink a text size over the mid-plane", zuv::data::SokuhekiKbn::Zenpeki, -8.2}),
     CaseName());
+
+}  // namespace
 
 // Worked by hand for the front wall (outer face x 400, walls 0.5, room 4.0:
 // the section ends at 400 + 5.0 x 100 = 900, the marks run from 910 to 1110).

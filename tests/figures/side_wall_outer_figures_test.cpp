@@ -312,8 +312,6 @@ void expectLeftMarkLabelsAtTheirMarks(const ParsedFigure& f) {
     EXPECT_GE(labels, 3) << "no labels at the fill-pressure marks";
 }
 
-}  // namespace
-
 // The level labels of the fill-pressure diagram of the wave figure stand
 // clear of each other: when the depth where the fill pressure stops growing
 // lies less than a text size over the slab mid-plane (the internal water
@@ -357,6 +355,8 @@ INSTANTIATE_TEST_SUITE_P(
         // its line.
         FillLabelCase{"kink a text size over the mid-plane", 0, 0.8}),
     CaseName());
+
+}  // namespace
 
 // Worked by hand across the face line with the internal level +0.6 at (2 -
 // 0.6) 125 + 500 = 675: the fill pressure's base line at 2525 as above, its
@@ -456,8 +456,6 @@ void PrintTo(const TideLabelCase& c, std::ostream* os) {
     *os << c.what << " (L.W.L " << c.lwl << ")";
 }
 
-}  // namespace
-
 // The level labels of the residual-water diagram stand clear of each other
 // when the L.W.L lies less than a text size (50, 0.5 m at 100 units a metre)
 // under the R.W.L; the earth-pressure points at the two levels are those of
@@ -483,6 +481,8 @@ INSTANTIATE_TEST_SUITE_P(Levels, EarthFigureTideLabels,
                                            TideLabelCase{"tide range a text size", 0.0},
                                            TideLabelCase{"tide range 1.5 m", -1.0}),
                          CaseName());
+
+}  // namespace
 
 // Worked by hand: the L.W.L +0.3 at (2 - 0.3) 100 + 500 = 670, 20 under the
 // R.W.L's 650. The R.W.L's label keeps its line; the L.W.L's would cover it

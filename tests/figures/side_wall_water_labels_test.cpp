@@ -45,8 +45,6 @@ void PrintTo(const WaterCase& c, std::ostream* os) {
     *os << c.what << " (f " << c.f << ", H " << c.waveHeight << ")";
 }
 
-}  // namespace
-
 class SideWallWaterLabels : public ::testing::TestWithParam<WaterCase> {};
 
 TEST_P(SideWallWaterLabels, NoLabelCoversAnotherAndEachStaysAtItsMark) {
@@ -83,6 +81,8 @@ INSTANTIATE_TEST_SUITE_P(Levels, SideWallWaterLabels,
                              // f -1.0 at 600, trough -1.5 at 650.
                              WaterCase{"trough a text size under the still water", -1.0, 1.0}),
                          CaseName());
+
+}  // namespace
 
 // Worked by hand: D at 1200 is 200 wide (40 x 5), S at 1700 and S' at 2175
 // are 175 wide (3.5 text sizes), so ΔS stands at 2650 (titles from 1800 +
