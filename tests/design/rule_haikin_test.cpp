@@ -321,7 +321,7 @@ TEST(CalRuleHaikin, MovesTheBarsTheRulesAskForAndNoOthers) {
     const std::size_t before = prompt.asked.size();
     std::vector<data::RebarCell> failures;
     for (int loc : RuleHaikinOrder(d->Shitsusuu(data::ShitsusuuIchi::Chokkaku))) {
-        const RuleHaikinResult r = Cal_RuleHaikin(*d, loc, 0, prompt);
+        const RuleHaikinResult r = Cal_RuleHaikin(*d, {loc, 0}, prompt);
         failures.insert(failures.end(), r.failures.begin(), r.failures.end());
     }
 
@@ -390,7 +390,7 @@ TEST(CalRuleHaikin, ThePullOutOnTheWholePartitionRulesEveryPoint) {
     ScriptedPrompt prompt;
     ASSERT_TRUE(Cal_HaikinAll(*d, CalcKind::Automatic, prompt).done);
     EXPECT_EQ(bars(*d, 5, 2, 44), (Bars{19, 0}));
-    Cal_RuleHaikin(*d, 44, 0, prompt);
+    Cal_RuleHaikin(*d, {44, 0}, prompt);
     for (int p = 1; p <= 7; ++p)
         for (int l = 1; l <= 3; ++l) EXPECT_EQ(bars(*d, p, l, 44), (Bars{13, 16})) << p << l;
 }
@@ -409,7 +409,7 @@ TEST(CalRuleHaikin, TheLargestAreaRuleTakesTheFirstOfEqualAreas) {
     d->TekkinAs(2, 3, 45, 0) = 15.48;
     setBars(*d, 6, 1, 45, {13, 19});
     d->TekkinAs(6, 1, 45, 0) = 15.48;
-    ASSERT_TRUE(Cal_RuleHaikin(*d, 45, 0, prompt).ruled);
+    ASSERT_TRUE(Cal_RuleHaikin(*d, {45, 0}, prompt).ruled);
     for (int p = 1; p <= 7; ++p)
         for (int l = 1; l <= 3; ++l) {
             EXPECT_EQ(bars(*d, p, l, 45), (Bars{22, 0}));
@@ -433,16 +433,17 @@ TEST(CalRuleHaikin, LeavesAloneWhatTheCaissonLacksAndWhatHasNoRule) {
         {43, 0, true},  {46, 0, true},  {47, 0, false},  // no location 47
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Cal_RuleHaikin(*d, c.loc, c.set, prompt).ruled, c.ruled) << c.loc << "/" << c.set;
+        EXPECT_EQ(Cal_RuleHaikin(*d, {c.loc, c.set}, prompt).ruled, c.ruled)
+            << c.loc << "/" << c.set;
     d->Shitsusuu(data::ShitsusuuIchi::Heiko) = 1;
-    EXPECT_FALSE(Cal_RuleHaikin(*d, 43, 0, prompt).ruled);
-    EXPECT_FALSE(Cal_RuleHaikin(*d, 44, 0, prompt).ruled);
-    EXPECT_TRUE(Cal_RuleHaikin(*d, 45, 0, prompt).ruled);
+    EXPECT_FALSE(Cal_RuleHaikin(*d, {43, 0}, prompt).ruled);
+    EXPECT_FALSE(Cal_RuleHaikin(*d, {44, 0}, prompt).ruled);
+    EXPECT_TRUE(Cal_RuleHaikin(*d, {45, 0}, prompt).ruled);
     d->Shitsusuu(data::ShitsusuuIchi::Chokkaku) =
         1;  // one room across: part 2 and partitions 45, 46 are left
-    EXPECT_FALSE(Cal_RuleHaikin(*d, 5, 0, prompt).ruled);
-    EXPECT_FALSE(Cal_RuleHaikin(*d, 46, 0, prompt).ruled);
-    EXPECT_TRUE(Cal_RuleHaikin(*d, 9, 0, prompt).ruled);
+    EXPECT_FALSE(Cal_RuleHaikin(*d, {5, 0}, prompt).ruled);
+    EXPECT_FALSE(Cal_RuleHaikin(*d, {46, 0}, prompt).ruled);
+    EXPECT_TRUE(Cal_RuleHaikin(*d, {9, 0}, prompt).ruled);
 }
 
 // The command visits the locations in its order: for three rooms across the

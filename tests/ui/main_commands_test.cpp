@@ -159,8 +159,8 @@ TEST_F(MainWindowTest, TheRuleBasedArrangementStopsWhenTheFirstRunStops) {
 class FailingRulesRebar : public RecordingRebar {
   public:
     bool fail = true;
-    void Cal_RuleHaikin(MainContext& c, int bno, int set) override {
-        RecordingRebar::Cal_RuleHaikin(c, bno, set);
+    void Cal_RuleHaikin(MainContext& c, data::RebarLocation at) override {
+        RecordingRebar::Cal_RuleHaikin(c, at);
         if (fail && ruleCalls.size() == 3)
             throw RuntimeError(ErrorKind::DivisionByZero, "Get_Mud1: 0 で除算");
     }

@@ -182,8 +182,8 @@ class FolderCheckingRebar : public RecordingRebar {
   public:
     explicit FolderCheckingRebar(fs::path work) : work_(std::move(work)) {}
     std::vector<bool> heldDuringRulePass;
-    void Cal_RuleHaikin(MainContext& c, int bno, int set) override {
-        RecordingRebar::Cal_RuleHaikin(c, bno, set);
+    void Cal_RuleHaikin(MainContext& c, data::RebarLocation at) override {
+        RecordingRebar::Cal_RuleHaikin(c, at);
         WorkFolderLock probe;
         heldDuringRulePass.push_back(!probe.take(work_));
     }

@@ -73,9 +73,9 @@ class RecordingRebar : public RebarServices {
     int fatigueSummaries = 0;
     void mnuHEdit_Click(MainContext& c) override { frame_->mnuHEdit_Click(c); }
     bool hasRulePass() const override { return rulePass; }
-    void Cal_RuleHaikin(MainContext&, int bno, int set) override {
-        EXPECT_EQ(set, 0);
-        ruleCalls.push_back(bno);
+    void Cal_RuleHaikin(MainContext&, data::RebarLocation at) override {
+        EXPECT_EQ(at.set, 0);
+        ruleCalls.push_back(at.loc);
     }
     void showFatigueSummary(MainContext&) override { ++fatigueSummaries; }
 

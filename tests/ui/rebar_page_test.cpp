@@ -533,7 +533,7 @@ TEST_F(RebarPageTest, ACalculationThatFailsFromThePageLeavesIt) {
 // Rules that stop with an error at the first location they rule.
 class FailingRulesPageServices : public RebarPageServices {
   public:
-    void Cal_RuleHaikin(MainContext&, int, int) override {
+    void Cal_RuleHaikin(MainContext&, data::RebarLocation) override {
         throw RuntimeError(ErrorKind::Overflow, "オーバーフロー");
     }
 };

@@ -351,7 +351,8 @@ RuleKind ruleOf(int loc) {
     return RuleKind::None;
 }
 
-RuleHaikinResult Cal_RuleHaikin(DesignData& d, int loc, int set, Prompt& prompt) {
+RuleHaikinResult Cal_RuleHaikin(DesignData& d, data::RebarLocation at, Prompt& prompt) {
+    const auto [loc, set] = at;
     RuleHaikinResult out;
     if (leftAlone(d, loc, set)) return out;
     out.ruled = true;
@@ -417,7 +418,7 @@ RuleHaikinCommandResult RunRuleHaikinCalculation(DesignData& d, CalcFrontEnd& fr
                                                  Prompt& prompt, const Clock& clock,
                                                  std::vector<CalcResult>& runs) {
     return RunRuleHaikinCalculation(d, frontEnd, prompt, clock, runs, [&](int loc) {
-        return Cal_RuleHaikin(d, loc, HoukouKbn::Hyoujun, prompt);
+        return Cal_RuleHaikin(d, {loc, HoukouKbn::Hyoujun}, prompt);
     });
 }
 

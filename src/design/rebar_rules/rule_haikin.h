@@ -112,7 +112,7 @@ struct RuleHaikinResult {
     std::vector<data::RebarCell> failures;
 };
 
-// Cal_RuleHaikin: applies the rule of location `loc` in set `set` to the bars
+// Cal_RuleHaikin: applies the rule of location `at` (a location in its set) to the bars
 // the automatic arrangement left in its cells. A location is left alone
 // when it has no rule (the footing), when the caisson lacks it (the wall
 // parts 5..8 with one room across and no head loads, 13..16 and 21..32
@@ -122,7 +122,7 @@ struct RuleHaikinResult {
 // cell that cannot be made to pass gets back its bars of the automatic
 // arrangement and is listed in the result; the first such cell is told
 // through `prompt` (exclamation, OK); the rule goes on.
-RuleHaikinResult Cal_RuleHaikin(data::DesignData& d, int loc, int set, Prompt& prompt);
+RuleHaikinResult Cal_RuleHaikin(data::DesignData& d, data::RebarLocation at, Prompt& prompt);
 
 // The order in which the command rules the locations, for `rooms` rooms
 // across the face line (Shitsusuu(2)): the inner and upper layers before the

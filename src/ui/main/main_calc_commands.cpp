@@ -125,7 +125,7 @@ void MainWindow::mnuKeiChou2_Click() {
             return runCalculation(kind == design::CalcKind::Automatic ? 1 : 2);
         },
         [this](int bno) {
-            parts_.rebar->Cal_RuleHaikin(*context_, bno, 0);
+            parts_.rebar->Cal_RuleHaikin(*context_, {bno, data::HoukouKbn::Hyoujun});
             return design::rules::RuleHaikinResult{};
         });
     // The first run left the rebar page as it was: without results now, it

@@ -25,6 +25,7 @@
 
 #include "data/control_snapshot.h"
 #include "data/design_data.h"
+#include "data/rebar_cell.h"
 #include "data/tekkin_table.h"
 #include "platform/prompt.h"
 #include "ui/platform/control_table.h"
@@ -150,8 +151,8 @@ class RebarServices {
     // Whether the rule pass of the rule-based arrangement is part of this
     // build (自動配筋ルール付加).
     virtual bool hasRulePass() const { return false; }
-    // Cal_RuleHaikin: the rule pass over rebar location `bno` in bar set `set`.
-    virtual void Cal_RuleHaikin(MainContext&, int /*bno*/, int /*set*/) {}
+    // Cal_RuleHaikin: the rule pass over one rebar location in its bar set.
+    virtual void Cal_RuleHaikin(MainContext&, data::RebarLocation) {}
     // The fatigue summary 疲労強度の照査 after a limit-state breakwater run.
     virtual void showFatigueSummary(MainContext&) {}
 };

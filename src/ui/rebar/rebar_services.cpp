@@ -64,8 +64,8 @@ void RebarPageServices::mnuHEdit_Click(main::MainContext& c) {
     if (page_) page_->mnuHEdit_Click();
 }
 
-void RebarPageServices::Cal_RuleHaikin(main::MainContext& c, int bno, int set) {
-    design::rules::Cal_RuleHaikin(c.d, bno, set, c.prompt);
+void RebarPageServices::Cal_RuleHaikin(main::MainContext& c, data::RebarLocation at) {
+    design::rules::Cal_RuleHaikin(c.d, at, c.prompt);
 }
 
 void RebarPageServices::showFatigueSummary(main::MainContext& c) {

@@ -19,7 +19,7 @@ class RebarPageServices : public main::RebarServices {
     void afterBuild(main::MainContext& c) override;
     void mnuHEdit_Click(main::MainContext& c) override;
     bool hasRulePass() const override { return true; }
-    void Cal_RuleHaikin(main::MainContext& c, int bno, int set) override;
+    void Cal_RuleHaikin(main::MainContext& c, data::RebarLocation at) override;
     void showFatigueSummary(main::MainContext& c) override;
 
     // The page, once built.
