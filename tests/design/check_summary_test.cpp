@@ -38,7 +38,7 @@ struct CheckSummaryTest : ::testing::Test {
     }
     const MemberCheck& member(const CheckSummary& s, int loc, int set) {
         for (const MemberCheck& m : s.members)
-            if (m.loc == loc && m.set == set) return m;
+            if (m.at == data::RebarLocation{loc, set}) return m;
         ADD_FAILURE() << "no check point " << loc << "/" << set;
         return s.members.front();
     }
@@ -46,9 +46,8 @@ struct CheckSummaryTest : ::testing::Test {
     void expectSameAsTheButtons(const CheckSummary& s) {
         for (const MemberCheck& m : s.members)
             EXPECT_EQ(m.satisfied,
-                      Chk_HaikinHantei(*d, data::RebarLocation{m.loc, m.set}, Saikeisan::Nashi,
-                                       prompt) != data::HanteiKbn::NG)
-                << m.loc << "/" << m.set;
+                      Chk_HaikinHantei(*d, m.at, Saikeisan::Nashi, prompt) != data::HanteiKbn::NG)
+                << m.at.loc << "/" << m.at.set;
     }
 };
 

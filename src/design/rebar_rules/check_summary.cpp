@@ -133,15 +133,14 @@ void addFatigue(std::vector<std::string>& out, const std::array<std::string, 12>
 
 CheckSummary summariseChecks(DesignData& d, Prompt& prompt) {
     CheckSummary s;
-    for (auto [loc, set] : hanteiCheckPoints(d)) {
+    for (const data::RebarLocation at : hanteiCheckPoints(d)) {
+        const auto [loc, set] = at;
         MemberCheck m;
-        m.loc = loc;
-        m.set = set;
+        m.at = at;
         const HanteiCells cells = hanteiCells(d, loc);
         for (int p = 1; p <= cells.lastPoint; ++p)
             for (int l : cells.lines) {
-                const CellHantei c =
-                    Chk_CellHantei(d, data::RebarCell{p, l, loc, set}, Saikeisan::Nashi, prompt);
+                const CellHantei c = Chk_CellHantei(d, at.cell(p, l), Saikeisan::Nashi, prompt);
                 for (const HanteiValue& k : c.checks) {
                     if (!m.governing || k.ratio() > m.governing->ratio()) {
                         m.governing = k;
@@ -149,7 +148,7 @@ CheckSummary summariseChecks(DesignData& d, Prompt& prompt) {
                     }
                     if (k.code != HanteiKbn::NG) continue;
                     m.satisfied = false;
-                    s.failures.push_back({data::RebarCell{p, l, loc, set}, k});
+                    s.failures.push_back({at.cell(p, l), k});
                 }
             }
         s.members.push_back(m);
@@ -179,8 +178,8 @@ std::vector<std::string> checkSummaryLines(const DesignData& d, const CheckSumma
         std::string line = "Every check is satisfied";
         if (top)
             line += ": the largest ratio is " +
-                    checkText(top->loc, top->governingLine, *top->governing) + " at " +
-                    locationName(d, data::RebarLocation{top->loc, top->set});
+                    checkText(top->at.loc, top->governingLine, *top->governing) + " at " +
+                    locationName(d, top->at);
         out.push_back(line + ".");
         return out;
     }
@@ -192,8 +191,8 @@ std::vector<std::string> checkSummaryLines(const DesignData& d, const CheckSumma
                       " (red on the rebar-edit page 配筋編集):");
         for (const MemberCheck& m : s.members) {
             if (m.satisfied) continue;
-            out.push_back("  " + locationName(d, data::RebarLocation{m.loc, m.set}) + ": largest " +
-                          checkText(m.loc, m.governingLine, *m.governing));
+            out.push_back("  " + locationName(d, m.at) + ": largest " +
+                          checkText(m.at.loc, m.governingLine, *m.governing));
         }
         out.push_back("Cells whose checks are not satisfied:");
         for (const CellFailure& f : s.failures) {

@@ -21,8 +21,7 @@ namespace zuv::design::rules {
 // One check point (a button of the rebar-edit page): its governing check, the
 // one with the largest ratio over its cells, and whether any check fails.
 struct MemberCheck {
-    int loc = 0;
-    int set = 0;
+    data::RebarLocation at;
     // The check of largest ratio (value / limit) of its cells; none for a
     // check point without a cell to judge.
     std::optional<HanteiValue> governing;

@@ -285,8 +285,7 @@ std::vector<data::RebarLocation> hanteiCheckPoints(const DesignData& d) {
 std::vector<ButtonHantei> Set_HanteiAll(DesignData& d, Prompt& prompt) {
     std::vector<ButtonHantei> out;
     for (const data::RebarLocation& at : hanteiCheckPoints(d))
-        out.push_back(
-            {buttonOf(at), at.loc, at.set, Chk_HaikinHantei(d, at, Saikeisan::Nashi, prompt)});
+        out.push_back({buttonOf(at), at, Chk_HaikinHantei(d, at, Saikeisan::Nashi, prompt)});
     return out;
 }
 

@@ -176,8 +176,7 @@ inline int buttonOf(const data::RebarLocation& at) { return at.loc + 40 * at.set
 
 struct ButtonHantei {
     int button = 0;
-    int loc = 0;
-    int set = 0;
+    data::RebarLocation at;
     int16_t code = 0;
 };
 

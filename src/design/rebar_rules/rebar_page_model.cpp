@@ -39,7 +39,7 @@ bool alwaysShownPart(int part) { return part == 1 || part == 2 || part == 3 || p
 
 // The judgement of a location after its bars were changed in bulk.
 ButtonHantei rejudge(DesignData& d, const data::RebarLocation& at, Prompt& prompt) {
-    return {buttonOf(at), at.loc, at.set, Chk_HaikinHantei(d, at, Saikeisan::Ari, prompt)};
+    return {buttonOf(at), at, Chk_HaikinHantei(d, at, Saikeisan::Ari, prompt)};
 }
 
 }  // namespace
