@@ -16,6 +16,7 @@
 #include <QTextDocument>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -34,17 +35,24 @@ std::string controlName(const std::string& name, int index) {
 // Line height of the forms' original screen font (9 point, 12 px type).
 constexpr double kDesignLinePx = 13.0;
 
-// Text flags of a plain caption laid out as a label lays it out: the
-// alignment taken as the text reads (left or right) and never centred, tabs
-// expanded (a label always expands them).
-int plainCaptionFlags(const QString& text, Qt::Alignment alignment) {
-    const Qt::LayoutDirection reading = text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
-    return (QStyle::visualAlignment(reading, alignment) & ~(Qt::AlignVCenter | Qt::AlignHCenter)) |
-           Qt::TextExpandTabs;
-}
-
 // A label's own hint lays its text out in a 2000 px square.
 constexpr int kLabelRoom = 2000;
+
+// The size a plain caption in `font` takes laid out as a label lays it out:
+// the alignment taken as the text reads (left or right) and never centred,
+// tabs expanded (a label always expands them); on one line, or wrapped to
+// `wrapWidth` px when given.
+QSize plainCaptionSize(const QFont& font, const QString& text, Qt::Alignment alignment,
+                       std::optional<int> wrapWidth = std::nullopt) {
+    const Qt::LayoutDirection reading = text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+    int flags =
+        (QStyle::visualAlignment(reading, alignment) & ~(Qt::AlignVCenter | Qt::AlignHCenter)) |
+        Qt::TextExpandTabs;
+    if (wrapWidth) flags |= Qt::TextWordWrap;
+    return QFontMetrics(font)
+        .boundingRect(0, 0, wrapWidth.value_or(kLabelRoom), kLabelRoom, flags, text)
+        .size();
+}
 
 // Whether `l` is laid out as a plain caption (plain text without margin,
 // indent, frame, minimum size, buddy or picture), so that its size follows
@@ -103,20 +111,10 @@ class LabelFitter {
 
         // The size the label takes when fitted (as it was built).
         QSize size() const {
-            if (lines_ == 1) {
-                const QSize hint = fitter_.oneLineHint(text_, font_, [this] {
-                    return QFontMetrics(font_)
-                        .boundingRect(0, 0, kLabelRoom, kLabelRoom,
-                                      plainCaptionFlags(text_, alignment_), text_)
-                        .size();
-                });
-                return built_.expandedTo(hint);
-            }
-            const int need =
-                QFontMetrics(font_)
-                    .boundingRect(0, 0, built_.width(), kLabelRoom,
-                                  plainCaptionFlags(text_, alignment_) | Qt::TextWordWrap, text_)
-                    .height();
+            if (lines_ == 1)
+                return built_.expandedTo(fitter_.oneLineHint(
+                    text_, font_, [this] { return plainCaptionSize(font_, text_, alignment_); }));
+            const int need = plainCaptionSize(font_, text_, alignment_, built_.width()).height();
             return QSize(built_.width(), std::max(built_.height(), need));
         }
 
@@ -348,10 +346,7 @@ class TextFitter : public QObject {
 
 QSize oneLineLabelSize(const QLabel* l) {
     if (l->wordWrap() || !isPlainCaption(l)) return l->sizeHint();
-    return l->fontMetrics()
-        .boundingRect(0, 0, kLabelRoom, kLabelRoom, plainCaptionFlags(l->text(), l->alignment()),
-                      l->text())
-        .size();
+    return plainCaptionSize(l->font(), l->text(), l->alignment());
 }
 
 void fitMinimumSizeWhenShown(QWidget* page) { new PageExtent(page); }
