@@ -217,13 +217,11 @@ void RebarEditPage::Set_HanteiAll() {
 }
 
 void RebarEditPage::afterBarEditor() {
+    const data::RebarLocation at{d_.KentouTenNo, d_.KentouMen};
     int16_t code = 0;
-    if (!guarded([&] {
-            code = rules::Chk_HaikinHantei(d_, data::RebarLocation{d_.KentouTenNo, d_.KentouMen},
-                                           rules::Saikeisan::Nashi, prompt_);
-        }))
+    if (!guarded([&] { code = rules::Chk_HaikinHantei(d_, at, rules::Saikeisan::Nashi, prompt_); }))
         return;
-    Set_HanteiColor(code, rules::buttonOf(data::RebarLocation{d_.KentouTenNo, d_.KentouMen}));
+    Set_HanteiColor(code, rules::buttonOf(at));
 }
 
 // The captions and the buttons shown for the caisson's room layout.
