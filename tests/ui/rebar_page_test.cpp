@@ -131,12 +131,11 @@ class RebarPageTest : public MainWindowTest {
     // by its judgement.
     void expectColoursOfEveryCheckPoint() {
         QTabWidget* st5 = window->pageSet("ST5");
-        for (auto [loc, set] : rules::hanteiCheckPoints(*d)) {
-            const int b = rules::buttonOf(data::RebarLocation{loc, set});
+        for (const data::RebarLocation& at : rules::hanteiCheckPoints(*d)) {
+            const int b = rules::buttonOf(at);
             EXPECT_TRUE(shown(st5, button(b))) << b;
             EXPECT_TRUE(button(b)->isEnabled()) << b;
-            const int16_t code = rules::Chk_HaikinHantei(*d, data::RebarLocation{loc, set},
-                                                         rules::Saikeisan::Nashi, prompt);
+            const int16_t code = rules::Chk_HaikinHantei(*d, at, rules::Saikeisan::Nashi, prompt);
             EXPECT_EQ(colour(b), expected(code, b)) << "button " << b << " code " << code;
         }
     }
@@ -193,18 +192,18 @@ TEST_F(RebarPageTest, ThePageShowsEveryCheckPointOfTheQuayWallWithItsColour) {
     EXPECT_DOUBLE_EQ(d->SikiiTi, 0.5);
     expectColoursOfEveryCheckPoint();
     int green = 0;
-    for (auto [loc, set] : rules::hanteiCheckPoints(*d)) green += colour(loc) == kGreen;
+    for (const data::RebarLocation& at : rules::hanteiCheckPoints(*d))
+        green += colour(rules::buttonOf(at)) == kGreen;
     EXPECT_GT(green, 0);
     window->show();
     QApplication::processEvents();
     ui::test::saveScreenshot(window->grab(), "rebar_page_threshold.png");
     // As painted: the green check points green, the others not.
     int paintedGreens = 0;
-    for (auto [loc, set] : rules::hanteiCheckPoints(*d)) {
-        const int b = rules::buttonOf(data::RebarLocation{loc, set});
-        const bool sikii =
-            rules::Chk_HaikinHantei(*d, data::RebarLocation{loc, set}, rules::Saikeisan::Nashi,
-                                    prompt) == data::HanteiKbn::Sikii;
+    for (const data::RebarLocation& at : rules::hanteiCheckPoints(*d)) {
+        const int b = rules::buttonOf(at);
+        const bool sikii = rules::Chk_HaikinHantei(*d, at, rules::Saikeisan::Nashi, prompt) ==
+                           data::HanteiKbn::Sikii;
         EXPECT_EQ(paintedGreen(b), sikii) << "button " << b;
         paintedGreens += sikii;
     }
@@ -220,10 +219,6 @@ TEST_F(RebarPageTest, ThePageShowsEveryCheckPointOfTheQuayWallWithItsColour) {
     EXPECT_EQ(d->KentouBunkatsu, d->MomentBunkatsu);
 }
 
-// The apply-to-all panel: row 0 sets one bar on the horizontal inner bars of
-// every wall part; D13 alone cannot carry the quay wall's moments, so their
-// buttons turn red; undo brings back the bars of the calculation and their
-// colours, as often as asked.
 // The page's captions are measured when it is first shown, after a
 // calculation: every label shown on either tab then has the place and size
 // of the same label built and fitted at once, in the same type (a label
@@ -261,6 +256,10 @@ TEST_F(RebarPageTest, TheLabelsShownHaveTheSizeOfLabelsFittedWhenBuilt) {
     EXPECT_GE(compared, 20);
 }
 
+// The apply-to-all panel: row 0 sets one bar on the horizontal inner bars of
+// every wall part; D13 alone cannot carry the quay wall's moments, so their
+// buttons turn red; undo brings back the bars of the calculation and their
+// colours, as often as asked.
 TEST_F(RebarPageTest, TheApplyToAllPanelAppliesABarToItsRowsAndUndoesIt) {
     calculate("quay_wall");
     window->menuItem("mnuHEdit")->trigger();
@@ -465,9 +464,9 @@ TEST_F(RebarPageTest, TheFarSideWallOfOneRoomAcrossIsPaintedRedWhenItFails) {
     window->show();
     QApplication::processEvents();
     ui::test::saveScreenshot(window->grab(), "rebar_page_far_side_wall.png");
-    for (auto [loc, set] : rules::hanteiCheckPoints(*d)) {
-        const int b = rules::buttonOf(data::RebarLocation{loc, set});
-        const bool far = loc >= 5 && loc <= 8;
+    for (const data::RebarLocation& at : rules::hanteiCheckPoints(*d)) {
+        const int b = rules::buttonOf(at);
+        const bool far = at.loc >= 5 && at.loc <= 8;
         EXPECT_EQ(colour(b) == kRed, far) << "button " << b;
         // As painted: the face left of the text.
         const QImage painted = button(b)->grab().toImage();
