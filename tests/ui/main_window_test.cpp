@@ -16,6 +16,7 @@
 #include "main_window_fixture.h"
 #include "platform/record_file.h"
 #include "platform/text_file.h"
+#include "screenshot.h"
 
 namespace zuv::ui::main::test {
 namespace {
@@ -75,9 +76,6 @@ TEST_F(MainWindowTest, LoadShowsUntitledDefaultsWithTheResultCommandsOff) {
     EXPECT_FALSE(window->menuItem("mnuRecentFile", 0)->isVisible());
 }
 
-// Each menu of the menu bar opens with a key of its own: the calculation
-// menu keeps Alt+C, the study menu 検討 takes Alt+K (two menus on one key
-// would make Alt+C only cycle between them).
 // Every command button of the second toolbar shows a picture of its own,
 // the file commands and the help as well: each is painted (some pixels
 // opaque, some clear around it) and no two are alike. With
@@ -102,13 +100,13 @@ TEST_F(MainWindowTest, EveryCommandButtonShowsAPictureOfItsOwn) {
         for (const auto& [other, seen] : pictures) EXPECT_NE(image, seen) << k << " and " << other;
         pictures.emplace_back(k, image);
     }
-    const QByteArray folder = qgetenv("ZUV_SCREENSHOT_DIR");
-    if (!folder.isEmpty())
-        window->findChild<QToolBar*>(QStringLiteral("Toolbar2"))
-            ->grab()
-            .save(QString::fromUtf8(folder) + QStringLiteral("/toolbar2.png"));
+    ui::test::saveScreenshot(window->findChild<QToolBar*>(QStringLiteral("Toolbar2"))->grab(),
+                             QStringLiteral("toolbar2.png"));
 }
 
+// Each menu of the menu bar opens with a key of its own: the calculation
+// menu keeps Alt+C, the study menu 検討 takes Alt+K (two menus on one key
+// would make Alt+C only cycle between them).
 TEST_F(MainWindowTest, EveryMenuOfTheMenuBarHasAnAccessKeyOfItsOwn) {
     ASSERT_TRUE(start());
     std::vector<std::pair<QString, QKeySequence>> menus;
