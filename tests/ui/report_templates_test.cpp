@@ -27,6 +27,7 @@
 #include "moments/panel_section.h"
 #include "platform/clock.h"
 #include "platform/prompt.h"
+#include "screenshot.h"
 #include "settlement/settlement.h"
 #include "settlement/settlement_fixture.h"
 #include "support/report_capture.h"
@@ -1848,8 +1849,7 @@ TEST(TemplatedWindowTest, TheColumnHeadingsArePaintedAtTheirPlaces) {
         const QRectF box(10 + c.x, c.y + 2, w, item.rowHeight);
         EXPECT_GT(inked(box), 10) << c.text.toStdString();
     }
-    if (const QByteArray dir = qgetenv("ZUV_SCREENSHOT_DIR"); !dir.isEmpty())
-        v.grab().save(QString::fromUtf8(dir) + QStringLiteral("/viewer_templates.png"));
+    ui::test::saveScreenshot(v.grab(), "viewer_templates.png");
 }
 
 // The lines `write` gives into the member-forces report, laid out with the

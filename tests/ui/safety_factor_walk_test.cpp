@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 #include "input_binding_fixture.h"
+#include "screenshot.h"
 #include "ui/binding/binding_rules.h"
 #include "ui/input_pages/safety_factors.h"
 
@@ -247,9 +248,8 @@ TEST_F(SafetyFactorWalk, AFactorWithMoreDecimalsIsListedChosenAndStoredAsHeld) {
         as<QPushButton>(quay ? "b_kk" : "b_bk")->click();
         ASSERT_TRUE(prompt.asked.empty()) << what;
         EXPECT_EQ(input_pages::CaptionOf(label).toStdString(), listed(l.form, held[k])) << what;
-        if (const QByteArray folder = qgetenv("ZUV_SCREENSHOT_DIR"); !folder.isEmpty())
-            window->grab().save(QString::fromUtf8(folder) +
-                                QStringLiteral("/factor_held_%1.png").arg(quay ? 0 : 1));
+        ui::test::saveScreenshot(window->grab(),
+                                 QStringLiteral("factor_held_%1.png").arg(quay ? 0 : 1));
     }
     pageSet("ST4")->setCurrentIndex(2);
     QApplication::processEvents();

@@ -2,6 +2,7 @@
 // from a hand-over written here, edit the layer count and the grid through
 // the cell editor, calculate, and leave with or without saving.
 #include "ui/settlement/settlement_form.h"
+#include "screenshot.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -175,8 +176,7 @@ TEST_F(SettlementFormTest, OnASmallScreenEveryControlIsWithinReach) {
     EXPECT_GE(form->box("txtSecretM")->mapTo(form.get(), QPoint(0, 0)).y() -
                   form->controls().get("txtZT")->mapTo(form.get(), QPoint(0, 0)).y(),
               (9690 - 210) / 15);
-    if (const QByteArray dir = qgetenv("ZUV_SCREENSHOT_DIR"); !dir.isEmpty())
-        form->grab().save(QString::fromUtf8(dir) + "/settlement_small_screen.png");
+    ui::test::saveScreenshot(form->grab(), "settlement_small_screen.png");
 }
 
 // First run without .FTW: the hand-over's values and the defaults.
@@ -410,8 +410,7 @@ TEST_F(SettlementFormTest, TheCellEditorStaysOverItsCellWhenTheGridScrolls) {
     const QRect layer9(grid->viewport()->mapTo(page, cellRect(9, 2).topLeft()),
                        cellRect(9, 2).size());
     EXPECT_TRUE(layer9.contains(moved)) << layer9.y() << " " << moved.y();
-    if (const QByteArray dir = qgetenv("ZUV_SCREENSHOT_DIR"); !dir.isEmpty())
-        form->grab().save(QString::fromUtf8(dir) + "/settlement_editor_scrolled.png");
+    ui::test::saveScreenshot(form->grab(), "settlement_editor_scrolled.png");
     QTest::keyClick(editorBox, Qt::Key_Return);
     EXPECT_EQ(cell(9, 2), QStringLiteral("8.00"));
     EXPECT_EQ(cell(12, 2), acBefore[11]);
@@ -531,8 +530,7 @@ TEST_F(SettlementFormTest, TooLittleBarAreaIsADataErrorNamingTheBars) {
     EXPECT_EQ(form->controls().as<QLabel>("lbli")->text(), QString());
     EXPECT_EQ(cell(2, 8), QStringLiteral("0"));  // the flat ordinates are shown
     EXPECT_EQ(cell(1, 10), QString());           // no strip areas
-    const QByteArray dir = qgetenv("ZUV_SCREENSHOT_DIR");
-    if (!dir.isEmpty()) form->grab().save(QString::fromUtf8(dir) + "/settlement_flat_line.png");
+    ui::test::saveScreenshot(form->grab(), "settlement_flat_line.png");
 }
 
 // A weight of 0.004 kN/m is kept to 0.01 kN/m and comes out 0 (0.4 of the
@@ -895,9 +893,7 @@ TEST(SettlementStart, ANegativeStoredWeightAndMomentAreShownAgain) {
     const ScriptedPrompt& prompt = again.prompt;
     EXPECT_EQ(form->box("txtW_")->text(), QStringLiteral("-1500"));
     EXPECT_EQ(form->box("txtSecretM")->text(), QStringLiteral("-5000"));
-    const QByteArray dir = qgetenv("ZUV_SCREENSHOT_DIR");
-    if (!dir.isEmpty())
-        form->grab().save(QString::fromUtf8(dir) + "/settlement_negative_stored.png");
+    ui::test::saveScreenshot(form->grab(), "settlement_negative_stored.png");
     QTest::mouseClick(form->controls().get("cmdCal"), Qt::LeftButton);
     ASSERT_EQ(prompt.asked.size(), 1u);
     EXPECT_EQ(prompt.asked[0].text, "重量が負の値です。\r重量を再入力してください");
