@@ -6,7 +6,6 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QPushButton>
-#include <fstream>
 
 #include "platform/vb_number.h"
 #include "ui/binding/binding_rules.h"
@@ -24,7 +23,6 @@ namespace {
 namespace fs = std::filesystem;
 using main::GetMode;
 
-// The bytes of a file.
 // The first line where the data files of two models differ ("" when none):
 // the data file names the item of every line, so a failure says which.
 std::string firstDifference(const data::DesignData& a, const data::DesignData& b) {

@@ -4,7 +4,6 @@
 // refused file and a save without an edit lose nothing the pages held.
 #include <QComboBox>
 #include <QTimer>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
