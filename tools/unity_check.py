@@ -8,9 +8,10 @@ or, for functions of the same name, may silently call the other source's
 overload. A macro a source defines and does not #undef again reaches into
 the sources after it. So every source of a library or test program that
 keeps a name of its own which another batched source of that folder, or any
-header of the folders checked, also uses (in the same namespace or one around the other), or that
-leaves a macro defined, must be compiled on its own (ZUV_UNITY_SKIP in src/CMakeLists.txt,
-ZUV_TEST_UNITY_SKIP in tests/CMakeLists.txt).
+header of the folders checked, also uses (in the same namespace or one
+around the other), or that leaves a macro defined, must be compiled on its
+own (ZUV_UNITY_SKIP in src/CMakeLists.txt, ZUV_TEST_UNITY_SKIP in
+tests/CMakeLists.txt).
 
 The test framework's macros (TEST and the like) are not names of a source,
 and PrintTo, the framework's printer of a test parameter, is overloaded by
@@ -189,7 +190,7 @@ def check(argv, suggest):
             if clash or macros:
                 what = [f"shares {', '.join(clash)}"] if clash else []
                 what += [f"leaves defined {', '.join(macros)}"] if macros else []
-                bad.append((os.path.join(src, rel), rel, " and ".join(what)))
+                bad.append((path, rel, " and ".join(what)))
             else:
                 for n, ns, what in names:
                     taken.setdefault(n, []).append((ns, what))

@@ -21,7 +21,6 @@ namespace {
 using test::expectLife;
 using test::hirouCaisson;
 
-// A life agrees with its hand value to 1e-9 of itself.
 // ---------------------------------------------------------------------------
 // Stress-range selection
 

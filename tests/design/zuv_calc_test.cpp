@@ -37,13 +37,11 @@ namespace fs = std::filesystem;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
+using zuv::test::copySample;
 using zuv::test::ProgramRun;
 using zuv::test::quoted;
 using zuv::test::runCommand;
 using zuv::test::zuvCalc;
-
-// A copy of a bundled sample (data file and companion) in `dir`.
-using zuv::test::copySample;
 
 // Opens a data file, changes it and writes it back.
 void editDataFile(const fs::path& data, const std::function<void(zuv::data::DesignData&)>& edit) {

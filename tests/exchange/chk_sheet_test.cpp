@@ -271,6 +271,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "57  3:ﾌｰﾁﾝｸﾞ幅－付根高/2(ｺﾝｸﾘｰﾄ標準示方書)"},
         OptionCase{"58", SETTER(TotsuShoriFooting), 3, "58  3:凸を無視"}));
 
+#undef SETTER
+
 // ------------------------------------------------------------ Chk2.pfm
 TEST(ChkSheetMemberOptions, DefaultHaunchMaskMarksItsBits) {
     auto d = model(1, 1);
@@ -418,6 +420,8 @@ INSTANTIATE_TEST_SUITE_P(
         HeldCase{kChk21, "06", HELD(Enka.Nensuu), 50.5, "06  50.5"},
         HeldCase{kChk21, "08", HELD(Enka.D0), 200.05, "08  200.05"},
         HeldCase{kChk21, "10", HELD(Enka.C0(0)), 2.3456, "10  2.3456"}));  // not 2.346
+
+#undef HELD
 
 // ------------------------------------------------------------ Chk3.pfm
 TEST(ChkSheetDimensions, CoversInCentimetresAndTheEnteredFooting) {

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "data/rounding.h"
+#include "moments/moment_fixture.h"
 #include "platform/runtime_error.h"
 #include "support/figure_reader.h"
 #include "support/temp_dir.h"
@@ -18,7 +19,7 @@ using namespace data::codes;
 namespace {
 
 using data::TeibanKajuuRec;
-using zuv::test::findLine;
+using test::findLine;
 using zuv::test::reportLines;
 using zuv::test::TempDir;
 
@@ -172,16 +173,16 @@ TEST_F(FootingMoments, MomentAndShearOfBothFootingsAndFaces) {
     EXPECT_EQ(lines[2], "01    海側フーチング");
     EXPECT_EQ(lines[3], "$0  1行.pfm");
     EXPECT_EQ(lines[4], "00     上側");
-    std::size_t m = findLine(lines, "$0  Mﾌ2.pfm");
-    ASSERT_NE(m, std::string::npos);
+    const int m = findLine(lines, "$0  Mﾌ2.pfm");
+    ASSERT_NE(m, -1);
     EXPECT_EQ(lines[m + 1], "44     1.50");
     EXPECT_EQ(lines[m + 2], "01     10.00");
     EXPECT_EQ(lines[m + 3], "03     20.00");
     EXPECT_EQ(lines[m + 4], "05     15.00");
     EXPECT_EQ(lines[m + 8], "11     22.50");
-    EXPECT_NE(findLine(lines, "01    陸側フーチング"), std::string::npos);
-    EXPECT_NE(findLine(lines, "01     下側"), std::string::npos);
-    EXPECT_EQ(findLine(lines, "$0  Mﾌ6.pfm"), std::string::npos);  // one state only
+    EXPECT_NE(findLine(lines, "01    陸側フーチング"), -1);
+    EXPECT_NE(findLine(lines, "01     下側"), -1);
+    EXPECT_EQ(findLine(lines, "$0  Mﾌ6.pfm"), -1);  // one state only
 }
 
 TEST_F(FootingMoments, CheckSectionAtHalfTheRootHeight) {
@@ -197,8 +198,8 @@ TEST_F(FootingMoments, CheckSectionAtHalfTheRootHeight) {
     EXPECT_DOUBLE_EQ(d->FootingSendan(1, 1, 1).Vd, 14.67);
     EXPECT_EQ(lines[0], "$0  Mﾌ1.pfm");
     EXPECT_EQ(lines[1], "$0  Mﾌ5.pfm");
-    std::size_t m = findLine(lines, "$0  Mﾌ2.pfm");
-    ASSERT_NE(m, std::string::npos);
+    const int m = findLine(lines, "$0  Mﾌ2.pfm");
+    ASSERT_NE(m, -1);
     EXPECT_EQ(lines[m + 5], "45     1.00");
     EXPECT_EQ(lines[m + 7], "09     17.33");
 }
@@ -225,8 +226,8 @@ TEST_F(FootingMoments, ReducedLoadsAreCappedAtTheWholeLoad) {
         d->HaikinYuukouAtsu(3, 1, 0, 0) = c.depthCm;  // upper bars
         d->HaikinYuukouAtsu(4, 1, 0, 0) = c.depthCm;  // lower bars
         auto lines = run();
-        std::size_t r = findLine(lines, "$0  Mﾌ4.pfm");
-        ASSERT_NE(r, std::string::npos);
+        const int r = findLine(lines, "$0  Mﾌ4.pfm");
+        ASSERT_NE(r, -1);
         EXPECT_EQ(lines[r - 1], "00       せん断力計算に用いる設計荷重");
         EXPECT_EQ(lines[r + 4], c.tipReduced);
         EXPECT_EQ(lines[r + 8], c.secReduced);
@@ -254,10 +255,10 @@ TEST_F(FootingMoments, TwoGoverningStatesEnvelopeEachValue) {
     EXPECT_DOUBLE_EQ(d->FootingSendan(1, 1, 1).S, 21.0);
     EXPECT_DOUBLE_EQ(*d->HaikinMoment(1, 1, 0, 1, 0) / d->FootingSendan(1, 1, 1).S, 0.75);
     EXPECT_DOUBLE_EQ(d->FootingSendan(1, 1, 1).Vd, 22.5);
-    EXPECT_NE(findLine(lines, "00     上側(その１)"), std::string::npos);
-    EXPECT_NE(findLine(lines, "01     上側(その２)"), std::string::npos);
-    std::size_t a = findLine(lines, "$0  Mﾌ6.pfm");
-    ASSERT_NE(a, std::string::npos);
+    EXPECT_NE(findLine(lines, "00     上側(その１)"), -1);
+    EXPECT_NE(findLine(lines, "01     上側(その２)"), -1);
+    const int a = findLine(lines, "$0  Mﾌ6.pfm");
+    ASSERT_NE(a, -1);
     EXPECT_EQ(lines[a + 1], "00     15.75");
     EXPECT_EQ(lines[a + 2], "01     22.50");
 }
@@ -267,10 +268,10 @@ TEST_F(FootingMoments, NegligibleSecondStateIsNoSecondPart) {
     landward(upA, 10, 20);
     landward(upB, 0.00004, 0.00005);  // 0.00009 <= 0.0001
     auto lines = run();
-    EXPECT_NE(findLine(lines, "01    陸側フーチング"), std::string::npos);
-    EXPECT_EQ(findLine(lines, "01    海側フーチング"), std::string::npos);
-    EXPECT_NE(findLine(lines, "01     下側"), std::string::npos);
-    EXPECT_EQ(findLine(lines, "01     下側(その２)"), std::string::npos);
+    EXPECT_NE(findLine(lines, "01    陸側フーチング"), -1);
+    EXPECT_EQ(findLine(lines, "01    海側フーチング"), -1);
+    EXPECT_NE(findLine(lines, "01     下側"), -1);
+    EXPECT_EQ(findLine(lines, "01     下側(その２)"), -1);
     EXPECT_DOUBLE_EQ(*d->HaikinMoment(2, 2, 0, 1, 0), 15.0);
 }
 
@@ -320,14 +321,14 @@ TEST_F(FootingMoments, EachStateOfATwoStateSectionIsNamed) {
         d->FootingData(0).Haba(0) = c.seaward;
         d->FootingData(0).Haba(1) = c.landward;
         const auto lines = run(c.K);
-        const std::size_t title = findLine(lines, c.first);
-        ASSERT_NE(title, std::string::npos) << c.state;
-        ASSERT_GE(title, 3u);
+        const int title = findLine(lines, c.first);
+        ASSERT_NE(title, -1) << c.state;
+        ASSERT_GE(title, 3);
         EXPECT_EQ(lines[title - 3], c.tpl) << c.state;
         EXPECT_EQ(lines[title - 2], c.state);
         EXPECT_EQ(lines[title - 1], "$0  2行.pfm") << c.state;
         // One state line per section.
-        EXPECT_EQ(findLine(lines, c.state, title), std::string::npos) << c.state;
+        EXPECT_EQ(findLine(lines, c.state, static_cast<std::size_t>(title)), -1) << c.state;
     }
 }
 
@@ -359,8 +360,8 @@ TEST_F(FootingMoments, CheckSectionBeyondTheTipCarriesNoShear) {
     EXPECT_DOUBLE_EQ(*d->HaikinMoment(1, 1, 0, 1, 0), 1.67);
     EXPECT_DOUBLE_EQ(d->FootingSendan(1, 1, 1).S, 7.5);
     EXPECT_DOUBLE_EQ(d->FootingSendan(1, 1, 1).Vd, 0.0);
-    std::size_t m = findLine(lines, "$0  Mﾌ2.pfm");
-    ASSERT_NE(m, std::string::npos);
+    const int m = findLine(lines, "$0  Mﾌ2.pfm");
+    ASSERT_NE(m, -1);
     EXPECT_EQ(lines[m + 5], "45     0.00");
     EXPECT_EQ(lines[m + 8], "11      0.00");
 }
@@ -388,14 +389,14 @@ TEST_F(FootingMoments, LengthsPrintAsTheValuesTheRowsWereWorkedOutWith) {
     auto lines = run();
     EXPECT_DOUBLE_EQ(*d->HaikinMoment(1, 1, 0, 1, 0), 16.61);
     EXPECT_DOUBLE_EQ(d->FootingSendan(1, 1, 1).Vd, 4.97);
-    const std::size_t r = findLine(lines, "$0  Mﾌ4.pfm");
-    ASSERT_NE(r, std::string::npos);
+    const int r = findLine(lines, "$0  Mﾌ4.pfm");
+    ASSERT_NE(r, -1);
     EXPECT_EQ(lines[r + 2], "03    1.505");
     EXPECT_EQ(lines[r + 4], "07      6.69");
     EXPECT_EQ(lines[r + 6], "04   0.5025");
     EXPECT_EQ(lines[r + 8], "08      3.23");
-    const std::size_t m = findLine(lines, "$0  Mﾌ2.pfm");
-    ASSERT_NE(m, std::string::npos);
+    const int m = findLine(lines, "$0  Mﾌ2.pfm");
+    ASSERT_NE(m, -1);
     EXPECT_EQ(lines[m + 1], "44    1.505");
     EXPECT_EQ(lines[m + 4], "05     16.61");
     EXPECT_EQ(lines[m + 5], "45   1.0025");

@@ -28,10 +28,7 @@ namespace {
 namespace fs = std::filesystem;
 using test::fileBytes;
 using test::TempDir;
-
-void writeBytes(const fs::path& p, const std::string& bytes) {
-    std::ofstream(p, std::ios::binary) << bytes;
-}
+using test::writeBytes;
 
 // A work folder shared with someone who may create files in it, and a file
 // of the user's elsewhere.
