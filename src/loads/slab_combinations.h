@@ -13,10 +13,18 @@
 #pragma once
 
 #include <array>
+#include <type_traits>
 
 #include "data/design_data.h"
 
 namespace zuv::loads {
+
+// The slab records of one direction (`TeibanKajuu` or `TeibanKajuuTei`): the
+// numbered cases (`TeibanCaseIchi`) and the adopted design loads
+// (`TeibanSekkeiKiroku`).
+using TeibanKajuuKiroku = zuv::Array1<data::TeibanKajuuRec, 0, data::TeibanKirokuIchi::Last>;
+static_assert(std::is_same_v<TeibanKajuuKiroku, decltype(data::LoadResults::TeibanKajuu)> &&
+              std::is_same_v<TeibanKajuuKiroku, decltype(data::LoadResults::TeibanKajuuTei)>);
 
 // Quay walls, persistent and earthquake states: self-weight with the room
 // surcharge D, water under the slab F, slab surcharge Q (ordinary) and Qe
