@@ -97,22 +97,17 @@ BarCalc rootNegative(Prompt& prompt) {
     return BarCalc::Stopped;
 }
 
-// A cell of a location: its point and moment line.
-struct CellAt {
-    int p, l;
-};
-
 // The arrangement of the automatic mode covering `required`: the smallest
 // tabulated one, or after the over-limit question the largest; 0 when the
-// engineer declines. The question names `cell` (none for a whole location).
-int16_t chooseRow(const data::DesignData& d, double required, int loc, int set,
-                  const std::string& what, std::optional<CellAt> cell, Prompt& prompt) {
+// engineer declines. The question names location `at` and `cell` (none for
+// a whole location).
+int16_t chooseRow(const data::DesignData& d, double required, const data::RebarLocation& at,
+                  const std::string& what, const std::optional<data::RebarCell>& cell,
+                  Prompt& prompt) {
     const int16_t row = data::Sel_Tekkin(d, required, d.TekkinPitchCode);
     if (row != 0) return row;
     // The cell is named only here, in the question.
-    const std::string cellText =
-        cell ? cellName(d, data::RebarCell{cell->p, cell->l, loc, set}) : std::string();
-    const data::RebarLocation at{loc, set};
+    const std::string cellText = cell ? cellName(d, *cell) : std::string();
     if (data::Msg_TekkinOver(prompt, "終局時" + locationName(d, at) + what, cellText) !=
         PromptAnswer::Yes)
         return 0;
@@ -133,7 +128,8 @@ std::optional<double> nukedashiRequirement(data::DesignData& d, const Strengths&
     const double treq = kNToN(rec.Td);
     const double asP =
         R(d, divide(d, treq * rec.Gb * rec.Gi, s.fyd, data::RebarCell{0, 0, loc, 0}, "fyd"), 1);
-    const int16_t row = chooseRow(d, asP, loc, 0, "抜け出し計算", std::nullopt, prompt);
+    const int16_t row =
+        chooseRow(d, asP, data::RebarLocation{loc, 0}, "抜け出し計算", std::nullopt, prompt);
     if (row == 0) return std::nullopt;
     const double asProv = R(d, d.NewTekTable(row, d.TekkinPitchCode).Menseki, 1);
     const double tud =
@@ -200,7 +196,7 @@ BarCalc Cal_TekkinSyuukyoku(data::DesignData& d, CalcKind mode, const data::Reba
                 // the full area at twice the spacing.
                 d.HaikinFlag(p, l, loc, s) =
                     static_cast<int16_t>(d.HaikinFlag(p, l, loc, s) & ~kBaiPitchBit);
-                const int16_t row = chooseRow(d, areq, loc, s, "曲げ", CellAt{p, l}, prompt);
+                const int16_t row = chooseRow(d, areq, c.location(), "曲げ", c, prompt);
                 if (row == 0) return BarCalc::Stopped;
                 const data::TekkinKumiRec& kumi = d.NewTekTable(row, group);
                 as = R(d, kumi.Menseki, 1);
