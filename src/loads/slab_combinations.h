@@ -13,10 +13,39 @@
 #pragma once
 
 #include <array>
+#include <type_traits>
 
 #include "data/design_data.h"
 
 namespace zuv::loads {
+
+// The slab records of one direction (`TeibanKajuu` or `TeibanKajuuTei`): the
+// numbered cases (`TeibanCaseIchi`) and the adopted design loads
+// (`TeibanSekkeiKiroku`).
+using TeibanKajuuKiroku = zuv::Array1<data::TeibanKajuuRec, 0, data::TeibanKirokuIchi::Last>;
+static_assert(std::is_same_v<TeibanKajuuKiroku, decltype(data::LoadResults::TeibanKajuu)> &&
+              std::is_same_v<TeibanKajuuKiroku, decltype(data::LoadResults::TeibanKajuuTei)>);
+
+// The adopted design loads of one state among the slab records of a
+// direction, `TeibanSekkeiKiroku`(joutai, part): downward (upper face) part 1
+// and part 2, upward (lower face) part 1 and part 2.
+struct AdoptedSlabLoads {
+    const data::TeibanKajuuRec& downA;
+    const data::TeibanKajuuRec& downB;
+    const data::TeibanKajuuRec& upA;
+    const data::TeibanKajuuRec& upB;
+};
+// The adopted loads of state `joutai` (JoutaiKbn) among `records`.
+inline AdoptedSlabLoads adoptedSlabLoads(const TeibanKajuuKiroku& records, int16_t joutai) {
+    namespace Bu = data::SekkeiKajuuBu;
+    const auto part = [&](int16_t bu) -> const data::TeibanKajuuRec& {
+        return records(data::TeibanSekkeiKiroku(joutai, bu));
+    };
+    return {.downA = part(Bu::Shita1),
+            .downB = part(Bu::Shita2),
+            .upA = part(Bu::Ue1),
+            .upB = part(Bu::Ue2)};
+}
 
 // Quay walls, persistent and earthquake states: self-weight with the room
 // surcharge D, water under the slab F, slab surcharge Q (ordinary) and Qe

@@ -145,14 +145,7 @@ void footingBlockStart(const DesignData& d, ReportFile& report, bool first, bool
 }  // namespace
 
 FootingLoads adoptedFootingLoads(const DesignData& d, int16_t joutai) {
-    namespace Bu = data::SekkeiKajuuBu;
-    const auto rec = [&](int16_t bu) -> const TeibanKajuuRec& {
-        return d.TeibanKajuu(data::TeibanSekkeiKiroku(joutai, bu));
-    };
-    return {.downA = rec(Bu::Shita1),
-            .downB = rec(Bu::Shita2),
-            .upA = rec(Bu::Ue1),
-            .upB = rec(Bu::Ue2)};
+    return loads::adoptedSlabLoads(d.TeibanKajuu, joutai);
 }
 
 FootingMomentResult Cal_FootingMoment(const DesignData& d, const FootingLoads& loads, int K) {

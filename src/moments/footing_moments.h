@@ -10,6 +10,7 @@
 
 #include "data/design_data.h"
 #include "data/report_file.h"
+#include "loads/slab_combinations.h"
 
 namespace zuv::moments {
 
@@ -36,12 +37,7 @@ double CantileverRootShear(double pTip, double pRoot, double w);
 // The design loads of one state in the standard direction: downward (upper
 // face) first and second governing state, upward (lower face) first and
 // second. A second state carrying no load on a footing is no second part.
-struct FootingLoads {
-    const data::TeibanKajuuRec& downA;
-    const data::TeibanKajuuRec& downB;
-    const data::TeibanKajuuRec& upA;
-    const data::TeibanKajuuRec& upB;
-};
+using FootingLoads = loads::AdoptedSlabLoads;
 
 // The adopted design loads of state `joutai` (JoutaiKbn) of `TeibanKajuu`,
 // `TeibanSekkeiKiroku`(joutai, part).

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "data/room_layout.h"
+#include "loads/slab_combinations.h"
 #include "moments/moment_check_file.h"
 #include "moments/panel_moment.h"
 #include "moments/panel_section.h"
@@ -103,8 +104,8 @@ void writeRoomLoad(DesignData& d, ReportFile& report, bool& newPage, const LoadB
 
 TeibanMomentResult Cal_TeibanMoment(const DesignData& d, int K, int houkou) {
     const int n = data::Get_Shitsusuu(d, houkou);
-    const auto rec = [K](int16_t bu) { return TeibanSekkeiKiroku(static_cast<int16_t>(K), bu); };
-    const auto& loads = houkou == HoukouKbn::Hyoujun ? d.TeibanKajuu : d.TeibanKajuuTei;
+    const loads::AdoptedSlabLoads adopted = loads::adoptedSlabLoads(
+        houkou == HoukouKbn::Hyoujun ? d.TeibanKajuu : d.TeibanKajuuTei, static_cast<int16_t>(K));
     const bool floating =
         data::Chk_FuyuuAri(d) == 1 && (K == JoutaiKbn::Syuukyoku || K == JoutaiKbn::Siyou) &&
         !(d.Kijun2007Sw == KijunKbn::H19 && d.SekkeiHouhou == SekkeiHouhouKbn::Genkai);
@@ -124,10 +125,8 @@ TeibanMomentResult Cal_TeibanMoment(const DesignData& d, int K, int houkou) {
                                                           : SekkeiKajuuTiIchi::FuyuuTeibanSiyou);
             room.floatPlate = Cal_BanMoment(d, BanKbn::Shihen4, Ls, Lc, p, p, "浮:浮遊時");
         }
-        roomLoad(d, loads(rec(SekkeiKajuuBu::Ue1)).Ten(i), loads(rec(SekkeiKajuuBu::Ue2)).Ten(i),
-                 Ls, Lc, room.up);
-        roomLoad(d, loads(rec(SekkeiKajuuBu::Shita1)).Ten(i),
-                 loads(rec(SekkeiKajuuBu::Shita2)).Ten(i), Ls, Lc, room.down);
+        roomLoad(d, adopted.upA.Ten(i), adopted.upB.Ten(i), Ls, Lc, room.up);
+        roomLoad(d, adopted.downA.Ten(i), adopted.downB.Ten(i), Ls, Lc, room.down);
     }
     return m;
 }

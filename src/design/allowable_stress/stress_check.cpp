@@ -94,25 +94,14 @@ std::vector<std::pair<int, int>> cellsOf(const DesignData& d, int ichi) {
     return cells;
 }
 
-double momentNmm(const DesignData& d, const data::RebarCell& c) {
-    const auto& m = d.HaikinMoment(c.p, c.l, c.loc, kState, c.set);
-    return kNmToNmm(m.value_or(0.0));
-}
-
-double depthMm(const DesignData& d, const data::RebarCell& c) {
-    return d.HaikinYuukouAtsu(c.p, c.l, c.loc, c.set) * 10.0;
-}
-
 // Step 8 of the selection: spacing, j, σs, σc and p of the cell.
 void storeCell(DesignData& d, const data::RebarCell& c, const DanmenSigma& s) {
-    double pitch = d.TekkinPitch;
-    if (d.HaikinKei2(c.p, c.l, c.loc, c.set) >= 0.1) pitch = d.TekkinPitch / 2.0;
-    if (d.HaikinFlag(c.p, c.l, c.loc, c.set) & kBaiPitchBit) pitch *= 2.0;
-    d.HaikinPitch(c.p, c.l, c.loc, c.set) = pitch;
-    d.HaikinSigma(c.p, c.l, c.loc, c.set) = s.j;
-    d.HaikinSigmaSKyo(c.p, c.l, c.loc, c.set) = s.sigmaS;
-    d.HaikinSigmaCKyo(c.p, c.l, c.loc, c.set) = s.sigmaC;
-    d.HaikinTekkinHi(c.p, c.l, c.loc, c.set) = s.p;
+    data::cellOf(d.HaikinPitch, c) =
+        ls::standardSpacing(d, data::cellOf(d.HaikinKei2, c), ls::baiPitch(d, c));
+    data::cellOf(d.HaikinSigma, c) = s.j;
+    data::cellOf(d.HaikinSigmaSKyo, c) = s.sigmaS;
+    data::cellOf(d.HaikinSigmaCKyo, c) = s.sigmaC;
+    data::cellOf(d.HaikinTekkinHi, c) = s.p;
 }
 
 // Shear check of the footing section of row r (1 upper, 2 lower bars) on
@@ -175,10 +164,10 @@ double menseki(const DesignData& d, int16_t i) {
 // twice the steel placed). A pair the table does not hold keeps the stored
 // area; its check point is judged without check values.
 double keptArea(const DesignData& d, const data::RebarCell& c, bool& fromTable) {
-    const double A = ls::tableArea(d, c, d.HaikinKei(c.p, c.l, c.loc, c.set),
-                                   d.HaikinKei2(c.p, c.l, c.loc, c.set));
+    const double A =
+        ls::tableArea(d, c, data::cellOf(d.HaikinKei, c), data::cellOf(d.HaikinKei2, c));
     fromTable = A > 0.0;
-    return fromTable ? A : d.TekkinAs(c.p, c.l, c.loc, c.set) * 100.0;
+    return fromTable ? A : data::cellOf(d.TekkinAs, c) * 100.0;
 }
 
 std::string overMessage(const std::string& name) {
@@ -246,8 +235,8 @@ TekkinKyoResult Cal_TekkinKyo(DesignData& d, Prompt& prompt, HaikinMode mode,
     for (const auto& [row, col] : cellsOf(d, ichi)) {
         const data::RebarCell c{row, col, ichi, cellSet};
         const Where where(d, c);
-        const double M = momentNmm(d, c);
-        const double dmm = depthMm(d, c);
+        const double M = ls::designMoment(d, c, kState);
+        const double dmm = ls::effectiveDepth(d, c);
         double As = R(d, divide(M, kUdeHi * dmm * sigmaSa, where, "有効高·σsa"), 1);
         if (isPartition(ichi) && NukedashiRow(d, ichi, row) && AsN > As) As = AsN;
 
@@ -310,8 +299,8 @@ SigmaHantei Get_Sigma1(DesignData& d, Prompt& prompt, const data::RebarCell& cel
     const auto [row, col, ichi, set] = cell;
     const data::RebarCell c{row, col, ichi, set};
     const Where where(d, c);
-    const double M = momentNmm(d, c);
-    const double dmm = depthMm(d, c);
+    const double M = ls::designMoment(d, c, kState);
+    const double dmm = ls::effectiveDepth(d, c);
     const double A = ls::tableArea(d, c, kei1, kei2);
     if (A == 0.0) {
         // A pair the table does not hold cannot be judged: it is not a

@@ -35,14 +35,13 @@ namespace zuv::design {
 using data::DesignData;
 using data::ReportFile;
 using data::TeibanKajuuRec;
+using loads::TeibanKajuuKiroku;
 namespace J = data::JoutaiKbn;
 namespace Bu = data::SekkeiKajuuBu;
 namespace C = data::TeibanCaseIchi;
 namespace K = data::TeibanKirokuIchi;
 
 namespace {
-
-using SlabRecords = zuv::Array1<TeibanKajuuRec, 0, 36>;
 
 bool h19(const DesignData& d) {
     return d.Kijun2007Sw == data::KijunKbn::H19 && d.SekkeiHouhou == data::SekkeiHouhouKbn::Genkai;
@@ -74,15 +73,16 @@ void storeAdopted(const DesignData& d, const loads::TeibanSaiyou& p, TeibanKajuu
 constexpr int kiroku(int16_t joutai, int16_t bu) { return data::TeibanSekkeiKiroku(joutai, bu); }
 
 // The extremes of the adopted design loads of the states `first` to `last`.
-void extremes(const DesignData& d, SlabRecords& rec, int16_t first, int16_t last, int direction) {
+void extremes(const DesignData& d, TeibanKajuuKiroku& rec, int16_t first, int16_t last,
+              int direction) {
     for (int i = kiroku(first, Bu::Ue1); i <= kiroku(last, Bu::Shita2); ++i)
         loads::Cal_KajuuBunriMaxMin(d, rec(i), direction);
 }
 
 // The upward and the downward part of `load` as the adopted part 1 of state
 // `joutai`, the one load governing both signs.
-void adoptOne(const DesignData& d, SlabRecords& rec, int16_t joutai, const TeibanKajuuRec& load,
-              int direction) {
+void adoptOne(const DesignData& d, TeibanKajuuKiroku& rec, int16_t joutai,
+              const TeibanKajuuRec& load, int direction) {
     rec(kiroku(joutai, Bu::Ue1)) =
         loads::Cal_KajuuBunri(d, load, loads::KajuuMuki::Uwamuki, direction);
     rec(kiroku(joutai, Bu::Shita1)) =
@@ -135,8 +135,8 @@ void quayWall(DesignData& d, ReportFile& r, K2Figures& figures) {
 }
 
 // The records of a direction from their templates.
-SlabRecords templates(const DesignData& d, int dir) {
-    SlabRecords rec = dir == 0 ? d.TeibanKajuu : d.TeibanKajuuTei;
+TeibanKajuuKiroku templates(const DesignData& d, int dir) {
+    TeibanKajuuKiroku rec = dir == 0 ? d.TeibanKajuu : d.TeibanKajuuTei;
     for (int i = K::CaseFirst; i <= K::Last; ++i)
         rec(i) = dir == 0 ? d.TeibanKajuuHina : d.TeibanKajuuHinaTei;
     return rec;
@@ -145,7 +145,7 @@ SlabRecords templates(const DesignData& d, int dir) {
 // One direction of a breakwater: each verified wave case derived and drawn,
 // then the adopted design loads stored and drawn.
 void breakwaterDirection(DesignData& d, ReportFile& r, K2Figures& figures, int dir) {
-    SlabRecords cases = templates(d, dir);
+    TeibanKajuuKiroku cases = templates(d, dir);
     for (int a = 1; a <= 15; ++a) {
         if (!breakwaterCaseVerified(d, a, dir)) continue;
         loads::Cal_TeibanKajuu(d, a, dir);
@@ -173,7 +173,7 @@ void breakwaterDirection(DesignData& d, ReportFile& r, K2Figures& figures, int d
 }  // namespace
 
 void Sel_TeibanKajuuTen(const DesignData& d, const std::vector<TeibanKouho>& group,
-                        SlabRecords& rec, int16_t joutai, int direction) {
+                        TeibanKajuuKiroku& rec, int16_t joutai, int direction) {
     const int up = kiroku(joutai, Bu::Ue1), down = kiroku(joutai, Bu::Shita1);
     const int n = data::Get_Shitsusuu(d, direction);
     std::vector<TeibanKajuuRec> upward(group.size()), downward(group.size());
@@ -211,7 +211,7 @@ bool breakwaterCaseVerified(const DesignData& d, int a, int direction) {
 K2TeibanKajuu Cal_K2TeibanKeisengan(DesignData& d) {
     constexpr int dir = 0;
     K2TeibanKajuu t{dir, templates(d, dir), std::nullopt};
-    SlabRecords& rec = t.records;
+    TeibanKajuuKiroku& rec = t.records;
     const int n = data::Get_Shitsusuu(d, dir);
     loads::Set_TeibanKajuu(d, dir);
     const loads::TeibanKeisenganKajuu& k = t.keisengan.emplace(loads::Get_TeibanKeisenganKajuu(d));
@@ -244,9 +244,10 @@ K2TeibanKajuu Cal_K2TeibanKeisengan(DesignData& d) {
     return t;
 }
 
-K2TeibanKajuu Sel_K2TeibanBouhatei(const DesignData& d, const SlabRecords& cases, int direction) {
+K2TeibanKajuu Sel_K2TeibanBouhatei(const DesignData& d, const TeibanKajuuKiroku& cases,
+                                   int direction) {
     K2TeibanKajuu t{direction, cases, std::nullopt};
-    SlabRecords& rec = t.records;
+    TeibanKajuuKiroku& rec = t.records;
     const int dir = direction;
     if (h19(d)) {
         loads::Set_FuyuuKajuu(d, d.SekkeiKajuuTi(data::SekkeiKajuuTiIchi::FuyuuTeiban),

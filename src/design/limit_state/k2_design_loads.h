@@ -100,8 +100,7 @@ struct TeibanKouho {
 // `Shita1`)), and, for the second case of the per-side rule, into its part 2.
 // A first case that loads neither end gives its place to the second.
 void Sel_TeibanKajuuTen(const data::DesignData& d, const std::vector<TeibanKouho>& candidates,
-                        zuv::Array1<data::TeibanKajuuRec, 0, 36>& records, int16_t joutai,
-                        int direction);
+                        loads::TeibanKajuuKiroku& records, int16_t joutai, int direction);
 
 // The ultimate earth-pressure design load of the rear wall of a quay wall
 // from the pair without (p1 top, p2 bottom) and the pair with surcharge (p3,
@@ -221,7 +220,7 @@ void Set_K2Doatsu(data::DesignData& d, const K2Doatsu& a);
 // template and then as the section fixes it (the layout above).
 struct K2TeibanKajuu {
     int direction = 0;
-    zuv::Array1<data::TeibanKajuuRec, 0, 36> records;
+    loads::TeibanKajuuKiroku records;
     // A quay wall: the persistent and earthquake states the loads were
     // adopted from, as derived.
     std::optional<loads::TeibanKeisenganKajuu> keisengan;
@@ -237,8 +236,7 @@ bool breakwaterCaseVerified(const data::DesignData& d, int a, int direction);
 // Breakwater: from the records of the verified wave cases (1 to 16) and of
 // their persistent parts (17 to 19), the floating state under H19 and the
 // adopted loads of each state.
-K2TeibanKajuu Sel_K2TeibanBouhatei(const data::DesignData& d,
-                                   const zuv::Array1<data::TeibanKajuuRec, 0, 36>& cases,
+K2TeibanKajuu Sel_K2TeibanBouhatei(const data::DesignData& d, const loads::TeibanKajuuKiroku& cases,
                                    int direction);
 // The records of the direction.
 void Set_K2TeibanKajuu(data::DesignData& d, const K2TeibanKajuu& t);

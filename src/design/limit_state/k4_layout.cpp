@@ -63,7 +63,7 @@ K4Layout k4Layout(const DesignData& d, const data::RebarLocation& at) {
     k.exists = !(location >= 43 && location <= 46) ||
                data::hasRebarLocation(d, data::RebarLocation{location, 0});
     const bool slab = location >= data::HaikinIchi::TeibanFirst;
-    k.dataSet = slab ? set : 0;
+    k.cells = {location, slab ? set : 0};
     k.points = slab ? 5 : d.MomentBunkatsu + 1;
     k.name = set != 0 ? d.HaikinNameTei(location) : d.HaikinName(location);
     k.lineCount = 3;

@@ -25,8 +25,10 @@ namespace zuv::design::k4 {
 
 // How one rebar location is listed.
 struct K4Layout {
-    bool exists = false;       // false: a partition wall the caisson does not have
-    int dataSet = 0;           // direction set of the cells read (the slab keeps its own)
+    bool exists = false;  // false: a partition wall the caisson does not have
+    // The location in the direction set of the cells read (the slab keeps its
+    // own set, every other location reads set 0).
+    data::RebarLocation cells;
     int points = 0;            // rows per column: 5 on the slab, MomentBunkatsu + 1 elsewhere
     int lineCount = 0;         // number of moment lines listed
     std::vector<int> columns;  // moment-line columns in the order written

@@ -65,10 +65,9 @@ std::string k2Text(const DesignData& d) {
 }  // namespace
 
 void Out_HaikinSiyouW(DesignData& d, ReportFile& r, const data::RebarLocation& at, bool newPage) {
-    const auto [loc, set] = at;
     const K4Layout k = k4Layout(d, at);
+    const auto [loc, s] = k.cells;
     if (!k.exists) return;
-    const int s = k.dataSet;
     tableHead(r, k, newPage, " 使用時(ひび割れ)", "G配筋使H.pfm", false);
     if ((d.EnkabutsuKentouSw == data::EnkabutsuKbn::Ari || d.Kijun2007Sw == data::KijunKbn::H19) &&
         d.K2NyuuryokuSw == 1)
@@ -78,8 +77,7 @@ void Out_HaikinSiyouW(DesignData& d, ReportFile& r, const data::RebarLocation& a
         for (int p = k.points; p >= 1; --p) {
             rowBlock(r, "G配筋使.pfm", p);
             r.field(0, rowLabel(c, p, p == k.points));
-            crackFields(r, d, data::RebarCell{p, c, loc, s},
-                        rowBars(d, data::RebarCell{p, c, loc, s}));
+            crackFields(r, d, k.cells.cell(p, c), rowBars(d, k.cells.cell(p, c)));
             // The limit Wlim = k × c, spread over the second and third rows.
             // The cover prints with the decimals it has (one at least): the
             // middle of a partition wall 0.225 m thick lies 11.25 cm in, and
@@ -97,17 +95,16 @@ void Out_HaikinSiyouW(DesignData& d, ReportFile& r, const data::RebarLocation& a
 }
 
 bool Out_HaikinSiyouCl(DesignData& d, ReportFile& r, const data::RebarLocation& at, bool newPage) {
-    const auto [loc, set] = at;
     const K4Layout k = k4Layout(d, at);
+    const auto [loc, s] = k.cells;
     if (!chlorideChecked(d, k, loc)) return false;
-    const int s = k.dataSet;
     const ChlorideConstants constants = chlorideConstants(d, d.Enka.C0(chlorideFace(loc)));
     tableHead(r, k, newPage, " 使用時(塩化物イオン)", "G配筋使2H.pfm", true);
     for (int c : k.columns) {
         for (int p = k.points; p >= 1; --p) {
             rowBlock(r, "G配筋使2.pfm", p);
             r.field(0, rowLabel(c, p, p == k.points));
-            chlorideFields(r, d, data::RebarCell{p, c, loc, s}, constants);
+            chlorideFields(r, d, k.cells.cell(p, c), constants);
         }
     }
     tableEnd(r, k);
@@ -115,18 +112,15 @@ bool Out_HaikinSiyouCl(DesignData& d, ReportFile& r, const data::RebarLocation& 
 }
 
 bool Out_HaikinSiyouSc(DesignData& d, ReportFile& r, const data::RebarLocation& at, bool newPage) {
-    const auto [loc, set] = at;
     const K4Layout k = k4Layout(d, at);
     if (!k.exists || d.Kijun2007Sw != data::KijunKbn::H19) return false;
-    const int s = k.dataSet;
     tableHead(r, k, newPage, " 使用時(圧縮応力)", "G配筋表GcH.pfm", false);
     compressionHead(r, d);
     for (int c : k.columns) {
         for (int p = k.points; p >= 1; --p) {
             rowBlock(r, "G配筋表Gc.pfm", p);
             r.field(0, rowLabel(c, p, p == k.points));
-            compressionFields(r, d, data::RebarCell{p, c, loc, s},
-                              rowBars(d, data::RebarCell{p, c, loc, s}));
+            compressionFields(r, d, k.cells.cell(p, c), rowBars(d, k.cells.cell(p, c)));
         }
     }
     tableEnd(r, k);
@@ -134,34 +128,31 @@ bool Out_HaikinSiyouSc(DesignData& d, ReportFile& r, const data::RebarLocation& 
 }
 
 void Out_CsvW(const DesignData& d, SyousaCheckFile& f, const data::RebarLocation& at) {
-    const auto [loc, set] = at;
     const K4Layout k = k4Layout(d, at);
+    const auto [loc, s] = k.cells;
     if (!k.exists) return;
-    const int s = k.dataSet;
     f.line(k.name);
     for (int c : k.columns) {
         for (int p = k.points; p >= 1; --p) {
             f.line(rowLabel(c, p, p == k.points));
             f.value("Ms(kN･m)", ketaOrNa(8, d.KetaMoment, d.HaikinMoment(p, c, loc, 2, s)));
-            f.value("W ひび割れ幅(cm)",
-                    checked(d, data::RebarCell{p, c, loc, s}, data::JoutaiKbn::Siyou)
-                        ? FormatKeta(6, 4, d.HaikinW(p, c, loc, s))
-                        : notApplicable(6));
+            f.value("W ひび割れ幅(cm)", checked(d, k.cells.cell(p, c), data::JoutaiKbn::Siyou)
+                                            ? FormatKeta(6, 4, d.HaikinW(p, c, loc, s))
+                                            : notApplicable(6));
         }
     }
 }
 
 void Out_CsvCl(const DesignData& d, SyousaCheckFile& f, const data::RebarLocation& at) {
-    const auto [loc, set] = at;
     const K4Layout k = k4Layout(d, at);
+    const auto [loc, s] = k.cells;
     if (!chlorideChecked(d, k, loc)) return;
-    const int s = k.dataSet;
     f.line("使用時－鋼材位置における塩化物イオン濃度の検討");
     f.line(k.name);
     for (int c : k.columns) {
         for (int p = k.points; p >= 1; --p) {
             f.line(rowLabel(c, p, p == k.points));
-            f.value("γi・Cd/Clim", checked(d, data::RebarCell{p, c, loc, s}, data::JoutaiKbn::Siyou)
+            f.value("γi・Cd/Clim", checked(d, k.cells.cell(p, c), data::JoutaiKbn::Siyou)
                                        ? FormatKeta(9, 2, d.EnkaKekka(p, c, loc, s).Hi)
                                        : notApplicable(9));
         }

@@ -21,12 +21,13 @@ int caseOf(bool jishin) { return jishin ? data::JoutaiKbn::Jishin : data::Joutai
 // Whether any cell the table would list carries a moment of the case. The
 // columns are taken both as listed and as numbered 1..lineCount, so a table
 // whose listed (corner-corrected) lines carry moments is never left out.
-bool hasMoment(const DesignData& d, const K4Layout& k, int loc, int jcase) {
+bool hasMoment(const DesignData& d, const K4Layout& k, int jcase) {
     std::set<int> columns(k.columns.begin(), k.columns.end());
     for (int c = 1; c <= k.lineCount; ++c) columns.insert(c);
     for (int p = 1; p <= k.points; ++p)
         for (int c : columns)
-            if (std::abs(momentOrZero(d.HaikinMoment(p, c, loc, jcase, k.dataSet))) > 1e-5)
+            if (std::abs(momentOrZero(d.HaikinMoment(p, c, k.cells.loc, jcase, k.cells.set))) >
+                1e-5)
                 return true;
     return false;
 }
@@ -35,12 +36,10 @@ bool hasMoment(const DesignData& d, const K4Layout& k, int loc, int jcase) {
 
 bool Out_HaikinSyuu(DesignData& d, ReportFile& r, const data::RebarLocation& at, bool jishin,
                     bool newPage) {
-    const auto [loc, set] = at;
     const K4Layout k = k4Layout(d, at);
     if (!k.exists) return false;
     const int jcase = caseOf(jishin);
-    if (!hasMoment(d, k, loc, jcase)) return false;
-    const int s = k.dataSet;
+    if (!hasMoment(d, k, jcase)) return false;
     const bool quay = d.Kouzou == data::KouzouKbn::Keisengan;
 
     if (newPage) {
@@ -63,7 +62,7 @@ bool Out_HaikinSyuu(DesignData& d, ReportFile& r, const data::RebarLocation& at,
     bool mark = false;
     for (int c : k.columns)
         for (int p = 1; p <= k.points; ++p)
-            if (komeMark(d, data::RebarCell{p, c, loc, s})) mark = true;
+            if (komeMark(d, k.cells.cell(p, c))) mark = true;
     r.tableHeader("G配筋終H.pfm");
     r.block("G配筋終H.pfm");
     if (mark) r.field(77, "※  使用限界状態より決定");
@@ -75,9 +74,8 @@ bool Out_HaikinSyuu(DesignData& d, ReportFile& r, const data::RebarLocation& at,
             else
                 r.block("G配筋終.pfm");
             r.field(0, rowLabel(c, p, p == k.points));
-            ultimateFields(r, d, data::RebarCell{p, c, loc, s}, jcase,
-                           rowBars(d, data::RebarCell{p, c, loc, s}));
-            r.field(10, komeMark(d, data::RebarCell{p, c, loc, s}) ? "※" : "  ");
+            ultimateFields(r, d, k.cells.cell(p, c), jcase, rowBars(d, k.cells.cell(p, c)));
+            r.field(10, komeMark(d, k.cells.cell(p, c)) ? "※" : "  ");
         }
     }
     r.endTableHeader();
@@ -87,11 +85,10 @@ bool Out_HaikinSyuu(DesignData& d, ReportFile& r, const data::RebarLocation& at,
 
 void Out_CsvMud(const DesignData& d, SyousaCheckFile& f, const data::RebarLocation& at,
                 bool jishin) {
-    const auto [loc, set] = at;
     const K4Layout k = k4Layout(d, at);
+    const auto [loc, s] = k.cells;
     if (!k.exists) return;
     const int jcase = caseOf(jishin);
-    const int s = k.dataSet;
     f.line(k.name);
     for (int c : k.columns) {
         for (int p = k.points; p >= 1; --p) {
@@ -100,8 +97,8 @@ void Out_CsvMud(const DesignData& d, SyousaCheckFile& f, const data::RebarLocati
             // A cell whose earthquake capacity was computed without a moment
             // of the case (a breakwater's cell whose bars the serviceability
             // state raised) prints it with its ratio and mark.
-            if (ultimateChecked(d, data::RebarCell{p, c, loc, s}, jcase) ||
-                (jishin && hasBars(d, data::RebarCell{p, c, loc, s}) &&
+            if (ultimateChecked(d, k.cells.cell(p, c), jcase) ||
+                (jishin && hasBars(d, k.cells.cell(p, c)) &&
                  d.HaikinMudJishinZumi(p, c, loc, s) == 1)) {
                 f.value("Mud(kN･m)", FormatKeta(8, 3, d.HaikinMud(p, c, loc, jcase, s)));
                 const bool kome = (d.HaikinFlag(p, c, loc, s) & kSiyouBit) != 0;

@@ -4,6 +4,7 @@
 
 #include "data/tekkin_table.h"
 #include "platform/runtime_error.h"
+#include "platform/units.h"
 
 namespace zuv::design {
 
@@ -83,7 +84,7 @@ Strengths ultimateStrengths(const data::DesignData& d, const data::RebarCell& ce
 
 double designMoment(const data::DesignData& d, const data::RebarCell& cell, int k) {
     const auto [p, l, loc, set] = cell;
-    return d.HaikinMoment(p, l, loc, k, set).value_or(0.0) * 1.0e6;
+    return kNmToNmm(d.HaikinMoment(p, l, loc, k, set).value_or(0.0));
 }
 
 double tableArea(const data::DesignData& d, const data::RebarCell& cell, int kei1, int kei2) {

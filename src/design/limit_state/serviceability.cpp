@@ -195,9 +195,8 @@ BarCalc Cal_TekkinSiyou(data::DesignData& d, CalcKind mode, const data::RebarLoc
             int kei2 = d.HaikinKei2(p, l, loc, s);
             double cs = d.HaikinPitch(p, l, loc, s) * 10.0;
             if (as <= 0.0)
-                throw RuntimeError(
-                    ErrorKind::DivisionByZero,
-                    cellName(d, data::RebarCell{p, l, loc, s}) + ": 配筋されていません（鉄筋量0）");
+                throw RuntimeError(ErrorKind::DivisionByZero,
+                                   cellName(d, c) + ": 配筋されていません（鉄筋量0）");
             // The verdict depends on the cover alone: once per location (per
             // face of the footing).
             const double cv = cover(d, c, footing);
@@ -215,8 +214,8 @@ BarCalc Cal_TekkinSiyou(data::DesignData& d, CalcKind mode, const data::RebarLoc
             bool pending = false;  // unstored holds a result not stored
             const auto storeChloride = [&](const Crack& r) {
                 pending = false;
-                return Cal_Enkabutsu(d, data::RebarCell{p, l, loc, s}, storedWidth(d, r.w),
-                                     storedWidth(d, r.wlim), r.sec.sigmaSe, r.c, erf);
+                return Cal_Enkabutsu(d, c, storedWidth(d, r.w), storedWidth(d, r.wlim),
+                                     r.sec.sigmaSe, r.c, erf);
             };
             try {
                 for (;;) {
@@ -225,16 +224,15 @@ BarCalc Cal_TekkinSiyou(data::DesignData& d, CalcKind mode, const data::RebarLoc
                         // The bars stay: the results of the enabled checks are stored
                         // without judgement.
                         if (chlorideChecked(d)) storeChloride(cr);
-                        if (compressionChecked(d))
-                            Get_SigmaG1(d, data::RebarCell{p, l, loc, s}, kei1, kei2, prompt);
+                        if (compressionChecked(d)) Get_SigmaG1(d, c, kei1, kei2, prompt);
                         break;
                     }
                     if (!hopeless && cr.w <= cr.wlim) {
                         bool failed = false;
                         if (chlorideChecked(d)) {
-                            if (chlorideSurelyFails(d, data::RebarCell{p, l, loc, s},
-                                                    storedWidth(d, cr.w), storedWidth(d, cr.wlim),
-                                                    cr.sec.sigmaSe, cr.c)) {
+                            if (chlorideSurelyFails(d, c, storedWidth(d, cr.w),
+                                                    storedWidth(d, cr.wlim), cr.sec.sigmaSe,
+                                                    cr.c)) {
                                 unstored = cr;
                                 pending = true;
                                 failed = true;
@@ -243,8 +241,7 @@ BarCalc Cal_TekkinSiyou(data::DesignData& d, CalcKind mode, const data::RebarLoc
                             }
                         }
                         if (compressionChecked(d) &&
-                            !satisfied(
-                                Get_SigmaG1(d, data::RebarCell{p, l, loc, s}, kei1, kei2, prompt)))
+                            !satisfied(Get_SigmaG1(d, c, kei1, kei2, prompt)))
                             failed = true;
                         if (!failed) break;
                     }
@@ -254,7 +251,7 @@ BarCalc Cal_TekkinSiyou(data::DesignData& d, CalcKind mode, const data::RebarLoc
                         if (pending) storeChloride(unstored);
                         if (data::Msg_TekkinOver(
                                 prompt, "使用時" + locationName(d, data::RebarLocation{loc, s}),
-                                cellName(d, data::RebarCell{p, l, loc, s})) != PromptAnswer::Yes)
+                                cellName(d, c)) != PromptAnswer::Yes)
                             return BarCalc::Stopped;
                         row = largestRow(d, data::RebarLocation{loc, s});
                         forced = true;
@@ -272,7 +269,7 @@ BarCalc Cal_TekkinSiyou(data::DesignData& d, CalcKind mode, const data::RebarLoc
             }
             storeCell(d, c, kei1, kei2, cs, as, cr);
             if (automatic) d.HaikinFlag(p, l, loc, s) = changed ? kSiyouZoukaBit : int16_t{0};
-            if (changed) Get_Mud1(d, data::RebarCell{p, l, loc, s}, kei1, kei2, prompt);
+            if (changed) Get_Mud1(d, c, kei1, kei2, prompt);
         }
     }
     return BarCalc::Done;
@@ -281,12 +278,12 @@ BarCalc Cal_TekkinSiyou(data::DesignData& d, CalcKind mode, const data::RebarLoc
 CellCheck Get_W1(data::DesignData& d, const data::RebarCell& c, int kei1, int kei2,
                  Prompt& prompt) {
     const auto [p, l, loc, set] = c;
-    const double as = tableArea(d, data::RebarCell{p, l, loc, set}, kei1, kei2);
+    const double as = tableArea(d, c, kei1, kei2);
     if (as == 0.0) {
         noBarAreaMessage(prompt, "Get_W1");
         return CellCheck::NoBarArea;
     }
-    const double cs = standardSpacing(d, kei2, baiPitch(d, data::RebarCell{p, l, loc, set})) * 10.0;
+    const double cs = standardSpacing(d, kei2, baiPitch(d, c)) * 10.0;
     const Coefficients k = coefficients(d, c);
     const Crack cr = crackWidth(d, c, k, as, cs, kei1, kei2, d.FootingData(set), prompt);
     storeCell(d, c, kei1, kei2, cs, as, cr);
@@ -294,37 +291,31 @@ CellCheck Get_W1(data::DesignData& d, const data::RebarCell& c, int kei1, int ke
     // Judged on the stored values, as the reports show them.
     bool ok = d.HaikinW(p, l, loc, set) <= d.HaikinWlim(loc, set);
     if (chlorideChecked(d) &&
-        Cal_Enkabutsu(d, data::RebarCell{p, l, loc, set}, d.HaikinW(p, l, loc, set) * 10.0,
-                      d.HaikinWlim(loc, set) * 10.0, d.HaikinSigmaSe(p, l, loc, set), cr.c) > 1.0)
+        Cal_Enkabutsu(d, c, d.HaikinW(p, l, loc, set) * 10.0, d.HaikinWlim(loc, set) * 10.0,
+                      d.HaikinSigmaSe(p, l, loc, set), cr.c) > 1.0)
         ok = false;
-    if (compressionChecked(d) &&
-        !satisfied(Get_SigmaG1(d, data::RebarCell{p, l, loc, set}, kei1, kei2, prompt)))
-        ok = false;
+    if (compressionChecked(d) && !satisfied(Get_SigmaG1(d, c, kei1, kei2, prompt))) ok = false;
     return ok ? CellCheck::Satisfied : CellCheck::NotSatisfied;
 }
 
 CellCheck Get_SigmaG1(data::DesignData& d, const data::RebarCell& c, int kei1, int kei2,
                       Prompt& prompt) {
     const auto [p, l, loc, set] = c;
-    const double md = designMoment(d, data::RebarCell{p, l, loc, set}, JoutaiKbn::SiyouAsshuku);
-    const double dmm = effectiveDepth(d, data::RebarCell{p, l, loc, set});
-    const double as = tableArea(d, data::RebarCell{p, l, loc, set}, kei1, kei2);
+    const double md = designMoment(d, c, JoutaiKbn::SiyouAsshuku);
+    const double dmm = effectiveDepth(d, c);
+    const double as = tableArea(d, c, kei1, kei2);
     if (as == 0.0) {
         noBarAreaMessage(prompt, "Get_σG1()");
         return CellCheck::NoBarArea;
     }
-    const double n =
-        R(d, divide(d, d.Es, d.Ec, data::RebarCell{p, l, loc, set}, "コンクリートのヤング係数Ec"),
-          0.1);
+    const double n = R(d, divide(d, d.Es, d.Ec, c, "コンクリートのヤング係数Ec"), 0.1);
     const Section s = crackedSection(d, c, as, dmm, md, n, 0.001);
-    const double sigmaC = divide(d, 2.0 * md, s.k * s.j * dmm * dmm * 1000.0,
-                                 data::RebarCell{p, l, loc, set}, "中立軸比k");
+    const double sigmaC = divide(d, 2.0 * md, s.k * s.j * dmm * dmm * 1000.0, c, "中立軸比k");
     const double g = d.KouzouKeisuu.Siyou * sigmaC;
 
     d.HaikinKei(p, l, loc, set) = static_cast<int16_t>(kei1);
     d.HaikinKei2(p, l, loc, set) = static_cast<int16_t>(kei2);
-    d.HaikinPitch(p, l, loc, set) =
-        standardSpacing(d, kei2, baiPitch(d, data::RebarCell{p, l, loc, set}));
+    d.HaikinPitch(p, l, loc, set) = standardSpacing(d, kei2, baiPitch(d, c));
     d.TekkinAs(p, l, loc, set) = R(d, as * 0.01, 0.01);
     d.HaikinSigma(p, l, loc, set) = s.j;
     d.HaikinSigmaGc(p, l, loc, set) = g;

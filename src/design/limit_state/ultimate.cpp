@@ -97,22 +97,17 @@ BarCalc rootNegative(Prompt& prompt) {
     return BarCalc::Stopped;
 }
 
-// A cell of a location: its point and moment line.
-struct CellAt {
-    int p, l;
-};
-
 // The arrangement of the automatic mode covering `required`: the smallest
 // tabulated one, or after the over-limit question the largest; 0 when the
-// engineer declines. The question names `cell` (none for a whole location).
-int16_t chooseRow(const data::DesignData& d, double required, int loc, int set,
-                  const std::string& what, std::optional<CellAt> cell, Prompt& prompt) {
+// engineer declines. The question names location `at` and `cell` (none for
+// a whole location).
+int16_t chooseRow(const data::DesignData& d, double required, const data::RebarLocation& at,
+                  const std::string& what, const std::optional<data::RebarCell>& cell,
+                  Prompt& prompt) {
     const int16_t row = data::Sel_Tekkin(d, required, d.TekkinPitchCode);
     if (row != 0) return row;
     // The cell is named only here, in the question.
-    const std::string cellText =
-        cell ? cellName(d, data::RebarCell{cell->p, cell->l, loc, set}) : std::string();
-    const data::RebarLocation at{loc, set};
+    const std::string cellText = cell ? cellName(d, *cell) : std::string();
     if (data::Msg_TekkinOver(prompt, "終局時" + locationName(d, at) + what, cellText) !=
         PromptAnswer::Yes)
         return 0;
@@ -133,7 +128,8 @@ std::optional<double> nukedashiRequirement(data::DesignData& d, const Strengths&
     const double treq = kNToN(rec.Td);
     const double asP =
         R(d, divide(d, treq * rec.Gb * rec.Gi, s.fyd, data::RebarCell{0, 0, loc, 0}, "fyd"), 1);
-    const int16_t row = chooseRow(d, asP, loc, 0, "抜け出し計算", std::nullopt, prompt);
+    const int16_t row =
+        chooseRow(d, asP, data::RebarLocation{loc, 0}, "抜け出し計算", std::nullopt, prompt);
     if (row == 0) return std::nullopt;
     const double asProv = R(d, d.NewTekTable(row, d.TekkinPitchCode).Menseki, 1);
     const double tud =
@@ -178,19 +174,16 @@ BarCalc Cal_TekkinSyuukyoku(data::DesignData& d, CalcKind mode, const data::Reba
         for (int l : r.lines) {
             const Cell c{p, l, loc, s};
             double areq = isKakuheki(loc) && nukedashiActs(d, p, loc) ? asP : 0.0;
-            const double dmm = effectiveDepth(d, data::RebarCell{p, l, loc, s});
+            const double dmm = effectiveDepth(d, c);
 
-            const auto as1 = requiredArea(
-                d, st, c, dmm, designMoment(d, data::RebarCell{p, l, loc, s}, JoutaiKbn::Syuukyoku),
-                jojiFactors(d));
+            const auto as1 = requiredArea(d, st, c, dmm, designMoment(d, c, JoutaiKbn::Syuukyoku),
+                                          jojiFactors(d));
             if (!as1) return rootNegative(prompt);
             if (*as1 > areq) areq = *as1;
             double as3 = 0.0;
             if (jishin) {
-                const auto a =
-                    requiredArea(d, st, c, dmm,
-                                 designMoment(d, data::RebarCell{p, l, loc, s}, JoutaiKbn::Jishin),
-                                 jishinFactors(d));
+                const auto a = requiredArea(d, st, c, dmm, designMoment(d, c, JoutaiKbn::Jishin),
+                                            jishinFactors(d));
                 if (!a) return rootNegative(prompt);
                 as3 = *a;
                 if (as3 > areq) areq = as3;
@@ -203,7 +196,7 @@ BarCalc Cal_TekkinSyuukyoku(data::DesignData& d, CalcKind mode, const data::Reba
                 // the full area at twice the spacing.
                 d.HaikinFlag(p, l, loc, s) =
                     static_cast<int16_t>(d.HaikinFlag(p, l, loc, s) & ~kBaiPitchBit);
-                const int16_t row = chooseRow(d, areq, loc, s, "曲げ", CellAt{p, l}, prompt);
+                const int16_t row = chooseRow(d, areq, c.location(), "曲げ", c, prompt);
                 if (row == 0) return BarCalc::Stopped;
                 const data::TekkinKumiRec& kumi = d.NewTekTable(row, group);
                 as = R(d, kumi.Menseki, 1);
@@ -216,22 +209,20 @@ BarCalc Cal_TekkinSyuukyoku(data::DesignData& d, CalcKind mode, const data::Reba
                 // pitch of the run that chose them, which after a change of
                 // the pitch set or the alternative pitch stood beside the new
                 // spacing. A pair the table lacks keeps the stored area.
-                as = tableArea(d, data::RebarCell{p, l, loc, s}, d.HaikinKei(p, l, loc, s),
-                               d.HaikinKei2(p, l, loc, s));
+                as = tableArea(d, c, d.HaikinKei(p, l, loc, s), d.HaikinKei2(p, l, loc, s));
                 if (as > 0.0)
                     d.TekkinAs(p, l, loc, s) = R(d, as * 0.01, 0.01);
                 else
                     as = d.TekkinAs(p, l, loc, s) * 100.0;
                 if (as <= 0.0)
                     throw RuntimeError(ErrorKind::DivisionByZero,
-                                       cellName(d, data::RebarCell{p, l, loc, s}) +
-                                           ": 配筋されていません（鉄筋量0）");
+                                       cellName(d, c) + ": 配筋されていません（鉄筋量0）");
             }
 
             const double pr = steelRatio(d, c, as, dmm);
             d.TekkinAsn(p, l, loc, JoutaiKbn::Syuukyoku, s) = R(d, *as1 * 0.01, 0.01);
-            d.HaikinPitch(p, l, loc, s) = standardSpacing(
-                d, d.HaikinKei2(p, l, loc, s), baiPitch(d, data::RebarCell{p, l, loc, s}));
+            d.HaikinPitch(p, l, loc, s) =
+                standardSpacing(d, d.HaikinKei2(p, l, loc, s), baiPitch(d, c));
             storeCase(d, st, c, as, dmm, pr, JoutaiKbn::Syuukyoku, jojiFactors(d));
             if (jishin) {
                 d.TekkinAsn(p, l, loc, JoutaiKbn::Jishin, s) = R(d, as3 * 0.01, 0.01);
@@ -245,8 +236,8 @@ BarCalc Cal_TekkinSyuukyoku(data::DesignData& d, CalcKind mode, const data::Reba
                 storeCase(d, st, c, as, dmm, pr, JoutaiKbn::Jishin, jishinFactors(d));
             }
             if (loc == data::HaikinIchi::Footing)
-                Get_Vyd1(d, data::RebarCell{p, l, loc, s}, d.HaikinKei(p, l, loc, s),
-                         d.HaikinKei2(p, l, loc, s), d.SendanHokyou(l), prompt);
+                Get_Vyd1(d, c, d.HaikinKei(p, l, loc, s), d.HaikinKei2(p, l, loc, s),
+                         d.SendanHokyou(l), prompt);
         }
     }
     return BarCalc::Done;
@@ -255,9 +246,9 @@ BarCalc Cal_TekkinSyuukyoku(data::DesignData& d, CalcKind mode, const data::Reba
 CellCheck Get_Mud1(data::DesignData& d, const data::RebarCell& c, int kei1, int kei2,
                    Prompt& prompt) {
     const auto [p, l, loc, set] = c;
-    const Strengths st = ultimateStrengths(d, data::RebarCell{p, l, loc, set});
-    const double dmm = effectiveDepth(d, data::RebarCell{p, l, loc, set});
-    const double as = tableArea(d, data::RebarCell{p, l, loc, set}, kei1, kei2);
+    const Strengths st = ultimateStrengths(d, c);
+    const double dmm = effectiveDepth(d, c);
+    const double as = tableArea(d, c, kei1, kei2);
     if (as == 0.0) {
         noBarAreaMessage(prompt, "Get_Mud1()");
         return CellCheck::NoBarArea;
@@ -266,8 +257,7 @@ CellCheck Get_Mud1(data::DesignData& d, const data::RebarCell& c, int kei1, int 
 
     d.HaikinKei(p, l, loc, set) = static_cast<int16_t>(kei1);
     d.HaikinKei2(p, l, loc, set) = static_cast<int16_t>(kei2);
-    d.HaikinPitch(p, l, loc, set) =
-        standardSpacing(d, kei2, baiPitch(d, data::RebarCell{p, l, loc, set}));
+    d.HaikinPitch(p, l, loc, set) = standardSpacing(d, kei2, baiPitch(d, c));
     d.TekkinAs(p, l, loc, set) = R(d, as * 0.01, 0.01);
     bool ok = storeCase(d, st, c, as, dmm, pr, JoutaiKbn::Syuukyoku, jojiFactors(d));
     // The bar editor sees both cases whether or not the location has
@@ -276,12 +266,8 @@ CellCheck Get_Mud1(data::DesignData& d, const data::RebarCell& c, int kei1, int 
 
     if (isKakuheki(loc)) {
         data::NukedashiRec& rec = d.NukedashiKajuu(loc - 42);
-        const double tud = divide(d, as * st.fyd, rec.Gb, data::RebarCell{p, l, loc, set},
-                                  "抜け出しの部材係数γb（終局計算前）");
-        rec.Hi = R(
-            d,
-            divide(d, kNToN(rec.Td) * rec.Gi, tud, data::RebarCell{p, l, loc, set}, "抜け出し耐力"),
-            0.001);
+        const double tud = divide(d, as * st.fyd, rec.Gb, c, "抜け出しの部材係数γb（終局計算前）");
+        rec.Hi = R(d, divide(d, kNToN(rec.Td) * rec.Gi, tud, c, "抜け出し耐力"), 0.001);
         rec.Tud = R(d, nToKN(tud), 0.001);
         if (rec.Hi > 1.0 && nukedashiActs(d, p, loc)) ok = false;
     }

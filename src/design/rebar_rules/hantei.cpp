@@ -37,26 +37,27 @@ bool pullOutJudged(const DesignData& d, int p, int loc) {
 
 // A pair of sizes the bar table holds: only then do the check values of the
 // cell describe its bars.
-bool tabulated(const DesignData& d, int p, int l, int loc, int set) {
-    return data::Get_TekkinMenseki(d, d.HaikinKei(p, l, loc, set), d.HaikinKei2(p, l, loc, set),
-                                   d.TekkinPitchCode) > 0.0;
+bool tabulated(const DesignData& d, const data::RebarCell& cell) {
+    return data::Get_TekkinMenseki(d, data::cellOf(d.HaikinKei, cell),
+                                   data::cellOf(d.HaikinKei2, cell), d.TekkinPitchCode) > 0.0;
 }
 
 // A cell without bars of tabulated area (or a partition without area): no
 // check value describes it.
 void noBars(CellHantei& c) { c.add({HanteiCheck::Bars, 0.0, 0.0, HanteiKbn::NG}); }
 
-void kyoyouCell(DesignData& d, CellHantei& c, int p, int l, int loc, int set, Saikeisan recalc,
+void kyoyouCell(DesignData& d, CellHantei& c, const data::RebarCell& cell, Saikeisan recalc,
                 Prompt& prompt) {
+    const auto [p, l, loc, set] = cell;
     const double sigmaSa = d.KihonJouken.KyoyouOuryoku(KyoyouOuryokuIchi::SigmaSa);
     if (loc != kFooting && recalc == Saikeisan::Ari)
-        kyoyou::Get_Sigma1(d, prompt, data::RebarCell{p, l, loc, set}, d.HaikinKei(p, l, loc, set),
+        kyoyou::Get_Sigma1(d, prompt, cell, d.HaikinKei(p, l, loc, set),
                            d.HaikinKei2(p, l, loc, set));
-    if (!tabulated(d, p, l, loc, set)) return noBars(c);
-    c = sectionHantei(d, data::RebarCell{p, l, loc, set}, JishinMage::Nashi);
+    if (!tabulated(d, cell)) return noBars(c);
+    c = sectionHantei(d, cell, JishinMage::Nashi);
     if (loc == kFooting) {
         // The required shear reinforcement must stay below the provided one.
-        if (const auto v = footingStirrupHantei(d, data::RebarCell{p, l, loc, set})) c.add(*v);
+        if (const auto v = footingStirrupHantei(d, cell)) c.add(*v);
     } else if (isPartition(loc) && pullOutJudged(d, p, loc)) {
         const double as = d.TekkinAs(p, l, loc, set);
         if (as <= 0.0) return noBars(c);
@@ -65,19 +66,19 @@ void kyoyouCell(DesignData& d, CellHantei& c, int p, int l, int loc, int set, Sa
     }
 }
 
-void genkaiCell(DesignData& d, CellHantei& c, int p, int l, int loc, int set, Saikeisan recalc,
+void genkaiCell(DesignData& d, CellHantei& c, const data::RebarCell& cell, Saikeisan recalc,
                 Prompt& prompt) {
+    const auto [p, l, loc, set] = cell;
     const bool quay = d.Kouzou == KouzouKbn::Keisengan;
     if (loc != kFooting && recalc == Saikeisan::Ari) {
         const int k1 = d.HaikinKei(p, l, loc, set);
         const int k2 = d.HaikinKei2(p, l, loc, set);
-        Get_Mud1(d, data::RebarCell{p, l, loc, set}, k1, k2, prompt);
-        Get_W1(d, data::RebarCell{p, l, loc, set}, k1, k2, prompt);
+        Get_Mud1(d, cell, k1, k2, prompt);
+        Get_W1(d, cell, k1, k2, prompt);
     }
-    if (!tabulated(d, p, l, loc, set)) return noBars(c);
+    if (!tabulated(d, cell)) return noBars(c);
     // The earthquake checks belong to quay walls only.
-    c = sectionHantei(d, data::RebarCell{p, l, loc, set},
-                      quay ? JishinMage::Ari : JishinMage::Nashi);
+    c = sectionHantei(d, cell, quay ? JishinMage::Ari : JishinMage::Nashi);
     if (loc == kFooting) {
         c.add(d, HanteiCheck::Shear, 1.0, d.FootingSendan(p, l, JoutaiKbn::Syuukyoku).Hi);
         const double sigmaWpd = d.FootingSendan(p, l, JoutaiKbn::Siyou).SigmaWpd;
@@ -221,24 +222,21 @@ CellHantei sectionHantei(const DesignData& d, const data::RebarCell& cell, Jishi
 
 CellHantei Chk_CellHantei(DesignData& d, const data::RebarCell& cell, Saikeisan recalc,
                           Prompt& prompt) {
-    const auto [p, l, loc, set] = cell;
     CellHantei c;
     if (d.SekkeiHouhou == SekkeiHouhouKbn::Kyoyou)
-        kyoyouCell(d, c, p, l, loc, set, recalc, prompt);
+        kyoyouCell(d, c, cell, recalc, prompt);
     else
-        genkaiCell(d, c, p, l, loc, set, recalc, prompt);
+        genkaiCell(d, c, cell, recalc, prompt);
     return c;
 }
 
 int16_t Chk_HaikinHantei(DesignData& d, const data::RebarLocation& at, Saikeisan recalc,
                          Prompt& prompt) {
-    const auto [loc, set] = at;
-    const HanteiCells cells = hanteiCells(d, loc);
+    const HanteiCells cells = hanteiCells(d, at.loc);
     int16_t code = HanteiKbn::OK;
     for (int p = 1; p <= cells.lastPoint; ++p)
         for (int l : cells.lines)
-            code =
-                fold(code, Chk_CellHantei(d, data::RebarCell{p, l, loc, set}, recalc, prompt).code);
+            code = fold(code, Chk_CellHantei(d, at.cell(p, l), recalc, prompt).code);
     return code;
 }
 

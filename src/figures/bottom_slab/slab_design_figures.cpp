@@ -19,25 +19,19 @@ using data::TeibanKajuuRec;
 using namespace slab;
 namespace C = data::TeibanCaseIchi;
 namespace J = data::JoutaiKbn;
-namespace Bu = data::SekkeiKajuuBu;
 
 namespace {
 
+using AdoptedParts = loads::AdoptedSlabLoads;
+
 // The adopted parts of design-load set `set` (JoutaiKbn) among the slab
-// records of a direction.
-struct AdoptedParts {
-    const TeibanKajuuRec& down1;
-    const TeibanKajuuRec& down2;
-    const TeibanKajuuRec& up1;
-    const TeibanKajuuRec& up2;
-};
+// records of check direction `direction`.
 AdoptedParts adoptedParts(const DesignData& d, const TeibanKajuuKiroku& records, int direction,
                           int set) {
-    const auto part = [&](int16_t bu) -> const TeibanKajuuRec& {
-        return designLoad(d, records, direction,
-                          data::TeibanSekkeiKiroku(static_cast<int16_t>(set), bu));
-    };
-    return {part(Bu::Shita1), part(Bu::Shita2), part(Bu::Ue1), part(Bu::Ue2)};
+    const auto joutai = static_cast<int16_t>(set);
+    // designLoad raises the error of a direction other than 0 or 1.
+    designLoad(d, records, direction, data::TeibanSekkeiKiroku(joutai, data::SekkeiKajuuBu::Ue1));
+    return loads::adoptedSlabLoads(records, joutai);
 }
 
 bool floatingRows(const DesignData& d) {
@@ -52,8 +46,8 @@ struct PartLabels {
 };
 PartLabels partLabels(const AdoptedParts& a) {
     PartLabels p;
-    if (std::fabs(a.down2.MinChi) > 0.0001) p.L1 = " その１";
-    if (a.up2.MaxChi > 0.0001) p.L2 = " その１";
+    if (std::fabs(a.downB.MinChi) > 0.0001) p.L1 = " その１";
+    if (a.upB.MaxChi > 0.0001) p.L2 = " その１";
     return p;
 }
 
@@ -74,10 +68,10 @@ void spacedRow(SlabLoadFigure& fig, const TeibanKajuuRec& r, const RowCaptions& 
 template <class Captions>
 void adoptedRows(SlabLoadFigure& fig, const AdoptedParts& a, const PartLabels& p,
                  Captions captions) {
-    if (hasDownward(a.down1)) spacedRow(fig, a.down1, captions(true, p.L1));
-    if (hasDownward(a.down2)) spacedRow(fig, a.down2, captions(true, p.L3));
-    if (hasUpward(a.up1)) spacedRow(fig, a.up1, captions(false, p.L2));
-    if (hasUpward(a.up2)) spacedRow(fig, a.up2, captions(false, p.L3));
+    if (hasDownward(a.downA)) spacedRow(fig, a.downA, captions(true, p.L1));
+    if (hasDownward(a.downB)) spacedRow(fig, a.downB, captions(true, p.L3));
+    if (hasUpward(a.upA)) spacedRow(fig, a.upA, captions(false, p.L2));
+    if (hasUpward(a.upB)) spacedRow(fig, a.upB, captions(false, p.L3));
 }
 
 }  // namespace
@@ -137,8 +131,8 @@ void Out_ZuTeibanSekkeiKajuu(const DesignData& d, ReportFile& report,
                             d.TeibanKajuuSaiyou == data::KajuuSaiyouKbn::KataMax;
     if (!partsApart) {
         const AdoptedParts a = adoptedParts(d, records, direction, p);
-        const auto& dn = a.down1;
-        const auto& up = a.up1;
+        const auto& dn = a.downA;
+        const auto& up = a.upA;
         const double e = fig.above(dn);
         if (e > G)
             fig.step({e});
@@ -182,10 +176,10 @@ void Out_ZuTeibanSono12(DesignData& d, ReportFile& report, const TeibanKajuuKiro
                         int set, int direction) {
     const AdoptedParts a = adoptedParts(d, records, direction, set);
     const PartLabels p = partLabels(a);
-    const auto& d1 = a.down1;
-    const auto& d2 = a.down2;
-    const auto& u1 = a.up1;
-    const auto& u2 = a.up2;
+    const auto& d1 = a.downA;
+    const auto& d2 = a.downB;
+    const auto& u1 = a.upA;
+    const auto& u2 = a.upB;
 
     // The documented name for the first drawing of a set and direction in a
     // calculation; a repeat gets its own file so that the first reference

@@ -32,9 +32,7 @@
 
 namespace zuv::figures {
 
-// The slab records of one direction (`TeibanKajuu` or `TeibanKajuuTei`): the
-// numbered cases and the adopted design loads `TeibanSekkeiKiroku`.
-using TeibanKajuuKiroku = zuv::Array1<data::TeibanKajuuRec, 0, 36>;
+using loads::TeibanKajuuKiroku;
 
 // Level of the earthquake state of the completed caisson; the number is the
 // one in the figure name "KK底KJi" & direction & level.
