@@ -37,7 +37,7 @@ echo
 echo "The design result, the bars of every member with their checks, is the"
 echo "member design report $out/K4.pdt (and the member forces K3.pdt, the"
 echo "design loads K2.pdt). To look at the reports with their figures:"
-echo "  cmake --build $build --target zuv-view    # once: the report viewer"
+echo "  cmake --build $build --target zuv-view -j$jobs    # once: the report viewer"
 echo "  $build/bin/zuv-view --folder $out"
 echo "  $build/bin/zuv-view --folder $out --pdf $out/reports.pdf   # one PDF, no window"
 echo "The reports are code page 932 with CR LF; to read one as text here:"

@@ -51,6 +51,14 @@ for jobs in 3 ""; do
       fail "$script with ZUV_JOBS='$jobs' failed: $out"
     grep -q -- "^cmake --build .* -j$want\$" "$log" ||
       fail "$script with ZUV_JOBS='$jobs' does not build with $want jobs"
+    # The build commands run.sh prints for the user to copy take as many.
+    if [ "$script" = run.sh ]; then
+      hints=$(grep -- "cmake --build" <<<"$out") || fail "run.sh prints no build command: $out"
+      while read -r hint; do
+        [[ " $hint " == *" -j$want "* ]] ||
+          fail "run.sh with ZUV_JOBS='$jobs' prints a build without -j$want: $hint"
+      done <<<"$hints"
+    fi
   done
   grep -q -- "^ctest .*-j$want " "$log" || fail "test.sh with ZUV_JOBS='$jobs' does not test with $want jobs"
   grep -q -- "^xargs .*-P $want " "$log" ||
