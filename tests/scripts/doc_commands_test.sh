@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# The command blocks of the documents (```sh in README.md, docs/zuv-calc.md,
+# docs/benchmarks.md, docs/architecture.md and docs/conventions.md) run as
+# written after the build: each line is run from a folder that holds the
+# build folder as `build` and the samples, with /tmp/ standing for a
+# temporary folder of its own. What a test run must not do again is checked
+# instead of run: a script (scripts/...) must be there and executable, a
+# build (cmake --build) must say its parallel jobs (-j) and name targets the
+# build has, and ctest must find an entry by the name given. A window
+# (zuv-view --folder without --pdf) must still be open after a few seconds.
+# usage: doc_commands_test.sh SOURCE_FOLDER BUILD_FOLDER
+set -uo pipefail
+src=$(cd "${1:?source folder}" && pwd)
+bin=$(cd "${2:?build folder}" && pwd)
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+work=$tmp/clone
+mkdir -p "$work" "$tmp/tmp"
+ln -s "$bin" "$work/build"
+ln -s "$src/samples" "$work/samples"
+export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$tmp/runtime XDG_DATA_HOME=$tmp/data
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+fail=0
+failed() { echo "FAIL: $1: $2"; fail=1; }
+
+# The targets the build has: Ninja's help names them "name: phony" (a custom
+# target "<folder>/CMakeFiles/name: CUSTOM_COMMAND"), make's "... name".
+targets=$(cmake --build "$bin" --target help 2>/dev/null |
+  sed -n 's/^\.\.\. //; s/^\([^ :]*\)\(: .*\)\{0,1\}$/\1/p' | sed 's|.*/||')
+[ -n "$targets" ] || { echo "FAIL: the build's targets cannot be listed"; exit 1; }
+
+# The lines of the ```sh blocks of a document, continuation lines joined.
+block_lines() {
+  awk '/^```sh[[:space:]]*$/ { inside = 1; next }
+       /^```/ { inside = 0; next }
+       inside { if (sub(/\\$/, "")) { held = held $0; next } print held $0; held = "" }' "$1"
+}
+
+lines=0
+for doc in README.md docs/zuv-calc.md docs/benchmarks.md docs/architecture.md docs/conventions.md; do
+  [ -f "$src/$doc" ] || { failed "$doc" "missing"; continue; }
+  while IFS= read -r line; do
+    [[ $line =~ ^[[:space:]]*(#|$) ]] && continue
+    lines=$((lines + 1))
+    where="$doc: $line"
+    command=${line%%#*}
+    read -r -a words <<<"$command"
+    case "${words[0]}" in
+    scripts/*)
+      [ -x "$src/${words[0]}" ] || failed "$where" "no such script"
+      ;;
+    cmake)
+      [[ " $command " == *" -j"* ]] || failed "$where" "a build without -j (Ninja would take every core and two more)"
+      after=${command#*--target}
+      [ "$after" != "$command" ] || continue
+      for t in $after; do
+        [[ $t == -* ]] && break
+        grep -qx -- "$t" <<<"$targets" || failed "$where" "the build has no target $t"
+      done
+      ;;
+    ctest)
+      args=${command/--test-dir build/--test-dir $bin}
+      n=$(eval "ctest -N ${args#ctest}" 2>&1 | sed -n 's/^Total Tests: //p')
+      [[ ${n:-0} -gt 0 ]] || failed "$where" "ctest finds no entry"
+      ;;
+    *)
+      run=${command//\/tmp\//$tmp/tmp/}
+      if [[ $run == *zuv-view* && $run == *--folder* && $run != *--pdf* ]]; then
+        (cd "$work" && timeout 5 bash -c "$run" >"$tmp/out" 2>&1)
+        status=$?
+        [ "$status" = 124 ] || { failed "$where" "the window ended with status $status"; cat "$tmp/out"; }
+      else
+        (cd "$work" && timeout 300 bash -c "set -e; $run" >"$tmp/out" 2>&1) ||
+          { failed "$where" "ended with status $?"; tail -20 "$tmp/out"; }
+      fi
+      ;;
+    esac
+  done < <(block_lines "$src/$doc")
+done
+[ "$lines" -gt 10 ] || failed "the documents" "only $lines command lines found"
+[ "$fail" = 0 ] && echo "ok: $lines command lines"
+exit "$fail"
