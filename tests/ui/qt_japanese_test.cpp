@@ -19,7 +19,7 @@ namespace {
 
 // The captions a user reads on a dialog: its title, its labels and its
 // buttons.
-QStringList captionsOf(const QDialog& dialog) {
+QStringList dialogCaptions(const QDialog& dialog) {
     QStringList texts{dialog.windowTitle()};
     for (const QLabel* l : dialog.findChildren<QLabel*>())
         if (l->isVisible() && !l->text().isEmpty()) texts << l->text();
@@ -43,7 +43,7 @@ TEST(QtJapaneseTest, TheOpenDialogSpeaksJapanese) {
     dialog.show();
     QApplication::processEvents();
     saveScreenshot(dialog.grab(), QStringLiteral("open_dialog_ja.png"));
-    const QStringList captions = captionsOf(dialog);
+    const QStringList captions = dialogCaptions(dialog);
     // Qt's English captions of the dialog are gone ...
     for (const char* english :
          {"Open", "Look in:", "Cancel", "File name:", "Files of type:", "Detail View"})
