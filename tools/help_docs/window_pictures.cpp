@@ -143,6 +143,17 @@ class Pictures {
     void save(QWidget& window, const std::string& name) {
         QApplication::processEvents();
         asTheUserHasIt(window);
+        // No picture names the build's folders: a text the replacement did
+        // not reach stops the build, naming it.
+        const QString stage = qpath(work_.parent_path());
+        QStringList texts{window.windowTitle()};
+        for (const QLabel* label : window.findChildren<QLabel*>()) texts << label->text();
+        for (const QLineEdit* box : window.findChildren<QLineEdit*>()) texts << box->text();
+        if (auto* main = qobject_cast<QMainWindow*>(&window))
+            texts << main->statusBar()->currentMessage();
+        for (const QString& text : texts)
+            if (text.contains(stage))
+                fail("the picture " + name + " shows the build's folder: " + text.toStdString());
         save(window.grab(), name);
     }
     void save(const QPixmap& picture, const std::string& name) {
