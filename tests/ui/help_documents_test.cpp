@@ -2,9 +2,11 @@
 // the PDFs the build wrote beside the programs from docs/help, and the PDFs
 // hold the documents' Japanese text (read back with pdftotext, which
 // scripts/install-deps.sh installs).
+#include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRadioButton>
 #include <QRawFont>
 
 #include <fstream>
@@ -13,6 +15,7 @@
 
 #include "main_window_fixture.h"
 #include "support/program_run.h"
+#include "ui/input_pages/input_pages.h"
 
 namespace zuv::ui::main::test {
 namespace {
@@ -202,6 +205,25 @@ TEST_F(MainWindowTest, TheOperatingManualNamesWhatTheWindowShows) {
     const QString question = QString::fromStdString(prompt.asked.front().text);
     EXPECT_TRUE(manual.contains(squeezed(question.section(QChar('\r'), 0, 0))))
         << question.toStdString();
+}
+
+// Every choice of the input pages changes a result or the reports: the
+// operating manual names every frame of option buttons by its caption.
+TEST_F(MainWindowTest, TheOperatingManualNamesEveryOptionOfTheInputPages) {
+    makePages = [] { return input_pages::makeInputPages(); };
+    const QString manual = squeezed(readUtf8(fs::path(ZUV_HELP_DIR) / "operating-manual.md"));
+    ASSERT_TRUE(start());
+    int frames = 0;
+    QStringList missing;
+    for (const char* set : {"ST1", "ST2", "ST3", "ST4", "ST6"})
+        for (const QGroupBox* frame : window->pageSet(set)->findChildren<QGroupBox*>()) {
+            if (frame->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly).isEmpty()) continue;
+            ++frames;
+            const QString title = frame->title().trimmed();
+            if (!manual.contains(squeezed(title))) missing << title;
+        }
+    EXPECT_GE(frames, 40);
+    EXPECT_TRUE(missing.isEmpty()) << missing.join(u'\n').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Documents, HelpDocumentsTest, ::testing::ValuesIn(kDocuments),
