@@ -19,6 +19,7 @@
 #include "ui/main/main_window.h"
 #include "ui/main/settings_store.h"
 #include "ui/main/startup.h"
+#include "ui/platform/qt_japanese.h"
 #include "ui/platform/qt_prompt.h"
 #include "ui/platform/single_instance.h"
 
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
     // the heap between calculations instead of mapped afresh each time.
     zuv::keepHeapInLargePages(zuv::kProgramHeapRoom);
     QApplication app(argc, argv);
+    loadQtJapanese(app);
     // The system's font list is read once, on the first text laid out, and
     // takes a good part of start-up: it is read beside the work before the
     // first caption (the settings, the lock, the data model, the menus).

@@ -11,6 +11,7 @@
 #include "platform/clock.h"
 #include "platform/runtime_error.h"
 #include "platform/work_folder.h"
+#include "ui/platform/qt_japanese.h"
 #include "ui/platform/qt_prompt.h"
 #include "ui/platform/single_instance.h"
 #include "ui/settlement/settlement_form.h"
@@ -22,6 +23,7 @@ int run(int argc, char** argv) {
     using namespace zuv::ui;
     namespace form_ns = zuv::ui::settlement;
     QApplication app(argc, argv);
+    loadQtJapanese(app);
     QApplication::setApplicationName(QString::fromUtf8(form_ns::kProgramTitle));
     QtPrompt prompt(QString::fromUtf8(form_ns::kProgramTitle));
 

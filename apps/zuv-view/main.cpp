@@ -10,6 +10,7 @@
 #include "platform/runtime_error.h"
 #include "platform/standard_output.h"
 #include "platform/work_folder.h"
+#include "ui/platform/qt_japanese.h"
 #include "ui/platform/qt_prompt.h"
 #include "ui/viewer/page_templates.h"
 #include "ui/viewer/report_pages.h"
@@ -101,6 +102,7 @@ int run(int argc, char** argv) {
         app = std::make_unique<QCoreApplication>(argc, argv);
     } else {
         app = std::make_unique<QApplication>(argc, argv);
+        zuv::ui::loadQtJapanese(*app);
         QFont font(QStringLiteral("Noto Sans CJK JP"));
         font.setPixelSize(12);
         QApplication::setFont(font);

@@ -2,6 +2,11 @@
 // the PDFs the build wrote beside the programs from docs/help, and the PDFs
 // hold the documents' Japanese text (read back with pdftotext, which
 // scripts/install-deps.sh installs).
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRadioButton>
 #include <QRawFont>
 
 #include <fstream>
@@ -10,6 +15,7 @@
 
 #include "main_window_fixture.h"
 #include "support/program_run.h"
+#include "ui/input_pages/input_pages.h"
 
 namespace zuv::ui::main::test {
 namespace {
@@ -157,6 +163,67 @@ TEST_P(HelpDocumentsTest, ThePdfHoldsTheDocumentsText) {
     const std::vector<QString> words = wordsOf(markdown);
     ASSERT_GE(words.size(), 10u);
     for (const QString& w : words) EXPECT_TRUE(text.contains(squeezed(w))) << w.toStdString();
+}
+
+// A menu item's caption as the manual writes it: without its access key,
+// "(&N)" or a lone "&".
+QString plainCaption(QString text) {
+    const qsizetype open = text.indexOf(QStringLiteral("(&"));
+    if (open >= 0) text.truncate(open);
+    return text.remove(QChar('&')).trimmed();
+}
+
+// The operating manual read against the window: it names every item of
+// every menu, calls the work folder what the status bar calls it, and quotes
+// the first question of 自動配筋.
+TEST_F(MainWindowTest, TheOperatingManualNamesWhatTheWindowShows) {
+    const QString manual = squeezed(readUtf8(fs::path(ZUV_HELP_DIR) / "operating-manual.md"));
+    ASSERT_TRUE(start());
+    int items = 0;
+    for (QAction* menu : window->menuBar()->actions()) {
+        if (!menu->menu()) continue;
+        for (QAction* item : menu->menu()->actions()) {
+            const QString caption = plainCaption(item->text());
+            if (item->isSeparator() || !item->isVisible() || caption.isEmpty()) continue;
+            ++items;
+            EXPECT_TRUE(manual.contains(squeezed(caption)))
+                << plainCaption(menu->text()).toStdString() << " → " << caption.toStdString();
+        }
+    }
+    EXPECT_GE(items, 20);
+
+    const auto* folder = window->findChild<QLabel*>(QStringLiteral("SB1Folder"));
+    ASSERT_NE(folder, nullptr);
+    const QString word = folder->text().section(QChar(':'), 0, 0);
+    EXPECT_EQ(word, QStringLiteral("作業フォルダ"));
+    EXPECT_TRUE(manual.contains(word));
+    EXPECT_FALSE(manual.contains(word + QStringLiteral("ー")));
+
+    prompt.push(PromptAnswer::No);
+    window->menuItem("mnuKeiChou", 1)->trigger();
+    ASSERT_FALSE(prompt.asked.empty());
+    const QString question = QString::fromStdString(prompt.asked.front().text);
+    EXPECT_TRUE(manual.contains(squeezed(question.section(QChar('\r'), 0, 0))))
+        << question.toStdString();
+}
+
+// Every choice of the input pages changes a result or the reports: the
+// operating manual names every frame of option buttons by its caption.
+TEST_F(MainWindowTest, TheOperatingManualNamesEveryOptionOfTheInputPages) {
+    makePages = [] { return input_pages::makeInputPages(); };
+    const QString manual = squeezed(readUtf8(fs::path(ZUV_HELP_DIR) / "operating-manual.md"));
+    ASSERT_TRUE(start());
+    int frames = 0;
+    QStringList missing;
+    for (const char* set : {"ST1", "ST2", "ST3", "ST4", "ST6"})
+        for (const QGroupBox* frame : window->pageSet(set)->findChildren<QGroupBox*>()) {
+            if (frame->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly).isEmpty()) continue;
+            ++frames;
+            const QString title = frame->title().trimmed();
+            if (!manual.contains(squeezed(title))) missing << title;
+        }
+    EXPECT_GE(frames, 40);
+    EXPECT_TRUE(missing.isEmpty()) << missing.join(u'\n').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Documents, HelpDocumentsTest, ::testing::ValuesIn(kDocuments),

@@ -621,10 +621,14 @@ TEST_F(MainWindowTest, ManualsOpenWhenTheyExistAndAreToldWhenNot) {
     ASSERT_EQ(desktop.documents.size(), 1u);
     EXPECT_EQ(desktop.documents[0],
               QString::fromStdString((program / "ｹｰｿﾝ商品概説.pdf").string()));
+    // Without a PDF viewer the message names the file, so that the engineer
+    // can open it by hand.
     desktop.documentOpens = false;
     window->Help_Click(1);
     EXPECT_EQ(prompt.asked.back().text,
-              "pdfファイルに関連づけられたアプリケーションが見つかりません");
+              "pdfファイルに関連づけられたアプリケーションが見つかりません。\r"
+              "PDF 閲覧ソフトで次のファイルを開いてください。\r" +
+                  (program / "ｹｰｿﾝ商品概説.pdf").string());
 }
 
 struct HistoryCase {

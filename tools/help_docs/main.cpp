@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "markdown_pdf.h"
+#include "ui/platform/qt_japanese.h"
 #include "window_pictures.h"
 
 int main(int argc, char** argv) {
@@ -24,7 +25,9 @@ int main(int argc, char** argv) {
     // The pictures are grabbed without a display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    // The windows' own font, as the programs set it.
+    // The windows' own font and Qt's texts in Japanese, as the programs set
+    // them.
+    zuv::ui::loadQtJapanese(app);
     QFont font(QStringLiteral("Noto Sans CJK JP"));
     font.setPixelSize(12);
     QApplication::setFont(font);

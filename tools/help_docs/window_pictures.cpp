@@ -2,8 +2,13 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <functional>
 #include <memory>
@@ -14,6 +19,7 @@
 #include "platform/clock.h"
 #include "platform/prompt.h"
 #include "platform/runtime_error.h"
+#include "platform/work_folder.h"
 #include "settlement/settlement.h"
 #include "ui/main/main_window.h"
 #include "ui/main/page_tour.h"
@@ -39,6 +45,16 @@ QString qpath(const fs::path& p) { return QString::fromStdString(p.string()); }
 // The date the reports and pictures carry: fixed, so that a document built
 // again is the same.
 constexpr DateTime kPictureDate{2026, 12, 1, 9, 0, 0};
+
+// The home of the user the pictures show: the windows name the folders a
+// user has (the work folder of a program folder the user cannot write to,
+// ~/.local/share/zuv, and a folder of data files), not the build's.
+constexpr const char* kPictureHome = "/home/user";
+constexpr const char* kPictureDataFolder = "/home/user/ケーソン";
+
+// The rebar page's threshold in the pictures (%): results above 90 % of
+// their limit show green.
+constexpr const char* kPictureThreshold = "90";
 
 class Pictures {
   public:
@@ -67,7 +83,7 @@ class Pictures {
         rebar_->runModal = [this](QDialog& dialog) {
             dialog.show();
             QApplication::processEvents();
-            if (!modalPicture_.empty()) save(dialog.grab(), modalPicture_);
+            if (!modalPicture_.empty()) save(dialog, modalPicture_);
             modalPicture_.clear();
             dialog.reject();
         };
@@ -86,15 +102,17 @@ class Pictures {
     }
 
     void grabAll() {
-        save(window_->grab(), "main_window.png");
+        grabWindow("main_window.png");
 
         open("quay_wall");
         pages("quay");
         calculate("quay");
-        rebarPage("quay");
+        window_->toolbar1Button(4)->trigger();
         barEditor();
         viewer();
         settlement();
+        // Last, for it edits the bars: nothing after it asks to save them.
+        rebarPage("quay");
 
         open("breakwater");
         modalPicture_ = "fatigue_summary.png";
@@ -103,14 +121,46 @@ class Pictures {
     }
 
   private:
+    // A window's texts with the user's folders in place of the folders the
+    // tool works in: the labels and a main window's status-bar message.
+    void asTheUserHasIt(QWidget& window) const {
+        const std::pair<QString, QString> folders[] = {
+            {qpath(work_), qpath(userDataFolder("", kPictureHome))},
+            {qpath(docs_), QString::fromUtf8(kPictureDataFolder)}};
+        const auto replaced = [&](QString text) {
+            for (const auto& [from, to] : folders) text.replace(from, to);
+            return text;
+        };
+        for (QLabel* label : window.findChildren<QLabel*>()) {
+            const QString text = replaced(label->text());
+            if (text != label->text()) label->setText(text);
+        }
+        if (auto* main = qobject_cast<QMainWindow*>(&window)) {
+            const QString message = main->statusBar()->currentMessage();
+            if (!message.isEmpty()) main->statusBar()->showMessage(replaced(message));
+        }
+    }
+    void save(QWidget& window, const std::string& name) {
+        QApplication::processEvents();
+        asTheUserHasIt(window);
+        // No picture names the build's folders: a text the replacement did
+        // not reach stops the build, naming it.
+        const QString stage = qpath(work_.parent_path());
+        QStringList texts{window.windowTitle()};
+        for (const QLabel* label : window.findChildren<QLabel*>()) texts << label->text();
+        for (const QLineEdit* box : window.findChildren<QLineEdit*>()) texts << box->text();
+        if (auto* main = qobject_cast<QMainWindow*>(&window))
+            texts << main->statusBar()->currentMessage();
+        for (const QString& text : texts)
+            if (text.contains(stage))
+                fail("the picture " + name + " shows the build's folder: " + text.toStdString());
+        save(window.grab(), name);
+    }
     void save(const QPixmap& picture, const std::string& name) {
         if (picture.isNull() || !picture.save(qpath(out_ / name)))
             fail("the picture " + (out_ / name).string() + " was not written");
     }
-    void grabWindow(const std::string& name) {
-        QApplication::processEvents();
-        save(window_->grab(), name);
-    }
+    void grabWindow(const std::string& name) { save(*window_, name); }
     std::string lastMessage() const {
         return prompt_.asked.empty() ? std::string() : prompt_.asked.back().text;
     }
@@ -129,7 +179,7 @@ class Pictures {
     // them.
     void pages(const std::string& situation) {
         ui::main::tourInputPages(*window_, [&](const std::string& set, int tab) {
-            save(window_->grab(), situation + "_" + set + "_" + std::to_string(tab) + ".png");
+            grabWindow(situation + "_" + set + "_" + std::to_string(tab) + ".png");
         });
     }
 
@@ -139,8 +189,21 @@ class Pictures {
         if (d_->KeisanZumiFlag != 1) fail(situation + " was not calculated: " + lastMessage());
     }
 
+    // The rebar-edit page with both marks the manual explains: the threshold
+    // of 90 % turns the check points with results above 90 % of their limit
+    // green, and the outer horizontal bars of the side walls set to the
+    // smallest bar size at once (the panel's row, 反映) leave check points
+    // that fail red.
     void rebarPage(const std::string& situation) {
         window_->toolbar1Button(4)->trigger();
+        ui::rebar::RebarEditPage& page = *rebar_->page();
+        page.controls().as<QLineEdit>("txtしきい値")->setText(QString::fromUtf8(kPictureThreshold));
+        page.cmdSikiiTi_Click();
+        constexpr int kOuterHorizontal = 1;
+        page.CmbShu(kOuterHorizontal)->setCurrentIndex(0);
+        QComboBox* second = page.CmbFuku(kOuterHorizontal);
+        second->setCurrentIndex(second->findText(QStringLiteral("なし")));
+        page.CmdHanei_Click(kOuterHorizontal);
         QTabWidget* st5 = window_->pageSet("ST5");
         for (int k = 0; k < st5->count(); ++k) {
             st5->setCurrentIndex(k);
@@ -175,8 +238,7 @@ class Pictures {
             const std::string name = v.reports()[i].filename().string();
             if (name != "K4.pdt" && name != "K1.pdt") continue;
             v.showReport(i);
-            QApplication::processEvents();
-            save(v.grab(), "viewer_" + name.substr(0, 2) + ".png");
+            save(v, "viewer_" + name.substr(0, 2) + ".png");
         }
     }
 
@@ -190,8 +252,7 @@ class Pictures {
         auto form = ui::settlement::startSettlement(data, instance, prompt_, clock_);
         if (!form) fail("the settlement program did not start: " + lastMessage());
         form->show();
-        QApplication::processEvents();
-        save(form->grab(), "settlement.png");
+        save(*form, "settlement.png");
     }
 
     fs::path samples_, out_, work_, docs_, programFolder_;

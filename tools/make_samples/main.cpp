@@ -22,12 +22,17 @@
 // The trough reactions and those of the fatigue waves are worked out here
 // from the caisson's statics on its base, each step named where it is done.
 //
-// usage: zuv-make-samples OUTDIR
+// usage: zuv-make-samples OUTDIR [--lambda-interpolated]
+//   --lambda-interpolated  the same samples with the edge-ratio option
+//                   「λの近似値(係数表から比例配分)を採用」 instead of the
+//                   nearest table, to measure what the option changes
+//                   (tools/edge_ratio_effect.py)
 #include <cmath>
 #include <filesystem>
 #include <iostream>
 #include <iterator>
 #include <stdexcept>
+#include <string>
 
 #include "data/data_file.h"
 #include "data/data_session.h"
@@ -535,8 +540,9 @@ void write(DesignData& d, const fs::path& file) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::cerr << "usage: zuv-make-samples OUTDIR\n";
+    const bool interpolated = argc == 3 && std::string(argv[2]) == "--lambda-interpolated";
+    if (argc != 2 && !interpolated) {
+        std::cerr << "usage: zuv-make-samples OUTDIR [--lambda-interpolated]\n";
         return 2;
     }
     const fs::path out = argv[1];
@@ -552,6 +558,7 @@ int main(int argc, char** argv) {
         zuv::data::DataSyokika(*d);
         zuv::data::Set_DataDefault(*d);
         s.fill(*d);
+        if (interpolated) d->LambdaKeisuu = LambdaKeisuuKbn::Hokan;
         write(*d, out / s.file);
     }
     return 0;

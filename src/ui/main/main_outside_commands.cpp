@@ -174,9 +174,13 @@ void MainWindow::openManual(const char* fileName) {
                std::string("「") + fileName + "」が見つかりません。\r" + programFolder().string());
         return;
     }
+    // Without a viewer the engineer can still open the document by hand:
+    // the message names the file.
     if (!services_.desktop.openDocument(qpath(*file)))
         inform(PromptIcon::Exclamation,
-               "pdfファイルに関連づけられたアプリケーションが見つかりません");
+               "pdfファイルに関連づけられたアプリケーションが見つかりません。\r"
+               "PDF 閲覧ソフトで次のファイルを開いてください。\r" +
+                   file->string());
 }
 
 void MainWindow::openUpdateHistory() {
