@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "calculated_sample.h"
+#include "data/codes.h"
 #include "platform/text_file.h"
 #include "report_fields.h"
 #include "support/temp_dir.h"
@@ -63,6 +64,58 @@ TEST(K2CaseWithoutReaction, TheHeadDirectionPrintsTheCasesOwnPermanentLoads) {
     EXPECT_EQ(fieldAfter(k2, from, "00    終局時 波の山 H.W.L", "完底3.pfm", "05"), "187.86");
     EXPECT_EQ(fieldAfter(k2, from, "00    終局時 波の谷 H.W.L", "完底3.pfm", "05"), "187.86");
     EXPECT_EQ(fieldAfter(k2, from, "00    終局時 波の谷 H.W.L", "完底1.pfm", "10"), "358.50");
+}
+
+// The allowable-stress breakwater, written with the data-file writer, whose
+// wave cases at L.W.L (crest, case 2, and trough, case 6) have no reaction:
+// each prints the permanent loads of L.W.L beside their inputs, as the calm
+// state beside them does. By hand, L.W.L 0.000 and γw 10.10:
+//   water F = 10.10 x (0.000 - bottom): 10.10 x 17.000 = 171.70 on the
+//     sample's bottom -17.000, 10.10 x 4.000 = 40.40 on a bottom of -4.000;
+//   slab D = 22.60 x 0.500 (lid) + 18.00 x 18.200 (fill) + 24.50 x 0.800
+//     (slab), no room surcharge: 11.30 + 327.60 + 19.60 = 358.50;
+//   footings (24.50 - 10.10) x 0.700 = 10.08 at the tips and 14.40 x 1.000
+//     = 14.40 at the roots, with the armour of 20.000: 30.08 and 34.40,
+//     seaward tip and root, then landward root and tip.
+TEST(K2CaseWithoutReaction, TheAllowableStressTablesPrintTheCasesOwnPermanentLoads) {
+    const struct {
+        double bottom;
+        const char* bottomText;
+        const char* water;
+    } bottoms[] = {{-17.0, "-17.000", "171.70"}, {-4.0, "-4.000", "40.40"}};
+    for (const auto& b : bottoms) {
+        SCOPED_TRACE(b.bottomText);
+        zuv::test::TempDir dir;
+        auto d = zuv::test::writtenSample("breakwater_h11.zuv", dir.path(), "no_reaction.zuv",
+                                          [&](data::DesignData& m) {
+                                              m.Hyoukou(data::HyoukouIchi::Katan) = b.bottom;
+                                              m.HanryokuData(2, 0).Haba = 0.0;
+                                              m.HanryokuData(6, 0).Haba = 0.0;
+                                          });
+        ASSERT_TRUE(d);
+        ASSERT_TRUE(zuv::test::calculate(*d));
+        const Lines k2 = readTextLines(dir / "K2.pdt");
+        for (const std::string heading : {"01    波の山 L.W.L", "01    波の谷 L.W.L"}) {
+            SCOPED_TRACE(heading);
+            const auto at = std::find(k2.begin(), k2.end(), heading);
+            ASSERT_NE(at, k2.end());
+            const std::size_t from = static_cast<std::size_t>(at - k2.begin());
+            EXPECT_EQ(fieldAfter(k2, from, heading, "完底3.pfm", "02"), "0.000");
+            EXPECT_EQ(fieldAfter(k2, from, heading, "完底3.pfm", "03"), b.bottomText);
+            EXPECT_EQ(fieldAfter(k2, from, heading, "完底3.pfm", "04"), "10.10");
+            EXPECT_EQ(fieldAfter(k2, from, heading, "完底3.pfm", "05"), b.water);
+            EXPECT_EQ(fieldAfter(k2, from, heading, "完底1.pfm", "10"), "358.50");
+            EXPECT_EQ(fieldAfter(k2, from, heading, "完底2.pfm", "12"), "30.08");
+            EXPECT_EQ(fieldAfter(k2, from, heading, "完底2.pfm", "13"), "34.40");
+            // The landward footing: the second table of the case.
+            const auto seaward = std::find(at, k2.end(), "$0  完底2.pfm");
+            ASSERT_NE(seaward, k2.end());
+            const std::size_t after = static_cast<std::size_t>(seaward - k2.begin()) + 1;
+            EXPECT_EQ(fieldAfter(k2, after, k2[after], "完底2.pfm", "00"), "港内側付根");
+            EXPECT_EQ(fieldAfter(k2, after, k2[after], "完底2.pfm", "12"), "34.40");
+            EXPECT_EQ(fieldAfter(k2, after, k2[after], "完底2.pfm", "13"), "30.08");
+        }
+    }
 }
 
 }  // namespace

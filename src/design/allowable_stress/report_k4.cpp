@@ -163,8 +163,10 @@ const char* lineLabel(int l) {
 
 bool isPartition(int ichi) { return ichi >= 43 && ichi <= 46; }
 
-bool partitionExists(const DesignData& d, int ichi) {
-    return data::hasRebarLocation(d, data::RebarLocation{ichi, 0});
+// Whether the caisson has the location in its direction set: a slab room of
+// the head direction is counted along the face line, not across it.
+bool locationExists(const DesignData& d, int ichi, int set) {
+    return data::hasRebarLocation(d, data::RebarLocation{ichi, ichi >= 51 ? set : 0});
 }
 
 bool isHorizontalWall(int ichi) {
@@ -254,7 +256,7 @@ std::string locationName(const DesignData& d, int ichi, int set) {
 
 // Out_NukedashiKyo: the stress table of one location into the report.
 void Out_NukedashiKyo(DesignData& d, ReportFile& r, int ichi, int set) {
-    if (!partitionExists(d, ichi)) return;
+    if (!locationExists(d, ichi, set)) return;
     const int cs = ichi >= 51 ? set : 0;
     const int P = points(d, ichi);
     if (isPartition(ichi)) {
@@ -305,7 +307,7 @@ void Out_NukedashiKyo(DesignData& d, ReportFile& r, int ichi, int set) {
 // Out_CsvNukedashiKyo: the same location's block of Chk_SyousaKyoN.csv: a
 // label, blanks to the next 14-column print zone, the value.
 void Out_CsvNukedashiKyo(DesignData& d, TextFileWriter& w, int ichi, int set) {
-    if (!partitionExists(d, ichi)) return;
+    if (!locationExists(d, ichi, set)) return;
     const int cs = ichi >= 51 ? set : 0;
     const int P = points(d, ichi);
     auto labelled = [&](const std::string& label, const std::string& value) {

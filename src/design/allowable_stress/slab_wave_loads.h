@@ -13,8 +13,9 @@ namespace zuv::design::kyoyou {
 // arbitrary tide level), `direction` HoukouKbn. Leaves the components in
 // TeibanHanryokuHarou, TeibanYouatsu, TeibanJijuuSekisai, TeibanSeisuiatsu,
 // TeibanGouseiKajuu and TeibanSekkeiKajuuW (the other component records are
-// reset to the template). A case without a reaction width leaves them all the
-// template: zero loads.
+// reset to the template). A case without a reaction width combines nothing
+// and leaves the records the template, but sets the self-weight, water and
+// footing work values of its tide level, which its tables print.
 void Set_TeibanKajuuKyo(data::DesignData& d, int N, int direction);
 
 }  // namespace zuv::design::kyoyou

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/number_text.h"
+#include "data/room_layout.h"
 #include "design/limit_state/k4_layout.h"
 #include "platform/record_file.h"
 
@@ -121,10 +122,11 @@ std::string cellLabel(const Cell& c) {
     return std::string(labels[c.line]) + "-" + std::to_string(c.point);
 }
 
-// Room B of the slab (locations 55 to 58) exists only with two or more rooms
-// across the face line; the other blocks' locations always exist.
+// Whether the caisson has a block's location: every block is of the standard
+// direction, so room B of the slab (locations 55 to 58) exists only with two
+// or more rooms across the face line; the walls and room A always exist.
 bool locationExists(const DesignData& d, int location) {
-    return !(location >= 55 && location <= 58 && d.Shitsusuu(data::ShitsusuuIchi::Chokkaku) < 2);
+    return data::hasRebarLocation(d, data::RebarLocation{location, 0});
 }
 
 void writeUltimate(RecordWriter& w, const DesignData& d, const Block& b, bool exists) {

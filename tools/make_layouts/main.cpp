@@ -1,0 +1,75 @@
+// Writes room-layout variants of caisson data files, for comparing the
+// outputs of two builds (tools/compare_outputs.sh BEFORE AFTER OUTDIR): each
+// data file given is read with the data-file reader and written again with
+// one to three rooms across the face line and one to three along it; a
+// breakwater also as a head caisson (堤頭函), as a head caisson whose
+// head-side wall has a design wave height of its own (three quarters of the
+// front wall's, so that its walls split into head and trunk sides), and as a
+// head caisson whose head-direction slab check is omitted. A variant is named
+// after its file, the rooms across and along, and "t" (trunk), "h" (head),
+// "hw" (head, own wave height) or "hs" (head, head-direction slab omitted):
+// breakwater_h11-1x3h.zuv is the head caisson of one room across and three
+// along. Its companion is written beside it.
+//
+// usage: zuv-make-layouts OUTDIR FILE.zuv...
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+#include "data/data_file.h"
+#include "data/data_session.h"
+#include "data/design_data.h"
+#include "platform/prompt.h"
+
+using namespace zuv::data::codes;
+
+namespace fs = std::filesystem;
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        std::cerr << "usage: zuv-make-layouts OUTDIR FILE.zuv...\n";
+        return 2;
+    }
+    const fs::path out = argv[1];
+    fs::create_directories(out);
+    for (int i = 2; i < argc; ++i) {
+        const fs::path source = argv[i];
+        auto d = zuv::data::makeDesignData();
+        zuv::ScriptedPrompt prompt;
+        if (!zuv::data::Open_DataFile(*d, source, prompt)) {
+            std::cerr << source.string() << ": not read\n";
+            return 1;
+        }
+        struct Kind {
+            const char* suffix;
+            int16_t teitou, shouryaku;
+            bool ownWaveHeight;
+        };
+        const auto trunkWaveHeights = d->SekkeiHakou;
+        const bool breakwater = d->Kouzou != KouzouKbn::Keisengan;
+        for (const Kind k :
+             {Kind{"t", TeitouKbn::Hyoujun, 0, false}, Kind{"h", TeitouKbn::Teitou, 0, false},
+              Kind{"hw", TeitouKbn::Teitou, 0, true},
+              Kind{"hs", TeitouKbn::Teitou, TeitouTeibanShouryaku::Shouryaku, false}}) {
+            if (!breakwater && k.teitou != TeitouKbn::Hyoujun) continue;
+            d->SekkeiHakou = trunkWaveHeights;
+            if (k.ownWaveHeight)
+                for (int s = 0; s <= 1; ++s) d->SekkeiHakou(s, 0) = 0.75 * d->SekkeiHakou(s, 1);
+            for (int across = 1; across <= 3; ++across)
+                for (int along = 1; along <= 3; ++along) {
+                    d->Shitsusuu(ShitsusuuIchi::Chokkaku) = static_cast<int16_t>(across);
+                    d->Shitsusuu(ShitsusuuIchi::Heiko) = static_cast<int16_t>(along);
+                    d->Teitou = k.teitou;
+                    d->TeitouTeibanShouryakuSw = k.shouryaku;
+                    const fs::path file =
+                        out / (source.stem().string() + "-" + std::to_string(across) + "x" +
+                               std::to_string(along) + k.suffix + ".zuv");
+                    d->DataFileName = file;
+                    d->DataFileBase = fs::path(file).replace_extension();
+                    zuv::data::Write_DataFile(*d, {});
+                    std::cout << "wrote " << file.string() << "\n";
+                }
+        }
+    }
+    return 0;
+}
