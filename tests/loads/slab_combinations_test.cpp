@@ -876,3 +876,40 @@ TEST(BreakwaterSlabLoads, CalmReactionEndingNearTheFootingTipIsFactoredOnItsBrok
     EXPECT_EQ(W.Ten(0).Mei1(0), "0.9D\\D0+0.8ΔR+0.7U");
     EXPECT_EQ(W.Ten(0).Mei1(1), "0.9D\\D0-1.1|R|+0.7U");
 }
+
+// A room where the calm reaction ends and neither reaction reaches its far
+// wall: at that wall ΔR = 0 and the real load is the factored permanent
+// load, the same as in the room beyond, which the partition pull-out reads
+// as the largest downward end. No water under the slab (H.W.L at the
+// bottom), the calm reaction 140 at the seaward edge to 0 at 7.0 (40 at x =
+// 5), the wave's 100 to 0 at 3.5 (ending in room 1), no uplift; factors
+// self-weight 1.1 / 0.9 (D), change 1.2 / 0.8 (D), γR 1.1. In room 2 (5..9):
+//   x = 5: D0 = -64.6 + 40 = -24.6, ΔR' = -40, W' = -64.6, both downward:
+//          the change limited by 1.1 x 40 = 44 < 48: W = -44 + 0.9 x -24.6
+//          = -66.14;
+//   x = 7 and 9: D0 = -64.6, ΔR' = 0 against W' = -64.6 downward: W = 0.9 x
+//          -64.6 = -58.14.
+//   One sign, not convex, the larger end kept: A = (-66.14 - 58.14) x 2/2 +
+//   -58.14 x 2 = -240.56, the far end 2 x -240.56/4 + 66.14 = -54.14, no
+//   more than the real -58.14 there and in room 3 (0.9 x -64.6).
+// So the largest downward end stays a real load at a wall (66.14 at x = 5,
+// 58.14 beyond). With the loads converted one by one and added, room 2
+// took P = (-44.6, -64.6) (D0's trapezoid keeping -64.6: A = -89.2 - 129.2
+// = -218.4, 2 x -218.4/4 + 64.6) and ΔR = (-40, 20) (keeping -40: 2 x
+// -40/4 + 40), and at x = 5 W = -44 + 0.9 x -44.6 = -84.14, a largest end
+// 18 kN/m2 above any real load at a wall.
+TEST(BreakwaterSlabLoads, WallBeyondBothReactionsKeepsNoMoreThanItsRealLoad) {
+    auto d = breakwater();
+    d->GouseiKajuuKanzan = GouseiKanzanKbn::Daikei;
+    d->Hyoukou(HyoukouIchi::HWL) = -10;
+    d->HanryokuData(17, 0) = {140, 0, 7.0, 2};
+    d->HanryokuData(1, 0) = {100, 0, 3.5, 2};
+    setWaveFactors(*d, {1.1, 0.9, 1.2, 0.8, 1.3, 0.7, 1.1});
+    Cal_TeibanKajuu(*d, 1, 0);
+    expectDesignLoadActsAsTheCombination(*d);
+    const auto& W = d->TeibanSekkeiKajuuW;
+    EXPECT_NEAR(W.Ten(2).Chi(0), -66.14, 1e-9);
+    EXPECT_NEAR(W.Ten(2).Chi(1), -54.14, 1e-9);
+    EXPECT_NEAR(W.Ten(3).Chi(0), -58.14, 1e-9);
+    EXPECT_NEAR(W.Ten(3).Chi(1), -58.14, 1e-9);
+}
