@@ -913,3 +913,46 @@ TEST(BreakwaterSlabLoads, WallBeyondBothReactionsKeepsNoMoreThanItsRealLoad) {
     EXPECT_NEAR(W.Ten(3).Chi(0), -58.14, 1e-9);
     EXPECT_NEAR(W.Ten(3).Chi(1), -58.14, 1e-9);
 }
+
+// A record splits one span into two shapes. When the design load of the
+// span where the calm reaction ends changes sign there while the reaction
+// change is split where the wave's reaction ends, the wave's span keeps the
+// split and each end of the calm reaction's span the shape of the larger
+// value. No water under the slab, unit factors, no uplift. Calm reaction
+// from the landward end, 20 where it ends at 3.0 rising to 60 at 11 (30 at
+// 5, 40 at 7, 50 at 9); the wave's 140 at the seaward edge to 0 at 7.0
+// (100 at 2, 80 at 3, 40 at 5).
+//   Room 1 (2..5): D0 = -64.6 + R = -64.6, -44.6 (at 3), -34.6; ΔR' = 100,
+//   60, 10; W = W' = 35.4, 15.4, -24.6: the sign changes right of the
+//   break, not convex (15.4 < 35.4). A1 = (15.4 + 35.4) x 1/2 = 25.4, A2 =
+//   2 x 15.4/2 = 15.4 (the right part a triangle), w' = 2 x 40.8/3 - 35.4 =
+//   -8.2: the upward shape (35.4, -8.2) and the downward (0, -24.6).
+//   Room 2 (5..9): ΔR' = 40 - 30, 0 - 40, 0 - 50 = 10, -40, -50 changes
+//   sign left of the break, not convex (40 < 50): A = 2 x -40/2 + (-40 -
+//   50) x 2/2 = -130, w' = 2 x -130/4 + 50 = -15: (10, 0) and (-15, -50),
+//   split.
+// So room 2 keeps the split and room 1 takes 35.4 and -24.6.
+TEST(BreakwaterSlabLoads, CalmSpanSplitBesideASplitReactionChangeKeepsTheLargerShapeAtEachEnd) {
+    auto d = breakwater();
+    d->GouseiKajuuKanzan = GouseiKanzanKbn::Daikei;
+    d->Hyoukou(HyoukouIchi::HWL) = -10;
+    d->HanryokuData(17, 0) = {60, 20, 8.0, 1};
+    d->HanryokuData(1, 0) = {140, 0, 7.0, 2};
+    Cal_TeibanKajuu(*d, 1, 0);
+    expectDesignLoadActsAsTheCombination(*d);
+    const auto& Wd = d->TeibanGouseiKajuu;
+    EXPECT_EQ(Wd.TenSuu, 1);
+    EXPECT_NEAR(Wd.Ten(1).Chi(0), 35.4, 1e-9);
+    EXPECT_NEAR(Wd.Ten(1).Chi(2), 15.4, 1e-9);
+    EXPECT_NEAR(Wd.Ten(1).Chi(1), -24.6, 1e-9);
+    const auto& dR = d->TeibanDeltaR;
+    EXPECT_EQ(dR.TotsuIdx, 2);
+    EXPECT_NEAR(dR.Ten(2).Moto(0), -15, 1e-9);
+    const auto& W = d->TeibanSekkeiKajuuW;
+    EXPECT_EQ(W.TotsuIdx, 2);
+    EXPECT_NEAR(W.Ten(1).Chi(0), 35.4, 1e-9);
+    EXPECT_NEAR(W.Ten(1).Chi(1), -24.6, 1e-9);
+    EXPECT_DOUBLE_EQ(W.Ten(1).Moto(0), 0);
+    EXPECT_DOUBLE_EQ(W.Ten(1).Moto(1), 0);
+    EXPECT_EQ(W.Ten(1).Mei1(1), "1.0D\\D0+1.0ΔR+1.0U");
+}
