@@ -2,12 +2,15 @@
 // (Cal_TeibanKajuu), one state of the fatigue check (Cal_TeibanKajuuH) and
 // the combined wave loads of the figures (Cal_NamiGouseiKajuu). The design
 // load of a wave case combines, point by point,
-//     W = γD·P + γΔR·ΔR' + γU·U,
-// P the permanent load D0 = D + F + R of the calm state after the convex-part
-// conversion, ΔR' the change of the bottom reaction under the wave, U the
-// uplift (on the rooms only unless it acts under the whole slab); where ΔR'
-// and W' both act downward the reaction falls at most by the calm reaction,
-// γR·|R|. The factors come from the breakwater table AnzenKeisuuB by the case
+//     W = γD·D0 + γΔR·ΔR + γU·U,
+// D0 = D + F + R the permanent load of the calm state, ΔR the change of the
+// bottom reaction under the wave, U the uplift (on the rooms only unless it
+// acts under the whole slab); where ΔR and W' both act downward the reaction
+// falls at most by the calm reaction, γR·|R|. Where the wave's reaction ends
+// inside a span, ΔR there is the conversion of its broken line. Where the
+// calm reaction ends inside a span, the components are combined and factored
+// on their broken line there and the design load is converted once. The
+// factors come from the breakwater table AnzenKeisuuB by the case
 // (ultimate 1 to 8, by the signs of ΔR' and W'; serviceability 9 to 16),
 // whose defaults are the edition's of the technical standards for port and
 // harbour facilities (slab_combinations.h).
@@ -39,22 +42,14 @@ bool upliftSegment(const DesignData& d, int j, int n, int direction) {
     return !(footingPresent(d, j, n, direction) && d.YouatsuHani == YouatsuHaniKbn::Shitsu);
 }
 
-// The calm reaction at x inside segment s: on the straight line between the
-// segment's ends, or, where the calm reaction itself ends inside the
-// segment, on its broken line through the break point (a triangle that ends
-// in the room where the wave's reaction ends too is 0 beyond its end, not
-// the chord from the room's first end).
-double calmReactionAt(const data::KajuuTenRec& s, double x) {
+// The load of segment s at x: on the straight line between the segment's
+// ends, or, where the segment has a break point, on its broken line through
+// it (the calm reaction ending in the room where the wave's reaction ends
+// too is 0 beyond its end, not the chord from the room's first end).
+double loadAt(const data::KajuuTenRec& s, double x) {
     if (s.X(2) < 0) return interpolateInSpan(s.Chi(0), s.Chi(1), s.X(0), s.X(1), x);
     if (x <= s.X(2)) return interpolateInSpan(s.Chi(0), s.Chi(2), s.X(0), s.X(2), x);
     return interpolateInSpan(s.Chi(2), s.Chi(1), s.X(2), s.X(1), x);
-}
-
-// The value at end k of segment j of a converted record: in the segment
-// whose conversion split the load into two shapes, both shapes together.
-double bothShapes(const TeibanKajuuRec& rec, int j, int k) {
-    const auto& t = rec.Ten(j);
-    return j == rec.TotsuIdx ? t.Chi(k) + t.Moto(k) : t.Chi(k);
 }
 
 }  // namespace
@@ -180,7 +175,7 @@ void fillReactionChange(DesignData& d, int loadCase, int n, int direction) {
             dRw.Ten(j).Chi(k) = rLoad(d, Rw.Ten(j).Chi(k) - R.Ten(j).Chi(k));
         if (j == Rw.TenSuu) {
             const auto& rw = Rw.Ten(j);
-            const double calm = rLoad(d, calmReactionAt(R.Ten(j), rw.X(2)));
+            const double calm = rLoad(d, loadAt(R.Ten(j), rw.X(2)));
             dRw.Ten(j).Chi(2) = rLoad(d, rw.Chi(2) - calm);
             dRw.Ten(j).X(2) = rw.X(2);
             dRw.TenSuu = Rw.TenSuu;
@@ -201,40 +196,39 @@ void fillReactionChange(DesignData& d, int loadCase, int n, int direction) {
     }
 }
 
-// ΔR, the conversion of ΔR' in the span the record names and, when the two
-// reactions end in different spans, in the calm reaction's span too: with
-// its chord instead, P + ΔR there kept the calm reaction's part beyond the
-// chord on top of the wave's load (or lacked it). A record splits one span
-// into two shapes; should both conversions split, the calm reaction's span
-// keeps its chord.
+// ΔR, ΔR' with the wave's break converted. The span where the calm
+// reaction ends keeps its broken line (the wave's break there too, where
+// the wave's reaction ends in the same span): the combination converts
+// the design load of that span once, from the broken lines of its
+// components (convertCalmReactionSpan). Converting the components there one
+// by one counted a part of the load twice: the conversion of D0 keeps the
+// triangle of the other sign over the whole span beside a trapezoid that
+// holds that load already.
 void convertReactionChange(DesignData& d, int direction) {
-    const TeibanKajuuRec& R = d.TeibanHanryokuSeion;
+    const int calm = d.TeibanHanryokuSeion.TenSuu;
     TeibanKajuuRec& dRw = d.TeibanHanryokuHendou;
     TeibanKajuuRec& dR = d.TeibanDeltaR;
     dR = dRw;
-    if (dRw.TenSuu >= 0) {
+    if (dRw.TenSuu >= 0 && dRw.TenSuu != calm) {
         const int k = dRw.TenSuu;
         dRw.Ten(k).TotsuKyori = Cal_TotsuKajuu(d, dR, k, nullptr, direction);
     }
-    if (R.TenSuu >= 0 && R.TenSuu != dRw.TenSuu && dR.Ten(R.TenSuu).X(2) >= 0) {
-        const int k = R.TenSuu;
-        TeibanKajuuRec converted = dR;
-        const double length = Cal_TotsuKajuu(d, converted, k, nullptr, direction);
-        if (dR.TotsuIdx < 0 || converted.TotsuIdx == dR.TotsuIdx) {
-            converted.TenSuu = dR.TenSuu;
-            dR = converted;
-            dRw.Ten(k).TotsuKyori = length;
-        } else {
-            dR.Ten(k).X(2) = kNoPoint;
-            dR.Ten(k).Chi(2) = 0.0;
-        }
-    }
+    if (calm >= 0) dR.TenSuu = calm;
 }
 
-// W' = P + ΔR + U; in the segment whose ΔR is split, each shape of ΔR
-// separately (an end where the shape is 0 carries 0). P as the combination
-// takes it (combinedPermanentLoad).
-void fillCombinedLoad(DesignData& d, const TeibanKajuuRec& P, int n, int direction) {
+// U at x in segment j of the uplift segments, 0 elsewhere.
+double upliftAt(const DesignData& d, int j, int n, int direction, double x) {
+    if (!upliftSegment(d, j, n, direction)) return 0.0;
+    return loadAt(d.TeibanYouatsu.Ten(j), x);
+}
+
+// W' = D0 + ΔR + U; in the segment whose ΔR is split, each shape of ΔR
+// separately (an end where the shape is 0 carries 0). In the span where the
+// calm reaction ends, also at the break point of ΔR there, with D0 and U
+// read on their own lines at that point: W' keeps the broken line the
+// design load is factored on.
+void fillCombinedLoad(DesignData& d, int n, int direction) {
+    const TeibanKajuuRec& D0 = d.TeibanEikyuuKajuu;
     const TeibanKajuuRec& dR = d.TeibanDeltaR;
     const TeibanKajuuRec& U = d.TeibanYouatsu;
     TeibanKajuuRec& Wd = d.TeibanGouseiKajuu;
@@ -242,7 +236,7 @@ void fillCombinedLoad(DesignData& d, const TeibanKajuuRec& P, int n, int directi
         const bool upl = upliftSegment(d, j, n, direction);
         for (int k = 0; k <= 1; ++k) {
             const double u = upl ? U.Ten(j).Chi(k) : 0.0;
-            const double p = P.Ten(j).Chi(k);
+            const double p = D0.Ten(j).Chi(k);
             if (j != dR.TotsuIdx) {
                 Wd.Ten(j).Chi(k) = rLoad(d, dR.Ten(j).Chi(k) + p + u);
             } else {
@@ -253,37 +247,54 @@ void fillCombinedLoad(DesignData& d, const TeibanKajuuRec& P, int n, int directi
         }
     }
     Wd.TotsuIdx = dR.TotsuIdx;
+    const int s = d.TeibanHanryokuSeion.TenSuu;
+    if (s >= 0 && dR.Ten(s).X(2) >= 0) {
+        const double x = dR.Ten(s).X(2);
+        Wd.Ten(s).X(2) = x;
+        Wd.Ten(s).Chi(2) =
+            rLoad(d, loadAt(D0.Ten(s), x) + dR.Ten(s).Chi(2) + upliftAt(d, s, n, direction, x));
+        Wd.TenSuu = s;
+    }
 }
 
-// W: the factored combination of every value that W' carries. Where ΔR and
-// W' both act downward, the reaction falls at most by the calm reaction as P
-// holds it. Where the calm reaction ends inside a span, P carries it
-// converted with its break point (its end values are no longer the
-// reaction's own, which is 0 at an unloaded end), and so does ΔR there; the
-// limit reads it from the same conversion. The reaction at an unloaded end
-// would let W lose the downward load that W' keeps.
-void fillDesignLoad(DesignData& d, const TeibanKajuuRec& P, int loadCase, int n, int direction) {
+// One value of W from the values of its components at a point: the factors
+// by the case and the signs of ΔR and W' there; where ΔR and W' both act
+// downward the reaction falls at most by the calm reaction at that point.
+struct DesignValue {
+    double value = 0;
+    std::string text;
+};
+DesignValue designValue(const DesignData& d, int loadCase, bool uplift, double dRv, double wdv,
+                        double p, double u, double r) {
+    Factors f = factorsOf(d, loadCase, dRv >= 0, wdv >= 0);
+    double v = dRv;
+    const double gR = d.AnzenKeisuuB.NamiTeiban_TeibanHanryoku;
+    if (f.limit && gR * std::fabs(r) < f.dR * std::fabs(v)) {
+        f.dR = -gR;
+        v = std::fabs(r);
+    }
+    const double uTerm = uplift ? f.U * u : 0.0;
+    return {rLoad(d, f.dR * v + f.D * p + uTerm), formulaText(f.D, f.dR, f.U, uplift)};
+}
+
+// W: the factored combination of every value that W' carries, with D0, U
+// and the calm reaction R of the same point; in the span where the calm
+// reaction ends, at its break point too, whose formula text is returned.
+std::string fillDesignLoad(DesignData& d, int loadCase, int n, int direction) {
+    const TeibanKajuuRec& D0 = d.TeibanEikyuuKajuu;
+    const TeibanKajuuRec& R = d.TeibanHanryokuSeion;
     const TeibanKajuuRec& dR = d.TeibanDeltaR;
     const TeibanKajuuRec& U = d.TeibanYouatsu;
     const TeibanKajuuRec& Wd = d.TeibanGouseiKajuu;
     TeibanKajuuRec& W = d.TeibanSekkeiKajuuW;
-    TeibanKajuuRec Rp = d.TeibanHanryokuSeion;
-    if (Rp.TenSuu >= 0) Cal_TotsuKajuu(d, Rp, Rp.TenSuu, nullptr, direction);
-    const double gR = d.AnzenKeisuuB.NamiTeiban_TeibanHanryoku;
     for (int j = 0; j <= n + 1; ++j) {
         const bool upl = upliftSegment(d, j, n, direction);
         for (int k = 0; k <= 1; ++k) {
             const auto design = [&](double dRv, double wdv, double& out, std::string& text) {
-                Factors f = factorsOf(d, loadCase, dRv >= 0, wdv >= 0);
-                double v = dRv;
-                const double rv = bothShapes(Rp, j, k);
-                if (f.limit && gR * std::fabs(rv) < f.dR * std::fabs(v)) {
-                    f.dR = -gR;
-                    v = std::fabs(rv);
-                }
-                const double u = upl ? f.U * U.Ten(j).Chi(k) : 0.0;
-                out = rLoad(d, f.dR * v + f.D * P.Ten(j).Chi(k) + u);
-                text = formulaText(f.D, f.dR, f.U, upl);
+                const DesignValue v = designValue(d, loadCase, upl, dRv, wdv, D0.Ten(j).Chi(k),
+                                                  U.Ten(j).Chi(k), R.Ten(j).Chi(k));
+                out = v.value;
+                text = v.text;
             };
             if (std::fabs(Wd.Ten(j).Chi(k)) > 0.0001)
                 design(dR.Ten(j).Chi(k), Wd.Ten(j).Chi(k), W.Ten(j).Chi(k), W.Ten(j).Mei1(k));
@@ -292,6 +303,51 @@ void fillDesignLoad(DesignData& d, const TeibanKajuuRec& P, int loadCase, int n,
         }
     }
     W.TotsuIdx = Wd.TotsuIdx;
+    const int s = Wd.TenSuu;
+    if (s < 0) return {};
+    const double x = Wd.Ten(s).X(2);
+    W.Ten(s).X(2) = x;
+    W.TenSuu = s;
+    const double wd = Wd.Ten(s).Chi(2);
+    if (std::fabs(wd) <= 0.0001) return {};
+    const DesignValue v =
+        designValue(d, loadCase, upliftSegment(d, s, n, direction), dR.Ten(s).Chi(2), wd,
+                    loadAt(D0.Ten(s), x), upliftAt(d, s, n, direction, x), loadAt(R.Ten(s), x));
+    W.Ten(s).Chi(2) = v.value;
+    return v.text;
+}
+
+// The design load of the span where the calm reaction ends: its factored
+// broken line converted once. Each end keeps the formula text of its own
+// factors (an end that W' left at 0 takes the break point's or the other
+// end's). A record splits one span into two shapes: should W be split
+// already where the wave's reaction ends, each end of this span keeps the
+// shape of the larger value.
+void convertCalmReactionSpan(const DesignData& d, TeibanKajuuRec& W, const std::string& breakText,
+                             int direction) {
+    const int s = W.TenSuu;
+    if (s < 0) return;
+    auto& seg = W.Ten(s);
+    std::array<std::string, 2> text;
+    for (int k = 0; k <= 1; ++k)
+        text[k] =
+            !seg.Mei1(k).empty() ? seg.Mei1(k) : (!breakText.empty() ? breakText : seg.Mei1(1 - k));
+    const int split = W.TotsuIdx;
+    Cal_TotsuKajuu(d, W, s, nullptr, direction);
+    seg.X(2) = kNoPoint;  // a footing span without a footing is left as it is
+    seg.Chi(2) = 0.0;
+    W.TenSuu = kNoSegment;
+    if (split >= 0 && W.TotsuIdx != split) {
+        for (int k = 0; k <= 1; ++k) {
+            if (std::fabs(seg.Moto(k)) > std::fabs(seg.Chi(k))) seg.Chi(k) = seg.Moto(k);
+            seg.Moto(k) = 0.0;
+        }
+        W.TotsuIdx = static_cast<int16_t>(split);
+    }
+    for (int k = 0; k <= 1; ++k) {
+        seg.Mei1(k) = seg.Chi(k) != 0.0 ? text[k] : std::string();
+        seg.Mei2(k) = s == W.TotsuIdx && seg.Moto(k) != 0.0 ? text[k] : std::string();
+    }
 }
 
 // The split segment of W keeps the upward value in Chi and the downward one
@@ -329,30 +385,11 @@ void orderSplitDesignLoad(TeibanKajuuRec& W) {
 
 }  // namespace
 
-TeibanKajuuRec combinedPermanentLoad(const DesignData& d, int direction) {
-    // Where the permanent load changes sign within a segment, its conversion
-    // keeps the upward part in Chi and the downward part in Moto; the load
-    // is both parts, so the wave cases add both (the upward part alone lost
-    // the downward permanent load of the room).
-    TeibanKajuuRec P = d.TeibanEizokuKajuu;
-    if (P.TotsuIdx >= 0) {
-        auto& seg = P.Ten(P.TotsuIdx);
-        for (int k = 0; k <= 1; ++k) {
-            seg.Chi(k) = bothShapes(d.TeibanEizokuKajuu, P.TotsuIdx, k);
-            seg.Moto(k) = 0.0;
-        }
-        P.TotsuIdx = kNoSegment;
-    }
-    Cal_KajuuBunriMaxMin(d, P, direction);
-    return P;
-}
-
 TeibanKumiaiKajuu Get_TeibanKumiaiKajuu(const DesignData& d, int direction) {
     return {.D = d.TeibanJijuuSekisai,
             .F = d.TeibanSeisuiatsu,
             .R = d.TeibanHanryokuSeion,
             .D0 = d.TeibanEikyuuKajuu,
-            .P = combinedPermanentLoad(d, direction),
             .Rw = d.TeibanHanryokuHarou,
             .dRw = d.TeibanHanryokuHendou,
             .dR = d.TeibanDeltaR,
@@ -392,9 +429,9 @@ void Cal_TeibanKajuu(DesignData& d, int loadCase, int direction) {
         Set_KajuuTen(d, d.Youatsu(loadCase, direction), d.YouatsuHaniIchi(direction),
                      d.YouatsuHaniHaba(direction), d.TeibanYouatsu, direction,
                      d.Youatsu2(loadCase, direction));
-    const TeibanKajuuRec P = combinedPermanentLoad(d, direction);
-    fillCombinedLoad(d, P, n, direction);
-    fillDesignLoad(d, P, loadCase, n, direction);
+    fillCombinedLoad(d, n, direction);
+    const std::string breakText = fillDesignLoad(d, loadCase, n, direction);
+    convertCalmReactionSpan(d, d.TeibanSekkeiKajuuW, breakText, direction);
     orderSplitDesignLoad(d.TeibanSekkeiKajuuW);
     measureAll(
         d, direction,

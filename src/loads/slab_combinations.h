@@ -60,21 +60,18 @@ void Set_TeibanKajuu(data::DesignData& d, int direction);
 // the arbitrary level for the ultimate and the serviceability state, and the
 // calm state): D, F, the calm reaction R, the permanent load D0 = D + F + R
 // and its conversion P, the reaction of the case R', the reaction change ΔR'
-// and its conversion ΔR, the uplift U, W' = P + ΔR + U and the design load W
-// with the factors by the signs of ΔR and W' and the formula text of every
-// value; where ΔR and W' both act downward the fall of the reaction is
-// limited by the calm reaction as P holds it (converted with its break point
-// where it ends inside a span). A case without a bottom reaction leaves every
-// record a template copy but sets the self-weight, water and footing work
-// values of its tide level, which its tables print; a spare case (4, 8, 12,
-// 16, 20) with a reaction is the InvalidArgument error.
+// and its conversion ΔR where the wave's reaction ends inside a span, the
+// uplift U, W' = D0 + ΔR + U and the design load W with the factors by the
+// signs of ΔR and W' and the formula text of every value; where ΔR and W'
+// both act downward the fall of the reaction is limited by the calm
+// reaction at the same point. In the span where the calm reaction ends, ΔR
+// and W' keep their broken line and W is its factored broken line converted
+// once (the loads of each point factored, then one conversion). A case
+// without a bottom reaction leaves every record a template copy but sets the
+// self-weight, water and footing work values of its tide level, which its
+// tables print; a spare case (4, 8, 12, 16, 20) with a reaction is the
+// InvalidArgument error.
 void Cal_TeibanKajuu(data::DesignData& d, int loadCase, int direction);
-
-// The permanent load P of the breakwater case just combined as W' and W take
-// it at each end: in the segment whose conversion split P into an upward and
-// a downward shape, the two added (one trapezoid, no split), with its
-// extremes measured. The combined-load figure draws it beside ΔR, U and W'.
-data::TeibanKajuuRec combinedPermanentLoad(const data::DesignData& d, int direction);
 
 // Breakwaters, fatigue check: the loads of one repeated-wave state (0 calm,
 // r wave crest of rank r, -r wave trough of rank r) without load factors:
@@ -119,7 +116,6 @@ struct TeibanKumiaiKajuu {
     data::TeibanKajuuRec F;    // hydrostatic pressure
     data::TeibanKajuuRec R;    // calm-state reaction
     data::TeibanKajuuRec D0;   // permanent load D + F + R
-    data::TeibanKajuuRec P;    // D0 as W' and W take it (combinedPermanentLoad)
     data::TeibanKajuuRec Rw;   // reaction of the case R'
     data::TeibanKajuuRec dRw;  // reaction change ΔR' = R' − R
     data::TeibanKajuuRec dR;   // ΔR' after its conversion, ΔR
@@ -130,7 +126,7 @@ struct TeibanKumiaiKajuu {
     bool operator==(const TeibanKumiaiKajuu&) const = default;
 };
 // The components the case derivation has just left in `d`, taken at once
-// after it, with P of `direction`.
+// after it (`direction` names the direction derived).
 TeibanKumiaiKajuu Get_TeibanKumiaiKajuu(const data::DesignData& d, int direction);
 
 // The persistent and earthquake states of a quay wall as Set_TeibanKajuu

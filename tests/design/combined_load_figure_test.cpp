@@ -1,7 +1,8 @@
 // The combined-load figure of a breakwater's wave case (KBW) draws the
-// permanent load as the design combines it at each point, so that every
-// column of the figure adds up: P + ΔR + U = W'. The layout is written with
-// the program's data-file writer and calculated from the file.
+// permanent load as the design combines it at each point (D0 on its broken
+// line), so that every column of the figure adds up: D0 + ΔR + U = W'. The
+// layout is written with the program's data-file writer and calculated from
+// the file.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -47,24 +48,17 @@ std::string loadText(double v) {
 // The bundled breakwater whose calm reaction at H.W.L falls from 600 kN/m2
 // at the seaward edge to 0 at 14.0 m, and whose reaction under the wave
 // crest at H.W.L falls from 620.5 to 0 at 12.2 m: both end in room C (10.0
-// to 14.325 m), short of its landward wall. By hand at room C's seaward end
-// (x = 10.0):
+// to 14.325 m), short of its landward wall. The combination takes the
+// components of room C on their broken lines, with the wave's break. By
+// hand at room C's seaward end (x = 10.0):
 //   D0 = D + F + R = -358.50 + 10.1 x 18.6 + 600 x 4 / 14 = -358.50 +
-//     187.86 + 171.43 = 0.79; at the break 14.0 and at 14.325: -170.64.
-//   P, the conversion of that line (it changes sign left of the break, not
-//     convex; the trapezoid keeping the end -170.64): A = r(4.0 x -170.64 /
-//     2) + r(-341.28 x 0.325 / 2) = -341.28 - 55.46 = -396.74, the other end
-//     2 x -396.74 / 4.325 + 170.64 = -12.82; the upward triangle (0.79, 0)
-//     and the downward trapezoid (-12.82, -170.64), combined -12.03 and
-//     -170.64.
-//   ΔR: R' - R = 620.5 x 2.2 / 12.2 - 171.43 = -59.54 at 10.0, -77.14 at
-//     the wave's break 12.2, 0 at 14.325: convex, the uniform load of its
-//     largest value -77.14. U = 52.36 x 9 / 18 = 26.18.
-//   W' = -12.03 - 77.14 + 26.18 = -62.99, as the figure's W' row draws it.
-// The permanent-load row drew D0 there (0.79 at room C's start, -170.64 at
-// the calm reaction's end) beside a W' that holds -12.03: the column did not
-// add up (0.79 - 77.14 + 26.18 = -50.17). Room B ends on 0.79 at the same
-// wall, unconverted.
+//     187.86 + 171.43 = 0.79; at the calm reaction's end 14.0 and at
+//     14.325: -170.64.
+//   ΔR' = R' - R = 620.5 x 2.2 / 12.2 - 171.43 = -59.54; U = 52.36 x 9 /
+//     18 = 26.18. W' = 0.79 - 59.54 + 26.18 = -32.57, as the W' row draws
+//     it beside the D0 row's 0.79.
+// The permanent-load row drew P, D0's conversion with both of its shapes
+// added (-12.03 at 10.0), which the combination no longer takes.
 TEST(CombinedLoadFigure, ThePermanentLoadRowDrawsWhatTheCombinationTakesAtEachPoint) {
     zuv::test::TempDir dir;
     auto d = zuv::test::writtenSample("breakwater.zuv", dir.path(), "calm_in_room.zuv",
@@ -80,13 +74,13 @@ TEST(CombinedLoadFigure, ThePermanentLoadRowDrawsWhatTheCombinationTakesAtEachPo
     auto has = [](const std::vector<std::string>& texts, const std::string& t) {
         return std::find(texts.begin(), texts.end(), t) != texts.end();
     };
-    EXPECT_TRUE(has(permanent, "-12.03"));
-    EXPECT_TRUE(has(combined, "-62.99"));
+    EXPECT_TRUE(has(permanent, "0.79"));
+    EXPECT_TRUE(has(combined, "-32.57"));
 
     // Every column: the permanent load the row draws is the one W' holds
     // beside ΔR and U at that point, and the row draws each of its values.
     loads::Cal_TeibanKajuu(*d, 1, 0);
-    const auto P = loads::combinedPermanentLoad(*d, 0);
+    const auto& P = d->TeibanEikyuuKajuu;
     const int n = 4;
     std::set<std::string> expected;
     for (int j = 0; j <= n + 1; ++j)
@@ -98,6 +92,17 @@ TEST(CombinedLoadFigure, ThePermanentLoadRowDrawsWhatTheCombinationTakesAtEachPo
                 << j << " " << k;
             if (std::fabs(p) > 0.0001) expected.insert(loadText(p));
         }
+    // Where the calm reaction ends, the row draws the break point's value
+    // and the lengths of the span's two parts (m).
+    if (P.TenSuu >= 0) {
+        const auto& b = P.Ten(P.TenSuu);
+        expected.insert(loadText(b.Chi(2)));
+        for (double length : {b.X(2) - b.X(0), b.X(1) - b.X(2)}) {
+            char t[32];
+            std::snprintf(t, sizeof t, "%.3f", length);
+            expected.insert(t);
+        }
+    }
     std::set<std::string> drawn;
     for (const std::string& t : permanent)  // the values, not the captions
         if (!t.empty() && t.find_first_not_of("-.0123456789") == std::string::npos) drawn.insert(t);

@@ -58,40 +58,52 @@ TEST(SlabLoadRowValues, ValuesOfPointsCloseTogetherStandSideBySide) {
 
 // A formula of the design-load row stands with its value where that value
 // was moved beside another. The head-direction figures of the bundled
-// breakwater-head caisson with partitions 0.3 m thick (KBW11: wave crest at
+// breakwater-head caisson with partitions 0.3 m thick (KBW51: wave trough at
 // H.W.L, ultimate; standard text size 50) end the design-load row (the last
 // row, its base line the last axis from x 500 to 3500) with three points: the
 // end of the last room at the end wall's centre line (px = 3467) and the
 // start and end of the wall's outer half, 0.225 m to the row's end at 3500.
-// The start stands one text size right of its ordinate, 3467 + 50 = 3517;
-// the end at 3500 + 50 = 3550 would take x 3500 to 3550, over 3467 to 3517,
-// and stands beside it, 3517 + 50 = 3567. The formulas over them stood at
-// 3467 (386 over the base line, a room's end stands g lower), 3517 and 3550
-// (the label line, 396 over the base line), the last two
-// 1.1D\D0+1.2ΔR+1.2U written 17 over each other. The last now stands with
-// its value at 3567, from 3517 to 3567, clear of the one before. (The base
-// line lies where the loads of the rows above put it: y 5177 while the
-// landward footing's permanent load counted its upward part alone, 5040 with
-// both parts.)
+// The room's end, 33.34 upward, stands on the other side of the base line
+// from the wall's two values, -153.58 each; the start stands one text size
+// right of its ordinate, 3467 + 50 = 3517; the end at 3500 + 50 = 3550 would
+// take x 3500 to 3550, over 3467 to 3517, and stands beside it, 3517 + 50 =
+// 3567. The formulas over the wall's values, 0.9D\D0+0.8ΔR+1.2U on the
+// label line, would stand at 3517 and 3550, over each other; the last
+// stands with its value at 3567, from 3517 to 3567, clear of the one
+// before. (KBW11 showed this while the last room's design load, where the
+// calm reaction ends 0.175 m short of the end wall, was the sum of loads
+// converted one by one; its end value is now the factored load at the
+// wall, 504.94, the value the wall's half starts with, and one text stands
+// for both.)
 TEST(SlabLoadRowValues, FormulaOfAValueMovedBesideAnotherStandsWithIt) {
     zuv::test::TempDir dir;
     ASSERT_TRUE(zuv::test::calculatedSample(
         "breakwater_head.zuv", dir.path(),
         [](data::DesignData& d) { d.Sunpou(data::SunpouIchi::Kakuheki) = 0.3; }));
 
-    const zuv::test::ParsedFigure kbw11 = zuv::test::parseFigureFile(dir / "KBW11.pzk");
+    const zuv::test::ParsedFigure kbw51 = zuv::test::parseFigureFile(dir / "KBW51.pzk");
     long base = -1;
-    for (const FigureCommand& k : kbw11.commands)
+    for (const FigureCommand& k : kbw51.commands)
         if (k.letter == 'L' && k.tokens[0] == 500 && k.tokens[2] == 3500 &&
             k.tokens[1] == k.tokens[3])
             base = k.tokens[1];
     ASSERT_GT(base, 0);
-    std::vector<std::vector<long>> formulas;
-    for (const FigureCommand* k : uprightTexts(kbw11))
-        if (k->text == "1.1D\\D0+1.2ΔR+1.2U" && k->tokens[0] > 3400)
-            formulas.push_back({k->tokens[0], k->tokens[1]});
-    EXPECT_EQ(formulas, (std::vector<std::vector<long>>{
-                            {3467, base - 386}, {3517, base - 396}, {3567, base - 396}}));
+    std::vector<long> formulaX, valueX;
+    std::vector<long> formulaY;
+    for (const FigureCommand* k : uprightTexts(kbw51)) {
+        if (k->tokens[0] <= 3400) continue;
+        if (k->text == "0.9D\\D0+0.8ΔR+1.2U") {
+            formulaX.push_back(k->tokens[0]);
+            formulaY.push_back(k->tokens[1]);
+        }
+        if (k->text == "-153.58") valueX.push_back(k->tokens[0]);
+    }
+    EXPECT_EQ(valueX, (std::vector<long>{3517, 3567}));
+    EXPECT_EQ(formulaX, (std::vector<long>{3467, 3517, 3567}));
+    ASSERT_EQ(formulaY.size(), 3u);
+    EXPECT_EQ(formulaY[1], formulaY[2]);  // the label line
+    EXPECT_GT(formulaY[0], base);         // the room's end, beside its upward value
+    EXPECT_LT(formulaY[1], base);
 
     // No two upright texts of the head-direction figures cover each other.
     for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {

@@ -61,14 +61,13 @@ zuv::loads::TeibanKajuuTi givenWorkValues() {
 }
 
 // A breakwater case with a distinct value in each component: D 11, F 12, R
-// 13, D0 14, P 15, R' 16, ΔR' 17, ΔR 18, U 19, W' 21, W 22.
+// 13, D0 14, R' 16, ΔR' 17, ΔR 18, U 19, W' 21, W 22.
 zuv::loads::TeibanKumiaiKajuu givenCase(const DesignData& d, int dir) {
     zuv::loads::TeibanKumiaiKajuu k;
     k.D = uniformLoad(d, dir, 11);
     k.F = uniformLoad(d, dir, 12);
     k.R = uniformLoad(d, dir, 13);
     k.D0 = uniformLoad(d, dir, 14);
-    k.P = uniformLoad(d, dir, 15);
     k.Rw = uniformLoad(d, dir, 16);
     k.dRw = uniformLoad(d, dir, 17);
     k.dR = uniformLoad(d, dir, 18);
@@ -89,7 +88,7 @@ struct CaseWriter {
 
 // Each writer of a case: the rows it draws (the wave table R', U, F, D, W',
 // W; the permanent load D, F, R, D0; the reaction change R, R', ΔR', ΔR; the
-// combined load P, ΔR, U, W', W; the fatigue crest D, F, R', U, W', W).
+// combined load D0, ΔR, U, W', W; the fatigue crest D, F, R', U, W', W).
 TEST(SlabFigureResults, CaseFiguresDrawTheComponentsTheyAreGiven) {
     const std::vector<CaseWriter> writers = {
         {"Haro",
@@ -114,7 +113,7 @@ TEST(SlabFigureResults, CaseFiguresDrawTheComponentsTheyAreGiven) {
         {"W",
          [](DesignData& d, ReportFile& r, const auto& k) { fig::Out_ZuTeibanW(d, r, k, 2, 0); },
          "KBW20.pzk",
-         {"15.00", "18.00", "19.00", "21.00", "22.00"},
+         {"14.00", "18.00", "19.00", "21.00", "22.00"},
          false},
         {"Hirou",
          [](DesignData& d, ReportFile& r, const auto& k) { fig::Out_ZuTeibanHirou(d, r, k, 1, 0); },

@@ -177,12 +177,15 @@ void setWaveFactors(zuv::data::DesignData& d, const WaveFactors& f) {
 // The factors change the size of each term, not the direction of the load:
 // W acts the way W' acts at every value of a segment whose reaction change
 // was not split into shapes of both signs (there each shape is factored on
-// its own, and the ordering of the ends decides).
+// its own, and the ordering of the ends decides) and whose design load is
+// not the conversion of its factored broken line (the span where the calm
+// reaction ends, which W' names by its break point: there W is checked
+// against that line by hand).
 void expectDesignLoadActsAsTheCombination(const zuv::data::DesignData& d) {
     const auto& Wd = d.TeibanGouseiKajuu;
     const auto& W = d.TeibanSekkeiKajuuW;
     for (int j = 0; j <= 9; ++j) {
-        if (j == W.TotsuIdx) continue;
+        if (j == W.TotsuIdx || j == Wd.TenSuu) continue;
         for (int k = 0; k <= 1; ++k) {
             const double wd = Wd.Ten(j).Chi(k), w = W.Ten(j).Chi(k);
             if (std::fabs(wd) <= 0.0001) continue;
@@ -696,13 +699,15 @@ TEST(BreakwaterSlabLoads, CalmStateWithAReactionEndingInARoomHasNoReactionChange
 // A calm reaction ending inside room 2 (140 at the seaward edge to 0 at
 // 7.0: 40 at x = 5, 0 from 7 on) and a wave reaction of 60 over the whole
 // base: the change R' - R in room 2 is 20 at 5, 60 at 7 and 60 at 9, broken
-// where the calm reaction ends. Trapezoid of equal area keeping the larger
-// end: A = (20 + 60) * 2 / 2 + 60 * 2 = 200, 2 * 200 / 4 - 60 = 40, so
-// ΔR = (40, 60). The permanent load D0 = -64.6 + 110 + R is 85.4, 45.4 (at
-// 7), 45.4: A = 130.8 + 90.8 = 221.6, 2 * 221.6 / 4 - 85.4 = 25.4, P =
-// (85.4, 25.4). With unit factors and no uplift W = P + ΔR = (125.4, 85.4),
-// whose area 421.6 is that of D + F + R' = 105.4 over the room's 4 m; a
-// change without the break, (20, 60), would lose 40 of it.
+// where the calm reaction ends. The permanent load D0 = -64.6 + 110 + R is
+// 85.4, 45.4 (at 7), 45.4; its conversion P, the calm state's, keeps the
+// larger end: A = 130.8 + 90.8 = 221.6, 2 * 221.6 / 4 - 85.4 = 25.4, P =
+// (85.4, 25.4). The combination takes the broken lines: W' = D0 + ΔR' =
+// 105.4 at 5, 7 and 9, the wave's load D + F + R', and with unit factors
+// and no uplift W is that line converted: (105.4, 105.4). A change without
+// the break, (20, 60), would lose 40 kN/m of it; the two conversions added,
+// P + (40, 60) = (125.4, 85.4), kept the area but put 20 kN/m2 more at the
+// seaward end than any load there.
 TEST(BreakwaterSlabLoads, ReactionChangeKeepsTheBreakOfTheCalmReaction) {
     auto d = breakwater();
     d->GouseiKajuuKanzan = GouseiKanzanKbn::Daikei;
@@ -716,12 +721,22 @@ TEST(BreakwaterSlabLoads, ReactionChangeKeepsTheBreakOfTheCalmReaction) {
     EXPECT_NEAR(dRw.Ten(2).Chi(0), 20, 1e-9);
     EXPECT_NEAR(dRw.Ten(2).Chi(2), 60, 1e-9);
     EXPECT_NEAR(dRw.Ten(2).Chi(1), 60, 1e-9);
-    EXPECT_NEAR(d->TeibanDeltaR.Ten(2).Chi(0), 40, 1e-9);
-    EXPECT_NEAR(d->TeibanDeltaR.Ten(2).Chi(1), 60, 1e-9);
+    // ΔR keeps the broken line there: the combination converts once.
+    const auto& dR = d->TeibanDeltaR;
+    EXPECT_EQ(dR.TenSuu, 2);
+    EXPECT_DOUBLE_EQ(dR.Ten(2).X(2), 7.0);
+    EXPECT_NEAR(dR.Ten(2).Chi(0), 20, 1e-9);
+    EXPECT_NEAR(dR.Ten(2).Chi(1), 60, 1e-9);
     EXPECT_NEAR(d->TeibanEizokuKajuu.Ten(2).Chi(1), 25.4, 1e-9);
+    const auto& Wd = d->TeibanGouseiKajuu;
+    EXPECT_EQ(Wd.TenSuu, 2);
+    EXPECT_DOUBLE_EQ(Wd.Ten(2).X(2), 7.0);
+    for (int k = 0; k <= 2; ++k) EXPECT_NEAR(Wd.Ten(2).Chi(k), 105.4, 1e-9) << k;
     const auto& W = d->TeibanSekkeiKajuuW;
-    EXPECT_NEAR(W.Ten(2).Chi(0), 125.4, 1e-9);
-    EXPECT_NEAR(W.Ten(2).Chi(1), 85.4, 1e-9);
+    EXPECT_NEAR(W.Ten(2).Chi(0), 105.4, 1e-9);
+    EXPECT_NEAR(W.Ten(2).Chi(1), 105.4, 1e-9);
+    EXPECT_EQ(W.TenSuu, -10000);
+    EXPECT_LT(W.Ten(2).X(2), 0);
 }
 
 // The two reactions ending in different rooms. Calm: 140 at the seaward edge
@@ -729,11 +744,10 @@ TEST(BreakwaterSlabLoads, ReactionChangeKeepsTheBreakOfTheCalmReaction) {
 // Wave: 100 at the seaward edge to 50 at 3.5, ending in room 1 (2..5); 0 in
 // room 2. Room 2 then carries the wave's load D + F + R' = -64.6 + 110 + 0 =
 // 45.4 over its whole width. Its change R' - R is -40 at 5, 0 at 7 and 0 at
-// 9; the same sign throughout, not convex, so the trapezoid of equal area
-// keeping the larger end: A = (-40 + 0) x 2/2 = -40, the other end 2 x -40/4
-// + 40 = 20: ΔR = (-40, 20). P = (85.4, 25.4) as above, so W = P + ΔR =
-// (45.4, 45.4), the wave's load; the chord (-40, 0) gave (45.4, 25.4), 40 kN/m
-// short. Room 1 keeps the wave's break and its conversion: at 2 ΔR' = 71.43 -
+// 9, kept as that broken line; D0 is 85.4, 45.4 and 45.4 there, so W' =
+// D0 + ΔR' = 45.4 at 5, 7 and 9 and W, with unit factors, that line
+// converted: (45.4, 45.4), the wave's load; the chord (-40, 0) gave (45.4,
+// 25.4), 40 kN/m short. Room 1 keeps the wave's break and its conversion: at 2 ΔR' = 71.43 -
 // 100 = -28.57, at 3.5 50 - 70 = -20, at 5 0 - 40 = -40: A = r((-20 - 28.57)
 // x 1.5/2) + (-40 - 20) x 1.5/2 = -36.43 - 45 = -81.43, the larger end -40
 // kept, 2 x -81.43/3 + 40 = -14.2867 -> -14.29.
@@ -755,30 +769,34 @@ TEST(BreakwaterSlabLoads, ReactionsEndingInDifferentRoomsBreakTheChangeInBoth) {
     EXPECT_NEAR(dR.Ten(1).Chi(0), -14.29, 1e-9);
     EXPECT_NEAR(dR.Ten(1).Chi(1), -40, 1e-9);
     EXPECT_NEAR(dR.Ten(2).Chi(0), -40, 1e-9);
-    EXPECT_NEAR(dR.Ten(2).Chi(1), 20, 1e-9);
-    EXPECT_LT(dR.Ten(2).X(2), 0);
+    EXPECT_NEAR(dR.Ten(2).Chi(1), 0, 1e-9);
+    EXPECT_DOUBLE_EQ(dR.Ten(2).X(2), 7.0);
+    EXPECT_EQ(dR.TenSuu, 2);
     const auto& W = d->TeibanSekkeiKajuuW;
     EXPECT_NEAR(W.Ten(2).Chi(0), 45.4, 1e-9);
     EXPECT_NEAR(W.Ten(2).Chi(1), 45.4, 1e-9);
 }
 
-// A permanent load that changes sign within a room keeps both of its parts
-// in the wave cases. No water under the slab (H.W.L at the caisson bottom)
+// A permanent load that changes sign within a room: the combination takes it
+// on its broken line, and the design load of the room is that line factored
+// and converted once. No water under the slab (H.W.L at the caisson bottom)
 // and a calm reaction of 280 at the seaward edge to 0 at 7.0: in room 2
-// (5..9) D0 = -64.6 + R is 15.4 at 5 (R = 80), -64.6 at 7 and at 9. The
-// load crosses zero between the left end and the break point and is not
-// convex (|-64.6| is not above |-64.6|); the trapezoid of equal area of the
-// downward part keeps the right end: A = -64.6 x 2/2 + (-64.6 - 64.6) x 2/2
-// = -193.8, 2 x -193.8/4 + 64.6 = -32.3. So P holds the upward triangle
-// (15.4, 0) and the downward trapezoid (-32.3, -64.6); together
-// (-16.9, -64.6). A wave reaction of 100 over the whole base changes the
-// reaction by 20 at 5 and 100 at 7 and 9: same sign, not convex, the larger
-// end kept: A = (20 + 100) x 2/2 + 200 = 320, 2 x 320/4 - 100 = 60, ΔR =
-// (60, 100). Without uplift W' = P + ΔR = (43.1, 35.4); with γD = 1.1 (W'
-// and ΔR upward) W = 60 + 1.1 x -16.9 = 41.41 and 100 + 1.1 x -64.6 = 28.94.
-// The upward triangle alone gave W' = (75.4, 100): the downward part of the
-// permanent load, up to -64.6 kN/m2, was lost.
-TEST(BreakwaterSlabLoads, PermanentLoadChangingSignInARoomKeepsBothParts) {
+// (5..9) D0 = -64.6 + R is 15.4 at 5 (R = 80), -64.6 at 7 and at 9. Its
+// conversion P, the calm state's, keeps the upward triangle (15.4, 0) and
+// the downward trapezoid of equal area (-32.3, -64.6). A wave reaction of
+// 100 over the whole base changes the reaction by 20 at 5, 100 at 7 and 9.
+// Without uplift W' = D0 + ΔR' = 35.4 at 5, 7 and 9 (= D + R' = -64.6 +
+// 100). W, ΔR' and W' upward (γD = 1.1, γΔR = 1.0): 20 + 1.1 x 15.4 =
+// 36.94 at 5, 100 + 1.1 x -64.6 = 28.94 at 7 and 9. One sign, not convex
+// (28.94 < 36.94), the trapezoid of equal area keeping the larger end 36.94:
+// A = (36.94 + 28.94) x 2/2 + 28.94 x 2 = 65.88 + 57.88 = 123.76, the other
+// end 2 x 123.76/4 - 36.94 = 24.94: W = (36.94, 24.94).
+// The upward triangle of P alone gave W' = (75.4, 100), the downward
+// permanent load lost; both shapes of P added to ΔR's own conversion (60,
+// 100) gave W = (41.41, 28.94), area 140.7 for the 123.76 of the factored
+// loads: the triangle of P counted over the whole room beside a trapezoid
+// that holds its load already.
+TEST(BreakwaterSlabLoads, PermanentLoadChangingSignInARoomIsFactoredOnItsBrokenLine) {
     auto d = breakwater();
     d->GouseiKajuuKanzan = GouseiKanzanKbn::Daikei;
     d->Hyoukou(HyoukouIchi::HWL) = -10;
@@ -793,55 +811,50 @@ TEST(BreakwaterSlabLoads, PermanentLoadChangingSignInARoomKeepsBothParts) {
     EXPECT_NEAR(P.Ten(2).Chi(1), 0, 1e-9);
     EXPECT_NEAR(P.Ten(2).Moto(0), -32.3, 1e-9);
     EXPECT_NEAR(P.Ten(2).Moto(1), -64.6, 1e-9);
-    // As the combination takes it (and the combined-load figure draws it):
-    // one trapezoid, both parts added.
-    const auto combined = combinedPermanentLoad(*d, 0);
-    EXPECT_LT(combined.TotsuIdx, 0);
-    EXPECT_NEAR(combined.Ten(2).Chi(0), -16.9, 1e-9);
-    EXPECT_NEAR(combined.Ten(2).Chi(1), -64.6, 1e-9);
-    EXPECT_DOUBLE_EQ(combined.Ten(2).Moto(0), 0);
-    EXPECT_NEAR(combined.MinChi, -64.6, 1e-9);
     const auto& dR = d->TeibanDeltaR;
     EXPECT_LT(dR.TotsuIdx, 0);
-    EXPECT_NEAR(dR.Ten(2).Chi(0), 60, 1e-9);
+    EXPECT_NEAR(dR.Ten(2).Chi(0), 20, 1e-9);
+    EXPECT_NEAR(dR.Ten(2).Chi(2), 100, 1e-9);
     EXPECT_NEAR(dR.Ten(2).Chi(1), 100, 1e-9);
     const auto& Wc = d->TeibanGouseiKajuu;
-    EXPECT_NEAR(Wc.Ten(2).Chi(0), 43.1, 1e-9);
-    EXPECT_NEAR(Wc.Ten(2).Chi(1), 35.4, 1e-9);
+    EXPECT_EQ(Wc.TenSuu, 2);
+    for (int k = 0; k <= 2; ++k) EXPECT_NEAR(Wc.Ten(2).Chi(k), 35.4, 1e-9) << k;
     const auto& W = d->TeibanSekkeiKajuuW;
-    EXPECT_NEAR(W.Ten(2).Chi(0), 41.41, 1e-9);
-    EXPECT_NEAR(W.Ten(2).Chi(1), 28.94, 1e-9);
+    EXPECT_LT(W.TotsuIdx, 0);
+    EXPECT_NEAR(W.Ten(2).Chi(0), 36.94, 1e-9);
+    EXPECT_NEAR(W.Ten(2).Chi(1), 24.94, 1e-9);
     EXPECT_EQ(W.Ten(2).Mei1(0), "1.1D\\D0+1.0ΔR+1.0U");
+    EXPECT_EQ(W.Ten(2).Mei1(1), "1.1D\\D0+1.0ΔR+1.0U");
 }
 
 // The calm reaction ends on the seaward footing 0.04 m from its tip, the
-// wave's reaction far landward of it: the footing's permanent load P holds
-// the calm reaction converted with its break, and the reaction under the
-// wave falls by that same converted reaction, so the limit of the fall
-// reads the calm reaction from the same conversion.
+// wave's reaction far landward of it: the footing's loads are combined and
+// factored at its tip, at the break and at its root, each with the calm
+// reaction of that point in the limit of the fall, and the factored line
+// is converted once.
 //
 // The breakwater slab with a seaward footing 1.0 wide (span 0 from 0 to
 // 1.0), no water under the slab (H.W.L at the bottom), armour of 20 on the
 // footing (no footing weight): D = -20 across it. Calm reaction from the
 // landward end, 100 where it ends at 0.04 and rising 20 per metre: 119.2 at
-// the root. No uplift. The trapezoid of equal area keeping the larger end:
-//   R  (0, 100 at 0.04, 119.2): A = r(100 x 0.04/2) + r((100 + 119.2) x
-//      0.96/2) = 2.0 + 105.22 = 107.22, tip 2 x 107.22 - 119.2 = 95.24;
-//   D0 = D + R (-20, 80, 99.2) changes sign left of the break, not convex
-//      (80 < 99.2): A = r(0.04 x 80/2) + r((80 + 99.2) x 0.96/2) = 1.6 +
-//      86.02 = 87.62, tip 2 x 87.62 - 99.2 = 76.04; P = (76.04, 99.2) and
-//      (-20, 0), together (56.04, 99.2);
-//   ΔR' = R' - R = (0, -100, -119.2) with R' = 0 on the footing: ΔR =
-//      (-95.24, -119.2), the calm reaction's conversion turned down.
-// W' = P + ΔR = (-39.20, -20.00): downward with a downward change, so the
-// self-weight takes 0.9 and the change 1.2, limited by 1.1 |R|:
-//   tip:  1.1 x 95.24 = 104.764 < 1.2 x 95.24: W = -104.764 + 0.9 x 56.04
-//         = -54.328 -> -54.33;
-//   root: 1.1 x 119.2 = 131.12 < 1.2 x 119.2: W = -131.12 + 0.9 x 99.2 =
-//         -41.84.
-// With the calm reaction of the tip itself, 0, the term was 0 and W at the
-// tip 0.9 x 56.04 = +50.44: the footing lost its downward load.
-TEST(BreakwaterSlabLoads, CalmReactionEndingNearTheFootingTipLimitsTheFallAsPHoldsIt) {
+// the root. No uplift, R' = 0 on the footing.
+//   D0 = D + R: -20, 80 (at 0.04), 99.2; ΔR' = -R: 0, -100, -119.2;
+//   W' = D0 + ΔR' = -20 throughout (downward).
+//   tip:   ΔR' = 0 against W' downward: self-weight 0.9, change 0.8, uplift
+//          0.7: W = 0.9 x -20 = -18;
+//   break: ΔR' and W' downward: 0.9, change 1.2 limited by 1.1 |R| (110 <
+//          120): W = -110 + 0.9 x 80 = -38;
+//   root:  1.1 x 119.2 = 131.12 < 143.04: W = -131.12 + 0.9 x 99.2 = -41.84.
+//   One sign, not convex (38 < 41.84); the trapezoid of equal area keeping
+//   the root: A = r((-18 - 38) x 0.04/2) + r((-38 - 41.84) x 0.96/2) =
+//   -1.12 - 38.32 = -39.44, tip 2 x -39.44 / 1.0 + 41.84 = -37.04.
+// The cantilever moment of (-37.04, -41.84), (2 x 37.04 + 41.84)/6 = 19.32,
+// is above that of the real loads, 0.9 x 20 / 2 + 0.2 x 0.96^2 x (119.2/2 -
+// 19.2/3) = 9 + 9.81 = 18.81 kN·m/m. With the calm reaction converted on
+// its own and the two shapes of P added, the tip took -54.33 (a moment of
+// 25.08); with the unconverted tip's calm reaction 0 in a limit on converted
+// loads, +50.44 upward.
+TEST(BreakwaterSlabLoads, CalmReactionEndingNearTheFootingTipIsFactoredOnItsBrokenLine) {
     auto d = breakwater();
     d->GouseiKajuuKanzan = GouseiKanzanKbn::Daikei;
     zuv::test::layOutSlab(*d, {0, 2, 5, 9, 11}, 1.0, 0.0);
@@ -853,18 +866,93 @@ TEST(BreakwaterSlabLoads, CalmReactionEndingNearTheFootingTipLimitsTheFallAsPHol
     Cal_TeibanKajuu(*d, 1, 0);
     expectDesignLoadActsAsTheCombination(*d);
 
-    const auto& P = d->TeibanEizokuKajuu;
-    ASSERT_EQ(P.TotsuIdx, 0);
-    EXPECT_NEAR(P.Ten(0).Chi(0), 76.04, 1e-9);
-    EXPECT_NEAR(P.Ten(0).Moto(0), -20, 1e-9);
-    EXPECT_NEAR(d->TeibanDeltaR.Ten(0).Chi(0), -95.24, 1e-9);
-    EXPECT_NEAR(d->TeibanDeltaR.Ten(0).Chi(1), -119.2, 1e-9);
     const auto& Wd = d->TeibanGouseiKajuu;
-    EXPECT_NEAR(Wd.Ten(0).Chi(0), -39.2, 1e-9);
-    EXPECT_NEAR(Wd.Ten(0).Chi(1), -20.0, 1e-9);
+    EXPECT_EQ(Wd.TenSuu, 0);
+    EXPECT_NEAR(Wd.Ten(0).X(2), 0.04, 1e-9);
+    for (int k = 0; k <= 2; ++k) EXPECT_NEAR(Wd.Ten(0).Chi(k), -20.0, 1e-9) << k;
     const auto& W = d->TeibanSekkeiKajuuW;
-    EXPECT_LE(W.Ten(0).Chi(0), 0.0);
-    EXPECT_NEAR(W.Ten(0).Chi(0), -54.33, 1e-9);
+    EXPECT_NEAR(W.Ten(0).Chi(0), -37.04, 1e-9);
     EXPECT_NEAR(W.Ten(0).Chi(1), -41.84, 1e-9);
-    EXPECT_EQ(W.Ten(0).Mei1(0), "0.9D\\D0-1.1|R|+0.7U");
+    EXPECT_EQ(W.Ten(0).Mei1(0), "0.9D\\D0+0.8ΔR+0.7U");
+    EXPECT_EQ(W.Ten(0).Mei1(1), "0.9D\\D0-1.1|R|+0.7U");
+}
+
+// A room where the calm reaction ends and neither reaction reaches its far
+// wall: at that wall ΔR = 0 and the real load is the factored permanent
+// load, the same as in the room beyond, which the partition pull-out reads
+// as the largest downward end. No water under the slab (H.W.L at the
+// bottom), the calm reaction 140 at the seaward edge to 0 at 7.0 (40 at x =
+// 5), the wave's 100 to 0 at 3.5 (ending in room 1), no uplift; factors
+// self-weight 1.1 / 0.9 (D), change 1.2 / 0.8 (D), γR 1.1. In room 2 (5..9):
+//   x = 5: D0 = -64.6 + 40 = -24.6, ΔR' = -40, W' = -64.6, both downward:
+//          the change limited by 1.1 x 40 = 44 < 48: W = -44 + 0.9 x -24.6
+//          = -66.14;
+//   x = 7 and 9: D0 = -64.6, ΔR' = 0 against W' = -64.6 downward: W = 0.9 x
+//          -64.6 = -58.14.
+//   One sign, not convex, the larger end kept: A = (-66.14 - 58.14) x 2/2 +
+//   -58.14 x 2 = -240.56, the far end 2 x -240.56/4 + 66.14 = -54.14, no
+//   more than the real -58.14 there and in room 3 (0.9 x -64.6).
+// So the largest downward end stays a real load at a wall (66.14 at x = 5,
+// 58.14 beyond). With the loads converted one by one and added, room 2
+// took P = (-44.6, -64.6) (D0's trapezoid keeping -64.6: A = -89.2 - 129.2
+// = -218.4, 2 x -218.4/4 + 64.6) and ΔR = (-40, 20) (keeping -40: 2 x
+// -40/4 + 40), and at x = 5 W = -44 + 0.9 x -44.6 = -84.14, a largest end
+// 18 kN/m2 above any real load at a wall.
+TEST(BreakwaterSlabLoads, WallBeyondBothReactionsKeepsNoMoreThanItsRealLoad) {
+    auto d = breakwater();
+    d->GouseiKajuuKanzan = GouseiKanzanKbn::Daikei;
+    d->Hyoukou(HyoukouIchi::HWL) = -10;
+    d->HanryokuData(17, 0) = {140, 0, 7.0, 2};
+    d->HanryokuData(1, 0) = {100, 0, 3.5, 2};
+    setWaveFactors(*d, {1.1, 0.9, 1.2, 0.8, 1.3, 0.7, 1.1});
+    Cal_TeibanKajuu(*d, 1, 0);
+    expectDesignLoadActsAsTheCombination(*d);
+    const auto& W = d->TeibanSekkeiKajuuW;
+    EXPECT_NEAR(W.Ten(2).Chi(0), -66.14, 1e-9);
+    EXPECT_NEAR(W.Ten(2).Chi(1), -54.14, 1e-9);
+    EXPECT_NEAR(W.Ten(3).Chi(0), -58.14, 1e-9);
+    EXPECT_NEAR(W.Ten(3).Chi(1), -58.14, 1e-9);
+}
+
+// A record splits one span into two shapes. When the design load of the
+// span where the calm reaction ends changes sign there while the reaction
+// change is split where the wave's reaction ends, the wave's span keeps the
+// split and each end of the calm reaction's span the shape of the larger
+// value. No water under the slab, unit factors, no uplift. Calm reaction
+// from the landward end, 20 where it ends at 3.0 rising to 60 at 11 (30 at
+// 5, 40 at 7, 50 at 9); the wave's 140 at the seaward edge to 0 at 7.0
+// (100 at 2, 80 at 3, 40 at 5).
+//   Room 1 (2..5): D0 = -64.6 + R = -64.6, -44.6 (at 3), -34.6; ΔR' = 100,
+//   60, 10; W = W' = 35.4, 15.4, -24.6: the sign changes right of the
+//   break, not convex (15.4 < 35.4). A1 = (15.4 + 35.4) x 1/2 = 25.4, A2 =
+//   2 x 15.4/2 = 15.4 (the right part a triangle), w' = 2 x 40.8/3 - 35.4 =
+//   -8.2: the upward shape (35.4, -8.2) and the downward (0, -24.6).
+//   Room 2 (5..9): ΔR' = 40 - 30, 0 - 40, 0 - 50 = 10, -40, -50 changes
+//   sign left of the break, not convex (40 < 50): A = 2 x -40/2 + (-40 -
+//   50) x 2/2 = -130, w' = 2 x -130/4 + 50 = -15: (10, 0) and (-15, -50),
+//   split.
+// So room 2 keeps the split and room 1 takes 35.4 and -24.6.
+TEST(BreakwaterSlabLoads, CalmSpanSplitBesideASplitReactionChangeKeepsTheLargerShapeAtEachEnd) {
+    auto d = breakwater();
+    d->GouseiKajuuKanzan = GouseiKanzanKbn::Daikei;
+    d->Hyoukou(HyoukouIchi::HWL) = -10;
+    d->HanryokuData(17, 0) = {60, 20, 8.0, 1};
+    d->HanryokuData(1, 0) = {140, 0, 7.0, 2};
+    Cal_TeibanKajuu(*d, 1, 0);
+    expectDesignLoadActsAsTheCombination(*d);
+    const auto& Wd = d->TeibanGouseiKajuu;
+    EXPECT_EQ(Wd.TenSuu, 1);
+    EXPECT_NEAR(Wd.Ten(1).Chi(0), 35.4, 1e-9);
+    EXPECT_NEAR(Wd.Ten(1).Chi(2), 15.4, 1e-9);
+    EXPECT_NEAR(Wd.Ten(1).Chi(1), -24.6, 1e-9);
+    const auto& dR = d->TeibanDeltaR;
+    EXPECT_EQ(dR.TotsuIdx, 2);
+    EXPECT_NEAR(dR.Ten(2).Moto(0), -15, 1e-9);
+    const auto& W = d->TeibanSekkeiKajuuW;
+    EXPECT_EQ(W.TotsuIdx, 2);
+    EXPECT_NEAR(W.Ten(1).Chi(0), 35.4, 1e-9);
+    EXPECT_NEAR(W.Ten(1).Chi(1), -24.6, 1e-9);
+    EXPECT_DOUBLE_EQ(W.Ten(1).Moto(0), 0);
+    EXPECT_DOUBLE_EQ(W.Ten(1).Moto(1), 0);
+    EXPECT_EQ(W.Ten(1).Mei1(1), "1.0D\\D0+1.0ΔR+1.0U");
 }

@@ -170,8 +170,12 @@ void Out_ZuTeibanDeltaR(const DesignData& d, ReportFile& report, const loads::Te
     writeHeading(report, "4行.pfm", 1, name, 2, "荷重の組み合わせ(底版反力)");
     writeReaction(report, d, "波浪時 R '", reactionSides(d, direction),
                   reactionOf(d.HanryokuData(loadCase, direction)));
-    writeConversion(report, d, k.dRw, "ΔＲの不規則な形状を等分布荷重および三角形分布荷重に換算する",
-                    direction);
+    // The derivation of the conversion of ΔR' where the wave's reaction
+    // ends; where the calm reaction ends, ΔR' is not converted on its own
+    // (the design load of that span is converted once).
+    if (k.dRw.TenSuu != k.R.TenSuu)
+        writeConversion(report, d, k.dRw,
+                        "ΔＲの不規則な形状を等分布荷重および三角形分布荷重に換算する", direction);
 
     const auto& R = k.R;
     const auto& Rw = k.Rw;
@@ -195,10 +199,9 @@ void Out_ZuTeibanDeltaR(const DesignData& d, ReportFile& report, const loads::Te
 void Out_ZuTeibanW(const DesignData& d, ReportFile& report, const loads::TeibanKumiaiKajuu& k,
                    int loadCase, int direction) {
     const std::string name = limitCaseName(d, loadCase);
-    // The permanent load as W' and W take it at each point: P after its
-    // conversion (with the calm reaction ending inside a room, D0's broken
-    // line beside W' showed loads the combination does not hold there).
-    const auto& D0 = k.P;
+    // The permanent load as W' and W take it at each point: D0 with the
+    // break of the calm reaction, beside ΔR and W' broken at the same span.
+    const auto& D0 = k.D0;
     const auto& dR = k.dR;
     const auto& U = k.U;
     const auto& Wc = k.Wc;

@@ -61,7 +61,7 @@ void Out_ZuTeibanDeltaR(const data::DesignData& d, data::ReportFile& report,
                         const loads::TeibanKumiaiKajuu& k, int loadCase, int direction);
 
 // Combined and design load of a limit-state wave case, figure only: "KBW" &
-// case & direction (P, ΔR, U, W', W with its formula texts, of `k`).
+// case & direction (D0, ΔR, U, W', W with its formula texts, of `k`).
 void Out_ZuTeibanW(const data::DesignData& d, data::ReportFile& report,
                    const loads::TeibanKumiaiKajuu& k, int loadCase, int direction);
 
