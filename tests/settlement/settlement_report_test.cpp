@@ -1368,6 +1368,44 @@ TEST(SettlementCalc, TotalHeightNotAboveTheBottomSlabIsRefused) {
     EXPECT_TRUE(std::filesystem::exists(dir / "FT.pdt"));
 }
 
+// The height typed in cm against the slab handed over in m, at the boundary:
+// a height equal to the slab leaves the walls no height and is refused
+// whatever the slab, one 0.01 cm above it is checked. Taken as cm x 0.01 in
+// binary, 35, 57, 70 and 115 cm came a unit of the last place above slabs of
+// 0.35, 0.57, 0.7 and 1.15 m and passed, while 75, 77.5 and 80 cm were
+// refused.
+TEST(SettlementCalc, TotalHeightEqualToTheSlabIsRefusedWhateverTheSlab) {
+    struct Case {
+        double slab;        // m, as the hand-over gives it
+        const char* equal;  // the same height typed in cm
+        const char* above;  // 0.01 cm higher
+        const char* shown;  // both as the message shows them (cm)
+    } cases[] = {{0.35, "35", "35.01", "35.00"},    {0.57, "57", "57.01", "57.00"},
+                 {0.7, "70", "70.01", "70.00"},     {0.75, "75", "75.01", "75.00"},
+                 {0.775, "77.5", "77.51", "77.50"}, {0.8, "80", "80.01", "80.00"},
+                 {1.15, "115", "115.01", "115.00"}, {2.05, "205", "205.01", "205.00"}};
+    for (const auto& c : cases) {
+        for (const bool above : {false, true}) {
+            TempDir dir;
+            SettlementData d = caisson(dir);
+            d.Sunpou(SunpouIchi::Teiban) = c.slab;
+            FormState f = form("", "0.05");
+            f.txtZT = above ? c.above : c.equal;
+            ScriptedPrompt prompt;
+            const CalcOutcome outcome = cmdCal_Click(d, f, prompt, kClock);
+            if (above) {
+                EXPECT_NE(outcome, CalcOutcome::InputError) << f.txtZT;
+                EXPECT_TRUE(std::filesystem::exists(dir / "FT.pdt")) << f.txtZT;
+                continue;
+            }
+            EXPECT_EQ(outcome, CalcOutcome::InputError) << f.txtZT;
+            expectOneDataError(prompt, std::string("全高（") + c.shown + " cm）が底版厚（" +
+                                           c.shown + " cm）以下です。\r全高を再入力してください");
+            EXPECT_FALSE(std::filesystem::exists(dir / "FT.pdt")) << f.txtZT;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace zuv::settlement
 
