@@ -11,9 +11,10 @@
 //     crossing), 1 any other stop.
 //
 //   fuutou-calc --cases SAMPLE_DIR OUT_DIR
-//     Writes one work folder a case into OUT_DIR (which must not exist): the
-//     hand-over of a bundled sample by the main program's writer and the .FTW
-//     of a check by the settlement program's own writer.
+//     Writes one work folder a case into OUT_DIR (which must not exist; its
+//     absolute path goes into each DataPath.Dat): the hand-over of a bundled
+//     sample by the main program's writer and the .FTW of a check by the
+//     settlement program's own writer.
 #include <cmath>
 #include <cstdio>
 #include <exception>
@@ -160,7 +161,8 @@ int main(int argc, char** argv) {
     try {
         const std::vector<std::string> args(argv + 1, argv + argc);
         if (args.size() == 1 && args[0] != "--cases") return runFolder(args[0]);
-        if (args.size() == 3 && args[0] == "--cases") return writeCases(args[1], args[2]);
+        if (args.size() == 3 && args[0] == "--cases")
+            return writeCases(args[1], fs::absolute(args[2]));
         std::cerr << "usage: fuutou-calc FOLDER\n       fuutou-calc --cases SAMPLE_DIR OUT_DIR\n";
         return 2;
     } catch (const std::exception& e) { std::cerr << "fuutou-calc: " << e.what() << "\n"; }
