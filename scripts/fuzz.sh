@@ -16,11 +16,45 @@
 #
 # TARGET names the targets to fuzz (fuzz_viewer_report ...); none: every one.
 #
+# --syntax only compiles, with clang and the flags of the fuzzing build, every
+# source the targets are built from, for syntax only and in the unity batches
+# of the main build (into build-fuzz-syntax/ or $ZUV_FUZZ_DIR): what clang
+# refuses and the main build's compiler takes stops the fuzzing build, and
+# this finds it in a few processor-minutes (the test
+# Build.FuzzTargetsCompileWithClang). Exit status 0 all compile, 1 one does
+# not, 77 no clang.
+#
 #   scripts/fuzz.sh [MINUTES | SECONDSs] [TARGET...]
+#   scripts/fuzz.sh --syntax
 set -uo pipefail
 cd "$(dirname "$0")/.."
 source scripts/jobs.sh
 jobs=$(zuv_jobs)
+
+if [[ ${1:-} == --syntax ]]; then
+  command -v clang++ >/dev/null || { echo "no clang++: nothing compiled"; exit 77; }
+  build=${ZUV_FUZZ_DIR:-build-fuzz-syntax}
+  generator=()
+  command -v ninja >/dev/null && generator=(-G Ninja)
+  if ! CC=clang CXX=clang++ cmake -S tools/fuzz -B "$build" "${generator[@]}" \
+       -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZUV_UNITY=ON -DZUV_UNITY_BATCH="${ZUV_UNITY_BATCH:-16}" \
+       -DCMAKE_CXX_COMPILER_LAUNCHER="$PWD/tools/fuzz/syntax_only.sh" >"$build.log" 2>&1; then
+    cat "$build.log" >&2
+    echo "   the fuzz targets do not configure with clang" >&2
+    exit 1
+  fi
+  # Every object once: the support sources compiled into each target are
+  # the same source with the same flags.
+  mapfile -t objects < <(cmake --build "$build" -- -t targets all 2>/dev/null |
+    sed -n 's/^\(.*\.o\): CXX_COMPILER.*/\1/p' | awk '{k = $0; sub(/^.*\.dir\//, "", k)} !seen[k]++')
+  if [ ${#objects[@]} -eq 0 ]; then
+    echo "   no source of the fuzz targets found in $build (the syntax check needs Ninja)" >&2
+    exit 1
+  fi
+  echo "== compiling the ${#objects[@]} sources of the fuzz targets with $(clang++ --version | head -1)"
+  cmake --build "$build" -j"$jobs" -- -k 0 "${objects[@]}" || exit 1
+  exit 0
+fi
 duration=${1:-1}
 shift $(($# > 0 ? 1 : 0))
 chosen=("$@")

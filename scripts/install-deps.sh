@@ -8,7 +8,7 @@
 set -euo pipefail
 pkgs=(g++ cmake make ninja-build pkg-config googletest libgtest-dev libgmock-dev libbenchmark-dev
       libeigen3-dev qt6-base-dev qt6-translations-l10n fonts-noto-cjk libqpdf-dev poppler-utils clang-format universal-ctags
-      locales)
+      locales clang)
 locales=(de_DE fr_FR ja_JP)
 for arg in "$@"; do
   case "$arg" in

@@ -7,6 +7,14 @@
 # arrangement, so there the corrected run stops at once (exit status 3, no
 # file) on both sides.
 #
+# The settlement program's outputs are compared too, where both builds hold
+# fuutou-calc beside zuv-calc: each writes the hand-over cases of the
+# samples with its own writers (fuutou-calc --cases: full sections that pass
+# in both methods, cracked sections across and along the face line, a
+# crossing in the first interval), runs its check on them, and the hand-over,
+# the .FTW, FT.pdt (but its date line), F連力図.pzk and the printed messages
+# are compared.
+#
 # usage: tools/compare_outputs.sh BEFORE/zuv-calc AFTER/zuv-calc [SAMPLE_DIR]
 #   Each zuv-calc reads the shipped tables of its own folder. Exit status 0
 #   when every output is the same, 1 when one differs (named, with its first
@@ -14,7 +22,7 @@
 set -euo pipefail
 
 if [[ $# -lt 2 ]]; then
-  sed -n '2,14p' "$0" >&2
+  sed -n '2,21p' "$0" >&2
   exit 2
 fi
 before=$(realpath "$1")
@@ -70,5 +78,35 @@ for zuv in "$samples"/*.zuv; do
     fi
   done
 done
+
+# The settlement program's cases.
+settle_before=$(dirname "$before")/fuutou-calc
+settle_after=$(dirname "$after")/fuutou-calc
+if [[ -x $settle_before && -x $settle_after ]]; then
+  for side in before after; do
+    exe=$settle_before
+    [[ $side == after ]] && exe=$settle_after
+    cases="$work/$side-settlement"
+    "$exe" --cases "$samples" "$cases"
+    for dir in "$cases"/*/; do
+      dir=${dir%/}
+      set +e
+      "$exe" "$dir" >"$dir.stdout" 2>"$dir.stderr"
+      echo "exit $?" >>"$dir.stdout"
+      set -e
+      sed -i "s|$cases|CASES|g" "$dir.stdout" "$dir.stderr" "$dir/DataPath.Dat"
+      find "$dir" -maxdepth 1 -type f -iname '*.pdt' -exec sed -i '2d' {} +
+    done
+  done
+  compared=$((compared + $(find "$work/after-settlement" -type f | wc -l)))
+  if ! diff -r -q "$work/before-settlement" "$work/after-settlement" >"$work/diff" 2>&1; then
+    echo "the settlement program's cases: these files differ:" >&2
+    head -5 "$work/diff" >&2
+    status=1
+  fi
+else
+  echo "the settlement program's outputs are not compared: fuutou-calc is missing beside" \
+    "$([[ -x $settle_before ]] && echo "$after" || echo "$before")" >&2
+fi
 echo "$compared files compared; $([[ $status == 0 ]] && echo "all the same" || echo "some differ")"
 exit $status

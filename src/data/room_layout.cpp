@@ -66,7 +66,7 @@ int16_t Get_ShitsuType(const DesignData& d, TeitouHaatsu mode) {
 
 bool hasRebarLocation(const DesignData& d, const RebarLocation& at) {
     const auto [loc, set] = at;
-    const auto in = [loc](int first, int last) { return loc >= first && loc <= last; };
+    const auto in = [loc = loc](int first, int last) { return loc >= first && loc <= last; };
     const int across = d.Shitsusuu(ShitsusuuIchi::Chokkaku);
     const int along = d.Shitsusuu(ShitsusuuIchi::Heiko);
     if (set == 1)

@@ -339,10 +339,16 @@ void writeCrackedSectionPages(data::ReportFile& rep, const SettlementData& d) {
     const auto& C = d.AsshukuAo;
     const auto& A = d.RenryokuA;
 
+    // The cracked section opens a page; its parts follow one another as far
+    // as each page takes them (a page each left the heading alone on its
+    // page and most pages half empty). The two tables are tables of the
+    // viewer: their header repeats on a page they continue on, and the
+    // heading before the first stays with its header.
     rep.pageBlock("F-2説.pfm");
     rep.field(0, d.KentouHoukou == ShitsusuuIchi::Heiko ? "法線平行方向" : "法線直角方向");
 
-    rep.pageBlock("FH1-H.pfm");
+    rep.tableHeader("FH1-H.pfm");
+    rep.block("FH1-H.pfm");
     for (int r = 1; r <= N; ++r) {
         rep.block("FH1-B.pfm");
         rep.field(0, 4, 0, r);
@@ -362,7 +368,7 @@ void writeCrackedSectionPages(data::ReportFile& rep, const SettlementData& d) {
     rep.field(4, 8, 2, d.GoukeiNAs);
     rep.endTableHeader();
 
-    rep.pageBlock("FH2-S.pfm");
+    rep.block("FH2-S.pfm");
     rep.field(0, 6, 0, kPole);
     rep.block("3行.pfm");
     rep.field(1, "・引張側連力線");
@@ -401,7 +407,7 @@ void writeCrackedSectionPages(data::ReportFile& rep, const SettlementData& d) {
     }
     rep.endTableHeader();
 
-    rep.pageBlock("FH3.pfm");
+    rep.block("FH3.pfm");
     rep.field(0, "$S" + std::to_string(U) + "$Z");
     rep.field(1, "$S" + std::to_string(U + 1) + "$Z");
     rep.field(40, "$S" + std::to_string(U) + "'$Z");
@@ -426,7 +432,8 @@ void writeCrackedSectionPages(data::ReportFile& rep, const SettlementData& d) {
     rep.field(24, 8, 2, d.RuikeiNAs(U + 1));
     rep.field(27, 8, 2, d.KoutenAo);
 
-    rep.pageBlock("FH4-H.pfm");
+    rep.tableHeader("FH4-H.pfm");
+    rep.block("FH4-H.pfm");
     auto strip = [&](const char* tpl, int r, bool has02, double v02, double v03, double v04,
                      bool has05, double v05) {
         rep.block(tpl);
@@ -465,7 +472,7 @@ void writeCrackedSectionPages(data::ReportFile& rep, const SettlementData& d) {
 
     const double M = d.KentouMoment(d.KentouHoukou == ShitsusuuIchi::Heiko ? 1 : 2);
     const bool cOk = d.SigmaC < d.SigmaCA, sOk = d.SigmaS < d.SigmaSA;
-    rep.pageBlock("FH5.pfm");
+    rep.block("FH5.pfm");
     // A moment entered directly is used as typed.
     rep.field(0, 8, data::KetaOfValue(M, 2), M);
     rep.field(1, 13, 0, d.DanmenI);

@@ -489,7 +489,7 @@ void writeStressCheck(data::ReportFile& rep, const SettlementData& d, const Full
         rep.field(4, 12, data::KetaOfValue(f.M, 2), f.M);
     };
     if (d.KentouHouhou == SekkeiHouhouKbn::Kyoyou) {
-        rep.pageBlock("F-3A.pfm");
+        rep.block("F-3A.pfm");
         head();
         rep.field(74, 7, 2, f.sigma_c);
         rep.field(75, 7, 2, f.sigma_c_N);
@@ -510,7 +510,7 @@ void writeStressCheck(data::ReportFile& rep, const SettlementData& d, const Full
         rep.field(83, f.tensionOk ? "(OK)" : "(OUT)");
         rep.block(f.ok() ? "F-3OK.pfm" : "F-3OUT.pfm");
     } else {
-        rep.pageBlock("F-3B.pfm");
+        rep.block("F-3B.pfm");
         head();
         rep.field(50, 6, 2, d.Fck);
         rep.field(51, 4, 2, d.GammaC);
@@ -559,7 +559,10 @@ void writeFullSectionPages(data::ReportFile& rep, const SettlementData& d,
     rep.field(0, 6, 2, d.KatamochiSpan(dir));
     rep.field(4, 12, data::KetaOfValue(f.M, 2), f.M);
 
-    rep.pageBlock("3行.pfm");
+    // The section's tables follow the heading on its page, and the stress
+    // check the tables, as far as each page takes them: a page each left
+    // the first page with the heading alone.
+    rep.block("3行.pfm");
     rep.field(0, " ・断面の中立軸");
     rep.field(1, "   y:ケーソン下端から図心までの距離 (m)");
 

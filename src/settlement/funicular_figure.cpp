@@ -102,6 +102,11 @@ SectionWidths sectionWidths(const SettlementData& d) {
     return w;
 }
 
+// How far right of the level lines' ends a level text stands whose interval
+// is too short for it: its upright text of size 50 then starts 5 units past
+// them.
+constexpr long kLevelTextBeside = 55;
+
 // Figure units a metre of the section. The section is drawn 2000 units high
 // (2000 units long with one room across where it is longer than high).
 double sectionScale(const SettlementData& d, const SectionWidths& w) {
@@ -115,9 +120,10 @@ double sectionScale(const SettlementData& d, const SectionWidths& w) {
     // of 32767: the scale is lowered for both halves alike until the section
     // fits with, right of it, the 300 units to the baseline, the funicular
     // diagram (at most 2000 units, its ordinate scale rounded to 0.001) and
-    // the 200 of the level lines, and the rounding of the pieces. The drawing
+    // the 200 of the level lines and the texts beside them, and the rounding
+    // of the pieces. The drawing
     // keeps its proportions, and the viewer fits it to its page.
-    constexpr double kSectionRoom = 32767 - 500 - 300 - 2000 - 200 - 67;
+    constexpr double kSectionRoom = 32767 - 500 - 300 - 2000 - 200 - kLevelTextBeside - 67;
     if (S * widthDrawn > kSectionRoom) S = kSectionRoom / widthDrawn;
     // Below 0.001 units a metre (a section thousands of kilometres across or
     // high) the walls would be drawn as points: no figure of the section.
@@ -325,16 +331,42 @@ void drawLevelDimensions(Figure& fig, const SettlementData& d, const Diagram& g,
     fig.L(xb, y0, xe, y0);
     fig.L(xb, g.y1c, xe, g.y1c);
     fig.Y(xd, g.y1c, xd, y0, -25, 1);
-    fig.K(xd, rnd(g.A1 / 4.0 + y0 + half(t1)), 50, 90, t1);
     fig.L(xb, yNA, xe, yNA);
     fig.Y(xd, g.y1c, xd, yNA, 25, 2);
-    fig.K(xd, rnd(S * (BH1 / 2 + d.ChuuritsuY) / 200 + y0 + half(tY)), 50, 90, tY);
     fig.L(xb, yN, xe, yN);
     fig.Y(xd, yNA, xd, yN, 25, 2);
-    fig.K(xd, rnd(yb - S * (BHN / 2 + d.ChuuritsuX) / 200 + half(tX)), 50, 90, tX);
     fig.L(xb, yb, xe, yb);
     fig.Y(xd, yN, xd, yb, -25, 1);
-    fig.K(xd, rnd(S * (H - BHN / 400) + y0 + half(tN)), 50, 90, tN);
+    // Each text upright left of its dimension line, centred on its interval
+    // (top, bottom, centre). One that does not fit between the arrowheads of
+    // its interval (a neutral axis 32 cm from the centre of the last layer)
+    // would stand over the arrowheads and the level lines: it goes right of
+    // the lines' ends instead, and below any text put there before it, so
+    // that two short intervals one under the other do not print their texts
+    // as one number ("35" over "64" read "3564").
+    struct LevelText {
+        const std::string& text;
+        long top, bottom;
+        double centre;
+    };
+    const LevelText texts[] = {
+        {t1, y0, g.y1c, g.A1 / 4.0 + y0},
+        {tY, g.y1c, yNA, S * (BH1 / 2 + d.ChuuritsuY) / 200 + y0},
+        {tX, yNA, yN, yb - S * (BHN / 2 + d.ChuuritsuX) / 200},
+        {tN, yN, yb, S * (H - BHN / 400) + y0},
+    };
+    constexpr double kArrowheads = 2 * 25, kGap = 10;
+    double besideBottom = -1e9;  // the foot of the last text put right of the lines
+    for (const LevelText& t : texts) {
+        const double length = 2 * half(t.text);
+        if (length + kArrowheads <= static_cast<double>(t.bottom - t.top)) {
+            fig.K(xd, rnd(t.centre + half(t.text)), 50, 90, t.text);
+            continue;
+        }
+        const double top = std::max(t.centre - half(t.text), besideBottom + kGap);
+        besideBottom = top + length;
+        fig.K(xe + kLevelTextBeside, rnd(besideBottom), 50, 90, t.text);
+    }
 
     // The crossing ordinate below the diagram.
     const long xk = rnd(F * d.KoutenAo + xb);
@@ -400,6 +432,10 @@ void Out_RenryokuZu(data::ReportFile& rep, const SettlementData& d) {
     data::FigureFile file(rep, "$0", "", name, name, 30);
     Figure fig(&file);
     fig.K(100, 300, 100, 0, "連力線図");
+    // The section's dimensions are in mm as the hand-over gives them, the
+    // levels and ordinates of the diagram in cm as the layers and the
+    // tables have them: each says its unit.
+    fig.K(600, 300, 50, 0, "（寸法の単位　断面: mm　連力線図: cm）");
     drawFunicular(fig, d);
     file.Write_ZuClose();
 }

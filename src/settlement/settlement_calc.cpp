@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "data/codes.h"
+#include "data/held_decimal.h"
 #include "data/report_file.h"
 #include "platform/file_ops.h"
 #include "platform/runtime_error.h"
@@ -151,8 +152,15 @@ std::optional<CalcOutcome> refusedInputs(const SettlementData& d, const RunInput
     // height or a negative one: their areas would enter the section with a
     // minus sign, the centroid may come out above the top and a tension
     // stress below zero would then pass the check.
+    //
+    // The height is typed in cm, the slab handed over in m. Converted on one
+    // side only they never meet exactly: a height of 70 cm over a 70 cm slab
+    // came to 0.7000000000000001 m and passed (walls 0.00 m high were then
+    // checked), while 75 cm came to 0.75 and was refused. The height is
+    // compared as the decimal number of metres a file would give back, the
+    // number the slab is.
     const double slab = d.Sunpou(data::codes::SunpouIchi::Teiban);
-    if (!(cmToM(in.ZT) - slab > 0))
+    if (!(data::HeldDecimal(cmToM(in.ZT)) > slab))
         return dataError(prompt, "全高（" + detail::keta(0, 2, in.ZT) + " cm）が底版厚（" +
                                      detail::keta(0, 2, mToCm(slab)) +
                                      " cm）以下です。\r全高を再入力してください");

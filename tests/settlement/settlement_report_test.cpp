@@ -44,14 +44,33 @@ FormState form(const std::string& moment, const std::string& keisuu) {
 
 std::vector<std::string> lines(const std::filesystem::path& p) { return readTextLines(p); }
 
-// The lines from the first one equal to `start` up to (not including) the
-// next page-opening line.
+// The blocks that open the parts of the report: the full section's heading
+// and stress check, the cracked section's heading, layers, funicular
+// polygons, crossing, areas and stresses.
+bool opensPart(const std::string& line) {
+    static const char* const parts[] = {"F-1説.pfm", "F-3A.pfm",  "F-3B.pfm",
+                                        "F-2説.pfm", "FH1-H.pfm", "FH2-S.pfm",
+                                        "FH3.pfm",   "FH4-H.pfm", "FH5.pfm"};
+    if (line.rfind("$0  ", 0) != 0 && line.rfind("$1  ", 0) != 0 && line.rfind("$H  ", 0) != 0)
+        return false;
+    return std::any_of(std::begin(parts), std::end(parts),
+                       [&](const char* p) { return line.compare(4, std::string::npos, p) == 0; });
+}
+
+// The lines of one part of the report: from the first line that opens the
+// block `start` ("$1  F-3A.pfm"; the same block written as "$0  F-3A.pfm"
+// where it goes on the page before it) up to (not including) the next
+// part's opening line (its block, or the start of its table).
 std::vector<std::string> page(const std::vector<std::string>& all, const std::string& start) {
-    auto it = std::find(all.begin(), all.end(), start);
+    const std::string name = start.substr(4);
+    auto it = std::find_if(all.begin(), all.end(), [&](const std::string& l) {
+        return l[1] != 'H' && opensPart(l) && l.compare(4, std::string::npos, name) == 0;
+    });
     std::vector<std::string> out;
     if (it == all.end()) return out;
-    out.push_back(*it);
-    for (++it; it != all.end() && it->rfind("$1  ", 0) != 0; ++it) out.push_back(*it);
+    out.push_back(start);
+    for (++it; it != all.end() && !opensPart(*it) && it->rfind("$1  ", 0) != 0; ++it)
+        out.push_back(*it);
     return out;
 }
 
@@ -747,6 +766,121 @@ TEST(SettlementCalc, FunicularFigureIsDrawnWhereTheSectionIs) {
     EXPECT_EQ(text(cs, "47.56")->v, (std::vector<long>{3237, 2850, 50, 50, 0, 3}));
 }
 
+// The report opens a page for the full section and for the cracked
+// section only; their parts follow one another as far as a page takes
+// them. A page each left the first page with the heading alone, the
+// cracked section's heading alone on its page and most pages half empty.
+// The cracked section's two tables of many rows (one a layer) are tables
+// whose header the viewer repeats on a page they continue on.
+TEST(SettlementCalc, PagesOpenOnlyForTheFullAndTheCrackedSection) {
+    struct Case {
+        const char* name;
+        const char* moment;
+        const char* keisuu;
+        int16_t method;
+        std::vector<std::string> opening;
+    } cases[] = {
+        {"full section passes", "", "0.05", 0, {"$1  F-1説.pfm"}},
+        {"cracked, allowable stress", "4000", "0", 0, {"$1  F-1説.pfm", "$1  F-2説.pfm"}},
+        {"cracked, limit state", "40000", "0.05", 1, {"$1  F-1説.pfm", "$1  F-2説.pfm"}},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        SettlementData d = caisson(dir);
+        FormState f = form(c.moment, c.keisuu);
+        f.OS = c.method;
+        ScriptedPrompt prompt;
+        ASSERT_NE(cmdCal_Click(d, f, prompt, kClock), CalcOutcome::InputError) << c.name;
+        const auto rep = lines(dir / "FT.pdt");
+        std::vector<std::string> opening;
+        for (const auto& l : rep)
+            if (l.rfind("$1", 0) == 0) opening.push_back(l);
+        EXPECT_EQ(opening, c.opening) << c.name;
+        if (c.opening.size() < 2) continue;
+        for (const char* header : {"FH1-H.pfm", "FH4-H.pfm"}) {
+            const auto at = std::find(rep.begin(), rep.end(), std::string("$H  ") + header);
+            ASSERT_NE(at, rep.end()) << c.name << ": " << header;
+            EXPECT_EQ(*(at + 1), std::string("$0  ") + header) << c.name;
+        }
+    }
+}
+
+// The level texts right of the funicular diagram (edge to centre of layer
+// 1, to the neutral axis, to the centre of the last layer, to the edge) are
+// read on paper: each stands clear of the others, of the level lines and of
+// the arrowheads of the dimension lines. A text centred on an interval
+// shorter than itself stood over the arrowheads and the lines (the 16 cm
+// from the neutral axis to the centre of the last layer below), and two
+// short intervals one under the other printed their texts as one number
+// ("35" over "64" read "3564"). The figure says the unit of each part.
+TEST(SettlementCalc, FunicularLevelTextsStandApartAndTheUnitsAreStated) {
+    struct Case {
+        const char* name;
+        std::vector<test::Layer> layers;
+        int beside;  // texts that do not fit their interval
+    } cases[] = {
+        // The neutral axis 165.85 cm above the edge, 15.85 above the centre
+        // of the last layer (300 cm).
+        {"one short interval", {{400, 0, 50}, {300, 20000, 0}, {300, 30000, 0}}, 1},
+        // A last layer of 70 cm: 35 cm to its centre (70 units, where "35"
+        // and its arrowheads take 100), and the neutral axis 59.68 cm above
+        // the edge, 25 above that centre: the two texts, centred 24.68
+        // units apart, are 50 long each.
+        {"two short intervals", {{400, 0, 20}, {300, 20000, 0}, {230, 2000, 0}, {70, 9000, 0}}, 2},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        SettlementData d = caisson(dir);
+        FormState f = form("4000", "0");
+        test::setLayers(f, c.layers);
+        ScriptedPrompt prompt;
+        ASSERT_EQ(cmdCal_Click(d, f, prompt, kClock), CalcOutcome::CrackedChecked) << c.name;
+        const auto cs = parseFigure(lines(dir / "F連力図.pzk"));
+        EXPECT_NE(text(cs, "（寸法の単位　断面: mm　連力線図: cm）"), nullptr);
+        // Upright texts of size 50 right of the diagram's baseline: a box
+        // 50 wide left of the anchor, 25 a character long up from it.
+        struct Box {
+            std::string text;
+            long left, right, top, bottom;
+        };
+        std::vector<Box> boxes;
+        long baseline = 0;
+        for (const auto& k : cs)
+            if (k.op == 'K' && k.v.size() >= 5 && k.v[4] == 90 && k.v[0] > 1000)
+                boxes.push_back({k.text, k.v[0] - 50, k.v[0],
+                                 k.v[1] - 25 * static_cast<long>(k.text.size()), k.v[1]});
+        for (const auto& l : cs)
+            if (l.op == 'L' && l.v[0] == l.v[2] && l.v[0] > baseline) baseline = l.v[0];
+        ASSERT_EQ(boxes.size(), 4u) << c.name;
+        long dimensionLine = 0;
+        int beside = 0;
+        for (const auto& y : cs)
+            if (y.op == 'Y' && y.v[0] == y.v[2] && y.v[0] > 1000) dimensionLine = y.v[0];
+        for (const Box& b : boxes) beside += b.left > dimensionLine;
+        EXPECT_EQ(beside, c.beside) << c.name;
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            const Box& b = boxes[i];
+            for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+                const Box& o = boxes[j];
+                EXPECT_FALSE(b.left < o.right && o.left < b.right && b.top < o.bottom &&
+                             o.top < b.bottom)
+                    << c.name << ": " << b.text << " over " << o.text;
+            }
+            for (const auto& l : cs) {
+                // A level line through the text.
+                if (l.op == 'L' && l.v[1] == l.v[3] && b.top < l.v[1] && l.v[1] < b.bottom &&
+                    std::min(l.v[0], l.v[2]) < b.right && b.left < std::max(l.v[0], l.v[2]))
+                    ADD_FAILURE() << c.name << ": a level line through " << b.text;
+                // An arrowhead (25 long) of a dimension line within the text.
+                if (l.op == 'Y' && l.v[0] == l.v[2] && b.left <= l.v[0] && l.v[0] <= b.right + 25)
+                    for (long end : {l.v[1], l.v[3]})
+                        if (b.top < end && end < b.bottom)
+                            ADD_FAILURE() << c.name << ": an arrowhead within " << b.text;
+            }
+        }
+    }
+}
+
 TEST(SettlementCalc, FunicularFigureDrawsTheHeightTheCheckUsed) {
     // The engineer checks a section 12 m high (txtZT 1200) of a caisson handed
     // over 10 m high: the section drawn and the funicular lines beside it are
@@ -1366,6 +1500,44 @@ TEST(SettlementCalc, TotalHeightNotAboveTheBottomSlabIsRefused) {
     ScriptedPrompt prompt;
     EXPECT_NE(cmdCal_Click(d, f, prompt, kClock), CalcOutcome::InputError);
     EXPECT_TRUE(std::filesystem::exists(dir / "FT.pdt"));
+}
+
+// The height typed in cm against the slab handed over in m, at the boundary:
+// a height equal to the slab leaves the walls no height and is refused
+// whatever the slab, one 0.01 cm above it is checked. Taken as cm x 0.01 in
+// binary, 35, 57, 70 and 115 cm came a unit of the last place above slabs of
+// 0.35, 0.57, 0.7 and 1.15 m and passed, while 75, 77.5 and 80 cm were
+// refused.
+TEST(SettlementCalc, TotalHeightEqualToTheSlabIsRefusedWhateverTheSlab) {
+    struct Case {
+        double slab;        // m, as the hand-over gives it
+        const char* equal;  // the same height typed in cm
+        const char* above;  // 0.01 cm higher
+        const char* shown;  // both as the message shows them (cm)
+    } cases[] = {{0.35, "35", "35.01", "35.00"},    {0.57, "57", "57.01", "57.00"},
+                 {0.7, "70", "70.01", "70.00"},     {0.75, "75", "75.01", "75.00"},
+                 {0.775, "77.5", "77.51", "77.50"}, {0.8, "80", "80.01", "80.00"},
+                 {1.15, "115", "115.01", "115.00"}, {2.05, "205", "205.01", "205.00"}};
+    for (const auto& c : cases) {
+        for (const bool above : {false, true}) {
+            TempDir dir;
+            SettlementData d = caisson(dir);
+            d.Sunpou(SunpouIchi::Teiban) = c.slab;
+            FormState f = form("", "0.05");
+            f.txtZT = above ? c.above : c.equal;
+            ScriptedPrompt prompt;
+            const CalcOutcome outcome = cmdCal_Click(d, f, prompt, kClock);
+            if (above) {
+                EXPECT_NE(outcome, CalcOutcome::InputError) << f.txtZT;
+                EXPECT_TRUE(std::filesystem::exists(dir / "FT.pdt")) << f.txtZT;
+                continue;
+            }
+            EXPECT_EQ(outcome, CalcOutcome::InputError) << f.txtZT;
+            expectOneDataError(prompt, std::string("全高（") + c.shown + " cm）が底版厚（" +
+                                           c.shown + " cm）以下です。\r全高を再入力してください");
+            EXPECT_FALSE(std::filesystem::exists(dir / "FT.pdt")) << f.txtZT;
+        }
+    }
 }
 
 }  // namespace

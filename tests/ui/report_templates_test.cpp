@@ -30,6 +30,7 @@
 #include "screenshot.h"
 #include "settlement/settlement.h"
 #include "settlement/settlement_fixture.h"
+#include "support/program_run.h"
 #include "support/report_capture.h"
 #include "support/sample_data.h"
 #include "support/temp_dir.h"
@@ -718,6 +719,40 @@ TEST(SettlementReportLayoutTest, ThePrintedFormulasHoldForTheirFigures) {
     EXPECT_TRUE(factors.contains(QStringLiteral("10000"))) << left.toStdString();
     EXPECT_NEAR(product, I->value.trimmed().toDouble(), 0.5)
         << rowText(*second, I->y).toStdString();
+}
+
+// The cracked-section report exported as the engineer prints it: the
+// full section (heading, two tables, stress check) on its page, the cracked
+// section's heading with the layer table it introduces, and the parts that
+// follow filling their pages. A page for each part printed 9 pages with the
+// report's and the cracked section's headings alone on theirs.
+TEST(SettlementReportLayoutTest, TheCrackedSectionKeepsItsHeadingAndFillsItsPages) {
+    zuv::test::TempDir dir;
+    crackedSettlementReport(dir.path());
+    const fs::path pdf = dir / "FT.pdf";
+    const PagesSummary s = exportPdf({dir / "FT.pdt"}, dir.path(), pdf, &shipped());
+    ASSERT_EQ(s.pagesPerReport.size(), 1u);
+    // The one-room section of 10 m: its full section's 16 table rows and
+    // the stress check take one page, the cracked section's 3 layers, 4
+    // polygon rows, the crossing and the areas another, the figure (at most
+    // half a page) and the stresses a third.
+    EXPECT_LE(s.pagesPerReport[0], 3);
+    // The page each text stands on, the contents page first.
+    const auto pageOf = [&](const QString& text) {
+        for (int page = 1; page <= s.pages(); ++page) {
+            const auto run = zuv::test::runCommand(
+                "pdftotext -enc UTF-8 -f " + std::to_string(page) + " -l " + std::to_string(page) +
+                " " + zuv::test::quoted(pdf) + " - 2>&1");
+            if (QString::fromStdString(run.output).remove(QLatin1Char(' ')).contains(text))
+                return page;
+        }
+        return 0;
+    };
+    const int heading = pageOf(QStringLiteral("3.引張側のコンクリートを無視した断面の検討"));
+    ASSERT_GT(heading, 0);
+    EXPECT_EQ(pageOf(QStringLiteral("各段の断面積")), heading);
+    EXPECT_EQ(pageOf(QStringLiteral("1.全断面を有効とした検討")),
+              pageOf(QStringLiteral("中立軸に関する断面二次モーメント")));
 }
 
 // The crossing of the two funicular lines: the page gives each line as

@@ -54,7 +54,9 @@ std::string rowBars(const DesignData& d, const data::RebarCell& cell) {
 
 void ultimateFields(ReportFile& r, const DesignData& d, const data::RebarCell& cell, int jcase,
                     const std::string& bars) {
-    const auto [p, c, loc, s] = cell;
+    // Named, not bound as a structured binding: the lambdas below use them,
+    // which clang before 16 refuses for a structured binding.
+    const int p = cell.p, c = cell.l, loc = cell.loc, s = cell.set;
     const bool ok = ultimateChecked(d, cell, jcase);
     momentField(r, 2, d, p, c, loc, jcase, s);
     depthField(r, 3, d, p, c, loc, s);
@@ -66,7 +68,9 @@ void ultimateFields(ReportFile& r, const DesignData& d, const data::RebarCell& c
 
 void crackFields(ReportFile& r, const DesignData& d, const data::RebarCell& cell,
                  const std::string& bars) {
-    const auto [p, c, loc, s] = cell;
+    // Named, not bound as a structured binding: the lambdas below use them,
+    // which clang before 16 refuses for a structured binding.
+    const int p = cell.p, c = cell.l, loc = cell.loc, s = cell.set;
     const bool ok = checked(d, cell, data::JoutaiKbn::Siyou);
     momentField(r, 2, d, p, c, loc, data::JoutaiKbn::Siyou, s);
     depthField(r, 3, d, p, c, loc, s);
