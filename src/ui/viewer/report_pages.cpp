@@ -35,6 +35,10 @@ QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 constexpr double kHeaderHeight = 26;  // layout units above the items
 constexpr double kFooterHeight = 20;
+// The least share of its height a figure is drawn in to stand on the page of
+// the heading or caption that introduces it (rather than leave them at the
+// foot of the page before).
+constexpr double kFigureKept = 0.85;
 
 // Where a page stands in the set: its number through the set (the contents
 // pages not counted) and its number within its report.
@@ -86,26 +90,14 @@ PlacedItem placedAt(int item, double y, double height, bool repeatedHeader = fal
     return placed;
 }
 
-// The caption of the table whose header block is item `header`: the
-// blocks written just before the table starts (a member's name, an empty
-// line, the line of the state that opened the page), outside any table, at
-// most four and no further back than a block that opened a page. Anything
-// else before them (a heading, an index entry, the end of another table, a
-// figure) ends the caption.
+// The caption of the table whose header block is item `header`: that of the
+// table's start (captionBefore), where the header block shows the start.
 std::vector<int> tableCaption(const std::vector<LayoutItem>& items, int header) {
-    std::vector<int> caption;
     int k = header - 1;
     // The start of the table (no room where its header block shows it).
     while (k >= 0 && items[k].height <= 0 && items[k].kind != ItemKind::TableStart) --k;
-    if (k < 0 || items[k].kind != ItemKind::TableStart || items[k].height > 0) return caption;
-    for (--k; k >= 0 && caption.size() < 4; --k) {
-        const LayoutItem& it = items[k];
-        if (it.height <= 0 && it.kind == ItemKind::Comment) continue;
-        if (it.kind != ItemKind::Block || it.tableHeader >= 0 || it.height <= 0) break;
-        caption.insert(caption.begin(), k);
-        if (it.pageOpening) break;
-    }
-    return caption;
+    if (k < 0 || items[k].kind != ItemKind::TableStart || items[k].height > 0) return {};
+    return captionBefore(items, k);
 }
 
 // The headings that enclose the table of each header block (the items that
@@ -231,6 +223,7 @@ std::vector<LaidPage> paginate(const ReportLayout& layout, double room) {
     auto slicedBlock = [&](int i) {
         return items[i].kind == ItemKind::Block && items[i].height > room && items[i].rowHeight > 0;
     };
+    auto isFigure = [&](int i) { return items[i].kind == ItemKind::Figure; };
     // The header block of a table whose rows follow it (the row marks
     // between them take no room): printed on the page of its first row.
     auto headsRows = [&](int i) {
@@ -296,6 +289,12 @@ std::vector<LaidPage> paginate(const ReportLayout& layout, double room) {
             return p.repeatedHeader || p.repeatedCaption || p.height <= 0;
         });
     };
+    // The last item on the page that takes room is kept with the item after it.
+    auto introduced = [&]() {
+        for (auto p = page.rbegin(); p != page.rend(); ++p)
+            if (p->height > 0) return items[p->item].keepWithNext;
+        return false;
+    };
     // Row i placed first on a page its table continues on: with the label
     // of its group.
     auto place = [&](PlacedItem placed) {
@@ -313,7 +312,12 @@ std::vector<LaidPage> paginate(const ReportLayout& layout, double room) {
             page.push_back(placedAt(i, y, 0));
             continue;
         }
-        const double h = heightOf(i);
+        double h = heightOf(i);
+        // A figure introduced by what stands above it on the page (a
+        // heading, the caption or the block it belongs to) is drawn a little
+        // smaller to stand there with it.
+        if (isFigure(i) && y + h > room && introduced() && room - y >= kFigureKept * h)
+            h = room - y;
         // A heading goes with the headings after it and the item they head,
         // and a table's header block with its first row (of a block cut
         // into slices, its first row alone); items that take no room (a
@@ -328,7 +332,9 @@ std::vector<LaidPage> paginate(const ReportLayout& layout, double room) {
                    (items[k].keepWithNext || headsRows(k) || items[k].height <= 0) &&
                    need <= room) {
                 ++k;
-                need += slicedBlock(k) ? items[k].rowHeight : heightOf(k);
+                need += slicedBlock(k) ? items[k].rowHeight
+                        : isFigure(k)  ? kFigureKept * heightOf(k)
+                                       : heightOf(k);
             }
             if (need > room) need = h;
         }
@@ -533,7 +539,8 @@ PagesSummary paintReports(const std::vector<fs::path>& reports, const fs::path& 
             doc.problems.push_back(e.what());
         }
         for (const std::string& problem : doc.problems) summary.problems.push_back(problem);
-        const ReportLayout layout(std::move(doc), figureFolder, kPageLayoutWidth, templates);
+        // A figure may take the whole item area of a page.
+        const ReportLayout layout(std::move(doc), figureFolder, kPageLayoutWidth, templates, room);
         for (const LayoutItem& item : layout.items()) {
             if (item.kind == ItemKind::Figure && (item.figureState == FigureState::Missing ||
                                                   item.figureState == FigureState::Unreadable))

@@ -2,10 +2,12 @@
 // starts a new page, and so does each page-opening block with the headings
 // written just before it; every page carries the report's file name and
 // title and its page number; items go onto the page whole (a block is never
-// split where it fits on one page, a heading stays with what follows it, a
-// table's header block with its first row), a table's header block is
-// repeated at the top of a page its rows continue on, and a figure taller
-// than a page is drawn smaller to fit one.
+// split where it fits on one page, a heading or the caption of a table or
+// figure stays with what follows it, a table's header block with its first
+// row), a table's header block is repeated at the top of a page its rows
+// continue on, and a figure takes the room of its page: one taller than a
+// page is drawn smaller to fit one, and one introduced by a heading or
+// caption a little smaller to stand on their page.
 #pragma once
 
 #include <QPagedPaintDevice>
