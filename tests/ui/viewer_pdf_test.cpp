@@ -271,17 +271,7 @@ class PrintedTexts : public QPDFObjectHandle::ParserCallbacks {
 std::vector<QString> pageFeet(const fs::path& pdf) {
     // The band from 794 pt of the 842 of an A4 page down (pdftotext's crop
     // area in pixels of 72 dpi, that is in points).
-    const std::string command =
-        "pdftotext -enc UTF-8 -r 72 -x 0 -y 794 -W 595 -H 48 '" + pdf.string() + "' - 2>/dev/null";
-    std::string out;
-    if (FILE* pipe = ::popen(command.c_str(), "r")) {
-        char buf[65536];
-        for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, pipe)) > 0;) out.append(buf, n);
-        ::pclose(pipe);
-    }
-    QStringList feet = QString::fromStdString(out).split(QChar('\f'));
-    if (!feet.isEmpty() && feet.back().trimmed().isEmpty()) feet.removeLast();
-    return std::vector<QString>(feet.begin(), feet.end());
+    return pageTexts(pdf, "-r 72 -x 0 -y 794 -W 595 -H 48");
 }
 
 // A limit-state breakwater sample calculated and its reports exported, once
@@ -334,6 +324,7 @@ TEST_P(LimitStateSetTest, NoNumberOfAFigurePrintsUnderSixPoints) {
     QPDF file;
     file.processFile(set_->pdf().string().c_str());
     int page = 0, upright = 0;
+    std::map<int, double> small;  // the pages with a smaller one: the smallest there
     for (QPDFPageObjectHelper& p : QPDFPageDocumentHelper(file).getAllPages()) {
         ++page;
         PrintedTexts printed;
@@ -343,11 +334,16 @@ TEST_P(LimitStateSetTest, NoNumberOfAFigurePrintsUnderSixPoints) {
             // glyph is an index like the 0 of D0, printed smaller on purpose).
             if (std::abs(std::cos(t.angle * M_PI / 180)) > 0.1 || t.glyphs < 2) continue;
             ++upright;
-            EXPECT_GE(t.em * line, 6.0)
-                << GetParam() << ": page " << page << ", a text of " << t.glyphs << " glyphs";
+            if (t.em * line < 6.0)
+                small[page] = std::min(small.count(page) ? small[page] : 6.0, t.em * line);
         }
     }
     EXPECT_GT(upright, 1000);  // the load figures' numbers are counted
+    std::string pages;
+    for (const auto& [at, smallest] : small)
+        pages += " " + std::to_string(at) + " (" + std::to_string(smallest) + " pt)";
+    EXPECT_TRUE(small.empty()) << GetParam() << ": " << small.size()
+                               << " pages print smaller numbers:" << pages;
 }
 
 // The caption of a member-force table ("三角形分布荷重による断面力 w = …")
@@ -387,7 +383,8 @@ TEST_P(LimitStateSetTest, EveryPageShowsTheSetsTotal) {
 // heading (the rebar results of the bottom slab: its rooms, then its summary
 // plans) is one line with both pages.
 TEST_P(LimitStateSetTest, TheContentsListEachMemberAndStateOnce) {
-    const std::vector<QString> laid = pageTexts(set_->pdf(), "-layout");
+    const std::vector<QString> laid =
+        pageTexts(set_->pdf(), "-layout -l " + std::to_string(set_->summary.contentsPages));
     QString contents;
     for (int k = 0; k < set_->summary.contentsPages; ++k) contents += laid[std::size_t(k)];
     // Each line's text without the pages it names ("配筋結果－底版 399, 417").
