@@ -436,10 +436,13 @@ void ReportLayout::addFigure(const std::string& name, int element, bool ofTempla
         const double frame = (item.note.isEmpty() ? 0 : kFigureCaption) + 8;
         item.height = std::min(figureRoom_, w * b.height() / b.width() + frame);
         // A figure drawn for a turned page takes the height it needs turned
-        // upright, where it is drawn larger so.
+        // upright, where it is drawn larger so than as it was drawn in the
+        // room that takes.
         if (drawnForTurnedPage(*fig)) {
             const double turned = std::min(figureRoom_, w * b.width() / b.height() + frame);
-            if (drawnTurned(*fig, QSizeF(w, turned - frame))) item.height = turned;
+            const double asDrawn = std::min(w / b.width(), (item.height - frame) / b.height());
+            const double upright = std::min(w / b.height(), (turned - frame) / b.width());
+            if (upright > asDrawn) item.height = turned;
         }
         item.figure = std::move(fig);
         item.figureState = FigureState::Drawn;
