@@ -873,6 +873,68 @@ TEST(PaginationTest, ABlockThatCarriesAFigureGoesOntoThePageOfTheFigure) {
     EXPECT_EQ(pageOf(pages, caption - 1), 0);
 }
 
+// The lines that introduce a table or a figure (the caption of a member's
+// moment table, "三角形分布荷重による断面力" and its line of w, L and
+// w・L²) go onto the page of the table's header and first row, or of the
+// figure, where they all fit one page: a caption left at the foot of a page
+// introduces nothing there.
+TEST(PaginationTest, ACaptionGoesOntoThePageOfTheTableOrFigureItIntroduces) {
+    TemplateSet set;
+    set.addLines(
+        {"@template 1行.pfm", "|{00  }", "@template 2行.pfm", "|{01  }", "|", "@template 帳票2.pfm",
+         "|w = {01   } kN/m  L = {40  } m", "@template 表H.pfm", "@frame", "|線   点   MX",
+         "|     (kN・m/m)", "@template 表.pfm", "|{00 } {01  } {02    }"},
+        "t.tpl");
+    for (const bool table : {true, false}) {
+        SCOPED_TRACE(table ? "a table" : "a figure");
+        std::vector<std::string> lines = {"部材力", "日付", "$M0 部材力"};
+        for (int i = 0; i < 6; ++i)
+            lines.insert(lines.end(), {"$0  1行.pfm", "00  行" + std::to_string(i)});
+        lines.insert(lines.end(), {"$M1 側壁", "$0  2行.pfm", "01  三角形分布荷重による断面力",
+                                   "$0  帳票2.pfm", "01  139.99", "40  4.450"});
+        if (table) {
+            lines.insert(lines.end(), {"$H  表H.pfm", "$0  表H.pfm"});
+            for (int i = 0; i < 3; ++i)
+                lines.insert(lines.end(),
+                             {"#↓データ行(通常)", "$0  表.pfm", "00  Ⅰ " + std::to_string(9 - i),
+                              "01  0.0100", "02  12.34"});
+            lines.push_back("$H");
+        } else {
+            lines.push_back("$0                   図.pzk");
+        }
+        const ReportLayout layout(parsePdt(lines, "K3.pdt"), ".", 720, &set);
+        const auto& items = layout.items();
+        int heading = -1, caption = -1, introduced = -1;
+        for (int i = 0; i < int(items.size()); ++i) {
+            if (items[i].text == QStringLiteral("側壁")) heading = i;
+            if (items[i].text == QStringLiteral("2行.pfm")) caption = i;
+            const bool what = table ? items[i].text == QStringLiteral("表.pfm")
+                                    : items[i].kind == ItemKind::Figure;
+            if (introduced < 0 && what) introduced = i;
+        }
+        ASSERT_GT(heading, 0);
+        ASSERT_EQ(caption, heading + 1);
+        ASSERT_GT(introduced, caption);
+        // The page holds everything up to the caption's two blocks (and the
+        // table's header), but not the table's first row or the figure.
+        const double room = items[introduced].y + items[introduced].height / 2;
+        const auto pages = paginate(layout, room);
+        ASSERT_GE(pages.size(), 2u);
+        auto pageOf = [&](int item) {
+            for (std::size_t p = 0; p < pages.size(); ++p)
+                for (const PlacedItem& placed : pages[p])
+                    if (placed.item == item && !placed.repeatedHeader && !placed.repeatedCaption)
+                        return int(p);
+            return -1;
+        };
+        EXPECT_EQ(pageOf(heading - 1), 0);
+        EXPECT_EQ(pageOf(heading), 1);
+        EXPECT_EQ(pageOf(caption), 1);
+        EXPECT_EQ(pageOf(caption + 1), 1);
+        EXPECT_EQ(pageOf(introduced), 1);
+    }
+}
+
 // A block that opens a page ("$1  3行.pfm" with only its second line
 // filled, as the fatigue report writes the heading of a state) starts at its
 // first row that shows something, on the screen and on the page: no blank

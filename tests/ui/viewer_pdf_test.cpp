@@ -4,12 +4,18 @@
 // pages are numbered through the set.
 #define POINTERHOLDER_TRANSITION 4
 #include <gtest/gtest.h>
+#include <QFontMetricsF>
 #include <QString>
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFOutlineDocumentHelper.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
+#include <qpdf/QPDFPageObjectHelper.hh>
 
 #include "design/calc_driver.h"
 #include "design/calculated_sample.h"
@@ -29,9 +35,11 @@ namespace {
 namespace fs = std::filesystem;
 
 // The text of each page of `pdf` as pdftotext gives it (poppler-utils, which
-// scripts/install-deps.sh installs).
-std::vector<QString> pageTexts(const fs::path& pdf) {
-    const std::string command = "pdftotext -enc UTF-8 '" + pdf.string() + "' - 2>/dev/null";
+// scripts/install-deps.sh installs), with `options` (as "-layout": lines as
+// the page shows them, a contents entry with its page).
+std::vector<QString> pageTexts(const fs::path& pdf, const std::string& options = "") {
+    const std::string command =
+        "pdftotext -enc UTF-8 " + options + " '" + pdf.string() + "' - 2>/dev/null";
     std::string out;
     if (FILE* pipe = ::popen(command.c_str(), "r")) {
         char buf[65536];
@@ -121,7 +129,7 @@ TEST_F(ExportedSetTest, TheTextReadsAsThePagesShowIt) {
 TEST_F(ExportedSetTest, TheContentsComeFirstAndNameThePageOfEachReport) {
     ASSERT_GE(summary_->contentsPages, 1);
     ASSERT_GT(int(pages().size()), summary_->contentsPages);
-    const QString contents = squeezed(pages()[0]);
+    const QString contents = squeezed(pageTexts(pdf(), "-layout")[0]);
     EXPECT_TRUE(contents.startsWith(QStringLiteral("目次")));
     // Each report's first page, numbered through the set after the contents.
     int first = 1;
@@ -139,7 +147,9 @@ TEST_F(ExportedSetTest, TheContentsComeFirstAndNameThePageOfEachReport) {
         EXPECT_TRUE(page.contains(squeezed(QString::fromStdString(reports[r].filename().string()) +
                                            QStringLiteral("2026年12月16日4:18"))))
             << reports[r];
-        EXPECT_TRUE(page.contains(QStringLiteral("-%1-").arg(first))) << reports[r];
+        EXPECT_TRUE(page.contains(
+            QStringLiteral("-%1/%2-").arg(first).arg(summary_->pages() - summary_->contentsPages)))
+            << reports[r];
         EXPECT_TRUE(page.contains(QStringLiteral("1/%1").arg(summary_->pagesPerReport[r])))
             << reports[r];
         first += summary_->pagesPerReport[r];
@@ -187,6 +197,224 @@ TEST_F(ExportedSetTest, TheOutlineLeadsToEachReportAndHeading) {
     }
     EXPECT_GT(checked, 30);
 }
+
+// A text drawn on a page: the printed height of its font's em and the
+// direction it runs in, and how many glyphs it has.
+struct PrintedText {
+    double em = 0;     // points
+    double angle = 0;  // degrees, counter-clockwise from across the page
+    int glyphs = 0;
+};
+
+// The texts of a page's content stream as the PDF prints them: each text
+// object (BT to ET, one drawn text of the viewer) with the size its font is
+// printed at through the text matrix and the transformations in force.
+class PrintedTexts : public QPDFObjectHandle::ParserCallbacks {
+  public:
+    std::vector<PrintedText> texts;
+    void handleObject(QPDFObjectHandle obj) override {
+        if (!obj.isOperator()) {
+            operands_.push_back(obj);
+            return;
+        }
+        const std::string op = obj.getOperatorValue();
+        auto matrix = [&]() {
+            Matrix m;
+            if (operands_.size() == 6)
+                m = {operands_[0].getNumericValue(), operands_[1].getNumericValue(),
+                     operands_[2].getNumericValue(), operands_[3].getNumericValue()};
+            return m;
+        };
+        if (op == "q") saved_.push_back(ctm_);
+        if (op == "Q" && !saved_.empty()) {
+            ctm_ = saved_.back();
+            saved_.pop_back();
+        }
+        if (op == "cm") ctm_ = matrix().then(ctm_);
+        if (op == "BT") {
+            text_ = Matrix{};
+            texts.push_back({});
+            open_ = true;
+        }
+        if (op == "ET") open_ = false;
+        if (op == "Tm") text_ = matrix();
+        if (op == "Tf" && operands_.size() == 2) size_ = operands_[1].getNumericValue();
+        if ((op == "Tj" || op == "TJ") && open_) {
+            const Matrix m = text_.then(ctm_);
+            PrintedText& t = texts.back();
+            t.em = size_ * std::hypot(m.c, m.d);
+            t.angle = std::atan2(m.b, m.a) * 180 / M_PI;
+            // The viewer's texts show one glyph (two bytes) a Tj.
+            t.glyphs += std::max<int>(1, int(operands_.back().getStringValue().size() / 2));
+        }
+        operands_.clear();
+    }
+    void handleEOF() override {}
+
+  private:
+    struct Matrix {
+        double a = 1, b = 0, c = 0, d = 1;  // the translation does not size a text
+        Matrix then(const Matrix& o) const {
+            return {a * o.a + b * o.c, a * o.b + b * o.d, c * o.a + d * o.c, c * o.b + d * o.d};
+        }
+    };
+    std::vector<QPDFObjectHandle> operands_;
+    std::vector<Matrix> saved_;
+    Matrix ctm_, text_;
+    double size_ = 0;
+    bool open_ = false;
+};
+
+// The foot of each page of `pdf` as pdftotext gives it: the text of the
+// band under the reports' items, where the page numbers stand (a figure's
+// words above them would otherwise be read in among them).
+std::vector<QString> pageFeet(const fs::path& pdf) {
+    // The band from 794 pt of the 842 of an A4 page down (pdftotext's crop
+    // area in pixels of 72 dpi, that is in points).
+    return pageTexts(pdf, "-r 72 -x 0 -y 794 -W 595 -H 48");
+}
+
+// A limit-state breakwater sample calculated and its reports exported, once
+// a sample for all the tests of the suite.
+class LimitStateSetTest : public ::testing::TestWithParam<const char*> {
+  protected:
+    struct Exported {
+        zuv::test::TempDir work;
+        PagesSummary summary;
+        std::vector<QString> pages, feet;
+        fs::path pdf() const { return work.path() / "帳票.pdf"; }
+    };
+    static void TearDownTestSuite() { exported_.clear(); }
+    void SetUp() override {
+        auto& known = exported_[GetParam()];
+        if (!known) {
+            known = std::make_unique<Exported>();
+            auto d = zuv::test::openSample(GetParam(), known->work.path());
+            ASSERT_TRUE(zuv::test::calculate(*d, {2026, 12, 16, 4, 18, 7}));
+            const TemplateSet templates =
+                TemplateSet::load(fs::path(ZUV_RESOURCE_DIR) / "templates");
+            known->summary = exportPdf(listReports(known->work.path()), known->work.path(),
+                                       known->pdf(), &templates);
+            known->pages = pageTexts(known->pdf());
+            known->feet = pageFeet(known->pdf());
+        }
+        set_ = known.get();
+        ASSERT_EQ(int(set_->pages.size()), set_->summary.pages())
+            << "pdftotext (poppler-utils) is needed";
+        ASSERT_EQ(set_->feet.size(), set_->pages.size());
+    }
+    static std::map<std::string, std::unique_ptr<Exported>> exported_;
+    const Exported* set_ = nullptr;
+};
+
+std::map<std::string, std::unique_ptr<LimitStateSetTest::Exported>> LimitStateSetTest::exported_;
+
+// The numbers a figure writes up the page (the loads of a load figure, the
+// moments of a plate's grid, the bars of a slab plan turned upright) print
+// no smaller than 6 pt high on A4: their line, as pdftotext boxes a word
+// (the font's ascent and descent), is at least 6 pt high. Before, a tall
+// figure was drawn no taller than half a page, and its numbers printed as
+// small as 3.7 pt.
+TEST_P(LimitStateSetTest, NoNumberOfAFigurePrintsUnderSixPoints) {
+    QFont font = proportionalFont();
+    font.setPixelSize(1000);
+    const QFontMetricsF metrics(font);
+    const double line = (metrics.ascent() + metrics.descent()) / 1000;  // of the em
+    ASSERT_GT(line, 1.0);
+    QPDF file;
+    file.processFile(set_->pdf().string().c_str());
+    int page = 0, upright = 0;
+    std::map<int, double> small;  // the pages with a smaller one: the smallest there
+    for (QPDFPageObjectHelper& p : QPDFPageDocumentHelper(file).getAllPages()) {
+        ++page;
+        PrintedTexts printed;
+        p.parseContents(&printed);
+        for (const PrintedText& t : printed.texts) {
+            // Up or down the page, a number of at least two figures (a lone
+            // glyph is an index like the 0 of D0, printed smaller on purpose).
+            if (std::abs(std::cos(t.angle * M_PI / 180)) > 0.1 || t.glyphs < 2) continue;
+            ++upright;
+            if (t.em * line < 6.0)
+                small[page] = std::min(small.count(page) ? small[page] : 6.0, t.em * line);
+        }
+    }
+    EXPECT_GT(upright, 1000);  // the load figures' numbers are counted
+    std::string pages;
+    for (const auto& [at, smallest] : small)
+        pages += " " + std::to_string(at) + " (" + std::to_string(smallest) + " pt)";
+    EXPECT_TRUE(small.empty()) << GetParam() << ": " << small.size()
+                               << " pages print smaller numbers:" << pages;
+}
+
+// The caption of a member-force table ("三角形分布荷重による断面力 w = …")
+// stands on the page of its table's column headings: before, the first
+// caption of the member forces stood at the foot of its page and the next
+// page opened on the bare column headings.
+TEST_P(LimitStateSetTest, AMemberForceCaptionStandsWithItsTable) {
+    const QString caption = QStringLiteral("による断面力");
+    int captions = 0;
+    for (std::size_t k = 0; k < set_->pages.size(); ++k) {
+        const QString page = squeezed(set_->pages[k]);
+        for (int at = page.indexOf(caption); at >= 0; at = page.indexOf(caption, at + 1)) {
+            ++captions;
+            EXPECT_GE(page.indexOf(QStringLiteral("MX"), at), 0)
+                << GetParam() << ": the caption on page " << k + 1 << " has no table under it";
+        }
+    }
+    EXPECT_GT(captions, 20);
+}
+
+// Every page of a report carries its number through the set with the set's
+// number of pages ("- 39 / 535 -"), as the manual says.
+TEST_P(LimitStateSetTest, EveryPageShowsTheSetsTotal) {
+    const int contents = set_->summary.contentsPages;
+    const int total = set_->summary.pages() - contents;
+    ASSERT_GT(total, 100);
+    for (int n = 1; n <= total; ++n)
+        EXPECT_TRUE(squeezed(set_->feet[std::size_t(contents + n - 1)])
+                        .contains(QStringLiteral("-%1/%2-").arg(n).arg(total)))
+            << GetParam() << ": page " << n << ": "
+            << set_->feet[std::size_t(contents + n - 1)].toStdString();
+}
+
+// The contents list what a checker looks for: each report once, not again
+// by the heading that repeats its title, and under it the limit states, the
+// members and the state of each member's table; a part named twice under one
+// heading (the rebar results of the bottom slab: its rooms, then its summary
+// plans) is one line with both pages.
+TEST_P(LimitStateSetTest, TheContentsListEachMemberAndStateOnce) {
+    const std::vector<QString> laid =
+        pageTexts(set_->pdf(), "-layout -l " + std::to_string(set_->summary.contentsPages));
+    QString contents;
+    for (int k = 0; k < set_->summary.contentsPages; ++k) contents += laid[std::size_t(k)];
+    // Each line's text without the pages it names ("配筋結果－底版 399, 417").
+    QStringList entries;
+    for (const QString& line : contents.split(QChar('\n'), Qt::SkipEmptyParts)) {
+        QString entry = squeezed(line);
+        while (!entry.isEmpty() && (entry.back().isDigit() || entry.back() == QChar(',')))
+            entry.chop(1);
+        entries << entry;
+    }
+    auto count = [&](const std::string& text) {
+        return int(entries.count(squeezed(QString::fromStdString(text))));
+    };
+    for (const fs::path& report : listReports(set_->work.path())) {
+        const PdtDocument doc = readPdt(report);
+        EXPECT_EQ(count(doc.title), 0) << doc.title << " is listed under its report";
+        EXPECT_EQ(count(reportLabel(doc)), 1) << reportLabel(doc);
+    }
+    EXPECT_EQ(count("配筋結果－底版"), 1);
+    // The members and states of the member forces, under each limit state.
+    EXPECT_EQ(count("浮遊時－法線直角方向側壁"), 2);
+    EXPECT_EQ(count("終局限界状態"), 1);
+    EXPECT_EQ(count("使用限界状態"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Breakwaters, LimitStateSetTest,
+                         ::testing::Values("breakwater.zuv", "breakwater_head.zuv"),
+                         [](const auto& info) {
+                             return std::string(info.index == 0 ? "Body" : "Head");
+                         });
 
 TEST(PdfTextTest, ARadicalReadsAsTheKanjiItsGlyphShows) {
     struct Case {

@@ -187,15 +187,42 @@ QRectF figureBounds(const PzkFigure& figure) {
     return *figure.bounds;
 }
 
-void drawFigure(QPainter& p, const PzkFigure& figure, const QRectF& target, double textMax) {
+bool drawnForTurnedPage(const PzkFigure& figure) {
+    if (!figure.turned) {
+        bool across = false, up = false;
+        for (const FigureCommand& c : figure.commands) {
+            if (c.kind != 'K') continue;
+            const double angle = std::fmod(std::fmod(arg(c, 4, 0), 360) + 360, 360);
+            across = across || angle == 0;
+            up = up || angle == 90;
+        }
+        figure.turned = up && !across;
+    }
+    return *figure.turned;
+}
+
+bool drawnTurned(const PzkFigure& figure, const QSizeF& size) {
+    if (!drawnForTurnedPage(figure)) return false;
     const QRectF b = figureBounds(figure);
-    const double scale = std::min(target.width() / b.width(), target.height() / b.height());
-    // The largest height a text is drawn in, in figure units.
+    const double upright = std::min(size.width() / b.width(), size.height() / b.height());
+    const double turned = std::min(size.width() / b.height(), size.height() / b.width());
+    return turned > upright;
+}
+
+void drawFigure(QPainter& p, const PzkFigure& figure, const QRectF& target, double textMax,
+                double textMin) {
+    const QRectF b = figureBounds(figure);
+    const bool turn = drawnTurned(figure, target.size());
+    const QSizeF room = turn ? target.size().transposed() : target.size();
+    const double scale = std::min(room.width() / b.width(), room.height() / b.height());
+    // The largest and the smallest height a text is drawn in, in figure units.
     const double textCap =
         textMax > 0 && scale > 0 ? textMax / scale : std::numeric_limits<double>::infinity();
+    const double textFloor = textMin > 0 && scale > 0 ? std::min(textMin / scale, textCap) : 0;
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.translate(target.center());
+    if (turn) p.rotate(90);
     p.scale(scale, scale);
     p.translate(-b.center());
     const double penWidth = 1.0;
@@ -228,8 +255,14 @@ void drawFigure(QPainter& p, const PzkFigure& figure, const QRectF& target, doub
                 p.translate(a);
                 p.rotate(-arg(c, 4, 0));
                 p.setPen(QColor(100, 0, 0));
-                drawMarked(p, QPointF(0, 0), QString::fromStdString(c.text),
-                           textFont(std::min(arg(c, 3, 50), textCap)), fonts);
+                const double written = std::min(arg(c, 3, 50), textCap);
+                const double drawn = std::max(written, textFloor);
+                // A text drawn taller than written keeps the length it was
+                // written in (condensed): it stays clear of the text beside
+                // it on its line, as "D13,16" of "@100".
+                if (drawn > written) p.scale(written / drawn, 1);
+                drawMarked(p, QPointF(0, 0), QString::fromStdString(c.text), textFont(drawn),
+                           fonts);
                 p.restore();
                 break;
             }

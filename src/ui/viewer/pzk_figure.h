@@ -32,6 +32,7 @@ struct PzkFigure {
     // figure is not changed after it is read, and measuring every text
     // again at each paint made figures of many large texts slow to redraw.
     mutable std::optional<QRectF> bounds;
+    mutable std::optional<bool> turned;
 };
 
 // Parses the lines of a figure. A command letter other than L, Q, Y and K, a
@@ -58,11 +59,24 @@ QRectF figureBounds(const PzkFigure& figure);
 // heading or block before it.
 std::string figureCaption(const PzkFigure& figure);
 
+// Whether the figure is drawn for a page turned a quarter: none of its texts
+// runs across the page and some run up it (a plan whose title stands up its
+// left edge, its numbers upside down). Worked out once a figure.
+bool drawnForTurnedPage(const PzkFigure& figure);
+
+// Whether the figure is drawn turned a quarter clockwise into a box of
+// `size`: a figure drawn for a turned page, where turned upright it is drawn
+// larger (its title then reads across the box).
+bool drawnTurned(const PzkFigure& figure, const QSizeF& size);
+
 // Draws the figure scaled into `target`, keeping its proportions and
-// centred there. With `textMax` (in the painter's units) no text of the
-// figure is drawn larger than that, each from its own corner: a grid's
+// centred there (turned upright where drawnTurned says so). With `textMax`
+// (in the painter's units) no text of the figure is drawn larger than that,
+// and with `textMin` none smaller, each from its own corner: a grid's
 // numbers written three times the size of its labels, or a small figure
-// scaled up to the target, come out at one readable size with the rest.
-void drawFigure(QPainter& p, const PzkFigure& figure, const QRectF& target, double textMax = 0);
+// scaled up to the target, come out at one readable size with the rest, and
+// the numbers of a plan of many cells drawn small stay readable.
+void drawFigure(QPainter& p, const PzkFigure& figure, const QRectF& target, double textMax = 0,
+                double textMin = 0);
 
 }  // namespace zuv::ui::viewer

@@ -21,7 +21,6 @@ constexpr double kIndent = 16;     // per level of entries and headings
 constexpr double kCellUnit = 48;   // field cells are multiples of this width
 constexpr double kCodeWidth = 30;  // the field number's part of a cell
 constexpr double kCellPadding = 10;
-constexpr double kFigureMaxHeight = 520;
 constexpr double kFigureCaption = 18;
 constexpr double kPlaceholderHeight = 46;
 
@@ -51,10 +50,31 @@ std::pair<int, int> freeColumns(const PageTemplate& t, const TemplateField& f) {
 }
 
 // The largest size a figure's text is drawn in, in layout units: that of
-// the blocks' values (their pitch font).
+// the blocks' values (their pitch font); and the smallest: on the A4 page
+// (0.72 pt a layout unit) a font of 4.7 pt, whose line (ascent and descent)
+// stands 6.8 pt high.
 constexpr double kFigureTextMax = 14;
+constexpr double kFigureTextMin = 6.5;
+
+// Marks the caption of item `k` (a table's start or a figure) to be
+// printed on the page of what it introduces.
+void keepCaptionWith(std::vector<LayoutItem>& items, int k) {
+    for (const int c : captionBefore(items, k)) items[std::size_t(c)].keepWithNext = true;
+}
 
 }  // namespace
+
+std::vector<int> captionBefore(const std::vector<LayoutItem>& items, int k) {
+    std::vector<int> caption;
+    for (--k; k >= 0 && caption.size() < 4; --k) {
+        const LayoutItem& it = items[std::size_t(k)];
+        if (it.height <= 0 && it.kind == ItemKind::Comment) continue;
+        if (it.kind != ItemKind::Block || it.tableHeader >= 0 || it.height <= 0) break;
+        caption.insert(caption.begin(), k);
+        if (it.pageOpening) break;
+    }
+    return caption;
+}
 
 QFont ReportLayout::font(ItemKind kind, int level) {
     QFont f = proportionalFont();
@@ -102,8 +122,12 @@ QFont ReportLayout::valueFont() {
 }
 
 ReportLayout::ReportLayout(PdtDocument doc, const fs::path& figureFolder, double width,
-                           const TemplateSet* templates)
-    : doc_(std::move(doc)), folder_(figureFolder), width_(width), templates_(templates) {
+                           const TemplateSet* templates, double figureRoom)
+    : doc_(std::move(doc)),
+      folder_(figureFolder),
+      width_(width),
+      figureRoom_(figureRoom),
+      templates_(templates) {
     // An item for nearly every element: reserved at once, so that the items
     // of a long report are not copied over and over into larger vectors.
     items_.reserve(doc_.elements.size() + doc_.problems.size() + 1);
@@ -161,6 +185,9 @@ ReportLayout::ReportLayout(PdtDocument doc, const fs::path& figureFolder, double
                 // A table whose header has a template shows the header block only.
                 item.height = find(e.text) ? 0 : lineHeight(font(ItemKind::BlockHeader)) + 4;
                 add(std::move(item));
+                // The lines that introduce the table go onto the page of its
+                // header and first row.
+                keepCaptionWith(items_, int(items_.size()) - 1);
                 break;
             case ElementKind::TableEnd:
                 inTable = false;
@@ -213,7 +240,10 @@ ReportLayout::ReportLayout(PdtDocument doc, const fs::path& figureFolder, double
                 }
                 break;
             }
-            case ElementKind::Figure: addFigure(e.text, i, false); break;
+            case ElementKind::Figure:
+                addFigure(e.text, i, false);
+                keepCaptionWith(items_, int(items_.size()) - 1);
+                break;
             case ElementKind::Comment:
                 // Row markers of the writers ("#↓データ行(通常)"): shown only
                 // where blocks are shown without templates.
@@ -403,8 +433,17 @@ void ReportLayout::addFigure(const std::string& name, int element, bool ofTempla
         const QRectF b = figureBounds(*fig);
         const double w = width_ - 20;
         item.note = qs(figureCaption(*fig));
-        item.height = std::min(kFigureMaxHeight, w * b.height() / b.width()) +
-                      (item.note.isEmpty() ? 0 : kFigureCaption) + 8;
+        const double frame = (item.note.isEmpty() ? 0 : kFigureCaption) + 8;
+        item.height = std::min(figureRoom_, w * b.height() / b.width() + frame);
+        // A figure drawn for a turned page takes the height it needs turned
+        // upright, where it is drawn larger so than as it was drawn in the
+        // room that takes.
+        if (drawnForTurnedPage(*fig)) {
+            const double turned = std::min(figureRoom_, w * b.width() / b.height() + frame);
+            const double asDrawn = std::min(w / b.width(), (item.height - frame) / b.height());
+            const double upright = std::min(w / b.height(), (turned - frame) / b.width());
+            if (upright > asDrawn) item.height = turned;
+        }
         item.figure = std::move(fig);
         item.figureState = FigureState::Drawn;
     } catch (const RuntimeError& e) {
@@ -526,7 +565,8 @@ void ReportLayout::paintItem(QPainter& p, const LayoutItem& item, QPointF origin
                                   h - caption - 8);
                 p.setPen(QPen(QColor(225, 225, 225), 0));
                 p.drawRect(area);
-                drawFigure(p, *item.figure, area.adjusted(6, 6, -6, -6), kFigureTextMax);
+                drawFigure(p, *item.figure, area.adjusted(6, 6, -6, -6), kFigureTextMax,
+                           kFigureTextMin);
             } else {
                 const QRectF area(origin.x() + 10, origin.y() + 4, width_ - 20, h - 8);
                 p.fillRect(area, kPlaceholderBack);

@@ -116,19 +116,34 @@ struct LayoutItem {
     // its top (0: no frame).
     int16_t frameRows = 0;
     bool pageOpening = false;  // starts a new page when printed ("$1" and its headings)
-    // A heading, or a block that carries a figure: printed on the page of
-    // the item after it (where both fit one page).
+    // A heading, a block that carries a figure, or a caption of a table or
+    // figure (captionBefore): printed on the page of the item after it
+    // (where both fit one page).
     bool keepWithNext = false;
 };
+
+// The caption of item `k` (a table's start or a figure): the blocks written
+// just before it (a member's name, the line of its load and span, an empty
+// line, the line of the state that opened the page), outside any table, at
+// most four and no further back than a block that opened a page. Anything
+// else before them (a heading, an index entry, the end of another table, a
+// figure) ends the caption.
+std::vector<int> captionBefore(const std::vector<LayoutItem>& items, int k);
 
 class ReportLayout {
   public:
     // Lays out `doc` for a width of `width` layout units; figures are read
     // from `figureFolder`, then from the folder of `templates`. Without
-    // templates every block is shown by its name and fields. The layout
+    // templates every block is shown by its name and fields. A figure takes
+    // the whole width and the height its proportions give it, up to
+    // `figureRoom` with its caption (on a page: the page's item area, so
+    // that a tall figure is drawn as large as its page allows). The layout
     // keeps the document: one handed over (moved) is not held twice.
     ReportLayout(PdtDocument doc, const std::filesystem::path& figureFolder, double width,
-                 const TemplateSet* templates = nullptr);
+                 const TemplateSet* templates = nullptr, double figureRoom = kScreenFigureRoom);
+
+    // The height a figure takes at most on the screen, in layout units.
+    static constexpr double kScreenFigureRoom = 520;
 
     const std::vector<LayoutItem>& items() const { return items_; }
     double width() const { return width_; }
@@ -181,6 +196,7 @@ class ReportLayout {
     PdtDocument doc_;
     std::filesystem::path folder_;
     double width_;
+    double figureRoom_;
     double height_ = 0;
     std::vector<LayoutItem> items_;
     // The figures laid out so far, by name and whether a template names

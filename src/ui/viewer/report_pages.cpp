@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -35,11 +36,16 @@ QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 constexpr double kHeaderHeight = 26;  // layout units above the items
 constexpr double kFooterHeight = 20;
+// The least share of its height a figure is drawn in to stand on the page of
+// the heading or caption that introduces it (rather than leave them at the
+// foot of the page before).
+constexpr double kFigureKept = 0.85;
 
-// Where a page stands in the set: its number through the set (the contents
-// pages not counted) and its number within its report.
+// Where a page stands in the set: its number through the set of the set's
+// pages (the contents pages not counted) and its number within its report.
 struct PageNumbers {
     int set = 0;
+    int ofSet = 0;
     int inReport = 0;
     int ofReport = 0;
 };
@@ -52,8 +58,8 @@ QFont frameFont() {
 
 // The head of a page: the report's title and, at the right, what stands
 // under the title of its first page (its file name and when it was written);
-// the foot: the page's number through the set and, at the right, its number
-// within its report.
+// the foot: the page's number through the set with the set's pages ("- 39 /
+// 535 -") and, at the right, its number within its report.
 void pageFrame(QPainter& p, const ReportLayout& layout, PageNumbers at, double pageHeight) {
     const QFont f = frameFont();
     p.setFont(f);
@@ -68,7 +74,8 @@ void pageFrame(QPainter& p, const ReportLayout& layout, PageNumbers at, double p
     p.drawLine(QPointF(0, kHeaderHeight - 8), QPointF(layout.width(), kHeaderHeight - 8));
     p.setPen(QColor(90, 90, 90));
     const QRectF foot(0, pageHeight - kFooterHeight + 4, layout.width(), kFooterHeight - 4);
-    p.drawText(foot, Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("- %1 -").arg(at.set));
+    p.drawText(foot, Qt::AlignHCenter | Qt::AlignTop,
+               QStringLiteral("- %1 / %2 -").arg(at.set).arg(at.ofSet));
     p.drawText(foot, Qt::AlignRight | Qt::AlignTop,
                qs(layout.document().path.filename().string()) +
                    QStringLiteral("  %1 / %2").arg(at.inReport).arg(at.ofReport));
@@ -86,26 +93,14 @@ PlacedItem placedAt(int item, double y, double height, bool repeatedHeader = fal
     return placed;
 }
 
-// The caption of the table whose header block is item `header`: the
-// blocks written just before the table starts (a member's name, an empty
-// line, the line of the state that opened the page), outside any table, at
-// most four and no further back than a block that opened a page. Anything
-// else before them (a heading, an index entry, the end of another table, a
-// figure) ends the caption.
+// The caption of the table whose header block is item `header`: that of the
+// table's start (captionBefore), where the header block shows the start.
 std::vector<int> tableCaption(const std::vector<LayoutItem>& items, int header) {
-    std::vector<int> caption;
     int k = header - 1;
     // The start of the table (no room where its header block shows it).
     while (k >= 0 && items[k].height <= 0 && items[k].kind != ItemKind::TableStart) --k;
-    if (k < 0 || items[k].kind != ItemKind::TableStart || items[k].height > 0) return caption;
-    for (--k; k >= 0 && caption.size() < 4; --k) {
-        const LayoutItem& it = items[k];
-        if (it.height <= 0 && it.kind == ItemKind::Comment) continue;
-        if (it.kind != ItemKind::Block || it.tableHeader >= 0 || it.height <= 0) break;
-        caption.insert(caption.begin(), k);
-        if (it.pageOpening) break;
-    }
-    return caption;
+    if (k < 0 || items[k].kind != ItemKind::TableStart || items[k].height > 0) return {};
+    return captionBefore(items, k);
 }
 
 // The headings that enclose the table of each header block (the items that
@@ -231,6 +226,7 @@ std::vector<LaidPage> paginate(const ReportLayout& layout, double room) {
     auto slicedBlock = [&](int i) {
         return items[i].kind == ItemKind::Block && items[i].height > room && items[i].rowHeight > 0;
     };
+    auto isFigure = [&](int i) { return items[i].kind == ItemKind::Figure; };
     // The header block of a table whose rows follow it (the row marks
     // between them take no room): printed on the page of its first row.
     auto headsRows = [&](int i) {
@@ -296,6 +292,12 @@ std::vector<LaidPage> paginate(const ReportLayout& layout, double room) {
             return p.repeatedHeader || p.repeatedCaption || p.height <= 0;
         });
     };
+    // The last item on the page that takes room is kept with the item after it.
+    auto introduced = [&]() {
+        for (auto p = page.rbegin(); p != page.rend(); ++p)
+            if (p->height > 0) return items[p->item].keepWithNext;
+        return false;
+    };
     // Row i placed first on a page its table continues on: with the label
     // of its group.
     auto place = [&](PlacedItem placed) {
@@ -313,7 +315,12 @@ std::vector<LaidPage> paginate(const ReportLayout& layout, double room) {
             page.push_back(placedAt(i, y, 0));
             continue;
         }
-        const double h = heightOf(i);
+        double h = heightOf(i);
+        // A figure introduced by what stands above it on the page (a
+        // heading, the caption or the block it belongs to) is drawn a little
+        // smaller to stand there with it.
+        if (isFigure(i) && y + h > room && introduced() && room - y >= kFigureKept * h)
+            h = room - y;
         // A heading goes with the headings after it and the item they head,
         // and a table's header block with its first row (of a block cut
         // into slices, its first row alone); items that take no room (a
@@ -328,7 +335,9 @@ std::vector<LaidPage> paginate(const ReportLayout& layout, double room) {
                    (items[k].keepWithNext || headsRows(k) || items[k].height <= 0) &&
                    need <= room) {
                 ++k;
-                need += slicedBlock(k) ? items[k].rowHeight : heightOf(k);
+                need += slicedBlock(k) ? items[k].rowHeight
+                        : isFigure(k)  ? kFigureKept * heightOf(k)
+                                       : heightOf(k);
             }
             if (need > room) need = h;
         }
@@ -370,8 +379,11 @@ std::vector<LaidPage> paginate(const ReportLayout& layout, double room) {
 }
 
 void paintPage(QPainter& p, const ReportLayout& layout, const LaidPage& laid, int pageNo, int pages,
-               double pageHeight, int setPage) {
-    pageFrame(p, layout, PageNumbers{setPage > 0 ? setPage : pageNo, pageNo, pages}, pageHeight);
+               double pageHeight, int setPage, int setPages) {
+    pageFrame(
+        p, layout,
+        PageNumbers{setPage > 0 ? setPage : pageNo, setPage > 0 ? setPages : pages, pageNo, pages},
+        pageHeight);
     for (const PlacedItem& placed : laid) {
         const LayoutItem& item = layout.items()[placed.item];
         if (placed.height <= 0) continue;
@@ -396,11 +408,13 @@ void paintPage(QPainter& p, const ReportLayout& layout, const LaidPage& laid, in
 namespace {
 
 // An entry of the contents: a report or one of its headings, `depth` deep
-// under its report, and the page (through the set) it starts on.
+// under its report, and the pages (through the set) it starts on: more than
+// one where the report names a part twice under one heading (the rebar
+// results of the bottom slab: its rooms' figures, then its summary plans).
 struct ContentsLine {
     QString text;
     int depth = 0;
-    int page = 0;
+    std::vector<int> pages;
 };
 
 constexpr double kContentsLine = 17;  // layout units a line of the contents takes
@@ -443,7 +457,9 @@ void paintContents(QPainter& p, QPagedPaintDevice& device, const std::vector<Con
             p.setFont(f);
             p.setPen(line.depth == 0 ? Qt::black : QColor(40, 40, 40));
             const QFontMetricsF fm(f);
-            const QString number = QString::number(line.page);
+            QStringList numbers;
+            for (const int n : line.pages) numbers << QString::number(n);
+            const QString number = numbers.join(QStringLiteral(", "));
             const double numberWidth = fm.horizontalAdvance(number);
             const double base = y + fm.ascent();
             const double left = 4 + 18.0 * line.depth;
@@ -463,8 +479,12 @@ void paintContents(QPainter& p, QPagedPaintDevice& device, const std::vector<Con
 // The bookmarks of report `layout` whose pages `pages` start at page `first`
 // of the file (counted from 0), with its tree of index entries and headings,
 // each at the page and height of its first showing; the contents lines of
-// the report and of its headings down to `contentsDepth`, numbered through
-// the set from `firstNumber`.
+// the report and of what a checker looks for in it, numbered through the set
+// from `firstNumber`: its headings down to the third level under the report
+// (the limit state, the member, the state and member of each table), without
+// the heading that repeats the report's title, a heading without text, or a
+// second line for a heading named again under the same heading (its page is
+// added to the first).
 PdfBookmark reportBookmarks(const ReportLayout& layout, const std::vector<LaidPage>& pages,
                             int first, int firstNumber, double pointsPerUnit, double topMargin,
                             std::vector<ContentsLine>& contents) {
@@ -481,10 +501,13 @@ PdfBookmark reportBookmarks(const ReportLayout& layout, const std::vector<LaidPa
     report.title = reportLabel(doc);
     report.page = first;
     report.top = topMargin;
-    contents.push_back({qs(report.title), 0, firstNumber});
-    constexpr int kContentsDepth = 2;
-    std::function<void(const std::vector<OutlineNode>&, std::vector<PdfBookmark>&, int)> walk =
-        [&](const std::vector<OutlineNode>& nodes, std::vector<PdfBookmark>& into, int depth) {
+    contents.push_back({qs(report.title), 0, {firstNumber}});
+    constexpr int kContentsDepth = 3;
+    // `parent`: the contents line the nodes' lines go under; `depth`: the
+    // depth of those lines.
+    std::function<void(const std::vector<OutlineNode>&, std::vector<PdfBookmark>&, int, int)> walk =
+        [&](const std::vector<OutlineNode>& nodes, std::vector<PdfBookmark>& into, int parent,
+            int depth) {
             for (const OutlineNode& n : nodes) {
                 PdfBookmark mark;
                 mark.title = plainText(qs(n.text)).toStdString();
@@ -494,14 +517,47 @@ PdfBookmark reportBookmarks(const ReportLayout& layout, const std::vector<LaidPa
                 mark.top =
                     topMargin +
                     (at == placeOf.end() ? 0 : (kHeaderHeight + at->second.second) * pointsPerUnit);
-                if (depth <= kContentsDepth)
-                    contents.push_back({qs(mark.title), depth, firstNumber + page});
-                walk(n.children, mark.children, depth + 1);
+                const QString text = qs(mark.title).trimmed();
+                int line = parent, childDepth = depth;
+                if (text.isEmpty() || (n.level == 0 && text == qs(doc.title).trimmed())) {
+                    // Nothing a line would add: what it heads goes under its parent.
+                } else if (depth <= kContentsDepth) {
+                    line = -1;
+                    for (int k = parent + 1; k < int(contents.size()); ++k)
+                        if (contents[k].depth == depth && contents[k].text == text) line = k;
+                    const int number = firstNumber + page;
+                    if (line < 0) {
+                        contents.push_back({text, depth, {number}});
+                        line = int(contents.size()) - 1;
+                    } else if (contents[line].pages.back() != number) {
+                        contents[line].pages.push_back(number);
+                    }
+                    childDepth = depth + 1;
+                } else {
+                    childDepth = depth + 1;
+                }
+                walk(n.children, mark.children, line, childDepth);
                 into.push_back(std::move(mark));
             }
         };
-    walk(outlineOf(doc), report.children, 1);
+    walk(outlineOf(doc), report.children, int(contents.size()) - 1, 1);
     return report;
+}
+
+// Report `file` laid out for the page, figures taking up to `room`; one
+// that cannot be read at all (a folder, too large, gone) is a page that
+// says so.
+ReportLayout layoutOf(const fs::path& file, const fs::path& figureFolder,
+                      const TemplateSet* templates, double room) {
+    PdtDocument doc;
+    try {
+        doc = readPdt(file);
+    } catch (const RuntimeError& e) {
+        doc = PdtDocument{};
+        doc.path = file;
+        doc.problems.push_back(e.what());
+    }
+    return ReportLayout(std::move(doc), figureFolder, kPageLayoutWidth, templates, room);
 }
 
 }  // namespace
@@ -520,20 +576,21 @@ PagesSummary paintReports(const std::vector<fs::path>& reports, const fs::path& 
     // Layout units in points of the page, and the page's top margin.
     const QRectF paintRect = device.pageLayout().paintRectPoints();
     const double pointsPerUnit = paintRect.width() / kPageLayoutWidth;
+    // Every page carries the number of pages of the set: the reports are
+    // put on pages once to count them, one at a time (a set of long reports
+    // is not held in memory at once), and again to be drawn.
+    std::vector<int> counted;
+    for (const fs::path& file : reports)
+        counted.push_back(
+            int(paginate(layoutOf(file, figureFolder, templates, room), room).size()));
+    const int setPages = std::accumulate(counted.begin(), counted.end(), 0);
     std::vector<ContentsLine> contents;
     int painted = 0;
-    for (const fs::path& file : reports) {
-        PdtDocument doc;
-        try {
-            doc = readPdt(file);
-        } catch (const RuntimeError& e) {
-            // Not read at all (a folder, too large, gone): a page that says so.
-            doc = PdtDocument{};
-            doc.path = file;
-            doc.problems.push_back(e.what());
-        }
-        for (const std::string& problem : doc.problems) summary.problems.push_back(problem);
-        const ReportLayout layout(std::move(doc), figureFolder, kPageLayoutWidth, templates);
+    for (std::size_t r = 0; r < reports.size(); ++r) {
+        const fs::path& file = reports[r];
+        const ReportLayout layout = layoutOf(file, figureFolder, templates, room);
+        for (const std::string& problem : layout.document().problems)
+            summary.problems.push_back(problem);
         for (const LayoutItem& item : layout.items()) {
             if (item.kind == ItemKind::Figure && (item.figureState == FigureState::Missing ||
                                                   item.figureState == FigureState::Unreadable))
@@ -542,6 +599,11 @@ PagesSummary paintReports(const std::vector<fs::path>& reports, const fs::path& 
                                            item.note.toStdString());
         }
         const auto pages = paginate(layout, room);
+        // A report written again while the set is drawn would make the
+        // numbers of the pages drawn before it wrong.
+        if (int(pages.size()) != counted[r])
+            throw RuntimeError(ErrorKind::FileError,
+                               file.string() + ": 印刷の途中で帳票が書き換えられました");
         summary.outline.push_back(reportBookmarks(layout, pages, painted, painted + 1,
                                                   pointsPerUnit, paintRect.top(), contents));
         int pageNo = 0;
@@ -551,7 +613,7 @@ PagesSummary paintReports(const std::vector<fs::path>& reports, const fs::path& 
             ++painted;
             p.resetTransform();
             p.scale(scale, scale);
-            paintPage(p, layout, laid, pageNo, int(pages.size()), pageHeight, painted);
+            paintPage(p, layout, laid, pageNo, int(pages.size()), pageHeight, painted, setPages);
         }
         summary.pagesPerReport.push_back(int(pages.size()));
     }

@@ -2,10 +2,12 @@
 // starts a new page, and so does each page-opening block with the headings
 // written just before it; every page carries the report's file name and
 // title and its page number; items go onto the page whole (a block is never
-// split where it fits on one page, a heading stays with what follows it, a
-// table's header block with its first row), a table's header block is
-// repeated at the top of a page its rows continue on, and a figure taller
-// than a page is drawn smaller to fit one.
+// split where it fits on one page, a heading or the caption of a table or
+// figure stays with what follows it, a table's header block with its first
+// row), a table's header block is repeated at the top of a page its rows
+// continue on, and a figure takes the room of its page: one taller than a
+// page is drawn smaller to fit one, and one introduced by a heading or
+// caption a little smaller to stand on their page.
 #pragma once
 
 #include <QPagedPaintDevice>
@@ -52,11 +54,12 @@ using LaidPage = std::vector<PlacedItem>;
 std::vector<LaidPage> paginate(const ReportLayout& layout, double room);
 
 // Draws page `pageNo` of `pages` of its report with its items `laid` (as
-// paginate put them) and its frame, which numbers it `setPage` through the
-// set of reports (`pageNo` where 0); the painter is scaled to layout units,
-// and the page is `pageHeight` of them high.
+// paginate put them) and its frame, which numbers it `setPage` of the
+// `setPages` pages of the set of reports ("- 39 / 535 -"; `pageNo` of
+// `pages` where `setPage` is 0); the painter is scaled to layout units, and
+// the page is `pageHeight` of them high.
 void paintPage(QPainter& p, const ReportLayout& layout, const LaidPage& laid, int pageNo, int pages,
-               double pageHeight, int setPage = 0);
+               double pageHeight, int setPage = 0, int setPages = 0);
 
 // The width of the reports' layout on a page, in layout units.
 inline constexpr double kPageLayoutWidth = 720;
@@ -74,7 +77,10 @@ struct PagesSummary {
 };
 
 // Draws the reports onto `device` (a QPrinter or a QPdfWriter), their pages
-// numbered through the set and within each report; `withContents` draws the
+// numbered through the set, with the set's number of pages, and within each
+// report; a report written again while the set is drawn, so that its pages
+// are no longer those counted, is RuntimeError(FileError) naming it.
+// `withContents` draws the
 // contents (each report and its headings with the page they start on) after
 // them. A report that cannot be read, or lines or figures of it, do not stop
 // the others: its pages say what could not be read, and so does `problems`.
