@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "data/data_file.h"
+#include "data/data_session.h"
 #include "data/input_checks.h"
+#include "data_file_support.h"
 #include "support/sample_data.h"
 #include "support/temp_dir.h"
 
@@ -20,8 +22,8 @@ namespace zuv::data {
 
 namespace {
 
-const char* const kBundledDataFiles[] = {"breakwater.zuv", "breakwater_h11.zuv", "breakwater_head.zuv",
-                                "quay_wall.zuv"};
+const char* const kBundledDataFiles[] = {"breakwater.zuv", "breakwater_h11.zuv",
+                                         "breakwater_head.zuv", "quay_wall.zuv"};
 
 // The number items of `d` in file order.
 std::vector<DataFileNumber> numbersOf(const DesignData& d) {
@@ -48,6 +50,29 @@ TEST(ItemBounds, EveryItemHasABoundThatTheSamplesKeep) {
             EXPECT_FALSE(beyondItsBound(n).has_value()) << *beyondItsBound(n);
         }
         EXPECT_FALSE(firstNumberBeyondItsBound(*d).has_value());
+    }
+}
+
+// The samples as every older version's program wrote them lie within the
+// bounds too, with what reading fills in for the items a version lacks (the
+// upper limit of the dynamic water pressure, 999.999 m before version 42:
+// no limit).
+TEST(ItemBounds, TheSamplesWrittenByEveryOlderVersionKeepTheBounds) {
+    zuv::test::TempDir tmp;
+    for (const char* sample : kBundledDataFiles) {
+        const auto m = zuv::test::openSample(sample, tmp.path());
+        for (int v = 1; v < kCurrentDataFileVersion; ++v) {
+            SCOPED_TRACE(std::string(sample) + " version " + std::to_string(v));
+            const auto file = tmp.path() / ("v" + std::to_string(v) + ".zuv");
+            testing::writeTextFile(file, testing::oldDataFileText(*m, v));
+            testing::writeTextFile(file.parent_path() / ("v" + std::to_string(v) + ".zud"),
+                                   testing::oldCompanionText(*m, v));
+            auto d = makeDesignData();
+            ScriptedPrompt prompt;
+            ASSERT_TRUE(Open_DataFile(*d, file, prompt));
+            const auto beyond = firstNumberBeyondItsBound(*d);
+            EXPECT_FALSE(beyond.has_value()) << *beyond;
+        }
     }
 }
 

@@ -5,17 +5,23 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
+#include <set>
 #include <span>
 
 #include "data/data_file.h"
 #include "data/data_session.h"
+#include "data/item_bounds.h"
 #include "input_binding_fixture.h"
 #include "support/program_run.h"
 #include "ui/input_pages/safety_factors.h"
@@ -247,6 +253,44 @@ TEST_F(InputChecksPageTest, ACrownThatMakesNoCaissonIsRefused) {
         {"T15", kNoIndex, "1E+300", "フーチング 先端高(m)が大きすぎます（±100m以内）！"},
     };
     expectEachRefused(cases);
+}
+
+// The bound table names each box by the captions of the window's pages:
+// every word group of a caption (the frame's caption, then the row's) is
+// the caption of a label, frame or option of the main window, or a part of
+// one. The items that only a dialog or the rebar page enters, and the
+// safety factors (named in the words of their page's own refusal), are
+// named there.
+TEST_F(InputChecksPageTest, TheBoundsNameTheBoxesByTheCaptionsOfThePages) {
+    QStringList captions;
+    for (const QLabel* l : window->findChildren<QLabel*>()) captions << l->text();
+    for (const QGroupBox* g : window->findChildren<QGroupBox*>()) captions << g->title();
+    for (const QAbstractButton* b : window->findChildren<QAbstractButton*>()) captions << b->text();
+    const std::set<std::string> elsewhere = {"SikiiTi",
+                                             "K2Ti",
+                                             "JousaiSokuheki*",
+                                             "JousaiTeiban*",
+                                             "DousuiatsuJougen",
+                                             "AnzenKeisuuK.*",
+                                             "AnzenKeisuuB.*",
+                                             "ZairyouKeisuu.*",
+                                             "BuzaiKeisuu.*",
+                                             "KouzouKeisuu.*",
+                                             "Eps*"};
+    int named = 0;
+    for (const data::ItemBound& b : data::itemBounds()) {
+        const std::string pattern = b.pattern;
+        if (elsewhere.count(pattern) || pattern.rfind("Enka.", 0) == 0 ||
+            pattern.rfind("KaburiKasan", 0) == 0)
+            continue;
+        for (const QString& part : QString::fromUtf8(b.caption).split(' ', Qt::SkipEmptyParts)) {
+            const bool found = std::any_of(captions.begin(), captions.end(),
+                                           [&](const QString& c) { return c.contains(part); });
+            EXPECT_TRUE(found) << b.caption << ": " << part.toStdString();
+        }
+        ++named;
+    }
+    EXPECT_GT(named, 60);
 }
 
 TEST_F(InputChecksPageTest, ANumberBeyondRangeTypedIntoABoxSurvivesLeavingItAndIsRefused) {
