@@ -36,7 +36,7 @@ constexpr const char* kLoad = "kN/m2";
 constexpr const char* kNmm2 = "N/mm2";
 constexpr const char* kNone = "";
 
-// The entries of one item whose index `at` selects the box.
+// The entry of one box: the index `at` of the item is `k`.
 constexpr ItemBound one(const char* pattern, int at, int k, const char* caption, double largest,
                         const char* unit, double scale = 1.0) {
     return ItemBound{pattern, at, k, k, caption, largest, unit, scale, false};
@@ -207,9 +207,6 @@ bool matches(const ItemBound& b, const DataFileNumber& n) {
     return b.at < n.count && n.index[b.at] >= b.first && n.index[b.at] <= b.last;
 }
 
-// The largest magnitude as the message gives it: "100", "5000", "1E+06".
-std::string shown(double x) { return generalNumber(x); }
-
 }  // namespace
 
 std::span<const ItemBound> itemBounds() { return kBounds; }
@@ -230,8 +227,8 @@ std::optional<std::string> beyondItsBound(const DataFileNumber& n) {
     // the data file names it too.
     const bool group = (b->at < 0 && n.count > 0) || b->first != b->last;
     const std::string item = group ? "（" + n.name() + "）" : std::string();
-    return std::string(b->caption) + item + "が大きすぎます（±" + shown(b->largest) + b->unit +
-           "以内）！";
+    return std::string(b->caption) + item + "が大きすぎます（±" + generalNumber(b->largest) +
+           b->unit + "以内）！";
 }
 
 std::optional<std::string> firstNumberBeyondItsBound(const DesignData& d) {
