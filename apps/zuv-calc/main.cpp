@@ -103,7 +103,8 @@ const char* kHelp =
     "     before it stopped are listed and said to be an unfinished run's), or\n"
     "     what it prints could not be written to standard output;\n"
     "  2  bad command line;\n"
-    "  3  the run stopped at a question or check;\n"
+    "  3  the run stopped at a question or check (the reason on standard\n"
+    "     error);\n"
     "  4  the member design could not place the bars of a location (named on\n"
     "     standard error; the reports before the member design stay);\n"
     "  5  (--rules) the reports are written, but the rules could not make some\n"
@@ -157,7 +158,13 @@ class CommandLinePrompt : public zuv::Prompt {
             case PromptButtons::Ok: break;
         }
         const bool question = q.buttons != PromptButtons::Ok;
-        std::ostream& os = q.icon == zuv::PromptIcon::Critical ? std::cerr : std::cout;
+        // A failure, and a refusal or warning that asks nothing (an input
+        // check, a wall too thin for its cover, cells the rules cannot
+        // arrange), go to standard error with every other stop; questions
+        // with their answers and information go to standard output.
+        const bool toError = q.icon == zuv::PromptIcon::Critical ||
+                             (!question && q.icon == zuv::PromptIcon::Exclamation);
+        std::ostream& os = toError ? std::cerr : std::cout;
         Asked& asked = tally(q);
         ++asked.times;
         if (!q.subject.empty()) asked.subjects.push_back(q.subject);
@@ -344,7 +351,7 @@ int exitStatus(const zuv::design::CalcResult& r, const fs::path& folder, std::si
                       << "\nNo rebar results; the reports written before it stay.\n";
             return kExitNoBars;
         case zuv::design::CalcStatus::Stopped:
-            std::cout << "zuv-calc: the calculation stopped: " << r.message << "\n";
+            std::cerr << "zuv-calc: the calculation stopped: " << r.message << "\n";
             return kExitStopped;
         case zuv::design::CalcStatus::FolderBusy:
             std::cerr << "zuv-calc: the work folder " << folder.string()

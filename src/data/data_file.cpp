@@ -1,10 +1,12 @@
 #include "data/data_file.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <optional>
 #include <sstream>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -828,7 +830,52 @@ bool isPair(const fs::path& data, const fs::path& rebar) {
            companion.compare(0, companion.size() - 4, name, 0, name.size() - 4) == 0;
 }
 
+// Walks the layout as the writer does (the current version), handing each
+// number item to a visitor, with its place when `Place` is `double&`; the
+// other items are passed over.
+template <class Place, class Visit>
+class NumberVisitor {
+  public:
+    static constexpr bool reading = false;
+    explicit NumberVisitor(const Visit& visit) : visit_(visit) {}
+    int version() const { return kCurrentDataFileVersion; }
+    void i16(int16_t, const Item&) {}
+    void i32(int32_t, const Item&) {}
+    void dbl(Place v, const Item& item) {
+        DataFileNumber n{item.name, item.count, {0, 0, 0, 0}, v};
+        std::copy(std::begin(item.index), std::end(item.index), n.index);
+        if constexpr (std::is_reference_v<Place>)
+            visit_(n, v);
+        else
+            visit_(n);
+    }
+    void str(const std::string&, const Item&) {}
+    void empty(int = 1) {}
+    void header(const char*, std::initializer_list<int> = {}) {}
+    void end() {}
+
+  private:
+    const Visit& visit_;
+};
+
 }  // namespace
+
+std::string DataFileNumber::name() const {
+    Item item{pattern, count, {index[0], index[1], index[2], index[3]}};
+    return describe(item);
+}
+
+void ForEachDataFileNumber(const DesignData& d,
+                           const std::function<void(const DataFileNumber&)>& visit) {
+    NumberVisitor<double, std::function<void(const DataFileNumber&)>> visitor(visit);
+    transferDataFile(visitor, d);
+}
+
+void ForEachDataFileNumber(DesignData& d,
+                           const std::function<void(const DataFileNumber&, double&)>& visit) {
+    NumberVisitor<double&, std::function<void(const DataFileNumber&, double&)>> visitor(visit);
+    transferDataFile(visitor, d);
+}
 
 void Write_DataFile(const DesignData& d, const fs::path& previousBase) {
     // Both files are composed in full before either replaces its target, so

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <string>
 
 #include "data/design_data.h"
 #include "platform/prompt.h"
@@ -52,6 +53,26 @@ bool Read_DataFile(DesignData& d, Prompt& prompt);
 // never becomes the current data file.
 bool Open_DataFileKeepingCurrent(DesignData& d, const std::filesystem::path& file, Prompt& prompt,
                                  const std::function<void(DesignData&)>& reset);
+
+// One number item of the data file as the writer writes it: its name with
+// the indices in place ("Hyoukou(3)", "HaatsuBunpu(2,0).Atsu(5)", as the
+// reader's messages name it), the name before the indices are put in
+// ("Hyoukou", "HaatsuBunpu(%,%).Atsu(%)"), the indices and the value.
+struct DataFileNumber {
+    const char* pattern;
+    int count;
+    int index[4];
+    double value;
+    std::string name() const;
+};
+// Calls `visit` on every number (Double) item of the data file, in file
+// order, walking the same layout the writer and the reader walk: an item
+// added to the file is visited without being listed again.
+void ForEachDataFileNumber(const DesignData& d,
+                           const std::function<void(const DataFileNumber&)>& visit);
+// The same with the place of each item in `d`, to be changed.
+void ForEachDataFileNumber(DesignData& d,
+                           const std::function<void(const DataFileNumber&, double&)>& visit);
 
 // The check threshold SikiiTi that the data model holds for a ratio taken
 // from the threshold box (a percentage / 100): at most 1, and at least 0.01,

@@ -7,6 +7,7 @@
 
 #include "data/calc_prep.h"
 #include "data/held_decimal.h"
+#include "data/item_bounds.h"
 #include "data/number_text.h"
 #include "platform/runtime_error.h"
 #include "platform/units.h"
@@ -16,10 +17,12 @@ namespace zuv::data {
 
 namespace {
 
-// One plausibility check: when it fails and what the engineer is told.
+// One plausibility check: when it fails and what the engineer is told; a
+// check that fails for more than one reason tells the one that holds.
 struct Check {
     bool (*fails)(const InputCheckValues&);
     const char* message;
+    const char* (*why)(const InputCheckValues&) = nullptr;
 };
 
 // A sum or difference of levels and thicknesses (each held to 0.001 m) as
@@ -113,15 +116,6 @@ template <int K>
 bool c0Fails(const InputCheckValues& v) {
     return chlorideChecked(v) && v.c0[K] < 0;
 }
-// No caisson reaches 1,000 m in any dimension or lies 1,000 m from the datum.
-// Beyond that a figure, drawn about 1,500 units over the caisson, leaves
-// its 16-bit range, and a level of 1E+300 printed as a 301-digit number.
-constexpr double kLargestLength = 1000.0;
-template <double InputCheckValues::*Level>
-bool levelOutOfRange(const InputCheckValues& v) {
-    return !(std::fabs(v.*Level) < kLargestLength);
-}
-bool lengthOutOfRange(double x) { return !(x < kLargestLength); }
 // The narrowest room of the plan: the end rooms, and the central rooms of a
 // direction with three rooms or more.
 double narrowestRoom(const InputCheckValues& v) {
@@ -135,6 +129,23 @@ double narrowestRoom(const InputCheckValues& v) {
 // of 50 m between rooms of 4 m stopped the member design after 120 files).
 bool thickerThanRooms(const InputCheckValues& v, double t) { return t > narrowestRoom(v); }
 bool hasPartitions(const InputCheckValues& v) { return v.rooms[0] > 1 || v.rooms[1] > 1; }
+// A slab thicker than the caisson is high was refused as if no slab had been
+// entered; the slab may reach the caisson top, not beyond it.
+const char* slabThickerThanCaisson(const InputCheckValues& v) {
+    return v.slab > 0 ? "底版厚がケーソンの高さ（ｹｰｿﾝ上端－ｹｰｿﾝ下端）を超えています！"
+                      : "底版厚を入力してください！";
+}
+// The lid, the filling and the ballasts stand on the slab inside the walls,
+// one over the other: together they fill at most the height above the slab.
+// A filling of 1E+6 m in a caisson of 18 m was weighed on the slab as it
+// stood, and the member design found no bars for its weight.
+bool fillAboveTheTop(const InputCheckValues& v) {
+    return decimal12(v.lid + v.sand + v.ballast + v.ballast2) > decimal12(height(v) - v.slab);
+}
+// A footing higher than the caisson is no footing of it.
+bool footingAboveTheTop(const InputCheckValues& v) {
+    return footing(v) && (v.footingTip > height(v) || v.footingRoot > height(v));
+}
 
 // In the order they run; the first that fails is reported.
 const Check kChecks[] = {
@@ -156,7 +167,7 @@ const Check kChecks[] = {
      },
      "隔壁厚を入力してください！"},
     {[](const InputCheckValues& v) { return v.slab <= 0 || height(v) < v.slab; },
-     "底版厚を入力してください！"},
+     "底版厚を入力してください！", slabThickerThanCaisson},
     {[](const InputCheckValues& v) { return wallCoverFails(v, 0); }, "かぶり側壁外側が不正です！"},
     {[](const InputCheckValues& v) { return wallCoverFails(v, 1); }, "かぶり側壁内側が不正です！"},
     {[](const InputCheckValues& v) { return slabCoverFails(v, 2); }, "かぶり底版下側が不正です！"},
@@ -274,21 +285,6 @@ const Check kChecks[] = {
     // The crown carried by the caisson stands above its bottom.
     {[](const InputCheckValues& v) { return decimal12(v.crown - v.bottom) < 0.01; },
      "天端高≦ｹｰｿﾝ下端です。天端高＞ｹｰｿﾝ下端にしてください！"},
-    {levelOutOfRange<&InputCheckValues::crown>, "天端高が大きすぎます（±1000m未満）！"},
-    {levelOutOfRange<&InputCheckValues::top>, "ｹｰｿﾝ上端が大きすぎます（±1000m未満）！"},
-    {levelOutOfRange<&InputCheckValues::bottom>, "ｹｰｿﾝ下端が大きすぎます（±1000m未満）！"},
-    {[](const InputCheckValues& v) { return lengthOutOfRange(v.endRoom[0]); },
-     "端室(m) 法線平行方向が大きすぎます（1000m未満）！"},
-    {[](const InputCheckValues& v) { return lengthOutOfRange(v.endRoom[1]); },
-     "端室(m) 法線直角方向が大きすぎます（1000m未満）！"},
-    {[](const InputCheckValues& v) { return v.rooms[0] > 2 && lengthOutOfRange(v.midRoom[0]); },
-     "中央室(m) 法線平行方向が大きすぎます（1000m未満）！"},
-    {[](const InputCheckValues& v) { return v.rooms[1] > 2 && lengthOutOfRange(v.midRoom[1]); },
-     "中央室(m) 法線直角方向が大きすぎます（1000m未満）！"},
-    {[](const InputCheckValues& v) { return lengthOutOfRange(v.slab); },
-     "底版厚が大きすぎます（1000m未満）！"},
-    {[](const InputCheckValues& v) { return footing(v) && lengthOutOfRange(v.footingWidth); },
-     "フーチング幅(m)が大きすぎます（1000m未満）！"},
     {[](const InputCheckValues& v) { return thickerThanRooms(v, v.wall[0]); },
      "前壁厚(m)が室の寸法を超えています！"},
     {[](const InputCheckValues& v) { return thickerThanRooms(v, v.wall[1]); },
@@ -297,15 +293,20 @@ const Check kChecks[] = {
      "側壁厚(m)が室の寸法を超えています！"},
     {[](const InputCheckValues& v) { return hasPartitions(v) && thickerThanRooms(v, v.partition); },
      "隔壁厚(m)が室の寸法を超えています！"},
+    {fillAboveTheTop,
+     "ふた・中詰砂・ﾊﾞﾗｽﾄ材１・ﾊﾞﾗｽﾄ材２の厚さの合計が底版上面からｹｰｿﾝ上端までの高さを"
+     "超えています！"},
+    {footingAboveTheTop, "フーチングの先端高・付根高がケーソンの高さを超えています！"},
 };
 
 }  // namespace
 
 std::optional<FailedCheck> firstFailedCheck(const InputCheckValues& v) {
+    if (v.beyondBound) return FailedCheck{0, *v.beyondBound};
     int number = 0;
     for (const Check& check : kChecks) {
         ++number;
-        if (check.fails(v)) return FailedCheck{number, check.message};
+        if (check.fails(v)) return FailedCheck{number, check.why ? check.why(v) : check.message};
     }
     return std::nullopt;
 }
@@ -420,6 +421,7 @@ InputCheckValues inputCheckValuesOf(const DesignData& d) {
     v.chlorideCheck = d.EnkabutsuKentouSw == EnkabutsuKbn::Ari;
     v.gcl = d.Enka.Gcl;
     for (int k = 0; k < 6; ++k) v.c0[k] = d.Enka.C0(k);
+    v.beyondBound = firstNumberBeyondItsBound(d);
     return v;
 }
 

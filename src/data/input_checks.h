@@ -65,10 +65,15 @@ struct InputCheckValues {
     bool chlorideCheck = false;
     double gcl = 0;
     double c0[6] = {0, 0, 0, 0, 0, 0};
+    // The first number item of the data beyond its bound (item_bounds.h),
+    // told naming its box, or nothing: judged before every numbered check,
+    // so that no check reasons with a value no caisson holds.
+    std::optional<std::string> beyondBound;
 };
 
-// The number (1 to 79) and message of the first plausibility check that
-// fails, or nothing when every check passes.
+// The number (1 to 75) and message of the first plausibility check that
+// fails, or nothing when every check passes. An item beyond its bound comes
+// before them all, as number 0.
 struct FailedCheck {
     int number;
     std::string message;

@@ -81,6 +81,7 @@ const Case kCases[] = {
      [](auto& v) {
          v.top = v.internalWater = 0.01, v.bottom = 0, v.slab = 0.01;
          v.coverCm[2] = v.coverCm[3] = 0;
+         v.lid = v.sand = v.ballast = 0, v.footingKind = 0;  // none in a caisson 0.01 m high
      },
      0, ""},
     {"top 0.009 over bottom 0", [](auto& v) { v.top = 0.009, v.bottom = 0; }, 1,
@@ -119,14 +120,20 @@ const Case kCases[] = {
      [](auto& v) { v.rooms[0] = 1, v.rooms[1] = 2, v.partition = 0; }, 10,
      "隔壁厚を入力してください！"},
     {"slab 0", [](auto& v) { v.slab = 0; }, 11, "底版厚を入力してください！"},
-    {"slab 20 in a caisson 20 high passes",
+    {"slab 20 in a caisson 20 high, without lid, filling or ballast, passes",
      [](auto& v) {
          v.top = v.internalWater = 20, v.bottom = 0, v.slab = 20;
          v.coverCm[2] = v.coverCm[3] = 10;
+         v.lid = v.sand = v.ballast = 0;
      },
      0, ""},
+    // A slab thicker than the caisson is high is told so, not as a slab
+    // missing.
     {"slab 20.5 in a caisson 20 high", [](auto& v) { v.top = 20, v.bottom = 0, v.slab = 20.5; }, 11,
-     "底版厚を入力してください！"},
+     "底版厚がケーソンの高さ（ｹｰｿﾝ上端－ｹｰｿﾝ下端）を超えています！"},
+    {"slab 40 in a caisson 10 high", [](auto& v) { v.slab = 40; }, 11,
+     "底版厚がケーソンの高さ（ｹｰｿﾝ上端－ｹｰｿﾝ下端）を超えています！"},
+    {"slab -0.1", [](auto& v) { v.slab = -0.1; }, 11, "底版厚を入力してください！"},
     // 45 cm = 0.45 m exceeds the front wall's 0.40 m, the thinnest wall,
     // though the side wall itself is 0.50 m.
     {"outer cover 45 cm, side wall 0.5, front wall 0.4",
@@ -243,6 +250,7 @@ const Case kCases[] = {
     {"draught 0.7 in a caisson from −15.0 to −14.3 (0.6999999999999993 in binary)",
      [](auto& v) {
          v.top = v.internalWater = -14.3, v.bottom = -15.0, v.slab = 0.4, v.draught = 0.7;
+         v.lid = v.sand = v.ballast = 0, v.footingKind = 0;  // none in a caisson 0.7 m high
      },
      0, ""},
     {"draught 0.701 in a caisson from −15.0 to −14.3",
@@ -338,47 +346,42 @@ const Case kCases[] = {
     // slab's upper face is not below it.
     {"internal water level -9.3 on the upper face of a 0.8 m slab at -10.1",
      [](auto& v) { v.top = 1.5, v.bottom = -10.1, v.slab = 0.8, v.internalWater = -9.3; }, 0, ""},
-    // What cannot be a caisson: a crown not above the bottom, a level or a
-    // length of 1,000 m or more (1E+300 printed 301 digits in the design
-    // conditions), a wall thicker than the narrowest room (4 m here; a
-    // partition of 50 m stopped the member design after 120 files).
+    // What cannot be a caisson: a crown not above the bottom, a wall thicker
+    // than the narrowest room (4 m here; a partition of 50 m stopped the
+    // member design after 120 files), a fill higher than the walls, a
+    // footing higher than the caisson. A level or length beyond any caisson
+    // is its item's bound (item_bounds_test.cpp).
     {"crown 0.01 over the bottom passes", [](auto& v) { v.crown = 0.01; }, 0, ""},
     {"crown on the bottom", [](auto& v) { v.crown = 0.0; }, 66,
      "天端高≦ｹｰｿﾝ下端です。天端高＞ｹｰｿﾝ下端にしてください！"},
     {"crown below the bottom", [](auto& v) { v.crown = -20.0; }, 66,
      "天端高≦ｹｰｿﾝ下端です。天端高＞ｹｰｿﾝ下端にしてください！"},
-    {"crown 999.999 passes", [](auto& v) { v.crown = 999.999; }, 0, ""},
-    {"crown 1E+300", [](auto& v) { v.crown = 1e300; }, 67, "天端高が大きすぎます（±1000m未満）！"},
-    {"crown NaN", [](auto& v) { v.crown = std::nan(""); }, 67,
-     "天端高が大きすぎます（±1000m未満）！"},
-    {"top 1000", [](auto& v) { v.top = 1000.0, v.crown = 999.0; }, 68,
-     "ｹｰｿﾝ上端が大きすぎます（±1000m未満）！"},
-    {"bottom -1000", [](auto& v) { v.bottom = -1000.0; }, 69,
-     "ｹｰｿﾝ下端が大きすぎます（±1000m未満）！"},
-    {"end room along 1E+300", [](auto& v) { v.endRoom[0] = 1e300; }, 70,
-     "端室(m) 法線平行方向が大きすぎます（1000m未満）！"},
-    {"end room across 1000", [](auto& v) { v.endRoom[1] = 1000; }, 71,
-     "端室(m) 法線直角方向が大きすぎます（1000m未満）！"},
-    {"central room along 1000", [](auto& v) { v.midRoom[0] = 1000; }, 72,
-     "中央室(m) 法線平行方向が大きすぎます（1000m未満）！"},
-    {"central room along 1000 with two rooms is not used and passes",
-     [](auto& v) { v.midRoom[0] = 1000, v.rooms[0] = 2; }, 0, ""},
-    {"central room across 1000", [](auto& v) { v.midRoom[1] = 1000; }, 73,
-     "中央室(m) 法線直角方向が大きすぎます（1000m未満）！"},
-    {"slab 1000 in a caisson 2000 high",
-     [](auto& v) { v.slab = 1000, v.top = 999, v.bottom = -999, v.crown = 999.5,
-                   v.internalWater = 998; }, 74, "底版厚が大きすぎます（1000m未満）！"},
-    {"footing 1000 wide", [](auto& v) { v.footingWidth = 1000; }, 75,
-     "フーチング幅(m)が大きすぎます（1000m未満）！"},
-    {"front wall 32767", [](auto& v) { v.wall[0] = 32767; }, 76,
+    {"front wall 32767", [](auto& v) { v.wall[0] = 32767; }, 67,
      "前壁厚(m)が室の寸法を超えています！"},
     {"front wall 4.0 as wide as the rooms passes", [](auto& v) { v.wall[0] = 4.0; }, 0, ""},
-    {"rear wall 4.001", [](auto& v) { v.wall[1] = 4.001; }, 77,
+    {"rear wall 4.001", [](auto& v) { v.wall[1] = 4.001; }, 68,
      "後壁厚(m)が室の寸法を超えています！"},
     {"side wall 3.5 beyond a central room of 3.0",
-     [](auto& v) { v.wall[2] = 3.5, v.midRoom[1] = 3.0; }, 78,
+     [](auto& v) { v.wall[2] = 3.5, v.midRoom[1] = 3.0; }, 69,
      "側壁厚(m)が室の寸法を超えています！"},
-    {"partition 50", [](auto& v) { v.partition = 50; }, 79, "隔壁厚(m)が室の寸法を超えています！"},
+    {"partition 50", [](auto& v) { v.partition = 50; }, 70, "隔壁厚(m)が室の寸法を超えています！"},
+    // The lid, the filling and the ballasts stand one over the other on the
+    // slab: 10 - 0.6 = 9.4 m above it, 0.3 + 8.0 + 0.5 = 8.8 m of them.
+    {"lid, filling and ballasts up to the top pass", [](auto& v) { v.sand = 8.6; }, 0, ""},
+    {"filling 1 mm above the top", [](auto& v) { v.sand = 8.601; }, 71,
+     "ふた・中詰砂・ﾊﾞﾗｽﾄ材１・ﾊﾞﾗｽﾄ材２の厚さの合計が底版上面からｹｰｿﾝ上端までの高さを"
+     "超えています！"},
+    {"filling 1E+6 m in a caisson of 10 m", [](auto& v) { v.sand = 1e6; }, 71,
+     "ふた・中詰砂・ﾊﾞﾗｽﾄ材１・ﾊﾞﾗｽﾄ材２の厚さの合計が底版上面からｹｰｿﾝ上端までの高さを"
+     "超えています！"},
+    {"second ballast 0.7 over the rest", [](auto& v) { v.ballast2 = 0.7; }, 71,
+     "ふた・中詰砂・ﾊﾞﾗｽﾄ材１・ﾊﾞﾗｽﾄ材２の厚さの合計が底版上面からｹｰｿﾝ上端までの高さを"
+     "超えています！"},
+    {"footing root as high as the caisson passes", [](auto& v) { v.footingRoot = 10.0; }, 0, ""},
+    {"footing tip above the caisson", [](auto& v) { v.footingTip = 10.5; }, 72,
+     "フーチングの先端高・付根高がケーソンの高さを超えています！"},
+    {"footing tip above the caisson without a footing passes",
+     [](auto& v) { v.footingTip = 10.5, v.footingKind = 0; }, 0, ""},
     {"partition 50 of a caisson of one room each way is not used and passes",
      [](auto& v) { v.partition = 50, v.rooms[0] = v.rooms[1] = 1; }, 0, ""},
     {"several wrong: only the first in order (front wall before Ec)",
@@ -454,6 +457,8 @@ TEST(InputChecks, TheHeightIsTheDecimalDifferenceOfTheLevels) {
         v.bottom = c.bottom;
         v.slab = c.slab;
         v.internalWater = c.top;  // the filling up to the top
+        // No fill above a slab as high as the caisson, no footing beside it.
+        v.lid = v.sand = v.ballast = 0.0, v.footingKind = 0;
         for (double& cm : v.coverCm) cm = 0.0;
         const auto failed = firstFailedCheck(v);
         if (c.number == 0) {

@@ -14,6 +14,7 @@
 #include <functional>
 #include <set>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 #include <fstream>
@@ -21,6 +22,7 @@
 #include "data/calc_prep.h"
 #include "data/data_file.h"
 #include "data/data_session.h"
+#include "data/item_bounds.h"
 #include "design/calc_driver.h"
 #include "platform/clock.h"
 #include "platform/cp932.h"
@@ -1128,13 +1130,15 @@ TEST(ZuvCalc, GeometryThatMakesNoCaissonIsRefusedBeforeAnythingIsWritten) {
         {"crown below the bottom", [](DesignData& d) { d.Hyoukou(H::Tenba) = -20.0; },
          "天端高≦ｹｰｿﾝ下端です。天端高＞ｹｰｿﾝ下端にしてください！"},
         {"crown 1E+300", [](DesignData& d) { d.Hyoukou(H::Tenba) = 1e300; },
-         "天端高が大きすぎます（±1000m未満）！"},
+         "天端高が大きすぎます（±100m以内）！"},
         {"front wall 32767 m", [](DesignData& d) { d.HekiAtsu.Zenpeki = 32767.0; },
+         "前壁厚(m)が大きすぎます（±100m以内）！"},
+        {"front wall 5 m between rooms of 3.58 m", [](DesignData& d) { d.HekiAtsu.Zenpeki = 5.0; },
          "前壁厚(m)が室の寸法を超えています！"},
         {"partition 50 m", [](DesignData& d) { d.Sunpou(S::Kakuheki) = 50.0; },
          "隔壁厚(m)が室の寸法を超えています！"},
         {"end room 1E+300 m", [](DesignData& d) { d.Sunpou(S::HashiHeiko) = 1e300; },
-         "端室(m) 法線平行方向が大きすぎます（1000m未満）！"},
+         "端室(m) 法線平行方向が大きすぎます（±100m以内）！"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -1149,6 +1153,112 @@ TEST(ZuvCalc, GeometryThatMakesNoCaissonIsRefusedBeforeAnythingIsWritten) {
         EXPECT_THAT(r.output, Not(HasSubstr("wrote")));
         expectUntouched(out);
     }
+}
+
+// What a run prints on standard error alone, as a script that keeps only
+// that sees it.
+ProgramRun standardErrorOf(const std::string& args) {
+    return runCommand(zuv::test::zuvCalcProgram() + " " + args + " 2>&1 >/dev/null");
+}
+
+// Inputs that make no caisson ran, wrote their files and stopped late with a
+// number that matched no input ("オーバーフローしました: 1.57895E+302 は 16
+// ビット 整数に収まりません", exit 1 after 13 files), or were taken to the
+// member design (a filling of 1E+6 m, exit 4 after 118 files). Each is
+// refused before anything is written, exit 3, naming its box by the
+// caption of the window's pages, and the refusal stands on standard error
+// with the stop: it used to be on standard output only, and a script that
+// kept standard error saw exit 3 and nothing.
+TEST(ZuvCalc, AnInputThatMakesNoCaissonIsRefusedOnStandardErrorBeforeAnythingIsWritten) {
+    using zuv::data::DesignData;
+    const struct {
+        const char* what;
+        const char* sample;
+        void (*edit)(DesignData&);
+        const char* message;
+    } cases[] = {
+        {"footing tip 1E+300", "quay_wall",
+         [](DesignData& d) { d.FootingData(0).SakiTaka(2) = 1e300; },
+         "フーチング 先端高(m)が大きすぎます（±100m以内）！"},
+        {"footing surcharge 1E+300", "quay_wall",
+         [](DesignData& d) { d.FootingSekisai(3, 1, 0) = 1e300; },
+         "積載荷重(kN/m2) フーチング（FootingSekisai(3,1,0)）が大きすぎます（±5000kN/m2以内）！"},
+        {"filling 1E+6 m in a caisson 19.5 m high", "breakwater",
+         [](DesignData& d) { d.Sunpou(zuv::data::SunpouIchi::Chuuzume) = 1e6; },
+         "厚さ(m) 中詰砂が大きすぎます（±100m以内）！"},
+        {"filling 18.3 m in a caisson 19.5 m high (slab 0.8, lid 0.5)", "breakwater",
+         [](DesignData& d) { d.Sunpou(zuv::data::SunpouIchi::Chuuzume) = 18.3; },
+         "ふた・中詰砂・ﾊﾞﾗｽﾄ材１・ﾊﾞﾗｽﾄ材２の厚さの合計が底版上面からｹｰｿﾝ上端までの高さを"
+         "超えています！"},
+        {"bottom -999", "quay_wall",
+         [](DesignData& d) { d.Hyoukou(zuv::data::HyoukouIchi::Katan) = -999; },
+         "ｹｰｿﾝ下端が大きすぎます（±100m以内）！"},
+        {"slab 40 m in a caisson 16.5 m high", "quay_wall",
+         [](DesignData& d) { d.Sunpou(zuv::data::SunpouIchi::Teiban) = 40; },
+         "底版厚がケーソンの高さ（ｹｰｿﾝ上端－ｹｰｿﾝ下端）を超えています！"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        zuv::test::TempDir dir;
+        const fs::path data = copySample(dir.path(), c.sample);
+        editDataFile(data, c.edit);
+        const fs::path out = outputsOfEarlierRun(dir.path());
+        const ProgramRun r = standardErrorOf("--out " + quoted(out) + " " + quoted(data));
+        EXPECT_EQ(r.status, 3) << r.output.substr(0, 2000);
+        EXPECT_EQ(r.output, std::string("! [入力項目チェック] 入力データエラー\n") + c.message +
+                                "\nzuv-calc: the calculation stopped: 入力エラー\n");
+        expectUntouched(out);
+    }
+}
+
+// Every entry of the bound table, walked through the data file's items:
+// the first item it bounds in the breakwater-head sample set to 1E+300,
+// -1E+300 or its bound plus one in turn (saved by the program's writer)
+// stops zuv-calc with exit 3 before anything is written, naming the box
+// on standard error.
+TEST(ZuvCalc, EachItemBeyondItsBoundIsRefusedNamingItsBox) {
+    zuv::test::TempDir dir;
+    const fs::path sample = copySample(dir.path(), "breakwater_head");
+    const fs::path out = outputsOfEarlierRun(dir.path());
+    const auto bounds = zuv::data::itemBounds();
+    std::set<std::string> normalised;
+    for (std::size_t e = 0; e < bounds.size(); ++e) {
+        const zuv::data::ItemBound& b = bounds[e];
+        auto d = zuv::data::makeDesignData();
+        zuv::ScriptedPrompt prompt;
+        ASSERT_TRUE(zuv::data::Open_DataFile(*d, sample, prompt));
+        const double values[] = {1e300, -1e300, (b.largest + 1) / b.scale};
+        const double value = values[e % 3];
+        std::string item;
+        zuv::data::ForEachDataFileNumber(*d, [&](const zuv::data::DataFileNumber& n, double& v) {
+            if (!item.empty() || zuv::data::boundOf(n) != &b) return;
+            item = n.name();
+            v = value;
+        });
+        SCOPED_TRACE(item + " = " + std::to_string(value));
+        ASSERT_FALSE(item.empty()) << b.caption;
+        const fs::path data = saveUnder(*d, dir.path(), "e" + std::to_string(e));
+        // The reader takes k1 and the number of bar layers of the chloride
+        // check as 1 whatever a file holds (no control enters them): such an
+        // item is bounded for the window alone.
+        auto reread = zuv::data::makeDesignData();
+        ASSERT_TRUE(zuv::data::Open_DataFile(*reread, data, prompt));
+        bool kept = false;
+        zuv::data::ForEachDataFileNumber(std::as_const(*reread),
+                                         [&](const zuv::data::DataFileNumber& n) {
+                                             if (n.name() == item) kept = n.value == value;
+                                         });
+        if (!kept) {
+            normalised.insert(b.pattern);
+            continue;
+        }
+        const ProgramRun r = standardErrorOf("--out " + quoted(out) + " " + quoted(data));
+        EXPECT_EQ(r.status, 3) << r.output.substr(0, 2000);
+        EXPECT_THAT(r.output, HasSubstr(b.caption));
+        EXPECT_THAT(r.output, HasSubstr("the calculation stopped: 入力エラー"));
+        expectUntouched(out);
+    }
+    EXPECT_EQ(normalised, (std::set<std::string>{"Enka.K1", "Enka.Dansuu"}));
 }
 
 // A number item a megabyte long (the crown 2.71828 of the quay-wall sample,

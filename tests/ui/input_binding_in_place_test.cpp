@@ -36,12 +36,14 @@ using main::GetMode;
 TEST_F(InputBindingTest, StoreAndChecksMakeNoSecondModel) {
     ASSERT_TRUE(open());
     openByMenu(sample("breakwater_head"));
-    box("T5")->setText("-12.5");
+    // A bottom 0.5 m deeper: the filling of 18.2 m and the lid of 0.5 m still
+    // fit above the slab.
+    box("T5")->setText("-17.5");
     const long before = wholeModelAllocations;
     EXPECT_FALSE(window->binding().ChkValue());
     EXPECT_TRUE(window->binding().GetValue(GetMode::Compare));
     EXPECT_FALSE(window->binding().GetValue(GetMode::Store));
-    EXPECT_DOUBLE_EQ(window->data().Hyoukou(data::codes::HyoukouIchi::Katan), -12.5)
+    EXPECT_DOUBLE_EQ(window->data().Hyoukou(data::codes::HyoukouIchi::Katan), -17.5)
         << "the edit was stored";
     EXPECT_EQ(wholeModelAllocations - before, 0);
 }

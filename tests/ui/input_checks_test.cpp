@@ -5,17 +5,23 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
+#include <set>
 #include <span>
 
 #include "data/data_file.h"
 #include "data/data_session.h"
+#include "data/item_bounds.h"
 #include "input_binding_fixture.h"
 #include "support/program_run.h"
 #include "ui/input_pages/safety_factors.h"
@@ -235,13 +241,56 @@ TEST_F(InputChecksPageTest, ANumberLongerThanAnyWrittenIsRefusedQuotedShort) {
 
 // The crown (天端高, the box Txt(2)) is judged with the caisson's levels, as
 // a data file's crown is by zuv-calc: one below the caisson bottom, and one
-// of 1E+300, are refused naming the box.
+// of 1E+300, are refused naming the box. So is any box beyond its item's
+// bound, in the words zuv-calc uses: a bottom of -999 m, a filling of
+// 1E+6 m, a footing tip of 1E+300, by the captions of their boxes.
 TEST_F(InputChecksPageTest, ACrownThatMakesNoCaissonIsRefused) {
     const BoxCase cases[] = {
         {"Txt", 2, "-40", "天端高≦ｹｰｿﾝ下端です。天端高＞ｹｰｿﾝ下端にしてください！"},
-        {"Txt", 2, "1E+300", "天端高が大きすぎます（±1000m未満）！"},
+        {"Txt", 2, "1E+300", "天端高が大きすぎます（±100m以内）！"},
+        {"T5", kNoIndex, "-999", "ｹｰｿﾝ下端が大きすぎます（±100m以内）！"},
+        {"T71", kNoIndex, "1E+6", "厚さ(m) 中詰砂が大きすぎます（±100m以内）！"},
+        {"T15", kNoIndex, "1E+300", "フーチング 先端高(m)が大きすぎます（±100m以内）！"},
     };
     expectEachRefused(cases);
+}
+
+// The bound table names each box by the captions of the window's pages:
+// every word group of a caption (the frame's caption, then the row's) is
+// the caption of a label, frame or option of the main window, or a part of
+// one. The items that only a dialog or the rebar page enters, and the
+// safety factors (named in the words of their page's own refusal), are
+// named there.
+TEST_F(InputChecksPageTest, TheBoundsNameTheBoxesByTheCaptionsOfThePages) {
+    QStringList captions;
+    for (const QLabel* l : window->findChildren<QLabel*>()) captions << l->text();
+    for (const QGroupBox* g : window->findChildren<QGroupBox*>()) captions << g->title();
+    for (const QAbstractButton* b : window->findChildren<QAbstractButton*>()) captions << b->text();
+    const std::set<std::string> elsewhere = {"SikiiTi",
+                                             "K2Ti",
+                                             "JousaiSokuheki*",
+                                             "JousaiTeiban*",
+                                             "DousuiatsuJougen",
+                                             "AnzenKeisuuK.*",
+                                             "AnzenKeisuuB.*",
+                                             "ZairyouKeisuu.*",
+                                             "BuzaiKeisuu.*",
+                                             "KouzouKeisuu.*",
+                                             "Eps*"};
+    int named = 0;
+    for (const data::ItemBound& b : data::itemBounds()) {
+        const std::string pattern = b.pattern;
+        if (elsewhere.count(pattern) || pattern.rfind("Enka.", 0) == 0 ||
+            pattern.rfind("KaburiKasan", 0) == 0)
+            continue;
+        for (const QString& part : QString::fromUtf8(b.caption).split(' ', Qt::SkipEmptyParts)) {
+            const bool found = std::any_of(captions.begin(), captions.end(),
+                                           [&](const QString& c) { return c.contains(part); });
+            EXPECT_TRUE(found) << b.caption << ": " << part.toStdString();
+        }
+        ++named;
+    }
+    EXPECT_GT(named, 60);
 }
 
 TEST_F(InputChecksPageTest, ANumberBeyondRangeTypedIntoABoxSurvivesLeavingItAndIsRefused) {
@@ -687,8 +736,11 @@ TEST_F(InputBindingTest, TheWindowAndZuvCalcJudgeTheValueTheDataFileHolds) {
          "喫水がケーソンの高さ（ｹｰｿﾝ上端－ｹｰｿﾝ下端）を超えています！"},
         {"footing_haunch_negative", "T17", kNoIndex, "-0.100", "フーチング寸法が不正です！"},
         // A bar that would yield beyond its tensile strength (fuk 490.0).
-        {"fyk_1e6", "TG", 0, "1000000.0",
+        {"fyk_490_1", "TG", 0, "490.1",
          "鉄筋の引張降伏強度 f'ykが鉄筋の引張強度 fukを超えています！"},
+        // Beyond any bar: the bound of the box comes first.
+        {"fyk_1e6", "TG", 0, "1000000.0",
+         "鉄筋の引張降伏強度 f'yk(N/mm2)が大きすぎます（±2000N/mm2以内）！"},
         {"fyk_fuk", "TG", 0, "490.0", ""},
         {"k2_seaward_0_04", "TG", 11, "0.04", "港外側(海側)フーチングのk2が不正です！"},
         {"k2_seaward_1_04", "TG", 11, "1.04", ""},

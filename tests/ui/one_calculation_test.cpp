@@ -422,7 +422,8 @@ const DataCase kCases[] = {
          }
          d.KihonJouken.SekisaiKajuu(1) = 12.345;
          d.KihonJouken.SekisaiKajuu(2) = 1e-7;
-         d.KihonJouken.SekisaiKajuu(3) = 123456.789012345;
+         // Fifteen significant digits within the bound of a load (5000 kN/m2).
+         d.KihonJouken.SekisaiKajuu(3) = 1234.56789012345;
          d.TsuikaJijuuShitsu(0) = 2;  // B室
          d.TsuikaJijuu(0) = 7.12345;
      }},
