@@ -59,13 +59,14 @@ class WorkFolderLock {
     WorkFolderLock& operator=(const WorkFolderLock&) = delete;
 
     // Takes the lock of `folder` without waiting: false when another
-    // calculation holds it. The lock file is opened for reading only, so one
-    // left by another user's killed run is taken over. A lock file that
-    // cannot be opened or created (a folder that takes no files, a link
-    // planted under its name, a file no one else may read) is
-    // RuntimeError(FileError) naming it and the cause; when it cannot be
-    // opened, the message adds that it may be removed while no calculation
-    // runs. Holding the lock of
+    // calculation holds it. The lock file is opened for reading only and
+    // made readable by all whatever the umask, so one left by another user's
+    // killed run is taken over without being removed. A lock file that
+    // cannot be opened or created is RuntimeError(FileError) saying which:
+    // a folder that takes no files (naming the folder), a link planted under
+    // its name, a file this user may not read (naming its owner, and that it
+    // may be removed while no calculation runs, or in a folder with the
+    // sticky bit that its owner must be asked to). Holding the lock of
     // that folder already, it returns true at once; holding another's, that
     // one is released first.
     bool take(const std::filesystem::path& folder);
