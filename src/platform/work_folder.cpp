@@ -140,10 +140,9 @@ bool WorkFolderLock::take(const fs::path& folder) {
             struct stat st {};
             if (::lstat(file.c_str(), &st) != 0) {
                 // No file there: the folder takes none (or is gone).
-                throw RuntimeError(ErrorKind::FileError,
-                                   "作業フォルダ " + folder.string() +
-                                       " にロックファイルを作れません（" + std::strerror(why) +
-                                       "）。書き込みのできるフォルダで計算してください");
+                fail("を作れません（" + std::string(std::strerror(why)) + "）。作業フォルダ " +
+                     folder.string() +
+                     (why == ENOENT ? " がありません" : " にファイルを作れません"));
             }
             if (S_ISLNK(st.st_mode))
                 fail("がシンボリックリンクです。計算はリンクの先に書き込みません" +

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/prompt.h"
+
 namespace zuv {
 
 // The name of the per-user folder under the data home.
@@ -77,6 +79,24 @@ class WorkFolderLock {
   private:
     int fd_ = -1;
     std::filesystem::path folder_;
+};
+
+// The boxes of a run that end it, shown through `prompt`: the lock is let go
+// before each box, so that a calculation started while the box waits for the
+// engineer is not told that the folder is in use. Only for boxes after which
+// the run writes and deletes nothing more.
+class LockLettingPrompt : public Prompt {
+  public:
+    LockLettingPrompt(Prompt& prompt, WorkFolderLock& lock) : prompt_(prompt), lock_(lock) {}
+    PromptAnswer ask(const PromptRequest& request) override {
+        lock_.release();
+        return prompt_.ask(request);
+    }
+    bool waitsForPerson() const override { return prompt_.waitsForPerson(); }
+
+  private:
+    Prompt& prompt_;
+    WorkFolderLock& lock_;
 };
 
 // The folders a program makes for a work folder that is missing: the folder

@@ -439,7 +439,7 @@ TEST(WorkFolderLock, EachWayTheLockCannotBeHadIsToldForWhatItIs) {
         {"read-only folder",
          fs::perms(0555),
          false,
-         {"にロックファイルを作れません", std::strerror(EACCES)},
+         {"を作れません", "にファイルを作れません", std::strerror(EACCES)},
          {"削除してかまいません", "読み取り専用のファイル"}},
     };
     for (const Case& c : cases) {
