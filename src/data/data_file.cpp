@@ -892,7 +892,13 @@ bool Read_DataFile(DesignData& d, Prompt& prompt) {
         LayoutReader io(dataIn, 0);
         io.i16(version, I("DataFileVersion"));
         if (version > kCurrentDataFileVersion) {
-            prompt.message(PromptIcon::Information, "読み込みエラー", kNewerVersionText);
+            // Named, with the versions: the engineer knows which file needs
+            // the newer system.
+            prompt.message(PromptIcon::Information, "読み込みエラー",
+                           std::string(kNewerVersionText) + "\r" + dataPath.string() +
+                               "（データのバージョン " + std::to_string(version) +
+                               "、このシステムは " + std::to_string(kCurrentDataFileVersion) +
+                               " まで）");
             return false;
         }
         io.check(version, 1, kCurrentDataFileVersion, I("DataFileVersion"));

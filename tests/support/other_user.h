@@ -20,8 +20,12 @@ inline constexpr unsigned kOtherUser = 65534;
 
 // What `step` returned in a process of the user kOtherUser ("still the
 // superuser" when the change of user failed, the exception's text when it
-// threw one); nothing when this process cannot act as another user.
-inline std::optional<std::string> saidByOtherUser(const std::function<std::string()>& step) {
+// threw one); nothing when this process cannot act as another user. The
+// process first runs `beforeAsSuperuser` when given (a mount of its own,
+// say): what that returns, when not empty, is said instead of the step.
+inline std::optional<std::string> saidByOtherUser(
+    const std::function<std::string()>& step,
+    const std::function<std::string()>& beforeAsSuperuser = {}) {
     if (::geteuid() != 0) return std::nullopt;
     int out[2];
     if (::pipe(out) != 0) return std::nullopt;
@@ -29,9 +33,11 @@ inline std::optional<std::string> saidByOtherUser(const std::function<std::strin
     if (child < 0) return std::nullopt;
     if (child == 0) {
         ::close(out[0]);
-        std::string said;
-        if (::setgroups(0, nullptr) != 0 || ::setgid(kOtherUser) != 0 ||
-            ::setuid(kOtherUser) != 0) {
+        std::string said = beforeAsSuperuser ? beforeAsSuperuser() : std::string();
+        if (!said.empty()) {
+            // told instead of the step
+        } else if (::setgroups(0, nullptr) != 0 || ::setgid(kOtherUser) != 0 ||
+                   ::setuid(kOtherUser) != 0) {
             said = "still the superuser";
         } else {
             try {

@@ -100,8 +100,7 @@ void SelectWhole(QLineEdit* box) { box->setSelection(0, int(box->text().size()))
 
 namespace {
 
-// The text a box had when it was last entered.
-constexpr const char* kEntryText = "zuvEntryText";
+constexpr const char* kEntryText = kEntryTextProperty;
 
 // Forwards the focus events of one widget to its two handlers.
 class FocusFilter : public QObject {
