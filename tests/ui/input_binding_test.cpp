@@ -220,6 +220,28 @@ INSTANTIATE_TEST_SUITE_P(EveryPageSet, EditedControl, ::testing::ValuesIn(kEdits
 // so no edition of the limit-state method reaches an allowable-stress
 // calculation (its inner loads and its input list read the edition); back
 // under the limit-state method the box is ticked again and stored so.
+// A data file whose item the reader refuses is told naming the item by the
+// box the engineer types it into as well as by its name in the file: a
+// crown of 1e301 m (beyond any value a box can hold) used to be told as
+// "項目 Hyoukou(1)" alone, where the page calls it 天端高.
+TEST_F(InputBindingTest, ARefusedItemOfADataFileIsNamedByItsBoxCaption) {
+    ASSERT_TRUE(open());
+    auto written = data::makeDesignData();
+    ScriptedPrompt quiet;
+    ASSERT_TRUE(data::Open_DataFile(*written, sample("breakwater"), quiet));
+    written->Hyoukou(data::codes::HyoukouIchi::Tenba) = 1e301;
+    written->DataFileName = docs / "crown.zuv";
+    written->DataFileBase = docs / "crown";
+    data::Write_DataFile(*written, "");
+    prompt.asked.clear();
+    openByMenu(docs / "crown.zuv");
+    ASSERT_FALSE(prompt.asked.empty());
+    const std::string told = prompt.asked.back().text;
+    EXPECT_NE(told.find((docs / "crown.zuv").string()), std::string::npos) << told;
+    EXPECT_NE(told.find("項目 Hyoukou(1)（"), std::string::npos) << told;
+    EXPECT_NE(told.find("天端高）:"), std::string::npos) << told;
+}
+
 // Every number box of the pages' number tables, typed into with one decimal
 // more than its mask shows (ending in 5, where rounding shows) and left,
 // shows the number the store keeps, and a store keeps what it shows. A cover
