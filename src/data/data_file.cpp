@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -877,6 +878,37 @@ void ForEachDataFileNumber(DesignData& d,
     transferDataFile(visitor, d);
 }
 
+namespace {
+
+// Walks the data file's items as the writer does, noting for each item of
+// the model the name a message of the reader gives it.
+class ItemNamer {
+  public:
+    static constexpr bool reading = false;
+    int version() const { return kCurrentDataFileVersion; }
+    void i16(const int16_t& v, const Item& item) { note(&v, item); }
+    void i32(const int32_t& v, const Item& item) { note(&v, item); }
+    void dbl(const double& v, const Item& item) { note(&v, item); }
+    void str(const std::string& v, const Item& item) { note(&v, item); }
+    void empty(int = 1) {}
+    void header(const char*, std::initializer_list<int> = {}) {}
+    void end() {}
+    std::map<const void*, std::string> names;
+
+  private:
+    void note(const void* at, const Item& item) { names.emplace(at, describe(item)); }
+};
+
+}  // namespace
+
+std::optional<std::string> DataFileItemName(const DesignData& d, const void* item) {
+    ItemNamer namer;
+    transferDataFile(namer, d);
+    const auto found = namer.names.find(item);
+    if (found == namer.names.end()) return std::nullopt;
+    return found->second;
+}
+
 void Write_DataFile(const DesignData& d, const fs::path& previousBase) {
     // Both files are composed in full before either replaces its target, so
     // a text that cannot be stored stops the save with nothing changed.
@@ -939,7 +971,13 @@ bool Read_DataFile(DesignData& d, Prompt& prompt) {
         LayoutReader io(dataIn, 0);
         io.i16(version, I("DataFileVersion"));
         if (version > kCurrentDataFileVersion) {
-            prompt.message(PromptIcon::Information, "読み込みエラー", kNewerVersionText);
+            // Named, with the versions: the engineer knows which file needs
+            // the newer system.
+            prompt.message(PromptIcon::Information, "読み込みエラー",
+                           std::string(kNewerVersionText) + "\r" + dataPath.string() +
+                               "（データのバージョン " + std::to_string(version) +
+                               "、このシステムは " + std::to_string(kCurrentDataFileVersion) +
+                               " まで）");
             return false;
         }
         io.check(version, 1, kCurrentDataFileVersion, I("DataFileVersion"));

@@ -3,6 +3,7 @@
 #include <exception>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <set>
 #include <system_error>
 
@@ -100,17 +101,35 @@ bool confirmRun(DesignData& d, CalcKind kind, bool changed, CalcFrontEnd& frontE
     }
 }
 
+// The exchange files a run writes over without deleting them first (the
+// design loads may be imported from there before).
+const std::vector<std::string>& exchangeFilesWritten() {
+    static const std::vector<std::string> names = {exchange::kPatternCsv, exchange::kMoSokuCsv,
+                                                   exchange::kMoTeiCsv};
+    return names;
+}
+
 // Deletes what an earlier run left in the work folder: its outputs, and the
 // temporary files of outputs whose writing a killed run left unfinished.
 void deleteOldOutputs(const DesignData& d) {
-    // Besides, the exchange files a run writes over (the design loads may be
-    // imported from there before): only their unfinished temporaries. One
+    // Besides, the exchange files: only their unfinished temporaries. One
     // look at the folder for all of them: a used work folder holds a hundred
     // files or more.
     std::vector<std::string> written = kOldOutputPatterns;
-    for (const char* name : {exchange::kPatternCsv, exchange::kMoSokuCsv, exchange::kMoTeiCsv})
-        written.emplace_back(name);
+    written.insert(written.end(), exchangeFilesWritten().begin(), exchangeFilesWritten().end());
     deleteMatchingAny(d.AppPath, kOldOutputPatterns, written);
+}
+
+// A file of the run that it could neither delete nor replace (another
+// user's in a shared folder, a folder under its name, a read-only file) would
+// stop it half way, the earlier run's reports deleted and some of its own
+// written: found before anything is deleted, it is named and the run stops
+// with nothing changed in the folder.
+std::optional<std::string> unreplaceableOutput(const DesignData& d) {
+    try {
+        refuseUnwritableOutputs(d.AppPath, kOldOutputPatterns, exchangeFilesWritten());
+        return std::nullopt;
+    } catch (const RuntimeError& e) { return e.what(); }
 }
 
 // With six plate divisions the grid has points 1 to 7 only: the fatigue
@@ -278,6 +297,7 @@ void runSteps(DesignData& d, CalcKind kind, CalcFrontEnd& frontEnd, Prompt& prom
     // earlier run is deleted.
     if (const auto missing = data::firstFatigueDirectionWithoutLargestWave(d)) {
         busy.release();
+        lock.release();
         prompt.message(PromptIcon::Exclamation, data::kInputCheckTitle,
                        std::string(data::kInputCheckHead) + "\r" + *missing);
         result = stopped(d, "入力エラー");
@@ -287,10 +307,20 @@ void runSteps(DesignData& d, CalcKind kind, CalcFrontEnd& frontEnd, Prompt& prom
     // window or not: the run reads the same numbers either way.
     data::PrepareDesignData(d);
     data::Set_HaikinName(d);
-    if (data::Cal_YuukouAtsu(d, prompt) < 0) {
+    // Its only box ends the run: another calculation may start meanwhile.
+    LockLettingPrompt endingBox(prompt, lock);
+    if (data::Cal_YuukouAtsu(d, endingBox) < 0) {
         // The location that is too thin has been named to the engineer.
         busy.release();
         result = stopped(d, "有効厚が足りません");
+        return;
+    }
+    if (const auto refused = unreplaceableOutput(d)) {
+        busy.release();
+        lock.release();
+        prompt.message(PromptIcon::Critical, "計算中止", *refused);
+        result = stopped(d, *refused);
+        result.status = CalcStatus::Failed;
         return;
     }
     frontEnd.clearEarlierData(d);
@@ -340,6 +370,10 @@ void runSteps(DesignData& d, CalcKind kind, CalcFrontEnd& frontEnd, Prompt& prom
         case ChainOutcome::Completed:
             busy.release();
             if (d.RuleHaikinPass != RuleHaikinKbn::Ikkaime) {
+                // Every file is written: the folder is free while the boxes
+                // wait for the engineer (the first pass of the rule-based
+                // arrangement keeps it for the second, and shows none).
+                lock.release();
                 prompt.message(PromptIcon::Information, kAppTitle, "計算終了");
                 if (d.SekkeiHouhou == data::SekkeiHouhouKbn::Genkai &&
                     d.Kouzou == data::KouzouKbn::Bouhatei)
@@ -408,6 +442,8 @@ CalcResult RunCalculation(DesignData& d, CalcKind kind, CalcFrontEnd& frontEnd, 
         } catch (const std::exception&) {
             // A folder that cannot be listed: the files the run listed stand.
         }
+        // The run writes no more: the folder is free while the box waits.
+        lock.release();
         prompt.message(PromptIcon::Critical, "計算中止", e.what());
         result.status = CalcStatus::Failed;
         result.message = e.what();

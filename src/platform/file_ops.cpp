@@ -465,6 +465,58 @@ struct Temporary {
                        "ファイル " + target.string() + " に書き込めません: " + why);
 }
 
+// The owner of a file (or link) `st` in a folder with the sticky bit (a
+// shared folder, as /tmp is) or of that folder may replace or delete it
+// there, whatever its write permission; anyone else is refused. The
+// superuser may do either.
+bool othersInStickyFolder(const fs::path& folder, const struct stat& st) {
+    struct stat at {};
+    const uid_t self = ::geteuid();
+    return self != 0 && ::stat(folder.c_str(), &at) == 0 && (at.st_mode & S_ISVTX) != 0 &&
+           st.st_uid != self && at.st_uid != self;
+}
+
+// Why a folder takes no new file (its permissions, a read-only file
+// system), or nothing.
+std::optional<std::string> folderRefusesFiles(const fs::path& folder) {
+    if (::access(folder.c_str(), W_OK | X_OK) == 0) return std::nullopt;
+    const int why = errno;
+    if (why == ENOENT) return std::nullopt;  // told by what tries to write there
+    std::string text = "フォルダ " + folder.string() + " に書き込めません（" + std::strerror(why);
+    if (why == EROFS) text += "。読み取り専用のファイルシステムです";
+    return text + "）";
+}
+
+// Refuses `target` (`old` what stands under its name, or nullptr for
+// nothing) when a save could not replace it, before anything is written: a
+// folder or any other kind of file under its name, a file that may not be
+// written, another user's file in a folder with the sticky bit, a folder that
+// takes no new file.
+void refuseUnreplaceable(const fs::path& target, const struct stat* old) {
+    const bool replacing = old != nullptr;
+    const bool link = replacing && S_ISLNK(old->st_mode);
+    // A folder (or a pipe, a device) under the target's name is no file a
+    // rename may replace: refused before anything is written, so that a pair
+    // saved together never has one file replaced and the other refused.
+    if (replacing && S_ISDIR(old->st_mode)) saveFailed(target, "同じ名前のフォルダがあります");
+    if (replacing && !link && !S_ISREG(old->st_mode)) saveFailed(target, "ファイルではありません");
+    // The temporary file is made in the folder: one that takes none is the
+    // folder's fault, whatever the file.
+    if (const auto refused = folderRefusesFiles(folderOf(target))) saveFailed(target, *refused);
+    if (replacing && S_ISREG(old->st_mode)) {
+        // A file that may not be written is not replaced by a save either.
+        const bool writable =
+            ::access(target.c_str(), W_OK) == 0 && (::geteuid() != 0 || (old->st_mode & 0222) != 0);
+        if (!writable) saveFailed(target, "読み取り専用のファイルです");
+    }
+    // In a folder with the sticky bit only the owner of a file (or link), or
+    // of the folder, may replace it, whatever its write permission: the
+    // rename would be refused after the other files of the save had been
+    // replaced.
+    if (replacing && othersInStickyFolder(folderOf(target), *old))
+        saveFailed(target, "共有フォルダにある他のユーザーのファイルは置き換えられません");
+}
+
 // Writes the whole of `bytes` into a new temporary file beside `target`,
 // with the mode and owner of the existing target, and flushes it to disk
 // unless `flush` is false.
@@ -477,29 +529,7 @@ void writeTemporary(Temporary& t, std::string_view bytes, bool flush = true) {
     // its mode and owner are not the new file's.
     struct stat old {};
     const bool replacing = ::lstat(t.target.c_str(), &old) == 0;
-    const bool link = replacing && S_ISLNK(old.st_mode);
-    // A folder (or a pipe, a device) under the target's name is no file a
-    // rename may replace: refused before anything is written, so that a pair
-    // saved together never has one file replaced and the other refused.
-    if (replacing && S_ISDIR(old.st_mode)) saveFailed(t.target, "同じ名前のフォルダがあります");
-    if (replacing && !link && !S_ISREG(old.st_mode)) saveFailed(t.target, "ファイルではありません");
-    if (replacing && S_ISREG(old.st_mode)) {
-        // A file that may not be written is not replaced by a save either.
-        const bool writable = ::access(t.target.c_str(), W_OK) == 0 &&
-                              (::geteuid() != 0 || (old.st_mode & 0222) != 0);
-        if (!writable) saveFailed(t.target, "読み取り専用のファイルです");
-    }
-    if (replacing) {
-        // In a folder with the sticky bit (a shared folder, as /tmp is) only
-        // the owner of a file (or link), or of the folder, may replace it,
-        // whatever its write permission: the rename would be refused after
-        // the other files of the save had been replaced.
-        struct stat folder {};
-        const uid_t self = ::geteuid();
-        if (self != 0 && ::stat(folderOf(t.target).c_str(), &folder) == 0 &&
-            (folder.st_mode & S_ISVTX) != 0 && old.st_uid != self && folder.st_uid != self)
-            saveFailed(t.target, "共有フォルダにある他のユーザーのファイルは置き換えられません");
-    }
+    refuseUnreplaceable(t.target, replacing ? &old : nullptr);
     t.path = temporaryPath(t.target, std::to_string(processId()) + "_" + std::to_string(serial++));
     const int fd = ::open(t.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) {
@@ -540,6 +570,36 @@ void writeTemporary(Temporary& t, std::string_view bytes, bool flush = true) {
 }
 
 }  // namespace
+
+void refuseUnwritableOutputs(const fs::path& folder, std::span<const std::string> deleted,
+                             std::span<const std::string> replaced) {
+    WriteBehind::awaitFolder(folder);
+    const auto refuse = [](const fs::path& p, const std::string& why) {
+        throw RuntimeError(ErrorKind::FileError,
+                           "ファイル " + p.string() + " を削除できません: " + why +
+                               "（作業フォルダの中はまだ何も変えていません）");
+    };
+    const std::optional<std::string> folderRefused = folderRefusesFiles(folder);
+    eachName(folder, [&](int at, const dirent& e) {
+        if (std::none_of(deleted.begin(), deleted.end(),
+                         [&](const std::string& p) { return matchPattern(e.d_name, p); }))
+            return true;
+        const fs::path p = folder / e.d_name;
+        struct stat st {};
+        if (::fstatat(at, e.d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) return true;  // gone
+        if (S_ISDIR(st.st_mode)) saveFailed(p, "同じ名前のフォルダがあります");
+        if (folderRefused) refuse(p, *folderRefused);
+        if (othersInStickyFolder(folder, st))
+            refuse(p, "共有フォルダにある他のユーザーのファイルです");
+        return true;
+    });
+    for (const std::string& name : replaced) {
+        const fs::path p = folder / name;
+        struct stat st {};
+        const bool there = ::lstat(p.c_str(), &st) == 0;
+        refuseUnreplaceable(p, there ? &st : nullptr);
+    }
+}
 
 fs::path linkedFile(const fs::path& path) {
     // As many links in a row as the system itself follows before it calls

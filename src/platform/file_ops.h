@@ -86,6 +86,18 @@ int deleteStaleTemporaries(const std::filesystem::path& folder,
 int deleteMatchingAny(const std::filesystem::path& folder, std::span<const std::string> patterns,
                       std::span<const std::string> temporariesOf = {});
 
+// Refuses, before a run deletes or writes anything in `folder`, what would
+// stop it half way: an entry whose name matches one of `deleted` (the
+// patterns the run deletes as deleteMatchingAny does) that the process may
+// not delete, or a folder under such a name (where an output of the run
+// would go); a file of `replaced` (names the run writes over without
+// deleting them first) that a save could not replace (as saveTogether
+// refuses one); a folder that takes no new file. RuntimeError(FileError)
+// naming the first such file (or the folder) and why.
+void refuseUnwritableOutputs(const std::filesystem::path& folder,
+                             std::span<const std::string> deleted,
+                             std::span<const std::string> replaced);
+
 // The file in `folder` whose name equals `name` apart from letter case, or
 // nothing. An exact match is preferred when several differ only in case.
 std::optional<std::filesystem::path> findCaseInsensitive(const std::filesystem::path& folder,

@@ -1,6 +1,7 @@
 #include "platform/work_folder.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <stdlib.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -83,6 +84,38 @@ WorkFolderLock& WorkFolderLock::operator=(WorkFolderLock&& o) noexcept {
     return *this;
 }
 
+namespace {
+
+// The name of the user `uid`, or its number where the system knows no name.
+std::string userName(uid_t uid) {
+    struct passwd entry {};
+    struct passwd* found = nullptr;
+    char buffer[1024];
+    if (::getpwuid_r(uid, &entry, buffer, sizeof buffer, &found) == 0 && found && found->pw_name)
+        return found->pw_name;
+    return std::to_string(uid);
+}
+
+// What the engineer can do about the lock file `st` of a folder stands in
+// the way: remove it while no calculation runs. In a folder with the sticky
+// bit (a shared folder, as /tmp is) only the file's owner (or the folder's)
+// may remove another user's file: the engineer asks that owner.
+std::string lockFileRemedy(const fs::path& folder, const struct stat& st) {
+    const uid_t self = ::geteuid();
+    struct stat at {};
+    const bool sticky = ::stat(folder.c_str(), &at) == 0 && (at.st_mode & S_ISVTX) != 0;
+    if (self != 0 && sticky && st.st_uid != self && at.st_uid != self)
+        return "。このファイルはユーザー " + userName(st.st_uid) +
+               " のもので、共有フォルダ（スティッキービット付き）にあるため、他のユーザーは削除で"
+               "きません。他の計算が実行中でなければ、" +
+               userName(st.st_uid) + " に削除を依頼してください";
+    std::string owner;
+    if (st.st_uid != self) owner = "（ユーザー " + userName(st.st_uid) + " のファイル）";
+    return owner + "。他の計算が実行中でなければ、このファイルは削除してかまいません";
+}
+
+}  // namespace
+
 bool WorkFolderLock::take(const fs::path& folder) {
     if (holds(folder)) return true;
     release();
@@ -102,14 +135,31 @@ bool WorkFolderLock::take(const fs::path& folder) {
         // folder to take files.
         const int fd =
             ::open(file.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
-        if (fd < 0)
-            fail(std::string("を開けません（") + std::strerror(errno) +
-                 "）。他の計算が実行中でなければ、このファイルは削除してかまいません");
+        if (fd < 0) {
+            const int why = errno;
+            struct stat st {};
+            if (::lstat(file.c_str(), &st) != 0) {
+                // No file there: the folder takes none (or is gone).
+                fail("を作れません（" + std::string(std::strerror(why)) + "）。作業フォルダ " +
+                     folder.string() +
+                     (why == ENOENT ? " がありません" : " にファイルを作れません"));
+            }
+            if (S_ISLNK(st.st_mode))
+                fail("がシンボリックリンクです。計算はリンクの先に書き込みません" +
+                     lockFileRemedy(folder, st));
+            fail("を開けません（" + std::string(std::strerror(why)) + "）" +
+                 lockFileRemedy(folder, st));
+        }
         struct stat held {};
         if (::fstat(fd, &held) != 0 || !S_ISREG(held.st_mode)) {
             ::close(fd);
             fail("が通常のファイルではありません");
         }
+        // Readable by every user whatever the umask of the process that made
+        // it: a run of another user in a shared folder opens it to take the
+        // lock, also one this run leaves behind when it is killed.
+        if (held.st_uid == ::geteuid() && (held.st_mode & 0444) != 0444)
+            (void)::fchmod(fd, (held.st_mode & 07777) | 0444);
         int rc;
         do rc = ::flock(fd, LOCK_EX | LOCK_NB);
         while (rc != 0 && errno == EINTR);

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/prompt.h"
+
 namespace zuv {
 
 // The name of the per-user folder under the data home.
@@ -59,13 +61,14 @@ class WorkFolderLock {
     WorkFolderLock& operator=(const WorkFolderLock&) = delete;
 
     // Takes the lock of `folder` without waiting: false when another
-    // calculation holds it. The lock file is opened for reading only, so one
-    // left by another user's killed run is taken over. A lock file that
-    // cannot be opened or created (a folder that takes no files, a link
-    // planted under its name, a file no one else may read) is
-    // RuntimeError(FileError) naming it and the cause; when it cannot be
-    // opened, the message adds that it may be removed while no calculation
-    // runs. Holding the lock of
+    // calculation holds it. The lock file is opened for reading only and
+    // made readable by all whatever the umask, so one left by another user's
+    // killed run is taken over without being removed. A lock file that
+    // cannot be opened or created is RuntimeError(FileError) saying which:
+    // a folder that takes no files (naming the folder), a link planted under
+    // its name, a file this user may not read (naming its owner, and that it
+    // may be removed while no calculation runs, or in a folder with the
+    // sticky bit that its owner must be asked to). Holding the lock of
     // that folder already, it returns true at once; holding another's, that
     // one is released first.
     bool take(const std::filesystem::path& folder);
@@ -76,6 +79,24 @@ class WorkFolderLock {
   private:
     int fd_ = -1;
     std::filesystem::path folder_;
+};
+
+// The boxes of a run that end it, shown through `prompt`: the lock is let go
+// before each box, so that a calculation started while the box waits for the
+// engineer is not told that the folder is in use. Only for boxes after which
+// the run writes and deletes nothing more.
+class LockLettingPrompt : public Prompt {
+  public:
+    LockLettingPrompt(Prompt& prompt, WorkFolderLock& lock) : prompt_(prompt), lock_(lock) {}
+    PromptAnswer ask(const PromptRequest& request) override {
+        lock_.release();
+        return prompt_.ask(request);
+    }
+    bool waitsForPerson() const override { return prompt_.waitsForPerson(); }
+
+  private:
+    Prompt& prompt_;
+    WorkFolderLock& lock_;
 };
 
 // The folders a program makes for a work folder that is missing: the folder

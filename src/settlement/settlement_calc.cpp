@@ -321,16 +321,20 @@ CalcOutcome writeReport(SettlementData& d, FormState& form, Prompt& prompt, cons
     return CalcOutcome::CrackedChecked;
 }
 
-CalcOutcome runCalculation(SettlementData& d, FormState& form, Prompt& prompt, const Clock& clock) {
+CalcOutcome runCalculation(SettlementData& d, FormState& form, Prompt& shown, const Clock& clock) {
     // One calculation at a time in the work folder: a run of the main
     // program deletes FT.pdt as it starts and writes its own reports, and
     // this run's report written meanwhile would stand beside them as the
     // settlement check of that caisson.
     WorkFolderLock lock;
     if (!lock.take(d.AppFolder)) {
-        prompt.message(PromptIcon::Exclamation, "計算中止", workFolderBusyText(d.AppFolder));
+        shown.message(PromptIcon::Exclamation, "計算中止", workFolderBusyText(d.AppFolder));
         return CalcOutcome::FolderBusy;
     }
+    // Every box of the run ends it, its files written (or refused): the
+    // folder is let go before the box, so that a calculation started while
+    // 計算終了 or an error waits for the engineer is not refused.
+    LockLettingPrompt prompt(shown, lock);
     removeEarlierOutputs(d);
     RunInputs in;
     if (const auto refused = readInputs(d, form, prompt, in)) return *refused;

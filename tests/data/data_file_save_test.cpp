@@ -7,14 +7,19 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <linux/fs.h>
+#include <sched.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <iostream>
 #include <map>
 #include <set>
 #include <string>
@@ -24,6 +29,7 @@
 #include "data_file_support.h"
 #include "platform/prompt.h"
 #include "platform/runtime_error.h"
+#include "support/other_user.h"
 #include "support/temp_dir.h"
 
 namespace zuv::data {
@@ -229,6 +235,68 @@ TEST(DataFileSave, AFileThatCannotBeReplacedInAStickyFolderLeavesBothOldFiles) {
         EXPECT_TRUE(test::fileBytes(dir / "s.zuv") == data) << "the data file changed";
         EXPECT_TRUE(test::fileBytes(dir / "s.zud") == rebar) << "the companion changed";
         EXPECT_EQ(namesIn(dir.path()), (std::set<std::string>{"s.zuv", "s.zud"}));
+    }
+}
+
+// A data file in a folder that takes no new file: the save is refused naming
+// the folder and why, not the file as read-only (it used to say "読み取り専用の
+// ファイルです" for a file writable in a read-only file system, and name no
+// folder where the folder refused the file beside it). The folder's mode
+// binds the user nobody (the superuser passes it); a read-only file system
+// is a read-only bind mount in a mount namespace of the saving process. Both
+// need the superuser to be set up; without it they are skipped.
+TEST(DataFileSave, AFolderThatTakesNoFilesIsNamedAsTheFolder) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as another user and to mount";
+    struct Case {
+        const char* what;
+        bool readOnlyMount;
+        std::string why;
+    };
+    const Case cases[] = {
+        {"read-only folder", false, std::strerror(EACCES)},
+        {"read-only file system", true, "読み取り専用のファイルシステムです"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempDir dir;
+        fs::permissions(dir.path(), fs::perms(0755));
+        const fs::path folder = dir / "data";
+        fs::create_directory(folder);
+        auto d = savedModel(folder, "f");
+        for (const char* name : {"f.zuv", "f.zud"})
+            ASSERT_EQ(::chown((folder / name).c_str(), 65534, 65534), 0);
+        ASSERT_EQ(::chown(folder.c_str(), 65534, 65534), 0);
+        fs::permissions(folder, fs::perms(c.readOnlyMount ? 0755 : 0555));
+        const std::string data = test::fileBytes(folder / "f.zuv");
+        d->GyoumuMei = "変更";
+        const auto readOnlyMount = [&]() -> std::string {
+            if (!c.readOnlyMount) return {};
+            const bool mounted =
+                ::unshare(CLONE_NEWNS) == 0 &&
+                ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+                ::mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr) == 0 &&
+                ::mount(nullptr, folder.c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY,
+                        nullptr) == 0;
+            return mounted ? std::string() : "no mount";
+        };
+        const std::string said = *test::saidByOtherUser(
+            [&] {
+                try {
+                    Write_DataFile(*d, "");
+                    return std::string("saved");
+                } catch (const RuntimeError& e) { return std::string(e.what()); }
+            },
+            readOnlyMount);
+        if (said == "no mount") {
+            std::cout << "[  SKIPPED ] " << c.what << ": no mount namespace here\n";
+            continue;
+        }
+        EXPECT_NE(said.find("フォルダ " + folder.string() + " に書き込めません"), std::string::npos)
+            << said;
+        EXPECT_NE(said.find(c.why), std::string::npos) << said;
+        EXPECT_EQ(said.find("読み取り専用のファイルです"), std::string::npos) << said;
+        EXPECT_TRUE(test::fileBytes(folder / "f.zuv") == data);
+        fs::permissions(folder, fs::perms(0755));
     }
 }
 

@@ -1599,9 +1599,11 @@ TEST(DataFileReader, RefusesANewerVersionWithItsMessageAndReadsNothing) {
     ASSERT_EQ(prompt.asked.size(), 1u);
     EXPECT_EQ(prompt.asked[0].icon, PromptIcon::Information);
     EXPECT_EQ(prompt.asked[0].title, "読み込みエラー");
+    // The file named, with its version and the newest this system reads.
     EXPECT_EQ(prompt.asked[0].text,
               "現在のシステムより新しいバージョンのシステムで作成されたデータは読み込めません。\r"
-              "データの読み込みを中止します。");
+              "データの読み込みを中止します。\r" +
+                  (dir / "new.zuv").string() + "（データのバージョン 43、このシステムは 42 まで）");
     EXPECT_TRUE(*d == *before);
 }
 

@@ -650,6 +650,40 @@ TEST_F(BarEditorTest, StirrupsOfOneSideReachBothItsFacesWhateverCellIsShown) {
     }
 }
 
+// The stirrup stress in service of a footing face whose shear needs
+// stirrups (Vd reaching 0.7·Vcd). Without stirrup bars the calculation holds
+// σwpd = 999.99 and judges the check failed; the member-design report prints
+// "---" and OUT, and the editor used to show "999.99" in red, a stress eight
+// times its limit that no bar has. It shows "---", red as the failed check.
+// With stirrups the stress is shown, judged against its limit σsl.
+TEST_F(BarEditorTest, AFootingFaceWithoutStirrupsShowsNoStirrupStress) {
+    calculate("quay_wall");
+    BarEditor& e = open(0);
+    ASSERT_TRUE(e.genkai());
+    data::FootingSendanRec& s2 = d->FootingSendan(2, 1, JoutaiKbn::Siyou);
+    // A design shear in service far beyond 0.7·Vcd: the stirrups are needed.
+    s2.Vd = 10.0 * std::max(s2.Vcd07, 1.0);
+    for (const bool stirrups : {false, true}) {
+        SCOPED_TRACE(stirrups ? "with stirrups" : "without stirrups");
+        d->SendanHokyou(1).Kei = stirrups ? 13 : 0;
+        d->SendanHokyou(1).Kankaku = stirrups ? 100.0 : 0.0;
+        d->SendanHokyou(1).Honsuu = stirrups ? 2.0 : 0.0;
+        d->SendanHokyou(1).Kakudo = stirrups ? 90.0 : 0.0;
+        const ResultTexts t = e.lbl_5_Click(1);  // seaward, lower bars
+        ASSERT_EQ(s2.HitsuyouKbn, 0);
+        EXPECT_EQ(footingStirrupStressShown(*d, 2, 1), stirrups);
+        if (!stirrups) {
+            EXPECT_EQ(text(t, "lbl_a5", 14), "---");
+            EXPECT_EQ(colour(t, "lbl_a5", 14), TextColour::LightRed);
+            EXPECT_EQ(s2.SendanHantei, 0);  // OUT in the report
+        } else {
+            EXPECT_EQ(text(t, "lbl_a5", 14), generalNumber(s2.SigmaWpd));
+            EXPECT_LT(s2.SigmaWpd, 999.0);
+        }
+        EXPECT_EQ(text(t, "lbl_a5", 15), generalNumber(d->SigmaSlGendo));
+    }
+}
+
 // The allowable-stress footing of the breakwater: the stresses, the shear
 // stress and the shear reinforcement of a cell, and an apply.
 TEST_F(BarEditorTest, AllowableStressFootingCells) {

@@ -7,6 +7,9 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
+#include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -17,6 +20,7 @@
 #include "platform/prompt.h"
 #include "platform/runtime_error.h"
 #include "platform/work_folder.h"
+#include "support/other_user.h"
 #include "support/sample_data.h"
 #include "support/temp_dir.h"
 
@@ -73,9 +77,9 @@ TEST(CalcDriverLock, ALockGivenByTheCallerIsHeldFromOneRunToTheNext) {
     EXPECT_TRUE(ruled.secondRun);
     ASSERT_FALSE(heldBetween.empty());
     for (bool held : heldBetween) EXPECT_TRUE(held);
-    // The caller lets it go.
-    EXPECT_TRUE(lock.holds(dir.path()));
-    lock.release();
+    // The second run let it go once its files were written, before its box
+    // 計算終了 (a calculation started while the box waits is not refused).
+    EXPECT_FALSE(lock.holds(dir.path()));
     WorkFolderLock after;
     EXPECT_TRUE(after.take(dir.path()));
 }
@@ -124,6 +128,137 @@ TEST(CalcDriverLock, AWorkFolderTakenBackBeforeItIsHeldIsMadeAgain) {
     EXPECT_EQ(frontEnd.made.made(), (std::vector<fs::path>{dir / "new", out}));
     EXPECT_TRUE(fs::is_regular_file(out / "K4.pdt"));
     EXPECT_FALSE(fs::exists(out / kWorkFolderLockName));
+}
+
+// The boxes that end a run wait for the engineer with the work folder free:
+// a calculation started meanwhile (zuv-calc, the settlement program) runs,
+// where it used to be told the folder was in use by another calculation. The
+// files of the run are whole on the disk by then.
+TEST(CalcDriverLock, TheWorkFolderIsFreeWhileTheClosingBoxWaits) {
+    class Probing : public ScriptedPrompt {
+      public:
+        explicit Probing(fs::path folder) : folder_(std::move(folder)) {}
+        std::vector<std::string> seen;  // title | free or in use
+        PromptAnswer ask(const PromptRequest& r) override {
+            WorkFolderLock another;
+            seen.push_back(r.title + " " + r.text.substr(0, r.text.find('\r')) +
+                           (another.take(folder_) ? " | free" : " | in use"));
+            return ScriptedPrompt::ask(r);
+        }
+
+      private:
+        fs::path folder_;
+    };
+    {
+        SCOPED_TRACE("a run that completes");
+        zuv::test::TempDir dir;
+        auto d = zuv::test::openSample("breakwater_h11.zuv", dir.path());
+        CalcFrontEnd frontEnd;
+        Probing prompt(dir.path());
+        const CalcResult r = RunCalculation(*d, CalcKind::Automatic, frontEnd, prompt, kClock);
+        EXPECT_EQ(r.status, CalcStatus::Calculated) << r.message;
+        ASSERT_FALSE(prompt.seen.empty());
+        EXPECT_EQ(prompt.seen.back(), std::string(kAppTitle) + " 計算終了 | free");
+        EXPECT_TRUE(fs::is_regular_file(dir / "K4.pdt"));
+    }
+    {
+        SCOPED_TRACE("a run that fails");
+        zuv::test::TempDir dir;
+        auto d = zuv::test::openSample("breakwater_h11.zuv", dir.path());
+        // K3.pdt cannot be written: a folder comes under its name once the
+        // earlier outputs are deleted (as the run reads the controls).
+        class FolderUnderK3 : public CalcFrontEnd {
+          public:
+            explicit FolderUnderK3(fs::path at) : at_(std::move(at)) {}
+            data::ControlSnapshot controls(const data::DesignData& dd) override {
+                fs::create_directory(at_ / "K3.pdt");
+                return CalcFrontEnd::controls(dd);
+            }
+
+          private:
+            fs::path at_;
+        } frontEnd(dir.path());
+        Probing prompt(dir.path());
+        const CalcResult r = RunCalculation(*d, CalcKind::Automatic, frontEnd, prompt, kClock);
+        EXPECT_EQ(r.status, CalcStatus::Failed);
+        EXPECT_NE(r.message.find((dir / "K3.pdt").string()), std::string::npos) << r.message;
+        ASSERT_FALSE(prompt.seen.empty());
+        EXPECT_EQ(prompt.seen.back(),
+                  "計算中止 " + r.message.substr(0, r.message.find('\r')) + " | free");
+    }
+}
+
+// A file of the run that it can neither delete nor replace stops the run
+// before it deletes anything, naming the file: the earlier reports stay and
+// nothing of this run is written. In a folder written by another account
+// (0777, not sticky) the run used to delete that account's reports, write
+// 113 files and stop at Pattern.csv, which is not deleted with the rest and
+// which it may not write; in a folder with the sticky bit it stopped at the
+// first report of the other account, those of its own deleted before it.
+// The cases of another account run as the user nobody (the superuser passes
+// every permission).
+TEST(CalcDriverLock, AFileTheRunCannotReplaceStopsItBeforeAnythingIsDeleted) {
+    struct Case {
+        const char* what;
+        fs::perms folderMode;
+        bool otherUser;
+        const char* folderUnder;  // a folder under this name, or nullptr
+        const char* named;        // the file the message names
+        const char* why;
+    };
+    const Case cases[] = {
+        {"a folder under the name Pattern.csv", fs::perms(0755), false, "Pattern.csv",
+         "Pattern.csv", "同じ名前のフォルダがあります"},
+        {"a folder under the name K2.pdt", fs::perms(0755), false, "K2.pdt", "K2.pdt",
+         "同じ名前のフォルダがあります"},
+        {"another account's files in a shared folder", fs::perms(0777), true, nullptr,
+         "Pattern.csv", "読み取り専用のファイルです"},
+        {"another account's files in a sticky folder", fs::perms(01777), true, nullptr,
+         "ChkSheet.pdt", "共有フォルダにある他のユーザーのファイルです"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.otherUser && ::geteuid() != 0) {
+            std::cout << "[  SKIPPED ] " << c.what << ": needs root to act as another user\n";
+            continue;
+        }
+        zuv::test::TempDir dir;
+        fs::permissions(dir.path(), c.folderMode);
+        // The earlier run's files, the superuser's (the other account's).
+        std::vector<std::string> earlier = {"ChkSheet.pdt", "K1.pdt",    "Pattern.csv",
+                                            "MoSoku.csv",   "MoTei.csv", "K側Uti0.pzk"};
+        if (c.folderUnder) {
+            std::erase(earlier, std::string(c.folderUnder));
+            fs::create_directory(dir / c.folderUnder);
+        }
+        for (const std::string& f : earlier) zuv::test::writeBytes(dir / f, "the earlier run");
+        auto d = zuv::test::openSample("breakwater_h11.zuv", dir.path());
+        const auto run = [&] {
+            CalcFrontEnd frontEnd;
+            ScriptedPrompt prompt;
+            const CalcResult r = RunCalculation(*d, CalcKind::Automatic, frontEnd, prompt, kClock);
+            std::string said = r.status == CalcStatus::Failed ? "failed" : "not failed";
+            said += "\n" + r.message + "\n" + std::to_string(r.written.size()) + "\n";
+            said += prompt.asked.empty() ? "" : prompt.asked.back().title;
+            return said;
+        };
+        const std::string said = c.otherUser ? *zuv::test::saidByOtherUser(run) : run();
+        const std::string named = (dir / c.named).string();
+        EXPECT_EQ(said.substr(0, said.find('\n')), "failed") << said;
+        EXPECT_NE(said.find("ファイル " + named), std::string::npos) << said;
+        EXPECT_NE(said.find(c.why), std::string::npos) << said;
+        // Nothing written, the 計算中止 box the last.
+        EXPECT_NE(said.find("\n0\n計算中止"), std::string::npos) << said;
+        // Every file of the earlier run as it was, and nothing else there.
+        std::set<std::string> names;
+        for (const auto& e : fs::directory_iterator(dir.path()))
+            names.insert(e.path().filename().string());
+        std::set<std::string> expected(earlier.begin(), earlier.end());
+        if (c.folderUnder) expected.insert(c.folderUnder);
+        EXPECT_EQ(names, expected);
+        for (const std::string& f : earlier)
+            EXPECT_TRUE(zuv::test::fileBytes(dir / f) == "the earlier run") << f;
+    }
 }
 
 // A work folder the front end did not make (the window's) that is gone when

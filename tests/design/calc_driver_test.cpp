@@ -603,10 +603,12 @@ TEST(CalcDriver, AFatigueWaveTableWithoutItsLargestWaveIsRefusedBeforeOutputsAre
     }
 }
 
-// A report that cannot be written (a folder stands under its name) stops the
-// run there, as any failure: told as 計算中止 naming the file, nothing
-// written after it, and the run lists only files it wrote whole: the input
-// list, written first, or the member forces' report after the loads'.
+// A report that cannot be written (a folder comes under its name once the
+// earlier outputs are deleted: one there before stops the run before it
+// deletes anything) stops the run there, as any failure: told as 計算中止
+// naming the file, nothing written after it, and the run lists only files
+// it wrote whole: the input list, written first, or the member forces'
+// report after the loads'.
 TEST(CalcDriver, AReportThatCannotBeWrittenStopsTheRunAtIt) {
     struct Case {
         const char* blocked;
@@ -619,9 +621,16 @@ TEST(CalcDriver, AReportThatCannotBeWrittenStopsTheRunAtIt) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.blocked);
         zuv::test::TempDir dir;
-        std::filesystem::create_directory(dir / c.blocked);
         auto d = zuv::test::openSample("breakwater_h11.zuv", dir.path());
-        SpyFrontEnd fe;
+        // The run reads the controls after it deleted the earlier outputs.
+        struct BlockingFrontEnd : SpyFrontEnd {
+            std::filesystem::path blocked;
+            data::ControlSnapshot controls(const data::DesignData& dd) override {
+                std::filesystem::create_directory(blocked);
+                return SpyFrontEnd::controls(dd);
+            }
+        } fe;
+        fe.blocked = dir / c.blocked;
         ScriptedPrompt prompt;
         prompt.setFallback(PromptAnswer::Yes);
         const auto r = RunCalculation(*d, CalcKind::Automatic, fe, prompt, kCalcClock);

@@ -963,11 +963,21 @@ TEST(ZuvCalc, AnInternalWaterLevelOutsideTheCaissonIsRefusedBeforeAnythingIsWrit
     }
 }
 
-// A run that stops after it has written reports (here a folder named K2.pdt
-// in the work folder, which the design-load report cannot replace) lists what
-// it wrote, ChkSheet.pdt and K1.pdt among them, and ends with status 1. The
-// list used to end with the failure alone, the files standing as written
-// reports; the run now says that they are an unfinished run's.
+// A run that stops after it has written reports lists what it wrote,
+// ChkSheet.pdt and K1.pdt among them, and ends with status 1. The list used
+// to end with the failure alone, the files standing as written reports; the
+// run now says that they are an unfinished run's. The run stops as on a disk
+// that fills: its files may not grow beyond 5 KiB (10 blocks of 512 bytes,
+// the shell's unit; the signal of the limit ignored, so that the write fails
+// instead), which the input list and K1.pdt are within and a bottom-slab
+// figure (over 6 KiB) or K2.pdt is not.
+ProgramRun runWithSmallFiles(const fs::path& dir) {
+    const fs::path data = copySample(dir, "quay_wall");
+    fs::create_directories(dir / "out");
+    return runCommand("trap '' XFSZ; ulimit -f 10; " + zuv::test::zuvCalcProgram() + " --out " +
+                      quoted(dir / "out") + " " + quoted(data) + " 2>&1");
+}
+
 // zuv-calc on the quay-wall sample into dir/out, where a folder stands in
 // the place of the output `name`.
 ProgramRun runBesideAFolderNamed(const fs::path& dir, const char* name) {
@@ -976,11 +986,28 @@ ProgramRun runBesideAFolderNamed(const fs::path& dir, const char* name) {
     return zuvCalc("--out " + quoted(dir / "out") + " " + quoted(data));
 }
 
-TEST(ZuvCalc, ARunStoppedAfterWritingSaysItsFilesAreAnUnfinishedRuns) {
+// A folder standing where an output goes is found before the run deletes or
+// writes anything: status 1, the folder named, nothing written. The run used
+// to write the input list and K1.pdt and stop at K2.pdt.
+TEST(ZuvCalc, AFolderUnderAnOutputsNameStopsTheRunBeforeItWritesAnything) {
     zuv::test::TempDir dir;
     const fs::path out = dir.path() / "out";
     const ProgramRun r = runBesideAFolderNamed(dir.path(), "K2.pdt");
     EXPECT_EQ(r.status, 1) << r.output;
+    EXPECT_THAT(r.output, HasSubstr("ファイル " + (out / "K2.pdt").string() +
+                                    " に書き込めません: 同じ名前のフォルダがあります"));
+    EXPECT_THAT(r.output, Not(HasSubstr("wrote ")));
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(out)) names.push_back(e.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"K2.pdt"});
+}
+
+TEST(ZuvCalc, ARunStoppedAfterWritingSaysItsFilesAreAnUnfinishedRuns) {
+    zuv::test::TempDir dir;
+    const fs::path out = dir.path() / "out";
+    const ProgramRun r = runWithSmallFiles(dir.path());
+    EXPECT_EQ(r.status, 1) << r.output;
+    EXPECT_THAT(r.output, HasSubstr("File too large"));
     EXPECT_THAT(r.output, HasSubstr("wrote " + (out / "ChkSheet.pdt").string()));
     EXPECT_THAT(r.output, HasSubstr("wrote " + (out / "K1.pdt").string()));
     EXPECT_THAT(r.output, HasSubstr("zuv-calc: the calculation failed: "));
@@ -1288,15 +1315,15 @@ TEST(ZuvCalc, AMegabyteLongNumberIsRefusedInAShortMessage) {
     expectUntouched(out);
 }
 
-// A run stopped inside the design-load report (a folder standing where its
-// side-wall load figure K側Uti1.pzk goes) leaves the figures written before
-// it beside the input list and the design conditions: every file it left in
+// A run stopped inside the design-load report (a figure it cannot write
+// whole, its files limited as above) leaves the figures written before it
+// beside the input list and the design conditions: every file it left in
 // the folder is listed, and counted in the closing words. It used to list
 // the two reports alone and say "the 2 files listed above".
 TEST(ZuvCalc, AStoppedRunListsEveryFileItLeft) {
     zuv::test::TempDir dir;
     const fs::path out = dir.path() / "out";
-    const ProgramRun r = runBesideAFolderNamed(dir.path(), "K側Uti1.pzk");
+    const ProgramRun r = runWithSmallFiles(dir.path());
     EXPECT_EQ(r.status, 1) << r.output;
     std::size_t left = 0;
     for (const auto& e : fs::directory_iterator(out)) {

@@ -15,11 +15,13 @@
 #include <fstream>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/file_ops.h"
 #include "platform/runtime_error.h"
 #include "platform/text_file.h"
 #include "platform/work_folder.h"
+#include "support/other_user.h"
 #include "support/temp_dir.h"
 
 namespace zuv {
@@ -339,10 +341,11 @@ TEST(WorkFolderLock, TheLockFileIsOpenedForReadingOnly) {
 }
 
 // A shared folder (mode 1777) where a killed run of one user left its lock
-// file, writable by that user alone. Another user's run takes the lock over;
-// one the lock file is not even readable to is told which file stands in
-// the way and that it may go while no calculation runs. The other user is
-// a child process that gives up root for the user nobody.
+// file. Another user's run takes the lock over where it may read the file;
+// one the lock file is not even readable to (a file an older version left)
+// is told which file stands in the way, whose it is and, as only its owner
+// may remove it from such a folder, to ask that owner while no calculation
+// runs.
 TEST(WorkFolderLock, AnotherUsersLockFileLeftBehindInASharedFolder) {
     if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
     struct Case {
@@ -355,37 +358,108 @@ TEST(WorkFolderLock, AnotherUsersLockFileLeftBehindInASharedFolder) {
         const fs::path file = dir / kWorkFolderLockName;
         test::writeBytes(file, "");
         fs::permissions(file, c.mode);
-        int out[2];
-        ASSERT_EQ(::pipe(out), 0);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            std::string said;
-            if (::setgid(65534) != 0 || ::setuid(65534) != 0) {
-                said = "still root";
-            } else {
-                try {
-                    WorkFolderLock lock;
-                    said = lock.take(dir.path()) ? "taken" : "busy";
-                } catch (const RuntimeError& e) { said = std::string("refused\n") + e.what(); }
-            }
-            (void)::write(out[1], said.data(), said.size());
-            ::_exit(0);
-        }
-        ::close(out[1]);
-        std::string said;
-        char buf[512];
-        for (ssize_t n; (n = ::read(out[0], buf, sizeof buf)) > 0;) said.append(buf, n);
-        ::close(out[0]);
-        ::waitpid(child, nullptr, 0);
+        const std::string said = *test::saidByOtherUser([&] {
+            try {
+                WorkFolderLock lock;
+                return std::string(lock.take(dir.path()) ? "taken" : "busy");
+            } catch (const RuntimeError& e) { return std::string("refused\n") + e.what(); }
+        });
         EXPECT_EQ(said.substr(0, said.find('\n')), c.outcome) << said;
         if (c.outcome == "refused") {
             EXPECT_NE(said.find(file.string()), std::string::npos) << said;
             EXPECT_NE(said.find(std::strerror(EACCES)), std::string::npos) << said;
-            EXPECT_NE(said.find("他の計算が実行中でなければ、このファイルは削除してかまいません"),
+            EXPECT_NE(said.find("このファイルはユーザー root のもの"), std::string::npos) << said;
+            EXPECT_NE(said.find("他の計算が実行中でなければ、root に削除を依頼してください"),
                       std::string::npos)
                 << said;
+            EXPECT_EQ(said.find("削除してかまいません"), std::string::npos) << said;
         }
+    }
+}
+
+// A run killed while it held the lock leaves its lock file, made under the
+// process's umask. Under umask 077 it used to be mode 600, and every other
+// user's run in the shared folder was refused (in a folder with the sticky
+// bit, with a remedy no one but its owner could follow). It is readable by
+// all whatever the umask: the next run of another user finds it free (no
+// process holds it) and takes it without removing it.
+TEST(WorkFolderLock, ALockLeftUnderUmask077IsTakenByAnotherUser) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
+    for (const fs::perms folder : {fs::perms(01777), fs::perms(0777)}) {
+        TempDir dir;
+        fs::permissions(dir.path(), folder);
+        const fs::path file = dir / kWorkFolderLockName;
+        const pid_t killed = ::fork();
+        ASSERT_GE(killed, 0);
+        if (killed == 0) {
+            ::umask(077);
+            WorkFolderLock lock;
+            // Ends without letting go, as a killed run does.
+            ::_exit(lock.take(dir.path()) ? 0 : 1);
+        }
+        int status = 0;
+        ::waitpid(killed, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        struct stat st {};
+        ASSERT_EQ(::stat(file.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0644u);
+        const std::string said = *test::saidByOtherUser([&] {
+            try {
+                WorkFolderLock lock;
+                return std::string(lock.take(dir.path()) ? "taken" : "busy");
+            } catch (const RuntimeError& e) { return std::string("refused\n") + e.what(); }
+        });
+        EXPECT_EQ(said, "taken") << "folder mode " << std::oct << static_cast<int>(folder);
+    }
+}
+
+// Each way the lock file cannot be had is told for what it is, naming the
+// file or folder: a link planted under the lock's name is a link (not "Too
+// many levels of symbolic links"), and a folder that takes no files is the
+// folder's fault (not a lock file that may be removed, which is not there).
+TEST(WorkFolderLock, EachWayTheLockCannotBeHadIsToldForWhatItIs) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
+    struct Case {
+        const char* what;
+        fs::perms folderMode;
+        bool link;
+        std::vector<std::string> told, notTold;
+    };
+    const Case cases[] = {
+        {"link",
+         fs::perms(0777),
+         true,
+         {"がシンボリックリンクです", "このファイルは削除してかまいません"},
+         {std::strerror(ELOOP)}},
+        {"link of root in a sticky folder",
+         fs::perms(01777),
+         true,
+         {"がシンボリックリンクです", "root に削除を依頼してください"},
+         {std::strerror(ELOOP), "削除してかまいません"}},
+        {"read-only folder",
+         fs::perms(0555),
+         false,
+         {"を作れません", "にファイルを作れません", std::strerror(EACCES)},
+         {"削除してかまいません", "読み取り専用のファイル"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SharedFolder f;
+        fs::permissions(f.tmp.path(), fs::perms(0755));
+        if (c.link) fs::create_symlink(f.precious, f.work / kWorkFolderLockName);
+        fs::permissions(f.work, c.folderMode);
+        const std::string said = *test::saidByOtherUser([&] {
+            try {
+                WorkFolderLock lock;
+                return std::string(lock.take(f.work) ? "taken" : "busy");
+            } catch (const RuntimeError& e) { return std::string(e.what()); }
+        });
+        const std::string named =
+            c.link ? (f.work / kWorkFolderLockName).string() : f.work.string();
+        EXPECT_NE(said.find(named), std::string::npos) << said;
+        for (const std::string& t : c.told) EXPECT_NE(said.find(t), std::string::npos) << said;
+        for (const std::string& t : c.notTold) EXPECT_EQ(said.find(t), std::string::npos) << said;
+        EXPECT_EQ(fileBytes(f.precious), "the user's own file");
     }
 }
 

@@ -353,6 +353,54 @@ TEST(SettlementCalc, AnotherCalculationInTheWorkFolderRefusesTheRunAndKeepsItsFi
     EXPECT_FALSE(std::filesystem::exists(dir / kWorkFolderLockName));
 }
 
+// Each box of a run ends it: the work folder is let go before the box, so
+// that a calculation started while 計算終了 (or an error) waits for the
+// engineer runs, where it used to be told the folder was in use by another
+// calculation. The report is whole on the disk by then.
+TEST(SettlementCalc, TheWorkFolderIsFreeWhileTheBoxOfTheRunWaits) {
+    // The engineer, before answering a box, starts another calculation in the
+    // same folder: it takes the folder or is refused.
+    class Probing : public ScriptedPrompt {
+      public:
+        explicit Probing(std::filesystem::path folder) : folder_(std::move(folder)) {}
+        std::vector<std::string> seen;
+        PromptAnswer ask(const PromptRequest& r) override {
+            WorkFolderLock another;
+            const bool free = another.take(folder_);
+            seen.push_back(r.text + (free ? " | free" : " | in use") +
+                           (std::filesystem::exists(folder_ / "FT.pdt") ? " | FT.pdt" : ""));
+            return ScriptedPrompt::ask(r);
+        }
+
+      private:
+        std::filesystem::path folder_;
+    };
+    struct Case {
+        const char* what;
+        std::string moment, keisuu;
+        double weight;
+        CalcOutcome outcome;
+        std::string seen;
+    };
+    const Case cases[] = {
+        {"full section", "", "0.05", 0, CalcOutcome::FullSectionOk, "計算終了 | free | FT.pdt"},
+        {"cracked section", "4000", "0", 0, CalcOutcome::CrackedChecked,
+         "計算終了 | free | FT.pdt"},
+        {"refused weight", "", "0.05", -1, CalcOutcome::InputError,
+         "重量が負の値です。\r重量を再入力してください | free"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        SettlementData d = caisson(dir);
+        FormState f = form(c.moment, c.keisuu);
+        if (c.weight != 0) f.txtW_ = std::to_string(static_cast<int>(c.weight));
+        Probing prompt(dir.path());
+        EXPECT_EQ(cmdCal_Click(d, f, prompt, kClock), c.outcome);
+        EXPECT_EQ(prompt.seen, std::vector<std::string>{c.seen});
+    }
+}
+
 TEST(SettlementCalc, CrackedSectionPagesAndFigure) {
     TempDir dir;
     SettlementData d = caisson(dir);

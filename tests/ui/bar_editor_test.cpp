@@ -223,6 +223,38 @@ TEST_F(BarEditorDialogTest, LimitStateFooting) {
     grabAndCheck(e, "bar_editor_ls_footing.png");
 }
 
+// A footing face of the limit-state quay wall whose service shear needs
+// stirrups, on a side without them: the calculation holds σwpd = 999.99 and
+// fails the check, and K4 prints "---" and OUT. The editor painted "999.99"
+// in red, a stress eight times its limit that no bar has; it paints "---" in
+// red, the check failed without a stress.
+TEST_F(BarEditorDialogTest, AFootingFaceWithoutStirrupsPaintsNoStirrupStress) {
+    open("quay_wall.zuv");
+    calculate();
+    ASSERT_EQ(d->SendanHokyou(1).Kei, 0);  // the seaward side has no stirrups
+    data::FootingSendanRec& s2 = d->FootingSendan(2, 1, data::codes::JoutaiKbn::Siyou);
+    s2.Vd = 10.0 * std::max(s2.Vcd07, 1.0);  // far beyond 0.7·Vcd
+    BarEditorDialog& e = openEditor(0);
+    click(e.label("lbl_5", 1));  // seaward, lower bars
+    ASSERT_EQ(s2.HitsuyouKbn, 0);
+    ASSERT_EQ(s2.SendanHantei, 0);
+    QLabel* sigma = e.label("lbl_a5", 14);
+    EXPECT_EQ(sigma->text(), QStringLiteral("---"));
+    EXPECT_EQ(textColour(sigma), kRed);
+    // What is painted: red ink, and the limit beside it as it was.
+    QApplication::processEvents();
+    const QImage painted = sigma->grab().toImage();
+    int red = 0;
+    for (int y = 0; y < painted.height(); ++y)
+        for (int x = 0; x < painted.width(); ++x) {
+            const QColor c = painted.pixelColor(x, y);
+            red += c.red() > 200 && c.green() < 80 && c.blue() < 80;
+        }
+    EXPECT_GT(red, 0);
+    EXPECT_EQ(e.label("lbl_a5", 15)->text().toStdString(), generalNumber(d->SigmaSlGendo));
+    grabAndCheck(e, "bar_editor_ls_footing_no_stirrups.png");
+}
+
 // A wall of the allowable-stress breakwater: the frame of the stresses and
 // the allowable stresses; a row apply through its "≪" button.
 TEST_F(BarEditorDialogTest, AllowableStressWall) {

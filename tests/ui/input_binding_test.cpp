@@ -9,6 +9,7 @@
 
 #include "platform/vb_number.h"
 #include "ui/binding/binding_rules.h"
+#include "ui/binding/page_walk.h"
 
 #include "data/calc_prep.h"
 #include "data/data_file.h"
@@ -219,6 +220,67 @@ INSTANTIATE_TEST_SUITE_P(EveryPageSet, EditedControl, ::testing::ValuesIn(kEdits
 // so no edition of the limit-state method reaches an allowable-stress
 // calculation (its inner loads and its input list read the edition); back
 // under the limit-state method the box is ticked again and stored so.
+// A data file whose item the reader refuses is told naming the item by the
+// box the engineer types it into as well as by its name in the file: a
+// crown of 1e301 m (beyond any value a box can hold) used to be told as
+// "項目 Hyoukou(1)" alone, where the page calls it 天端高.
+TEST_F(InputBindingTest, ARefusedItemOfADataFileIsNamedByItsBoxCaption) {
+    ASSERT_TRUE(open());
+    auto written = data::makeDesignData();
+    ScriptedPrompt quiet;
+    ASSERT_TRUE(data::Open_DataFile(*written, sample("breakwater"), quiet));
+    written->Hyoukou(data::codes::HyoukouIchi::Tenba) = 1e301;
+    written->DataFileName = docs / "crown.zuv";
+    written->DataFileBase = docs / "crown";
+    data::Write_DataFile(*written, "");
+    prompt.asked.clear();
+    openByMenu(docs / "crown.zuv");
+    ASSERT_FALSE(prompt.asked.empty());
+    const std::string told = prompt.asked.back().text;
+    EXPECT_NE(told.find((docs / "crown.zuv").string()), std::string::npos) << told;
+    EXPECT_NE(told.find("項目 Hyoukou(1)（"), std::string::npos) << told;
+    EXPECT_NE(told.find("天端高）:"), std::string::npos) << told;
+}
+
+// Every number box of the pages' number tables, typed into with one decimal
+// more than its mask shows (ending in 5, where rounding shows) and left,
+// shows the number the store keeps, and a store keeps what it shows. A cover
+// typed 1.05 (cm, kept to 0.1 cm) used to stay "1.05" on the page and be
+// saved as 1.1 without a word.
+TEST_F(InputBindingTest, ANumberBoxLeftShowsTheValueTheStoreKeeps) {
+    ASSERT_TRUE(open());
+    int tried = 0;
+    for (const NumberRow* r : NumberBoxes()) {
+        QLineEdit* b = box(r->name, r->index);
+        // A box the pages hide for the caisson shown takes no typing.
+        if (!bringUp(b) || !b->isVisible()) continue;
+        const std::string mask = r->mask;
+        const auto point = mask.find('.');
+        const std::size_t decimals = point == std::string::npos ? 0 : mask.size() - point - 1;
+        const QString typed = QString::fromStdString("1." + std::string(decimals, '0') + "5");
+        SCOPED_TRACE(std::string(r->name) + "(" + std::to_string(r->index) + ") typed " +
+                     typed.toStdString());
+        type(b, typed);
+        // Left as the engineer leaves it: the tab key takes the focus on.
+        QTest::keyClick(b, Qt::Key_Tab);
+        QApplication::processEvents();
+        ASSERT_FALSE(b->hasFocus());
+        const QString shown = b->text();
+        ASSERT_FALSE(window->binding().GetValue(GetMode::Store)) << shown.toStdString();
+        EXPECT_EQ(shown.toStdString(), MaskText(r->item(*d) / r->scale, r->mask).toStdString());
+        EXPECT_DOUBLE_EQ(r->item(*d) / r->scale, Val(shown.toStdString()));
+        ++tried;
+    }
+    EXPECT_GT(tried, 40);
+    // The cover of the front wall's outer face: 1.05 cm kept to 0.001 m.
+    ASSERT_TRUE(bringUp(box("Tか", 0)));
+    type(box("Tか", 0), QStringLiteral("1.05"));
+    QTest::keyClick(box("Tか", 0), Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_NE(box("Tか", 0)->text(), QStringLiteral("1.05"));
+    EXPECT_EQ(box("Tか", 0)->text().size(), 3);
+}
+
 TEST_F(InputBindingTest, TheEditionBoxIsStoredAsItShowsUnderEitherMethod) {
     ASSERT_TRUE(open());
     openByMenu(sample("breakwater"));

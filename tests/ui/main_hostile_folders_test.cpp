@@ -76,7 +76,8 @@ TEST_F(MainWindowTest, EditsWhoseSaveFailedAreStillAskedForBeforeTheyAreLetGo) {
     binding->shown = "編集した業務名";
     EXPECT_FALSE(window->save_data_Click());
     ASSERT_FALSE(prompt.asked.empty());
-    EXPECT_EQ(prompt.asked.back().text.rfind(work.string() + "書き込み中にエラー発生", 0), 0u);
+    EXPECT_EQ(prompt.asked.back().text.rfind(file.string() + " 書き込み中にエラー発生", 0), 0u)
+        << prompt.asked.back().text;
     EXPECT_TRUE(zuv::test::fileBytes(file) == before) << "the data file changed";
 
     const std::string question = "データが変更されています、保存しますか？";
@@ -131,7 +132,7 @@ TEST_F(MainWindowTest, ACompanionThatIsAFolderFailsTheSaveBeforeTheDataFileChang
     EXPECT_FALSE(window->save_data_Click());
     ASSERT_FALSE(prompt.asked.empty());
     const std::string told = prompt.asked.back().text;
-    EXPECT_EQ(told.rfind(work.string() + "書き込み中にエラー発生", 0), 0u);
+    EXPECT_EQ(told.rfind(file.string() + " 書き込み中にエラー発生", 0), 0u) << told;
     EXPECT_NE(told.find((docs / "quay_wall.zud").string()), std::string::npos) << told;
     EXPECT_TRUE(zuv::test::fileBytes(file) == before) << "the data file changed";
     std::vector<std::string> names;
@@ -160,9 +161,9 @@ TEST_F(MainWindowTest, ASaveUnderANewNameOntoAFolderOfASettlementFileNameSaysSo)
         desktop.saveAnswers.push_back(QString::fromStdString((docs / "copy.zuv").string()));
         EXPECT_FALSE(window->addsave_data_Click());
         ASSERT_EQ(prompt.asked.size(), 1u);
-        EXPECT_EQ(prompt.asked[0].text, work.string() + "書き込み中にエラー発生\rファイル " +
-                                            (docs / taken).string() +
-                                            " に書き込めません: 同じ名前のフォルダがあります");
+        EXPECT_EQ(prompt.asked[0].text,
+                  (docs / "copy.zuv").string() + " 書き込み中にエラー発生\rファイル " +
+                      (docs / taken).string() + " に書き込めません: 同じ名前のフォルダがあります");
         EXPECT_EQ(caption(), QStringLiteral("ゼフトラ2 -quay_wall"));
         EXPECT_EQ(zuv::test::fileBytes(file), before);
         EXPECT_EQ(zuv::test::fileBytes(docs / "quay_wall.FTW"), "3\r\n");

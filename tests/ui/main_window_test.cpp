@@ -512,6 +512,8 @@ TEST_F(MainWindowTest, AFileOfANewerVersionIsRefusedAndLeftUntouched) {
     ASSERT_FALSE(prompt.asked.empty());
     EXPECT_NE(prompt.asked.back().text.find("現在のシステムより新しいバージョン"),
               std::string::npos);
+    EXPECT_NE(prompt.asked.back().text.find((docs / "newer.zuv").string()), std::string::npos)
+        << prompt.asked.back().text;
     EXPECT_EQ(caption(), QStringLiteral("ゼフトラ2 -無題"));
     EXPECT_EQ(window->dlg1FileName(), QStringLiteral("無題"));
     EXPECT_TRUE(d->DataFileName.empty());
@@ -700,7 +702,10 @@ TEST_F(MainWindowTest, AFailedSaveKeepsTheNameAndFlags) {
     desktop.saveAnswers.push_back(QString::fromStdString((docs / "無い" / "c.zuv").string()));
     EXPECT_FALSE(window->save_data_Click());
     ASSERT_FALSE(prompt.asked.empty());
-    EXPECT_EQ(prompt.asked.back().text.rfind(work.string() + "書き込み中にエラー発生", 0), 0u);
+    EXPECT_EQ(prompt.asked.back().text.rfind(
+                  (docs / "無い" / "c.zuv").string() + " 書き込み中にエラー発生", 0),
+              0u)
+        << prompt.asked.back().text;
     EXPECT_EQ(caption(), QStringLiteral("ゼフトラ2 -無題"));
     EXPECT_TRUE(d->DataFileName.empty());
     EXPECT_EQ(d->MiHozonFlag, 1);

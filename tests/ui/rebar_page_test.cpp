@@ -4,6 +4,9 @@
 // the fatigue summary Form4 after a limit-state breakwater; the check-point
 // dialog frm検討点. With ZUV_SCREENSHOT_DIR set the windows are saved there
 // to be looked at.
+#include <signal.h>
+#include <sys/resource.h>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -518,10 +521,21 @@ TEST_F(RebarPageTest, ACalculationThatFailsFromThePageLeavesIt) {
     calculate("quay_wall");
     window->menuItem("mnuHEdit")->trigger();
     ASSERT_TRUE(window->pageSet("ST5")->isVisibleTo(window.get()));
-    // The member-force report cannot be written: a folder holds its name.
-    fs::remove(work / "K3.pdt");
-    fs::create_directory(work / "K3.pdt");
+    // The run cannot write its files whole, as on a disk that fills: no
+    // file of this process may grow beyond 5 KiB while it runs (the input
+    // list and K1.pdt are within it, a bottom-slab figure and K2.pdt are
+    // not), the limit's signal ignored so that the write fails instead. (A
+    // folder under an output's name stops the run before it deletes or
+    // writes anything, the results kept.)
+    struct rlimit before {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    struct rlimit small = before;
+    small.rlim_cur = 5 << 10;
+    const auto ignored = ::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
     window->toolbar2Button(6)->trigger();  // 自動配筋
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    ::signal(SIGXFSZ, ignored);
     ASSERT_EQ(d->KeisanZumiFlag, 0);
     EXPECT_FALSE(enabled("mnuHEdit"));
     EXPECT_EQ(window->PageButtonNo(), 1);

@@ -325,7 +325,7 @@ class FootingSection {
                 r_.field(11, 8, d_.KetaMoment, s.Vd);
                 r_.field(12, 8, d_.KetaMoment, s.Vcd07);
                 r_.field(13, s.HitsuyouKbn == 1 ? "不要" : s.HitsuyouKbn == 0 ? "必要" : "----");
-                const bool stirrups = s.HitsuyouKbn == 0 && h.Kei > 0;
+                const bool stirrups = footingStirrupStressShown(d_, row, side);
                 r_.field(14, stirrups ? FormatKeta(8, d_.KetaMoment, s.Vpd) : "---");
                 r_.field(16, stirrups ? FormatKeta(8, d_.KetaMoment, s.SigmaWpd) : "---");
                 // k2 and the limit σsl enter the check as they are held.

@@ -150,6 +150,14 @@ double Cal_Enkabutsu(data::DesignData& d, const data::RebarCell& cell, double w,
 bool Get_Vyd1(data::DesignData& d, const data::RebarCell& c, int kei1, int kei2,
               data::SendanHokyouRec& hokyou, Prompt& prompt);
 
+// Whether the serviceability check of footing face `row` (1 upper, 2 lower)
+// of side `side` has a stirrup stress σwpd to show: the stirrups are needed
+// (Vd reaches 0.7·Vcd) and the side has stirrup bars. A side without them
+// has none (Get_Vyd1 holds 999.99 there, beyond any limit, and judges the
+// check failed): the member-design report prints "---" for it, and so does
+// every other view of the check.
+bool footingStirrupStressShown(const data::DesignData& d, int row, int side);
+
 // ---------------------------------------------------------------------------
 // Bar diameters
 

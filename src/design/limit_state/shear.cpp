@@ -54,6 +54,11 @@ StateFactors stateFactors(const data::DesignData& d, int state) {
 
 }  // namespace
 
+bool footingStirrupStressShown(const data::DesignData& d, int row, int side) {
+    return d.FootingSendan(row, side, JoutaiKbn::Siyou).HitsuyouKbn == 0 &&
+           d.SendanHokyou(side).Kei > 0;
+}
+
 bool Get_Vyd1(data::DesignData& d, const data::RebarCell& c, int kei1, int kei2,
               data::SendanHokyouRec& hokyou, Prompt& prompt) {
     const auto [p, l, loc, set] = c;

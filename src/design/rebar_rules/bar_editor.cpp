@@ -707,13 +707,17 @@ ResultTexts BarEditor::genkaiFootingResults(int i) {
     t.push_back(judged("lbl_a5", 12, plain(s2.Vd),
                        Chk_HanteiFugou(s2.Vcd07, HanteiFugou::Lt, s2.Vd, rr, HanteiKbn::OK)));
     t.push_back(text("lbl_a5", 13, plain(s2.Vcd07)));
-    // σwd is evaluated only where Vd reaches 0.7·Vcd.
-    if (s2.HitsuyouKbn != 0)
-        t.push_back(judged("lbl_a5", 14, "---", HanteiKbn::OK));
-    else
-        t.push_back(judged(
-            "lbl_a5", 14, plain(s2.SigmaWpd),
-            Chk_HanteiFugou(d_.SigmaSlGendo, HanteiFugou::Lt, s2.SigmaWpd, rr, HanteiKbn::OK)));
+    // σwd is evaluated only where Vd reaches 0.7·Vcd, and is a stress only
+    // where the side has stirrups: without them the check fails with no
+    // stress to show (the 999.99 the calculation holds is none), "---" in the
+    // colour of the failed check, as the report prints "---" and OUT.
+    const int16_t stirrupCode =
+        s2.HitsuyouKbn != 0
+            ? HanteiKbn::OK
+            : Chk_HanteiFugou(d_.SigmaSlGendo, HanteiFugou::Lt, s2.SigmaWpd, rr, HanteiKbn::OK);
+    t.push_back(judged("lbl_a5", 14,
+                       footingStirrupStressShown(d_, row, side) ? plain(s2.SigmaWpd) : "---",
+                       stirrupCode));
     t.push_back(text("lbl_a5", 15, plain(d_.SigmaSlGendo)));
 
     CellRows rows{d_, row, side, 0, S, t};

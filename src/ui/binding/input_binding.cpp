@@ -3,9 +3,11 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
+#include <cmath>
 #include <memory>
 #include <vector>
 
+#include "data/data_file.h"
 #include "ui/binding/binding_context.h"
 #include "ui/binding/binding_rules.h"
 #include "ui/binding/input_checks.h"
@@ -71,6 +73,49 @@ void roundPressureEntries(Walk& w, const PageWrittenItems& shown) {
     }
 }
 
+// A number box the engineer typed into and left shows the value a store
+// keeps of it: the item's unit and the rounding chosen on the pages (a typed
+// 1.05 in a box kept to 0.1 shows 1.1, or 1.0 where the pages round down), so
+// that a save or a calculation never takes another number than the box
+// shows. A box left as it was entered (a value of a data file with more
+// decimals than the box's mask, kept as it is) and a text that is no number
+// (refused by the store, naming the box) are left alone.
+void showKeptValue(main::MainContext& c, const NumberRow& r, QLineEdit* box) {
+    const QString text = box->text();
+    const QVariant entered = box->property(input_pages::kEntryTextProperty);
+    if ((entered.isValid() && entered.toString() == text) || IsBlank(text) || !ReadNumber(text))
+        return;
+    double kept = 0;
+    {
+        const auto before = std::make_unique<InputGroups>(c.d);
+        PutBack putBack{*before, c.d};
+        // The rounding and the load unit as the pages choose them.
+        BindingContext b(c);
+        Walk pages(c.controls, c.d, Pass::Store);
+        WalkPages(pages, &b);
+        // The box's own value, before anything derived from it: the item
+        // is first set to a value no box shows, so that the row stores.
+        double& item = r.item(c.d);
+        item = -9.87654321e12;
+        Walk one(c.controls, c.d, Pass::Store);
+        one.row(r);
+        kept = item / r.scale;
+    }
+    if (!std::isfinite(kept)) return;
+    const QString shown = MaskText(kept, r.mask);
+    if (shown != text) box->setText(shown);
+}
+
+void showKeptValuesWhenLeft(main::MainContext& c) {
+    static const char* const kInstalled = "zuvShowsKeptValue";
+    for (const NumberRow* r : NumberBoxes()) {
+        auto* box = qobject_cast<QLineEdit*>(c.controls.find(r->name, r->index));
+        if (!box || box->property(kInstalled).toBool()) continue;
+        box->setProperty(kInstalled, true);
+        input_pages::OnFocus(box, nullptr, [&c, r, box] { showKeptValue(c, *r, box); });
+    }
+}
+
 class PageBinding : public main::InputBinding {
   public:
     explicit PageBinding(main::MainContext& c)
@@ -93,6 +138,8 @@ class PageBinding : public main::InputBinding {
         // data, as the frame's binding switches them.
         model_->SetValue();
         shown_ = PageWrittenItems(c_.d);
+        // The pages are built by the time they first show data.
+        showKeptValuesWhenLeft(c_);
     }
 
     bool ChkValue() override {
@@ -168,6 +215,21 @@ class PageBinding : public main::InputBinding {
         return s;
     }
     int lowerBarLimitShown() override { return model_->lowerBarLimitShown(); }
+    std::string withBoxCaptions(const std::string& message) override {
+        std::string text = message;
+        for (const NumberRow* r : NumberBoxes()) {
+            const auto name = data::DataFileItemName(c_.d, &r->item(c_.d));
+            if (!name) continue;
+            const std::string named = "項目 " + *name + ":";
+            const auto at = text.find(named);
+            auto* box = c_.controls.find(r->name, r->index);
+            if (at == std::string::npos || !box) continue;
+            const std::string caption = input_pages::BoxCaption(box).toStdString();
+            if (!caption.empty())
+                text.replace(at, named.size(), "項目 " + *name + "（" + caption + "）:");
+        }
+        return text;
+    }
 
   private:
     // The controls are walked into the data in place; the groups a store

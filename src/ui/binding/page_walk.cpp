@@ -551,6 +551,17 @@ std::vector<const TextRow*> NameBoxes() {
     return boxes;
 }
 
+std::vector<const NumberRow*> NumberBoxes() {
+    std::vector<const NumberRow*> boxes;
+    for (const std::span<const NumberRow> table :
+         {all(kDimensions), all(kFooting), all(kFootingLoads), all(kFillingPressure),
+          all(kUnitWeights), all(kLevels), all(kRoomLoads), all(kWaveHeights),
+          all(kDynamicPressure), all(kAllowableStresses), all(kMaterials), all(kServiceability),
+          all(kExtraLoads), all(kStrains)})
+        for (const NumberRow& r : table) boxes.push_back(&r);
+    return boxes;
+}
+
 void WalkPages(Walk& w, BindingContext* fatigue) {
     const double loadUnitBefore = w.d().KajuuTani;
     // Design conditions.

@@ -22,5 +22,8 @@ void WalkPages(Walk& w, BindingContext* fatigue);
 // names, in the order of the pages. Each name stands within one line of the
 // reports and figures.
 std::vector<const TextRow*> NameBoxes();
+// The number boxes of the walk's tables of numbers (each bound to one item
+// with its unit and mask), in the order of the pages.
+std::vector<const NumberRow*> NumberBoxes();
 
 }  // namespace zuv::ui::binding

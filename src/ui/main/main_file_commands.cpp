@@ -122,7 +122,9 @@ bool MainWindow::openDataFile(const fs::path& file, bool fromRecentList) {
     } catch (const std::exception& e) {
         // The runtime errors of the system, and anything else a file or a
         // folder of the user's may bring: told, never the end of the program.
-        inform(PromptIcon::Exclamation, file.string() + "読み込み中にエラー発生\r" + errorText(e));
+        // An item of the file is named by its box as well (its caption).
+        inform(PromptIcon::Exclamation, file.string() + "読み込み中にエラー発生\r" +
+                                            binding_->withBoxCaptions(errorText(e)));
     }
     if (!opened) {
         // A refused or broken file never becomes the current data: the data
@@ -188,8 +190,10 @@ bool MainWindow::storeAndWrite(const fs::path& previousBase, bool resultsInvalid
         // Any error of the save (the system's, memory that ran out): both
         // files are composed whole before either is replaced, so none of
         // them was changed.
+        // Named by the data file being saved (the work folder, which the
+        // original named here, holds none of it).
         inform(PromptIcon::Exclamation,
-               d_.AppPath.string() + "書き込み中にエラー発生\r" + errorText(e));
+               d_.DataFileName.string() + " 書き込み中にエラー発生\r" + errorText(e));
         d_.KeisanZumiFlag = keptKeisan;
         d_.HaikinKekkaFlag = keptKekka;
         // The edits are in the data but in no file: they are not let go
