@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -876,37 +875,6 @@ void ForEachDataFileNumber(DesignData& d,
                            const std::function<void(const DataFileNumber&, double&)>& visit) {
     NumberVisitor<double&, std::function<void(const DataFileNumber&, double&)>> visitor(visit);
     transferDataFile(visitor, d);
-}
-
-namespace {
-
-// Walks the data file's items as the writer does, noting for each item of
-// the model the name a message of the reader gives it.
-class ItemNamer {
-  public:
-    static constexpr bool reading = false;
-    int version() const { return kCurrentDataFileVersion; }
-    void i16(const int16_t& v, const Item& item) { note(&v, item); }
-    void i32(const int32_t& v, const Item& item) { note(&v, item); }
-    void dbl(const double& v, const Item& item) { note(&v, item); }
-    void str(const std::string& v, const Item& item) { note(&v, item); }
-    void empty(int = 1) {}
-    void header(const char*, std::initializer_list<int> = {}) {}
-    void end() {}
-    std::map<const void*, std::string> names;
-
-  private:
-    void note(const void* at, const Item& item) { names.emplace(at, describe(item)); }
-};
-
-}  // namespace
-
-std::optional<std::string> DataFileItemName(const DesignData& d, const void* item) {
-    ItemNamer namer;
-    transferDataFile(namer, d);
-    const auto found = namer.names.find(item);
-    if (found == namer.names.end()) return std::nullopt;
-    return found->second;
 }
 
 void Write_DataFile(const DesignData& d, const fs::path& previousBase) {

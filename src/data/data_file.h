@@ -27,12 +27,6 @@ inline constexpr const char* kNewerVersionText =
     "現在のシステムより新しいバージョンのシステムで作成されたデータは読み込めません。\r"
     "データの読み込みを中止します。";
 
-// The name a message about the data file gives the model's item at `item`
-// (an address within `d`): "Hyoukou(1)" for d.Hyoukou(1). A front end that
-// shows such a message names the item by the box the engineer knows it by.
-// Nothing for an address that is no item of the data file.
-std::optional<std::string> DataFileItemName(const DesignData& d, const void* item);
-
 // Write_DataFile: writes DataFileName and DataFileBase + ".zud" (each through
 // a temporary file renamed over the target only when it was written whole),
 // then, when previousBase is not empty (a save under a new name), copies the

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "data/item_bounds.h"
 #include "data/rounding.h"
 #include "platform/cp932.h"
 #include "platform/vb_number.h"
@@ -28,6 +29,16 @@ std::string describe(const Item& item) {
         out += ')';
     }
     return out;
+}
+
+// An item as the reader's refusal names it: by its name in the file and, for
+// a number the engineer types into a box of the window, by that box's caption
+// as well ("Hyoukou(1)（天端高）"), from the one table of the boxes' bounds.
+std::string itemWithItsBox(const Item& item) {
+    const DataFileNumber n{
+        item.name, item.count, {item.index[0], item.index[1], item.index[2], item.index[3]}, 0.0};
+    const ItemBound* box = boundOf(n);
+    return box ? describe(item) + "（" + box->caption + "）" : describe(item);
 }
 
 int LayoutWriter::version() const { return 42; }
@@ -133,7 +144,7 @@ void LayoutReader::endRecord() {
     if (!in_.lastItemEndedLine() && !in_.eof())
         throw RuntimeError(ErrorKind::BadData,
                            in_.name() + " の " + std::to_string(recordLine_) + " 行目、項目 " +
-                               describe(lastItem_) +
+                               itemWithItsBox(lastItem_) +
                                ": この項目の後に、この行のレコードにない項目が続いています");
     recordLine_ = in_.lineNumber();
 }
@@ -141,7 +152,7 @@ void LayoutReader::endRecord() {
 void LayoutReader::itemOnLaterLine(const Item& item) const {
     throw RuntimeError(ErrorKind::BadData,
                        in_.name() + " の " + std::to_string(recordLine_) + " 行目、項目 " +
-                           describe(item) + ": この行のレコードの項目が足りません（" +
+                           itemWithItsBox(item) + ": この行のレコードの項目が足りません（" +
                            std::to_string(in_.lineNumber()) + " 行目の項目が読まれます）");
 }
 
@@ -152,21 +163,21 @@ void LayoutReader::checkOneOf(long value, std::initializer_list<long> allowed,
     std::string list;
     for (long a : allowed) list += (list.empty() ? "" : "、") + std::to_string(a);
     throw RuntimeError(ErrorKind::BadData, in_.name() + " の " + std::to_string(itemLine_) +
-                                               " 行目、項目 " + describe(item) + ": 値 " +
+                                               " 行目、項目 " + itemWithItsBox(item) + ": 値 " +
                                                std::to_string(value) + " は " + list +
                                                " のいずれでもありません");
 }
 
 void LayoutReader::outOfRange(long value, long lo, long hi, const Item& item) const {
     throw RuntimeError(ErrorKind::BadData, in_.name() + " の " + std::to_string(itemLine_) +
-                                               " 行目、項目 " + describe(item) + ": 値 " +
+                                               " 行目、項目 " + itemWithItsBox(item) + ": 値 " +
                                                std::to_string(value) + " は " + std::to_string(lo) +
                                                " ～ " + std::to_string(hi) + " の範囲外です");
 }
 
 void LayoutReader::outOfRange(double value, double lo, double hi, const Item& item) const {
     throw RuntimeError(ErrorKind::BadData, in_.name() + " の " + std::to_string(itemLine_) +
-                                               " 行目、項目 " + describe(item) + ": 値 " +
+                                               " 行目、項目 " + itemWithItsBox(item) + ": 値 " +
                                                generalNumber(value) + " は " + generalNumber(lo) +
                                                " ～ " + generalNumber(hi) + " の範囲外です");
 }
@@ -177,7 +188,7 @@ void LayoutReader::fail(ErrorKind kind, const Item& item, const std::string& cau
     std::string text = cause;
     if (auto at = text.find("（ファイル "); at != std::string::npos) text.erase(at);
     throw RuntimeError(kind, in_.name() + " の " + std::to_string(itemLine_) + " 行目、項目 " +
-                                 describe(item) + ": " + text);
+                                 itemWithItsBox(item) + ": " + text);
 }
 
 }  // namespace zuv::data::file_detail

@@ -31,6 +31,8 @@ inline Item I(const char* name, int a, int b, int c) { return Item{name, 3, {a, 
 inline Item I(const char* name, int a, int b, int c, int e) { return Item{name, 4, {a, b, c, e}}; }
 
 std::string describe(const Item& item);
+// The item with the caption of its box in the window, where it has one.
+std::string itemWithItsBox(const Item& item);
 
 // Composes the whole file as text and converts it to code page 932 once:
 // the items are many and short, so converting item by item would cost more

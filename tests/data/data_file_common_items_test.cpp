@@ -167,11 +167,13 @@ INSTANTIATE_TEST_SUITE_P(
                            b = joinLines(l);
                            return notANumber("names.zud", 1332, "HaikinFlag(5,1,0,0)", v + "\"x\"");
                        }},
+        // A number the engineer types into a box is named by the box's
+        // caption too: Hyoukou(2) is the top of the caisson, ｹｰｿﾝ上端.
         CommonItemCase{"AHeightFollowedByText", "names.zuv",
                        [](std::string& b) {
                            const std::string v =
                                editItem(b, 12, 1, [](const std::string& s) { return s + "m"; });
-                           return notANumber("names.zuv", 12, "Hyoukou(2)", v + "m");
+                           return notANumber("names.zuv", 12, "Hyoukou(2)（ｹｰｿﾝ上端）", v + "m");
                        }},
         // The last value of the companion is the last thing in the file: it
         // must still end its line, as the writer ends every line.

@@ -7,7 +7,6 @@
 #include <memory>
 #include <vector>
 
-#include "data/data_file.h"
 #include "ui/binding/binding_context.h"
 #include "ui/binding/binding_rules.h"
 #include "ui/binding/input_checks.h"
@@ -215,21 +214,6 @@ class PageBinding : public main::InputBinding {
         return s;
     }
     int lowerBarLimitShown() override { return model_->lowerBarLimitShown(); }
-    std::string withBoxCaptions(const std::string& message) override {
-        std::string text = message;
-        for (const NumberRow* r : NumberBoxes()) {
-            const auto name = data::DataFileItemName(c_.d, &r->item(c_.d));
-            if (!name) continue;
-            const std::string named = "項目 " + *name + ":";
-            const auto at = text.find(named);
-            auto* box = c_.controls.find(r->name, r->index);
-            if (at == std::string::npos || !box) continue;
-            const std::string caption = input_pages::BoxCaption(box).toStdString();
-            if (!caption.empty())
-                text.replace(at, named.size(), "項目 " + *name + "（" + caption + "）:");
-        }
-        return text;
-    }
 
   private:
     // The controls are walked into the data in place; the groups a store

@@ -168,33 +168,6 @@ void NumberBox(QLineEdit* box, const char* pattern, std::function<void()> lit,
         });
 }
 
-QString BoxCaption(const QWidget* box) {
-    const QWidget* parent = box->parentWidget();
-    if (!parent) return {};
-    const QRect at = box->geometry();
-    const QLabel* nearest = nullptr;
-    for (const QLabel* l : parent->findChildren<const QLabel*>(Qt::FindDirectChildrenOnly)) {
-        const QRect g = l->geometry();
-        const int middle = g.center().y();
-        if (l->text().isEmpty() || g.right() > at.left() || middle < at.top() ||
-            middle > at.bottom())
-            continue;
-        if (!nearest || g.right() > nearest->geometry().right()) nearest = l;
-    }
-    QString caption = nearest ? nearest->text() : QString();
-    if (auto* frame = qobject_cast<const QGroupBox*>(parent); frame && !frame->title().isEmpty())
-        caption =
-            caption.isEmpty() ? frame->title() : frame->title() + QStringLiteral(" ") + caption;
-    if (!caption.isEmpty()) return caption;
-    for (const QWidget* p = parent; p; p = p->parentWidget())
-        if (auto* tabs = qobject_cast<const QTabWidget*>(p)) {
-            for (int i = 0; i < tabs->count(); ++i)
-                if (tabs->widget(i)->isAncestorOf(box)) return tabs->tabText(i);
-            break;
-        }
-    return {};
-}
-
 void InputError(Prompt& prompt, const std::string& text) {
     prompt.message(PromptIcon::Exclamation, "入力エラー", text);
 }

@@ -114,11 +114,6 @@ void SelectWhole(QLineEdit* box);
 // box, a menu, the desktop) and giving it back calls neither.
 void OnFocus(QWidget* widget, std::function<void()> got, std::function<void()> lost);
 
-// The caption the engineer reads for a box: the label on its row to its left
-// (the nearest), after the title of the frame around it where it has one;
-// the caption of its tab where no label stands beside it.
-QString BoxCaption(const QWidget* box);
-
 // The property in which a box entered through OnFocus keeps the text it had
 // when it was last entered.
 inline constexpr const char* kEntryTextProperty = "zuvEntryText";

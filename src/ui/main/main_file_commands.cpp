@@ -122,9 +122,7 @@ bool MainWindow::openDataFile(const fs::path& file, bool fromRecentList) {
     } catch (const std::exception& e) {
         // The runtime errors of the system, and anything else a file or a
         // folder of the user's may bring: told, never the end of the program.
-        // An item of the file is named by its box as well (its caption).
-        inform(PromptIcon::Exclamation, file.string() + "読み込み中にエラー発生\r" +
-                                            binding_->withBoxCaptions(errorText(e)));
+        inform(PromptIcon::Exclamation, file.string() + "読み込み中にエラー発生\r" + errorText(e));
     }
     if (!opened) {
         // A refused or broken file never becomes the current data: the data

@@ -139,10 +139,6 @@ class InputBinding {
     virtual data::ControlSnapshot controlsShown() { return controlSnapshot(); }
     // The diameter shown by the lower bar limit Combo2.
     virtual int lowerBarLimitShown() = 0;
-    // A message about the data file that names the model's items
-    // ("項目 Hyoukou(1): ...") with the caption of the box each item is
-    // typed into beside its name; without boxes, the message as it is.
-    virtual std::string withBoxCaptions(const std::string& message) { return message; }
 };
 
 class RebarServices {
