@@ -517,6 +517,16 @@ const DataCase kCases[] = {
          d.Shitsusuu(data::ShitsusuuIchi::Chokkaku) = 1;
          d.Shitsusuu(data::ShitsusuuIchi::Heiko) = 8;
      }},
+    // An allowable-stress head caisson of one room across and three along:
+    // its head-direction slab rooms reach beyond the rooms across, and its
+    // head-direction wave cases have no reaction (they print their own
+    // permanent loads).
+    {"breakwater_h11_head_one_room_across_three_along", "breakwater_h11",
+     [](DesignData& d) {
+         d.Teitou = data::TeitouKbn::Teitou;
+         d.Shitsusuu(data::ShitsusuuIchi::Chokkaku) = 1;
+         d.Shitsusuu(data::ShitsusuuIchi::Heiko) = 3;
+     }},
     {"breakwater_head_three_rooms_each_way", "breakwater_head",
      [](DesignData& d) {
          d.Shitsusuu(data::ShitsusuuIchi::Chokkaku) = 3;
