@@ -517,6 +517,18 @@ const DataCase kCases[] = {
          d.Shitsusuu(data::ShitsusuuIchi::Chokkaku) = 1;
          d.Shitsusuu(data::ShitsusuuIchi::Heiko) = 8;
      }},
+    // A breakwater checked at a storm tide whose calm reaction ends 0.051 m
+    // inside the seaward footing's tip while the wave's reaction ends 6.55 m
+    // short of the seaward edge: the footing's design load is its factored
+    // line converted once.
+    {"breakwater_calm_reaction_ending_inside_the_footing", "breakwater",
+     [](DesignData& d) {
+         d.KihonJouken.NiniChouiName = "高潮時潮位";
+         d.KentouChoui(1, 0) = 0;
+         d.KentouChoui(2, 0) = 0;
+         d.HanryokuData(19, 0) = {450.0, 100.0, 19.949, 1};
+         d.HanryokuData(3, 0) = {700.0, 0.0, 13.45, 1};
+     }},
     // An allowable-stress head caisson of one room across and three along:
     // its head-direction slab rooms reach beyond the rooms across, and its
     // head-direction wave cases have no reaction (they print their own
