@@ -188,8 +188,8 @@ bool MainWindow::storeAndWrite(const fs::path& previousBase, bool resultsInvalid
         // Any error of the save (the system's, memory that ran out): both
         // files are composed whole before either is replaced, so none of
         // them was changed.
-        // Named by the data file being saved (the work folder, which the
-        // original named here, holds none of it).
+        // Named by the data file being saved: the work folder holds none of
+        // it.
         inform(PromptIcon::Exclamation,
                d_.DataFileName.string() + " 書き込み中にエラー発生\r" + errorText(e));
         d_.KeisanZumiFlag = keptKeisan;
