@@ -81,9 +81,7 @@ void roundPressureEntries(Walk& w, const PageWrittenItems& shown) {
 // (refused by the store, naming the box) are left alone.
 void showKeptValue(main::MainContext& c, const NumberRow& r, QLineEdit* box) {
     const QString text = box->text();
-    const QVariant entered = box->property(input_pages::kEntryTextProperty);
-    if ((entered.isValid() && entered.toString() == text) || IsBlank(text) || !ReadNumber(text))
-        return;
+    if (input_pages::LeftAsEntered(box) || IsBlank(text) || !ReadNumber(text)) return;
     double kept = 0;
     {
         const auto before = std::make_unique<InputGroups>(c.d);

@@ -100,7 +100,8 @@ void SelectWhole(QLineEdit* box) { box->setSelection(0, int(box->text().size()))
 
 namespace {
 
-constexpr const char* kEntryText = kEntryTextProperty;
+// The text a box had when it was last entered.
+constexpr const char* kEntryText = "zuvEntryText";
 
 // Forwards the focus events of one widget to its two handlers.
 class FocusFilter : public QObject {
@@ -146,10 +147,14 @@ void OnFocus(QWidget* widget, std::function<void()> got, std::function<void()> l
     widget->installEventFilter(new FocusFilter(widget, std::move(got), std::move(lost)));
 }
 
-bool KeepsHeldValue(const QLineEdit* box, const char* pattern) {
+bool LeftAsEntered(const QLineEdit* box) {
     const QVariant entered = box->property(kEntryText);
+    return entered.isValid() && entered.toString() == box->text();
+}
+
+bool KeepsHeldValue(const QLineEdit* box, const char* pattern) {
     const QString text = box->text();
-    if (!entered.isValid() || entered.toString() != text || !FitsNumber(text)) return false;
+    if (!LeftAsEntered(box) || !FitsNumber(text)) return false;
     return PatternLosesValue(BoxNumber(text), pattern);
 }
 

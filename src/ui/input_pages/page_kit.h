@@ -114,9 +114,9 @@ void SelectWhole(QLineEdit* box);
 // box, a menu, the desktop) and giving it back calls neither.
 void OnFocus(QWidget* widget, std::function<void()> got, std::function<void()> lost);
 
-// The property in which a box entered through OnFocus keeps the text it had
-// when it was last entered.
-inline constexpr const char* kEntryTextProperty = "zuvEntryText";
+// Whether a box entered through OnFocus shows the text it had when it was
+// last entered (false for a box never entered).
+bool LeftAsEntered(const QLineEdit* box);
 
 // Whether leaving a box entered through OnFocus keeps its text rather than
 // rewriting it in `pattern`: the text is the one it had when it was entered

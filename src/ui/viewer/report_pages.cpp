@@ -518,9 +518,10 @@ PdfBookmark reportBookmarks(const ReportLayout& layout, const std::vector<LaidPa
                     topMargin +
                     (at == placeOf.end() ? 0 : (kHeaderHeight + at->second.second) * pointsPerUnit);
                 const QString text = qs(mark.title).trimmed();
-                int line = parent, childDepth = depth;
+                int line = parent, childDepth = depth + 1;
                 if (text.isEmpty() || (n.level == 0 && text == qs(doc.title).trimmed())) {
                     // Nothing a line would add: what it heads goes under its parent.
+                    childDepth = depth;
                 } else if (depth <= kContentsDepth) {
                     line = -1;
                     for (int k = parent + 1; k < int(contents.size()); ++k)
@@ -532,9 +533,6 @@ PdfBookmark reportBookmarks(const ReportLayout& layout, const std::vector<LaidPa
                     } else if (contents[line].pages.back() != number) {
                         contents[line].pages.push_back(number);
                     }
-                    childDepth = depth + 1;
-                } else {
-                    childDepth = depth + 1;
                 }
                 walk(n.children, mark.children, line, childDepth);
                 into.push_back(std::move(mark));
