@@ -1,6 +1,5 @@
 #include "data/data_file.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -842,8 +841,7 @@ class NumberVisitor {
     void i16(int16_t, const Item&) {}
     void i32(int32_t, const Item&) {}
     void dbl(Place v, const Item& item) {
-        DataFileNumber n{item.name, item.count, {0, 0, 0, 0}, v};
-        std::copy(std::begin(item.index), std::end(item.index), n.index);
+        const DataFileNumber n = numberOf(item, v);
         if constexpr (std::is_reference_v<Place>)
             visit_(n, v);
         else

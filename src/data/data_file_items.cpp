@@ -31,13 +31,16 @@ std::string describe(const Item& item) {
     return out;
 }
 
+DataFileNumber numberOf(const Item& item, double value) {
+    return {
+        item.name, item.count, {item.index[0], item.index[1], item.index[2], item.index[3]}, value};
+}
+
 // An item as the reader's refusal names it: by its name in the file and, for
 // a number the engineer types into a box of the window, by that box's caption
 // as well ("Hyoukou(1)（天端高）"), from the one table of the boxes' bounds.
 std::string itemWithItsBox(const Item& item) {
-    const DataFileNumber n{
-        item.name, item.count, {item.index[0], item.index[1], item.index[2], item.index[3]}, 0.0};
-    const ItemBound* box = boundOf(n);
+    const ItemBound* box = boundOf(numberOf(item, 0.0));
     return box ? describe(item) + "（" + box->caption + "）" : describe(item);
 }
 

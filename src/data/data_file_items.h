@@ -15,6 +15,10 @@
 #include "platform/record_file.h"
 #include "platform/runtime_error.h"
 
+namespace zuv::data {
+struct DataFileNumber;
+}
+
 namespace zuv::data::file_detail {
 
 // An item's name with up to four indices, formatted only for a message.
@@ -31,6 +35,8 @@ inline Item I(const char* name, int a, int b, int c) { return Item{name, 3, {a, 
 inline Item I(const char* name, int a, int b, int c, int e) { return Item{name, 4, {a, b, c, e}}; }
 
 std::string describe(const Item& item);
+// The number item `item` holding `value`, as ForEachDataFileNumber hands it.
+DataFileNumber numberOf(const Item& item, double value);
 // The item with the caption of its box in the window, where it has one.
 std::string itemWithItsBox(const Item& item);
 

@@ -58,8 +58,8 @@ void Set_TeibanKajuu(data::DesignData& d, int direction);
 
 // Breakwaters, wave case 1..20 (wave crest and trough at H.W.L, L.W.L and
 // the arbitrary level for the ultimate and the serviceability state, and the
-// calm state): D, F, the calm reaction R, the permanent load D0 = D + F + R
-// and its conversion P, the reaction of the case R', the reaction change ΔR'
+// calm state): D, F, the calm reaction R, the permanent load D0 = D + F + R,
+// the reaction of the case R', the reaction change ΔR'
 // and its conversion ΔR where the wave's reaction ends inside a span, the
 // uplift U, W' = D0 + ΔR + U and the design load W with the factors by the
 // signs of ΔR and W' and the formula text of every value; where ΔR and W'

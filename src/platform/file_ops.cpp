@@ -465,16 +465,16 @@ struct Temporary {
                        "ファイル " + target.string() + " に書き込めません: " + why);
 }
 
-// The owner of a file (or link) `st` in a folder with the sticky bit (a
-// shared folder, as /tmp is) or of that folder may replace or delete it
-// there, whatever its write permission; anyone else is refused. The
-// superuser may do either.
+}  // namespace
+
 bool othersInStickyFolder(const fs::path& folder, const struct stat& st) {
     struct stat at {};
     const uid_t self = ::geteuid();
     return self != 0 && ::stat(folder.c_str(), &at) == 0 && (at.st_mode & S_ISVTX) != 0 &&
            st.st_uid != self && at.st_uid != self;
 }
+
+namespace {
 
 // Why a folder takes no new file (its permissions, a read-only file
 // system), or nothing.

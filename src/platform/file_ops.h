@@ -4,6 +4,7 @@
 // matches "k1.pdt" and "K2.PDT"), as the original's file system did.
 #pragma once
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <ctime>
@@ -97,6 +98,12 @@ int deleteMatchingAny(const std::filesystem::path& folder, std::span<const std::
 void refuseUnwritableOutputs(const std::filesystem::path& folder,
                              std::span<const std::string> deleted,
                              std::span<const std::string> replaced);
+
+// Whether the file (or link) `st` in `folder` is one this process may not
+// replace or delete there whatever its write permission: `folder` has the
+// sticky bit (a shared folder, as /tmp is) and neither the file nor the
+// folder is this user's. Never for the superuser.
+bool othersInStickyFolder(const std::filesystem::path& folder, const struct stat& st);
 
 // The file in `folder` whose name equals `name` apart from letter case, or
 // nothing. An exact match is preferred when several differ only in case.

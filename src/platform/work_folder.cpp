@@ -13,6 +13,7 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/file_ops.h"
 #include "platform/runtime_error.h"
 
 namespace fs = std::filesystem;
@@ -101,16 +102,13 @@ std::string userName(uid_t uid) {
 // bit (a shared folder, as /tmp is) only the file's owner (or the folder's)
 // may remove another user's file: the engineer asks that owner.
 std::string lockFileRemedy(const fs::path& folder, const struct stat& st) {
-    const uid_t self = ::geteuid();
-    struct stat at {};
-    const bool sticky = ::stat(folder.c_str(), &at) == 0 && (at.st_mode & S_ISVTX) != 0;
-    if (self != 0 && sticky && st.st_uid != self && at.st_uid != self)
+    if (othersInStickyFolder(folder, st))
         return "。このファイルはユーザー " + userName(st.st_uid) +
                " のもので、共有フォルダ（スティッキービット付き）にあるため、他のユーザーは削除で"
                "きません。他の計算が実行中でなければ、" +
                userName(st.st_uid) + " に削除を依頼してください";
     std::string owner;
-    if (st.st_uid != self) owner = "（ユーザー " + userName(st.st_uid) + " のファイル）";
+    if (st.st_uid != ::geteuid()) owner = "（ユーザー " + userName(st.st_uid) + " のファイル）";
     return owner + "。他の計算が実行中でなければ、このファイルは削除してかまいません";
 }
 
