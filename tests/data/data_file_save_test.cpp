@@ -264,8 +264,8 @@ TEST(DataFileSave, AFolderThatTakesNoFilesIsNamedAsTheFolder) {
         fs::create_directory(folder);
         auto d = savedModel(folder, "f");
         for (const char* name : {"f.zuv", "f.zud"})
-            ASSERT_EQ(::chown((folder / name).c_str(), 65534, 65534), 0);
-        ASSERT_EQ(::chown(folder.c_str(), 65534, 65534), 0);
+            ASSERT_EQ(::chown((folder / name).c_str(), test::kOtherUser, test::kOtherUser), 0);
+        ASSERT_EQ(::chown(folder.c_str(), test::kOtherUser, test::kOtherUser), 0);
         fs::permissions(folder, fs::perms(c.readOnlyMount ? 0755 : 0555));
         const std::string data = test::fileBytes(folder / "f.zuv");
         d->GyoumuMei = "変更";
