@@ -200,7 +200,6 @@ TEST(DataFileSave, ACompanionThatIsNoFileIsRefusedBeforeTheDataFileChanges) {
 // start.
 TEST(DataFileSave, AFileThatCannotBeReplacedInAStickyFolderLeavesBothOldFiles) {
     if (::geteuid() != 0) GTEST_SKIP() << "needs files of two owners";
-    constexpr uid_t kEngineer = 65534;
     for (const char* foreign : {"s.zud", "s.zuv"}) {
         SCOPED_TRACE(foreign);
         test::TempDir dir;
@@ -212,26 +211,22 @@ TEST(DataFileSave, AFileThatCannotBeReplacedInAStickyFolderLeavesBothOldFiles) {
                                    fs::perms::group_read | fs::perms::group_write |
                                    fs::perms::others_read | fs::perms::others_write);
             if (std::string(name) != foreign) {
-                ASSERT_EQ(::chown(p.c_str(), kEngineer, kEngineer), 0);
+                ASSERT_EQ(::chown(p.c_str(), test::kOtherUser, test::kOtherUser), 0);
             }
         }
         const std::string data = test::fileBytes(dir / "s.zuv");
         const std::string rebar = test::fileBytes(dir / "s.zud");
         d->GyoumuMei = "変更後の業務名";
-        const pid_t child = ::fork();
-        if (child == 0) {
-            if (::setgid(kEngineer) != 0 || ::setuid(kEngineer) != 0) ::_exit(3);
+        const std::string said = *test::saidByOtherUser([&] {
             try {
                 Write_DataFile(*d, "");
-            } catch (const RuntimeError& e) {
-                ::_exit(std::string(e.what()).find(foreign) != std::string::npos ? 1 : 2);
-            }
-            ::_exit(0);
-        }
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFEXITED(status));
-        EXPECT_EQ(WEXITSTATUS(status), 1) << "the save must fail naming " << foreign;
+                return std::string("saved");
+            } catch (const RuntimeError& e) { return std::string("refused: ") + e.what(); }
+        });
+        EXPECT_EQ(said.rfind("refused: ", 0), 0u)
+            << "the save must fail naming " << foreign << ": " << said;
+        EXPECT_NE(said.find(foreign), std::string::npos)
+            << "the save must fail naming " << foreign << ": " << said;
         EXPECT_TRUE(test::fileBytes(dir / "s.zuv") == data) << "the data file changed";
         EXPECT_TRUE(test::fileBytes(dir / "s.zud") == rebar) << "the companion changed";
         EXPECT_EQ(namesIn(dir.path()), (std::set<std::string>{"s.zuv", "s.zud"}));
@@ -264,8 +259,8 @@ TEST(DataFileSave, AFolderThatTakesNoFilesIsNamedAsTheFolder) {
         fs::create_directory(folder);
         auto d = savedModel(folder, "f");
         for (const char* name : {"f.zuv", "f.zud"})
-            ASSERT_EQ(::chown((folder / name).c_str(), 65534, 65534), 0);
-        ASSERT_EQ(::chown(folder.c_str(), 65534, 65534), 0);
+            ASSERT_EQ(::chown((folder / name).c_str(), test::kOtherUser, test::kOtherUser), 0);
+        ASSERT_EQ(::chown(folder.c_str(), test::kOtherUser, test::kOtherUser), 0);
         fs::permissions(folder, fs::perms(c.readOnlyMount ? 0755 : 0555));
         const std::string data = test::fileBytes(folder / "f.zuv");
         d->GyoumuMei = "変更";

@@ -90,7 +90,9 @@ TEST(SaveAtomically, ALinkUnderTheNameIsReplacedWhateverItLeadsTo) {
         writeBytes(privateFile, "another's");
         fs::permissions(privateFile, fs::perms::owner_read | fs::perms::owner_write);
         // The superuser could give the output another's owner.
-        if (::geteuid() == 0) { ASSERT_EQ(::chown(privateFile.c_str(), 65534, 65534), 0); }
+        if (::geteuid() == 0) {
+            ASSERT_EQ(::chown(privateFile.c_str(), test::kOtherUser, test::kOtherUser), 0);
+        }
         // What a save gives a file that stood nowhere before.
         saveAtomically(f.work / "fresh.txt", "new", durability);
         struct stat fresh {};

@@ -9,7 +9,6 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <map>
 #include <memory>
 #include <qpdf/QPDF.hh>
@@ -21,6 +20,7 @@
 #include "design/calculated_sample.h"
 #include "platform/clock.h"
 #include "platform/prompt.h"
+#include "support/program_run.h"
 #include "support/sample_data.h"
 #include "support/temp_dir.h"
 #include "ui/viewer/marked_text.h"
@@ -38,14 +38,9 @@ namespace fs = std::filesystem;
 // scripts/install-deps.sh installs), with `options` (as "-layout": lines as
 // the page shows them, a contents entry with its page).
 std::vector<QString> pageTexts(const fs::path& pdf, const std::string& options = "") {
-    const std::string command =
-        "pdftotext -enc UTF-8 " + options + " '" + pdf.string() + "' - 2>/dev/null";
-    std::string out;
-    if (FILE* pipe = ::popen(command.c_str(), "r")) {
-        char buf[65536];
-        for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, pipe)) > 0;) out.append(buf, n);
-        ::pclose(pipe);
-    }
+    const std::string out = zuv::test::runCommand("pdftotext -enc UTF-8 " + options + " " +
+                                                  zuv::test::quoted(pdf) + " - 2>/dev/null")
+                                .output;
     std::vector<QString> pages;
     for (const QString& page : QString::fromStdString(out).split(QChar('\f')))
         pages.push_back(page);
