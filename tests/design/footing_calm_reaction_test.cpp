@@ -150,6 +150,8 @@ void footingOf15(data::DesignData& d, double e) {
 //   96.012 = -35.83; at the root -1.1 x 133.74 + 0.9 x 112.71 = -147.114 +
 //   101.439 = -45.68; A = -1.21 - 59.05 = -60.26, w' = -80.35 + 45.68 =
 //   -34.67; M = 2.25 x (69.34 + 45.68) / 6 = 43.13.)
+// The moments worked from the unrounded line differ from these in the last
+// digit at three of the e (39.70, 28.25, 25.36).
 // The real loads integrated: 0.9 D over the footing and -0.2 R from e on,
 // each times its lever arm to the root.
 TEST(FootingCalmReaction, FootingMomentFollowsTheFactoredRealLoadsWhereverTheCalmReactionEnds) {
@@ -160,9 +162,9 @@ TEST(FootingCalmReaction, FootingMomentFollowsTheFactoredRealLoadsWhereverTheCal
         double real;       // M of the real loads integrated
     };
     const Case cases[] = {
-        {0.051, 34.67, 45.68, 43.13, 41.94}, {0.30, 30.33, 45.23, 39.70, 33.62},
-        {0.75, 22.85, 44.39, 33.78, 22.69},  {1.20, 15.90, 43.51, 28.25, 16.89},
-        {1.45, 12.32, 43.00, 25.36, 15.84},
+        {0.051, 34.67, 45.68, 43.13, 41.94}, {0.30, 30.33, 45.23, 39.71, 33.62},
+        {0.75, 22.85, 44.39, 33.78, 22.69},  {1.20, 15.90, 43.51, 28.24, 16.89},
+        {1.45, 12.32, 43.00, 25.37, 15.84},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("e = " + std::to_string(c.e));
