@@ -22,6 +22,7 @@
 #include "design/rebar_rules/check_summary.h"
 #include "design/rebar_rules/rule_haikin.h"
 #include "platform/clock.h"
+#include "platform/command_line_prompt.h"
 #include "platform/file_ops.h"
 #include "platform/large_block.h"
 #include "platform/prompt.h"
@@ -116,107 +117,6 @@ const char* kHelp =
     "  7  another calculation (a window or another zuv-calc) is writing into the\n"
     "     work folder: nothing was written or deleted; run again when it has\n"
     "     ended.\n";
-
-std::string lines(std::string text) {
-    for (auto& c : text)
-        if (c == '\r') c = '\n';
-    while (!text.empty() && text.back() == '\n') text.pop_back();
-    return text;
-}
-
-// Answers every box from the command line and prints it with its answer.
-class CommandLinePrompt : public zuv::Prompt {
-  public:
-    CommandLinePrompt(bool yes, bool noLargestBars) : yes_(yes), noLargestBars_(noLargestBars) {}
-    zuv::PromptAnswer ask(const zuv::PromptRequest& q) override {
-        using zuv::PromptAnswer;
-        using zuv::PromptButtons;
-        PromptAnswer a = PromptAnswer::Ok;
-        const char* shown = "OK";
-        switch (q.buttons) {
-            case PromptButtons::YesNo:
-            case PromptButtons::YesNoCancel:
-                a = yes_ ? PromptAnswer::Yes : PromptAnswer::No;
-                shown = yes_ ? "はい (--yes)" : "いいえ (--no)";
-                // The bar warning of the member design.
-                if (noLargestBars_ && q.title == "警告！") {
-                    a = PromptAnswer::No;
-                    shown = "いいえ (--no-largest-bars)";
-                }
-                break;
-            case PromptButtons::OkCancel:
-                a = yes_ ? PromptAnswer::Ok : PromptAnswer::Cancel;
-                shown = yes_ ? "OK (--yes)" : "キャンセル (--no)";
-                break;
-            case PromptButtons::RetryCancel:
-            case PromptButtons::AbortRetryIgnore:
-                // Retrying cannot change anything without a window.
-                a = q.buttons == PromptButtons::RetryCancel ? PromptAnswer::Cancel
-                                                            : PromptAnswer::Abort;
-                shown = q.buttons == PromptButtons::RetryCancel ? "キャンセル" : "中止";
-                break;
-            case PromptButtons::Ok: break;
-        }
-        const bool question = q.buttons != PromptButtons::Ok;
-        // A failure, and a refusal or warning that asks nothing (an input
-        // check, a wall too thin for its cover, cells the rules cannot
-        // arrange), go to standard error with every other stop; questions
-        // with their answers and information go to standard output.
-        const bool toError = q.icon == zuv::PromptIcon::Critical ||
-                             (!question && q.icon == zuv::PromptIcon::Exclamation);
-        std::ostream& os = toError ? std::cerr : std::cout;
-        Asked& asked = tally(q);
-        ++asked.times;
-        if (!q.subject.empty()) asked.subjects.push_back(q.subject);
-        if (asked.times > 1) {
-            // Asked before with the same text: one line, naming what it concerns.
-            os << (question ? "? " : "! ") << titled(q.title) << "again (" << asked.times << ")"
-               << (q.subject.empty() ? "" : ": " + q.subject);
-        } else {
-            os << (question ? "? " : "! ") << titled(q.title) << lines(q.text);
-            if (!q.subject.empty()) os << "\n  (" << q.subject << ")";
-        }
-        if (question) os << "\n  -> " << shown;
-        os << "\n";
-        return a;
-    }
-    // The answer is the command line's, given at once.
-    bool waitsForPerson() const override { return false; }
-
-    // The questions asked more than once: each with the number of times and
-    // the cells it concerned, in one paragraph.
-    void printRepeated(std::ostream& os) const {
-        for (const Asked& q : asked_) {
-            if (q.times < 2) continue;
-            os << titled(q.title) << lines(q.text) << "\n  asked " << q.times << " times";
-            for (std::size_t i = 0; i < q.subjects.size(); ++i)
-                os << (i == 0 ? ", for: " : ", ") << q.subjects[i];
-            os << "\n";
-        }
-    }
-
-  private:
-    // The title of a message in brackets, before its text; a message without
-    // a title (the window shows its own name over it) has none.
-    static std::string titled(const std::string& title) {
-        return title.empty() ? std::string() : "[" + title + "] ";
-    }
-    struct Asked {
-        std::string title;
-        std::string text;
-        int times = 0;
-        std::vector<std::string> subjects;
-    };
-    Asked& tally(const zuv::PromptRequest& q) {
-        for (Asked& a : asked_)
-            if (a.title == q.title && a.text == q.text) return a;
-        asked_.push_back({q.title, q.text, 0, {}});
-        return asked_.back();
-    }
-    bool yes_;
-    bool noLargestBars_;
-    std::vector<Asked> asked_;  // in the order first asked
-};
 
 // Why `out` cannot become the work folder ("" when it can): it must be a
 // folder, or be creatable below the nearest folder that exists. `isFolder`
@@ -587,7 +487,7 @@ CommandRuns runCommand(zuv::data::DesignData& d, const Options& o, HeadlessFront
 // repeated questions, the end of the run and the checks' summary; the exit
 // status.
 int tellOutcome(zuv::data::DesignData& d, const Options& o, const CommandRuns& c,
-                const zuv::WrittenLines& counts, CommandLinePrompt& prompt) {
+                const zuv::WrittenLines& counts, zuv::CommandLinePrompt& prompt) {
     const bool rules = o.rules;
     const auto& runs = c.runs;
     const auto& ruled = c.ruled;
@@ -643,7 +543,7 @@ static int run(int argc, char** argv) {
     // The calculation's deep calls run on a stack in large pages.
     return zuv::onLargeStack(zuv::kProgramStack, [&]() -> int {
         const zuv::RecordReadAhead::UsedHere readAheadHere(readAhead);
-        CommandLinePrompt prompt(o.yes, o.noLargestBars);
+        zuv::CommandLinePrompt prompt(o.yes, o.noLargestBars);
         // The model lives as long as the process and goes back to the system
         // with it, at once, instead of text by text (some fifteen thousand of
         // them after a run) just before.

@@ -461,12 +461,16 @@ void writeCrackedSectionPages(data::ReportFile& rep, const SettlementData& d) {
     rep.block("FH4-B4.pfm");
     rep.field(2, "合計");
     rep.field(6, 10, 2, d.GoukeiA);
-    rep.endTableHeader();
+    // The second moment of area is worked out from the table's sum and
+    // closes the table: written after the table had ended, it stood just
+    // before the figure and went onto the figure's page with it, away from
+    // the sum it is worked out from.
     rep.block("2行.pfm");
     rep.block("FH4-S.pfm");
     rep.field(0, 8, 0, kPole);
     rep.field(1, 8, 2, d.GoukeiA);
     rep.field(2, 13, 0, d.DanmenI);
+    rep.endTableHeader();
 
     Out_RenryokuZu(rep, d);
 

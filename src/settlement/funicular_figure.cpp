@@ -104,8 +104,12 @@ SectionWidths sectionWidths(const SettlementData& d) {
 
 // How far right of the level lines' ends a level text stands whose interval
 // is too short for it: its upright text of size 50 then starts 5 units past
-// them.
+// them. A second column of such texts stands half a text size right of the
+// first, and so on: at most one a level text.
+constexpr long kLevelTextSize = 50;
 constexpr long kLevelTextBeside = 55;
+constexpr long kLevelTextColumn = kLevelTextSize + kLevelTextSize / 2;
+constexpr long kLevelTextsBeside = kLevelTextBeside + 3 * kLevelTextColumn;
 
 // Figure units a metre of the section. The section is drawn 2000 units high
 // (2000 units long with one room across where it is longer than high).
@@ -120,10 +124,10 @@ double sectionScale(const SettlementData& d, const SectionWidths& w) {
     // of 32767: the scale is lowered for both halves alike until the section
     // fits with, right of it, the 300 units to the baseline, the funicular
     // diagram (at most 2000 units, its ordinate scale rounded to 0.001) and
-    // the 200 of the level lines and the texts beside them, and the rounding
-    // of the pieces. The drawing
-    // keeps its proportions, and the viewer fits it to its page.
-    constexpr double kSectionRoom = 32767 - 500 - 300 - 2000 - 200 - kLevelTextBeside - 67;
+    // the 200 of the level lines and the columns of texts beside them, and
+    // the rounding of the pieces. The drawing keeps its proportions, and the
+    // viewer fits it to its page.
+    constexpr double kSectionRoom = 32767 - 500 - 300 - 2000 - 200 - kLevelTextsBeside - 67;
     if (S * widthDrawn > kSectionRoom) S = kSectionRoom / widthDrawn;
     // Below 0.001 units a metre (a section thousands of kilometres across or
     // high) the walls would be drawn as points: no figure of the section.
@@ -341,9 +345,11 @@ void drawLevelDimensions(Figure& fig, const SettlementData& d, const Diagram& g,
     // (top, bottom, centre). One that does not fit between the arrowheads of
     // its interval (a neutral axis 32 cm from the centre of the last layer)
     // would stand over the arrowheads and the level lines: it goes right of
-    // the lines' ends instead, and below any text put there before it, so
-    // that two short intervals one under the other do not print their texts
-    // as one number ("35" over "64" read "3564").
+    // the lines' ends instead, still centred on its interval. Two such texts
+    // one under the other in one column, a few units apart, read as one
+    // number ("64" over "35" read "3564"): a text stands in a column only a
+    // whole text size along its run from every text there, else in the next
+    // column, half a text size right of it.
     struct LevelText {
         const std::string& text;
         long top, bottom;
@@ -355,17 +361,26 @@ void drawLevelDimensions(Figure& fig, const SettlementData& d, const Diagram& g,
         {tX, yNA, yN, yb - S * (BHN / 2 + d.ChuuritsuX) / 200},
         {tN, yN, yb, S * (H - BHN / 400) + y0},
     };
-    constexpr double kArrowheads = 2 * 25, kGap = 10;
-    double besideBottom = -1e9;  // the foot of the last text put right of the lines
+    constexpr double kArrowheads = 2 * 25;
+    // The texts beside, column by column: the top and the foot of each.
+    std::vector<std::vector<std::pair<double, double>>> columns;
     for (const LevelText& t : texts) {
         const double length = 2 * half(t.text);
         if (length + kArrowheads <= static_cast<double>(t.bottom - t.top)) {
             fig.K(xd, rnd(t.centre + half(t.text)), 50, 90, t.text);
             continue;
         }
-        const double top = std::max(t.centre - half(t.text), besideBottom + kGap);
-        besideBottom = top + length;
-        fig.K(xe + kLevelTextBeside, rnd(besideBottom), 50, 90, t.text);
+        const long foot = rnd(t.centre + half(t.text));
+        const double top = static_cast<double>(foot) - length;
+        auto apart = [&](const std::pair<double, double>& o) {
+            return top >= o.second + kLevelTextSize || o.first >= foot + kLevelTextSize;
+        };
+        std::size_t c = 0;
+        while (c < columns.size() && !std::all_of(columns[c].begin(), columns[c].end(), apart)) ++c;
+        if (c == columns.size()) columns.emplace_back();
+        columns[c].emplace_back(top, static_cast<double>(foot));
+        fig.K(xe + kLevelTextBeside + static_cast<long>(c) * kLevelTextColumn, foot, 50, 90,
+              t.text);
     }
 
     // The crossing ordinate below the diagram.

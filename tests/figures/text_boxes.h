@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -87,6 +88,43 @@ inline void expectNoDistinctTextsOverlap(const ParsedFigure& f) {
                 << "'" << boxes[i].text->text << "' at (" << boxes[i].text->tokens[0] << ", "
                 << boxes[i].text->tokens[1] << ") and '" << boxes[j].text->text << "' at ("
                 << boxes[j].text->tokens[0] << ", " << boxes[j].text->tokens[1] << ")";
+}
+
+// No two texts of the figure overlap or read as one: two texts of one
+// direction in one line (a column of upright texts, a row of texts across)
+// stand at least the smaller text's size apart along it ("64" a fifth of a
+// text size over "35" reads "3564"), and two lines of them side by side at
+// least a fifth of that size apart across. Every text is checked against
+// every other, its box taken from its position, size and direction.
+inline void expectNoTwoTextsReadAsOne(const ParsedFigure& f, const std::string& what = {}) {
+    std::vector<const FigureCommand*> texts;
+    for (const FigureCommand& c : f.commands)
+        if (c.letter == 'K' && !c.text.empty()) texts.push_back(&c);
+    auto name = [](const FigureCommand& k) {
+        return "'" + k.text + "' at (" + std::to_string(k.tokens[0]) + ", " +
+               std::to_string(k.tokens[1]) + ", angle " + std::to_string(k.tokens[4]) + ")";
+    };
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        for (std::size_t j = i + 1; j < texts.size(); ++j) {
+            const FigureCommand& a = *texts[i];
+            const FigureCommand& b = *texts[j];
+            const TextBox p = textBoxOf(a), q = textBoxOf(b);
+            EXPECT_FALSE(boxesOverlap(p, q)) << what << ": " << name(a) << " covers " << name(b);
+            if (a.tokens[4] != b.tokens[4]) continue;
+            const double size = std::min(a.tokens[3], b.tokens[3]);
+            // Along and across the run: the gap between the boxes (negative
+            // where they share a stretch).
+            const double gapX = std::max(q.left - p.right, p.left - q.right);
+            const double gapY = std::max(q.top - p.bottom, p.top - q.bottom);
+            const bool upright = a.tokens[4] == 90;
+            const double along = upright ? gapY : gapX, across = upright ? gapX : gapY;
+            if (across < 0)
+                EXPECT_GE(along, size) << what << ": " << name(a) << " and " << name(b)
+                                       << " read as one, " << along << " apart in one line";
+            else if (along < 0)
+                EXPECT_GE(across, size / 5) << what << ": " << name(a) << " and " << name(b)
+                                            << " read as one line, " << across << " apart";
+        }
 }
 
 // True for a level label: a sign character and the level.

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "data/codes.h"
+#include "figures/text_boxes.h"
 #include "platform/clock.h"
 #include "platform/prompt.h"
 #include "platform/text_file.h"
@@ -860,7 +861,9 @@ TEST(SettlementCalc, PagesOpenOnlyForTheFullAndTheCrackedSection) {
 // shorter than itself stood over the arrowheads and the lines (the 16 cm
 // from the neutral axis to the centre of the last layer below), and two
 // short intervals one under the other printed their texts as one number
-// ("35" over "64" read "3564"). The figure says the unit of each part.
+// ("35" over "64" read "3564", and again when set beside the level lines in
+// one column a fifth of a text size apart). The figure says the unit of
+// each part.
 TEST(SettlementCalc, FunicularLevelTextsStandApartAndTheUnitsAreStated) {
     struct Case {
         const char* name;
@@ -885,6 +888,8 @@ TEST(SettlementCalc, FunicularLevelTextsStandApartAndTheUnitsAreStated) {
         ASSERT_EQ(cmdCal_Click(d, f, prompt, kClock), CalcOutcome::CrackedChecked) << c.name;
         const auto cs = parseFigure(lines(dir / "F連力図.pzk"));
         EXPECT_NE(text(cs, "（寸法の単位　断面: mm　連力線図: cm）"), nullptr);
+        zuv::test::expectNoTwoTextsReadAsOne(zuv::test::parseFigureFile(dir / "F連力図.pzk"),
+                                             c.name);
         // Upright texts of size 50 right of the diagram's baseline: a box
         // 50 wide left of the anchor, 25 a character long up from it.
         struct Box {

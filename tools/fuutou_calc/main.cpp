@@ -1,21 +1,6 @@
 // fuutou-calc: runs the settlement program's calculation, as its button 計算
 // does, over a work folder without a window, and writes the cases the output
-// comparison runs it on.
-//
-//   fuutou-calc FOLDER
-//     FOLDER holds DataPath.Dat, which names the hand-over file; the program's
-//     own .FTW beside the hand-over gives the check's input, as the window
-//     shows it at start. Writes FT.pdt (and F連力図.pzk) into FOLDER and
-//     prints every message the window would show. Exit status: 0 the report
-//     was written, 3 the run stopped at an input (data error, widths, no
-//     crossing), 1 any other stop.
-//
-//   fuutou-calc --cases SAMPLE_DIR OUT_DIR
-//     Writes one work folder a case into OUT_DIR (which must not exist; its
-//     absolute path goes into each DataPath.Dat): the hand-over of a bundled
-//     sample by the main program's writer and the .FTW of a check by the
-//     settlement program's own writer.
-#include <cmath>
+// comparison runs it on. Its usage is its --help text below.
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -23,14 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "data/control_snapshot.h"
-#include "data/data_session.h"
-#include "data/design_data.h"
-#include "exchange/futou_chinka.h"
 #include "platform/clock.h"
-#include "platform/prompt.h"
+#include "platform/command_line_prompt.h"
 #include "platform/runtime_error.h"
+#include "platform/standard_output.h"
 #include "settlement/settlement.h"
+#include "settlement_cases.h"
 
 namespace {
 
@@ -38,133 +21,157 @@ namespace fs = std::filesystem;
 using namespace zuv;
 using namespace zuv::settlement;
 
-// Prints every box as the window would show it, answering its first button.
-class PrintingPrompt : public Prompt {
-  public:
-    PromptAnswer ask(const PromptRequest& q) override {
-        std::string text = q.text;
-        for (auto& c : text)
-            if (c == '\r') c = '\n';
-        std::cout << "! " << q.title << ": " << text << "\n";
-        return firstButton(q.buttons);
-    }
-    bool waitsForPerson() const override { return false; }
-};
+constexpr int kExitOk = 0;
+constexpr int kExitError = 1;       // the folder or its files cannot be used; the run failed
+constexpr int kExitUsage = 2;       // bad command line
+constexpr int kExitStopped = 3;     // the check stopped at its input
+constexpr int kExitFolderBusy = 7;  // another calculation holds the work folder
+
+const char* kHelp =
+    "usage: fuutou-calc FOLDER\n"
+    "       fuutou-calc --cases SAMPLE_DIR OUT_DIR\n"
+    "\n"
+    "Runs the differential-settlement check (不等沈下の検討) of the caisson body\n"
+    "as the button 計算 of the settlement window does, without a window.\n"
+    "FOLDER is the work folder the main program hands over: its DataPath.Dat\n"
+    "names the hand-over file (*.FTR) by its full path, and the settlement\n"
+    "program's own file beside it (*.FTW, as the window saves it at 戻る) gives\n"
+    "the check's input: direction, weight or moment, stresses, method and the\n"
+    "layers. Without a .FTW the check runs on the window's defaults.\n"
+    "It writes the report FT.pdt into FOLDER and, where the whole section\n"
+    "fails and the cracked section is checked, the figure F連力図.pzk.\n"
+    "Every message of the window is printed: 計算終了 on standard output, a\n"
+    "data error and every other stop on standard error, naming what stopped\n"
+    "the check.\n"
+    "\n"
+    "  --cases SAMPLE_DIR OUT_DIR\n"
+    "                writes one work folder a case into OUT_DIR (which must not\n"
+    "                exist; its absolute path goes into each DataPath.Dat):\n"
+    "                the hand-over of a bundled sample of SAMPLE_DIR by the\n"
+    "                main program's writer and the .FTW of a check by the\n"
+    "                settlement program's own writer. tools/compare_outputs.sh\n"
+    "                runs the check on each of them.\n"
+    "  -h, --help    this text.\n"
+    "\n"
+    "exit status:\n"
+    "  0  the report was written (its conclusion says whether the section is\n"
+    "     safe); with --cases, the cases were written;\n"
+    "  1  the folder, DataPath.Dat, the hand-over file or the .FTW is missing\n"
+    "     or cannot be read (named on standard error), the check failed on an\n"
+    "     arithmetic fault, or what it prints could not be written to\n"
+    "     standard output;\n"
+    "  2  bad command line, or OUT_DIR of --cases exists already;\n"
+    "  3  the check stopped at its input: a value that cannot be used, layer\n"
+    "     heights that do not add up to the total height, funicular lines\n"
+    "     that do not cross (the reason on standard error);\n"
+    "  7  another calculation (a window or another run) is writing into the\n"
+    "     work folder: nothing was written or deleted; run again when it has\n"
+    "     ended.\n";
+
+// Why `folder` cannot be the work folder ("" when it can).
+std::string folderProblem(const fs::path& folder) {
+    std::error_code ec;
+    const auto st = fs::status(folder, ec);
+    if (ec && st.type() != fs::file_type::not_found)
+        return "cannot be examined (" + ec.message() + ")";
+    if (!fs::exists(st)) return "no such folder";
+    if (!fs::is_directory(st)) return "is a file, not a work folder";
+    return "";
+}
 
 int runFolder(const fs::path& folder) {
+    if (const std::string why = folderProblem(folder); !why.empty()) {
+        std::cerr << "fuutou-calc: " << folder.string() << ": " << why << "\n";
+        return kExitError;
+    }
     SettlementData d;
     d.AppFolder = folder;
-    Read_Data(d);
+    try {
+        Read_Data(d);
+    } catch (const RuntimeError& e) {
+        // The reader's message names the file and the line.
+        std::cerr << "fuutou-calc: " << promptLines(e.what()) << "\n";
+        return kExitError;
+    }
     FormState form;
     Set_FormData(d, form);
     Make_FGrid(d, form);
-    PrintingPrompt prompt;
+    CommandLinePrompt prompt;
     SystemClock clock;
+    // The input of the check is the .FTW (or, without one, the defaults the
+    // window shows): a stop at the input names it.
+    const std::string input =
+        fs::exists(d.FtwFileName)
+            ? d.FtwFileName.string()
+            : d.FtrFileName.string() + " (no .FTW beside it: the window's defaults)";
     switch (cmdCal_Click(d, form, prompt, clock)) {
         case CalcOutcome::FullSectionOk:
-        case CalcOutcome::CrackedChecked: return 0;
+        case CalcOutcome::CrackedChecked:
+            std::cout << "wrote " << (folder / "FT.pdt").string() << "\n";
+            if (fs::exists(folder / "F連力図.pzk"))
+                std::cout << "wrote " << (folder / "F連力図.pzk").string() << "\n";
+            return kExitOk;
         case CalcOutcome::WidthMismatch:
         case CalcOutcome::NoCrossing:
-        case CalcOutcome::InputError: return 3;
-        case CalcOutcome::CalcError:
-        case CalcOutcome::FolderBusy: break;
+        case CalcOutcome::InputError:
+            std::cerr << "fuutou-calc: the check stopped at its input " << input
+                      << " (the message above)\n";
+            return kExitStopped;
+        case CalcOutcome::FolderBusy:
+            std::cerr << "fuutou-calc: the work folder " << folder.string()
+                      << " is in use by another calculation; nothing was written\n";
+            return kExitFolderBusy;
+        case CalcOutcome::CalcError: break;
     }
-    return 1;
-}
-
-// One case: a sample's hand-over and the check's input.
-struct Layer {
-    double share;  // of the total height
-    double Ac, As;
-};
-struct Case {
-    const char* name;
-    const char* sample;
-    const char* weight;  // kN/m
-    const char* moment;  // entered directly (kN·m), or empty
-    const char* keisuu;  // σta = keisuu × σck
-    int16_t direction;   // 1 法線平行方向, 2 法線直角方向
-    int16_t method;      // 0 allowable stress, 1 limit state
-    std::vector<Layer> layers;
-};
-
-// Layer heights (cm, one decimal) as shares of the handed-over height; the
-// last layer takes what is left, so that they add up to it.
-void setLayers(FormState& form, const SettlementData& d, const std::vector<Layer>& layers) {
-    const double total = d.ZenKou * 100.0;
-    form.txtDN = std::to_string(layers.size());
-    form.FLG_V.setRows(static_cast<int>(layers.size()) + 1);
-    double used = 0;
-    for (std::size_t i = 0; i < layers.size(); ++i) {
-        const int r = static_cast<int>(i) + 1;
-        const double h = i + 1 < layers.size() ? std::round(total * layers[i].share * 10.0) / 10.0
-                                               : std::round((total - used) * 10.0) / 10.0;
-        used += h;
-        form.FLG_V.setText(r, 1, plainNumber(h));
-        form.FLG_V.setText(r, 2, plainNumber(layers[i].Ac));
-        form.FLG_V.setText(r, 3, plainNumber(layers[i].As));
-    }
-}
-
-void writeCase(const fs::path& sampleDir, const fs::path& dir, const Case& c) {
-    fs::create_directories(dir);
-    // The hand-over, as the main program writes it for the sample.
-    auto model = data::makeDesignData();
-    PrintingPrompt prompt;
-    if (!data::Open_DataFile(*model, sampleDir / c.sample, prompt))
-        throw RuntimeError(ErrorKind::BadData, std::string(c.sample) + " was refused");
-    model->AppPath = dir;
-    model->DataFileName = dir / "A.zuv";
-    model->DataFileBase = dir / "A";
-    exchange::Write_FutouChinkaData(*model, data::controlSnapshotFromModel(*model));
-    // The check's input, as the settlement window saves it.
-    SettlementData d;
-    Read_HandOver(d, dir / "A.FTR");
-    Derive_Lengths(d);
-    FormState form;
-    form.txtW_ = c.weight;
-    form.txtSecretM = c.moment;
-    form.T_kyo = {"196", "9", "", "24", c.keisuu};
-    form.T_gen = {"1.0", "1.1", "1.3", "24"};
-    form.O_houkou = c.direction;
-    form.OS = c.method;
-    setLayers(form, d, c.layers);
-    Write_Ftw(form, dir / "A.FTW");
+    std::cerr << "fuutou-calc: the check of " << input << " failed (the message above)\n";
+    return kExitError;
 }
 
 int writeCases(const fs::path& sampleDir, const fs::path& out) {
     if (fs::exists(out)) {
         std::cerr << "fuutou-calc: " << out.string() << " exists already\n";
-        return 2;
+        return kExitUsage;
     }
-    // Bars in the lowest layer, concrete above it (cm2 a layer).
-    const std::vector<Layer> light = {{0.4, 0, 50}, {0.3, 20000, 0}, {0.3, 30000, 0}};
-    // Heavy bars: the funicular lines cross in the first interval.
-    const std::vector<Layer> heavy = {{0.4, 0, 2000}, {0.3, 20000, 0}, {0.3, 20000, 0}};
-    const Case cases[] = {
-        // A light weight: the full section passes in either method.
-        {"full-allowable", "quay_wall.zuv", "50", "", "0.05", 2, 0, light},
-        {"full-limit", "breakwater.zuv", "50", "", "0.05", 1, 1, light},
-        // σta = 0: any tension fails the full section, and the cracked
-        // section is checked.
-        {"cracked", "breakwater.zuv", "100", "4000", "0", 2, 0, light},
-        {"cracked-along", "breakwater_head.zuv", "100", "4000", "0", 1, 0, light},
-        {"crossing-first", "quay_wall.zuv", "100", "4000", "0", 2, 0, heavy},
-    };
-    for (const Case& c : cases) writeCase(sampleDir, out / c.name, c);
-    return 0;
+    for (const cases::Case& c : cases::comparisonCases())
+        cases::writeCase(sampleDir, out / c.name, c);
+    return kExitOk;
+}
+
+int run(const std::vector<std::string>& args) {
+    for (const std::string& a : args)
+        if (a == "-h" || a == "--help") {
+            std::cout << kHelp;
+            return kExitOk;
+        }
+    if (args.size() == 3 && args[0] == "--cases") return writeCases(args[1], fs::absolute(args[2]));
+    if (args.size() == 1 && !args[0].empty() && args[0][0] != '-')
+        return runFolder(fs::absolute(args[0]));
+    if (args.empty())
+        std::cerr << "fuutou-calc: no work folder given\n";
+    else if (args.size() == 1 && !args[0].empty() && args[0][0] == '-')
+        std::cerr << "fuutou-calc: unknown option " << args[0]
+                  << " (a folder whose name begins with '-' is named with its path, as ./"
+                  << args[0] << ")\n";
+    else
+        std::cerr << "fuutou-calc: one work folder, or --cases with two folders\n";
+    std::cerr << kHelp;
+    return kExitUsage;
 }
 
 }  // namespace
 
+// Whatever escapes the run ends the program with a message on standard
+// error and exit status 1, never with an abort.
 int main(int argc, char** argv) {
+    int status = kExitError;
     try {
-        const std::vector<std::string> args(argv + 1, argv + argc);
-        if (args.size() == 1 && args[0] != "--cases") return runFolder(args[0]);
-        if (args.size() == 3 && args[0] == "--cases")
-            return writeCases(args[1], fs::absolute(args[2]));
-        std::cerr << "usage: fuutou-calc FOLDER\n       fuutou-calc --cases SAMPLE_DIR OUT_DIR\n";
-        return 2;
-    } catch (const std::exception& e) { std::cerr << "fuutou-calc: " << e.what() << "\n"; }
-    return 1;
+        status = run({argv + 1, argv + argc});
+    } catch (const std::exception& e) {
+        std::cerr << "fuutou-calc: " << promptLines(e.what()) << "\n";
+    } catch (...) { std::cerr << "fuutou-calc: the run failed\n"; }
+    if (!standardOutputWritten()) {
+        std::cerr << "fuutou-calc: standard output could not be written\n";
+        if (status == kExitOk) status = kExitError;
+    }
+    return status;
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <set>
 
 #include "platform/file_ops.h"
 #include "platform/runtime_error.h"
@@ -64,12 +65,28 @@ void keepCaptionWith(std::vector<LayoutItem>& items, int k) {
 
 }  // namespace
 
+// The lines of text a templated block shows: its rows that hold a fixed
+// text or a value.
+std::size_t textLines(const LayoutItem& it) {
+    std::set<long> rows;
+    for (const CaptionText& c : it.captions) rows.insert(std::lround(c.y));
+    for (const FieldCell& f : it.cells)
+        if (!f.value.trimmed().isEmpty()) rows.insert(std::lround(f.y));
+    return rows.size();
+}
+
 std::vector<int> captionBefore(const std::vector<LayoutItem>& items, int k) {
+    // A table's caption is printed again over its rows on every page they
+    // continue on: it is made of lines that name the table (a member, its
+    // load and span, its state). A block of more lines before it is a part
+    // of the report of its own (a worked calculation) and ends the caption.
+    const bool table = items[std::size_t(k)].kind == ItemKind::TableStart;
     std::vector<int> caption;
     for (--k; k >= 0 && caption.size() < 4; --k) {
         const LayoutItem& it = items[std::size_t(k)];
         if (it.height <= 0 && it.kind == ItemKind::Comment) continue;
         if (it.kind != ItemKind::Block || it.tableHeader >= 0 || it.height <= 0) break;
+        if (table && textLines(it) > 4) break;
         caption.insert(caption.begin(), k);
         if (it.pageOpening) break;
     }

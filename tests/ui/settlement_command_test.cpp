@@ -1,0 +1,121 @@
+// fuutou-calc run as a user runs it, from a shell: its help, and the reason
+// of a stop on standard error, naming the file or folder it concerns, with
+// nothing on standard output but what was done.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "settlement/settlement.h"
+#include "settlement_cases.h"
+#include "support/program_run.h"
+#include "support/temp_dir.h"
+
+namespace zuv::settlement {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Streams {
+    int status = -1;
+    std::string out, err;
+};
+
+// fuutou-calc of the build with `args` (quoted for the shell), its two
+// streams read apart.
+Streams fuutouCalc(const std::string& args) {
+    zuv::test::TempDir scratch;
+    const fs::path err = scratch.path() / "stderr";
+    const auto r =
+        zuv::test::runCommand(zuv::test::quoted(std::string(ZUV_PROGRAM_DIR) + "/fuutou-calc") +
+                              " " + args + " 2>" + zuv::test::quoted(err));
+    return {r.status, r.output, zuv::test::fileBytes(err)};
+}
+
+bool has(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+// --help (as -h) was taken for a folder: "DataPath.Dat が見つかりません:
+// --help/DataPath.Dat", exit status 1.
+TEST(FuutouCalcCommand, HelpTellsWhatItDoesWhatItReadsAndItsExitStatuses) {
+    for (const char* option : {"--help", "-h"}) {
+        const Streams s = fuutouCalc(option);
+        EXPECT_EQ(s.status, 0) << option << "\n" << s.err;
+        EXPECT_EQ(s.err, "") << option;
+        for (const char* part :
+             {"usage: fuutou-calc FOLDER", "fuutou-calc --cases SAMPLE_DIR OUT_DIR", "DataPath.Dat",
+              "*.FTR", "*.FTW", "FT.pdt", "F連力図.pzk", "exit status:", "\n  0  ", "\n  1  ",
+              "\n  2  ", "\n  3  ", "\n  7  "})
+            EXPECT_TRUE(has(s.out, part)) << option << ": " << part;
+    }
+}
+
+// Each stop says why on standard error, naming the file or folder, and
+// ends with its own exit status; a data error of the check was printed on
+// standard output with the words of its box only.
+TEST(FuutouCalcCommand, AStopTellsItsReasonOnStandardErrorNamingTheFile) {
+    zuv::test::TempDir dir;
+    // A case as fuutou-calc --cases writes it; `shorter` cm taken off its
+    // first layer in the window's layer grid and saved by the settlement
+    // program's own writer, as 戻る saves it.
+    auto caseOf = [&](const std::string& name, std::vector<cases::Layer> layers, double shorter) {
+        const fs::path folder = dir.path() / name;
+        cases::writeCase(ZUV_SAMPLE_DIR, folder,
+                         {name, "quay_wall.zuv", "100", "4000", "0", 2, 0, std::move(layers)});
+        if (shorter == 0) return folder;
+        SettlementData d;
+        d.AppFolder = folder;
+        Read_Data(d);
+        FormState form;
+        Set_FormData(d, form);
+        Make_FGrid(d, form);
+        form.FLG_V.setText(1, 1, plainNumber(std::stod(form.FLG_V.text(1, 1)) - shorter));
+        Write_Ftw(form, d.FtwFileName);
+        return folder;
+    };
+    // No concrete above the bars: the compression line stays on the
+    // baseline, and the lines never cross.
+    const fs::path apart = caseOf("apart", {{0.4, 0, 5}, {0.3, 0, 0}, {0.3, 0, 0}}, 0);
+    // The first layer 1 cm short of the total height.
+    const fs::path short1 = caseOf("short", {{0.4, 0, 50}, {0.3, 20000, 0}, {0.3, 30000, 0}}, 1);
+    const fs::path empty = dir.path() / "empty";
+    fs::create_directories(empty);
+    struct Case {
+        const char* what;
+        std::string args;
+        int status;
+        std::vector<std::string> said;  // on standard error
+    } cases[] = {
+        {"no folder", "", 2, {"fuutou-calc: no work folder given", "usage: fuutou-calc FOLDER"}},
+        {"a missing folder",
+         zuv::test::quoted(dir.path() / "none"),
+         1,
+         {(dir.path() / "none").string() + ": no such folder"}},
+        {"a folder without DataPath.Dat",
+         zuv::test::quoted(empty),
+         1,
+         {"DataPath.Dat が見つかりません: " + (empty / "DataPath.Dat").string()}},
+        {"no crossing",
+         zuv::test::quoted(apart),
+         3,
+         {"! 交点がありません、計算を終了します。", (apart / "A.FTW").string()}},
+        {"layers short of the height",
+         zuv::test::quoted(short1),
+         3,
+         {"! [データエラー] 全高＞分割幅\n分割幅を再入力してください",
+          (short1 / "A.FTW").string()}},
+    };
+    for (const Case& c : cases) {
+        const Streams s = fuutouCalc(c.args);
+        EXPECT_EQ(s.status, c.status) << c.what << "\n" << s.err;
+        EXPECT_EQ(s.out, "") << c.what;
+        for (const std::string& part : c.said)
+            EXPECT_TRUE(has(s.err, part)) << c.what << ": " << part << "\n" << s.err;
+    }
+}
+
+}  // namespace
+}  // namespace zuv::settlement
