@@ -128,7 +128,7 @@ struct LayoutItem {
 // most four and no further back than a block that opened a page. Anything
 // else before them (a heading, an index entry, the end of another table, a
 // figure) ends the caption, and so does, before a table, a block of more
-// than two lines of text.
+// than four lines of text.
 std::vector<int> captionBefore(const std::vector<LayoutItem>& items, int k);
 
 class ReportLayout {
