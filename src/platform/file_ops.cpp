@@ -616,6 +616,21 @@ fs::path linkedFile(const fs::path& path) {
     return path;
 }
 
+namespace {
+
+std::atomic<SaveStepHook> gSaveStepHook{nullptr};
+
+// Calls the hook of the tests, when one is set, at a step of a save of
+// several files.
+void saveStep(std::size_t items, std::size_t replaced) {
+    if (items < 2) return;
+    if (const SaveStepHook hook = gSaveStepHook.load(std::memory_order_relaxed)) hook(replaced);
+}
+
+}  // namespace
+
+void setSaveStepHook(SaveStepHook hook) { gSaveStepHook.store(hook, std::memory_order_relaxed); }
+
 void saveTogether(std::initializer_list<SaveItem> items) {
     saveTogether(std::span<const SaveItem>(items.begin(), items.size()));
 }
@@ -682,6 +697,7 @@ void saveTogether(std::span<const SaveItem> items) {
         else
             absent[k] = errno == ENOENT;
     }
+    saveStep(temps.size(), 0);
     // Then the renames, back to back. One that the system refuses (a file
     // marked append-only, which no permission tells beforehand) puts the
     // targets replaced before it back as they were, from their second names,
@@ -708,6 +724,7 @@ void saveTogether(std::span<const SaveItem> items) {
             saveFailed(t.target, why);
         }
         t.renamed = true;
+        saveStep(temps.size(), k + 1);
     }
     i = 0;
     for (const SaveItem& item : items) {

@@ -211,6 +211,13 @@ struct SaveItem {
 void saveTogether(std::initializer_list<SaveItem> items);
 void saveTogether(std::span<const SaveItem> items);
 
+// For the tests of interrupted saves: a function that saveTogether of
+// several files calls when every temporary file is written (replaced = 0)
+// and after each target it replaces (replaced = 1, 2, ...), so that a test
+// can end the process at that step as a kill would. None by default.
+using SaveStepHook = void (*)(std::size_t replaced);
+void setSaveStepHook(SaveStepHook hook);
+
 // saveTogether of one file (Durable). A Replaceable file is written into its
 // temporary file and renamed over the target without the disk flushes and
 // without the search for temporaries of killed saves: still never half a file
