@@ -229,8 +229,11 @@ std::optional<fs::path> keptWith(const fs::path& target, const ContentId& conten
 std::optional<InterruptedSave> judgeSaveJournal(
     const fs::path& journal,
     const std::function<std::optional<fs::path>(std::string_view role)>& fileOf) {
+    // A folder that cannot be looked into is told by the reading of the
+    // files themselves, in their own names.
     std::error_code ec;
-    if (fs::symlink_status(journal, ec).type() == fs::file_type::not_found) return std::nullopt;
+    const fs::file_type type = fs::symlink_status(journal, ec).type();
+    if (ec || type == fs::file_type::not_found) return std::nullopt;
     const std::vector<JournalEntry> entries = readSaveJournal(journal);
     // Each file the journal names, looked at once.
     Contents held;
