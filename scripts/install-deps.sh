@@ -7,7 +7,7 @@
 # decimal comma (the windows take the user's locale) and the users' own.
 set -euo pipefail
 pkgs=(g++ cmake make ninja-build pkg-config googletest libgtest-dev libgmock-dev libbenchmark-dev
-      libeigen3-dev qt6-base-dev qt6-translations-l10n fonts-noto-cjk libqpdf-dev poppler-utils clang-format universal-ctags
+      libeigen3-dev qt6-base-dev qt6-translations-l10n fonts-noto-cjk libqpdf-dev zlib1g-dev poppler-utils clang-format universal-ctags
       locales clang)
 locales=(de_DE fr_FR ja_JP)
 for arg in "$@"; do

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/data_file.h"
 #include "data/data_session.h"
 #include "data/design_data.h"
 #include "data/input_checks.h"
@@ -37,7 +38,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kExitOk = 0;
-constexpr int kExitError = 1;      // data file missing, malformed or newer; run failed
+constexpr int kExitError =
+    1;  // data file missing, malformed, newer or left by an interrupted save; run failed
 constexpr int kExitUsage = 2;      // bad command line
 constexpr int kExitStopped = 3;    // a question was answered No, or the data was refused by a check
 constexpr int kExitNoBars = 4;     // the member design could not place the bars of a location
@@ -99,7 +101,9 @@ const char* kHelp =
     "\n"
     "exit status:\n"
     "  0  the files were written and every check is satisfied;\n"
-    "  1  the data file is missing, malformed or from a newer version, or the\n"
+    "  1  the data file is missing, malformed or from a newer version, or a\n"
+    "     save of it was interrupted and left its files of two saves (named on\n"
+    "     standard error; the window's open makes them whole), or the\n"
     "     run failed (nothing is presented as complete; the files of the run\n"
     "     before it stopped are listed and said to be an unfinished run's), or\n"
     "     what it prints could not be written to standard output;\n"
@@ -406,6 +410,17 @@ bool dataFileMissing(const fs::path& dataFile) {
 std::optional<int> openDataFile(zuv::data::DesignData& d, const fs::path& dataFile,
                                 zuv::design::CalcKind kind, zuv::Prompt& prompt) {
     try {
+        // A data file and a companion that an interrupted save left of two
+        // saves are not calculated together: told file by file.
+        if (const auto interrupted = zuv::data::Find_InterruptedSave(dataFile)) {
+            std::cerr << "zuv-calc: " << dataFile.string()
+                      << ": its last save was interrupted; not read\n";
+            for (const std::string& line : zuv::data::InterruptedSaveLines(*interrupted))
+                std::cerr << "  " << line << "\n";
+            if (interrupted->canTakeInterrupted || interrupted->canTakePrevious)
+                std::cerr << "  " << zuv::data::kInterruptedSaveHint << "\n";
+            return kExitError;
+        }
         // Found a regular file just above.
         if (!zuv::data::Open_RegularDataFile(d, dataFile, prompt)) {
             std::cerr << "zuv-calc: " << dataFile.string()

@@ -16,6 +16,7 @@
 #include "platform/file_ops.h"
 #include "platform/record_file.h"
 #include "platform/runtime_error.h"
+#include "platform/save_journal.h"
 
 namespace zuv::data {
 
@@ -829,6 +830,43 @@ bool isPair(const fs::path& data, const fs::path& rebar) {
            companion.compare(0, companion.size() - 4, name, 0, name.size() - 4) == 0;
 }
 
+// The files a save of the data file named `dataName` replaces, with its
+// companion named `rebarName` (as the reader finds it): a pair kept
+// elsewhere under links of these names is saved where it is kept, as long
+// as the links lead to one pair (a companion named as the reader names it
+// beside the data file); a link of one name alone, or links to files of two
+// pairs, would part the data file from its companion, so then the names are
+// replaced as they stand.
+struct PairTargets {
+    fs::path data, rebar;
+};
+PairTargets pairTargets(const fs::path& dataName, const fs::path& rebarName) {
+    fs::path dataTo = linkedFile(dataName), rebarTo = linkedFile(rebarName);
+    if (!isPair(dataTo, rebarTo)) return {dataName, rebarName};
+    return {dataTo, rebarTo};
+}
+
+// The companion of the data file whose base (the path less ".zuv") is
+// `base`: the file of that name + ".zud" in any letter case, as the reader
+// finds it, or the name the writer gives it.
+fs::path companionName(const fs::path& base) {
+    const fs::path rebarName = fs::path(base) += ".zud";
+    return existingInAnyCase(rebarName).value_or(rebarName);
+}
+
+// The settlement file of the data file's base with extension `ext` (".FTW"
+// or ".FTR") that a save under a new name replaces: the file of that name in
+// any letter case, saved where a link of its name leads.
+fs::path settlementTarget(const fs::path& base, const char* ext) {
+    const fs::path to(base.string() + ext);
+    return linkedFile(existingInAnyCase(to).value_or(to));
+}
+
+// What each file of a save is to its journal.
+constexpr std::string_view kDataRole = "zuv", kRebarRole = "zud";
+constexpr const char* kSettlementExtensions[] = {".FTW", ".FTR"};
+std::string_view settlementRole(const char* ext) { return std::string_view(ext).substr(1); }
+
 // Walks the layout as the writer does (the current version), handing each
 // number item to a visitor, with its place when `Place` is `double&`; the
 // other items are passed over.
@@ -888,49 +926,121 @@ void Write_DataFile(const DesignData& d, const fs::path& previousBase) {
     // beside "X.zuv") is replaced, as the original's file system did, rather
     // than joined by a second companion "X.zud" that leaves the first beside
     // the data file with the bars of before.
-    const fs::path rebarName = fs::path(d.DataFileBase) += ".zud";
-    LayoutWriter rebar{existingInAnyCase(rebarName).value_or(rebarName)};
+    LayoutWriter rebar{companionName(d.DataFileBase)};
     transferCompanion(rebar, d);
     const std::string dataBytes = data.bytes();
     const std::string rebarBytes = rebar.bytes();
-    // A pair kept elsewhere under links of these names is saved where it is
-    // kept, as long as the links lead to one pair (a companion named as the
-    // reader names it beside the data file): a link of one name alone, or
-    // links to files of two pairs, would part the data file from its
-    // companion, so then the names are replaced as they stand.
-    fs::path dataTo = linkedFile(data.path()), rebarTo = linkedFile(rebar.path());
-    if (!isPair(dataTo, rebarTo)) {
-        dataTo = data.path();
-        rebarTo = rebar.path();
-    }
-    std::vector<SaveItem> items{{dataTo, dataBytes}, {rebarTo, rebarBytes}};
+    const PairTargets to = pairTargets(data.path(), rebar.path());
+    std::vector<SaveItem> items{{to.data, dataBytes, {}, kDataRole},
+                                {to.rebar, rebarBytes, {}, kRebarRole}};
 
     // Save under a new name: the settlement data and hand-over files go along,
     // read before anything is written. Like the companion, each replaces the
     // file of its name in another letter case ("Y.ftw" for "Y.FTW") rather
     // than being written beside it, which would leave the replaced caisson's
     // file under the other name.
-    std::vector<std::pair<fs::path, std::string>> settlement;
+    struct Settlement {
+        fs::path to;
+        std::string bytes;
+        const char* ext;
+    };
+    std::vector<Settlement> settlement;
     if (!previousBase.empty())
-        for (const char* ext : {".FTW", ".FTR"}) {
+        for (const char* ext : kSettlementExtensions) {
             const std::string from = previousBase.string() + ext;
             const fs::path to(d.DataFileBase.string() + ext);
             if (from == to.string()) continue;
             if (auto source = existingInAnyCase(fs::path(from)))
-                settlement.emplace_back(existingInAnyCase(to).value_or(to),
-                                        readFileBytes(*source, kSettlementFileMaxBytes));
+                settlement.push_back({existingInAnyCase(to).value_or(to),
+                                      readFileBytes(*source, kSettlementFileMaxBytes), ext});
         }
-    for (const auto& [to, bytes] : settlement) {
-        const fs::path linked = linkedFile(to);
-        items.push_back({linked, bytes, linked == to ? fs::path() : to});
+    for (const Settlement& f : settlement) {
+        const fs::path linked = linkedFile(f.to);
+        items.push_back(
+            {linked, f.bytes, linked == f.to ? fs::path() : f.to, settlementRole(f.ext)});
     }
     // The files are replaced together: every one written whole before any
-    // target changes, so a save that fails leaves none of them new.
-    saveTogether(items);
+    // target changes, so a save that fails leaves none of them new. A kill
+    // between two renames leaves the journal beside the data file, from
+    // which the next open tells the files of two saves.
+    saveTogether(items, saveJournalPath(to.data));
+}
+
+std::optional<InterruptedSave> Find_InterruptedSave(const fs::path& file) {
+    const fs::path base = fs::path(file).replace_extension();
+    const PairTargets to = pairTargets(file, companionName(base));
+    return judgeSaveJournal(saveJournalPath(to.data),
+                            [&](std::string_view role) -> std::optional<fs::path> {
+                                if (role == kDataRole) return to.data;
+                                if (role == kRebarRole) return to.rebar;
+                                for (const char* ext : kSettlementExtensions)
+                                    if (role == settlementRole(ext))
+                                        return settlementTarget(base, ext);
+                                return std::nullopt;
+                            });
+}
+
+std::vector<std::string> InterruptedSaveLines(const InterruptedSave& s) {
+    const auto named = [](const fs::path& p) { return "「" + p.string() + "」"; };
+    const auto kind = [](const std::string& role) -> std::string {
+        if (role == kDataRole) return "データファイル";
+        if (role == kRebarRole) return "配筋データファイル";
+        if (role == settlementRole(".FTW")) return "不等沈下のデータファイル";
+        if (role == settlementRole(".FTR")) return "不等沈下の引渡しファイル";
+        return "ファイル";
+    };
+    const auto versionName = [](SaveVersion v) {
+        return v == SaveVersion::Interrupted ? std::string("中断された保存")
+                                             : std::string("前回の保存");
+    };
+    std::vector<std::string> lines;
+    const std::string toOpen =
+        "このまま開くときは、ファイルを確かめてから" + named(s.journal) + "を削除してください。";
+    if (s.state == InterruptedSave::State::Unknown) {
+        lines.push_back("保存が途中で中断された記録" + named(s.journal) +
+                        "がありますが、次のファイルはその後に変えられていて、どの保存のものか"
+                        "分かりません。");
+        for (const fs::path& p : s.changed) lines.push_back("  " + named(p));
+        lines.push_back(toOpen);
+        return lines;
+    }
+    lines.push_back("保存が途中で中断されたため、次のファイルは別々の保存のものです。");
+    for (const InterruptedFile& f : s.files) {
+        const SaveVersion other =
+            f.holds == SaveVersion::Interrupted ? SaveVersion::Previous : SaveVersion::Interrupted;
+        // A file the interrupted save had not yet put in place, where the
+        // previous save had none, is no file of either.
+        const std::string holds =
+            f.now.size == -1 ? std::string("ありません") : versionName(f.holds) + "のものです";
+        std::string where;
+        if (f.otherKept)
+            where = versionName(other) + "のものは同じフォルダの" + named(f.otherKept->filename()) +
+                    "に残っています";
+        else if (f.other.size == -1)
+            where = versionName(other) + "ではこのファイルはありませんでした";
+        else
+            where = versionName(other) + "のものは見つかりません";
+        lines.push_back("  " + kind(f.role) + named(f.path));
+        lines.push_back("    " + holds + "。" + where + "。");
+    }
+    if (!s.canTakeInterrupted && !s.canTakePrevious)
+        lines.push_back("どちらの保存のファイルもそろわないため、開けません。" + toOpen);
+    return lines;
 }
 
 bool Read_DataFile(DesignData& d, Prompt& prompt) {
     const fs::path dataPath(d.DataFileName);
+    // A data file and a companion that an interrupted save may have left
+    // from two saves are never read as one pair.
+    if (const auto interrupted = Find_InterruptedSave(dataPath)) {
+        std::string text;
+        for (const std::string& line : InterruptedSaveLines(*interrupted)) text += line + "\n";
+        if (interrupted->canTakeInterrupted || interrupted->canTakePrevious)
+            text += kInterruptedSaveHint;
+        else
+            text.pop_back();
+        throw RuntimeError(ErrorKind::BadData, text);
+    }
     RecordReader dataIn(dataPath, kDataFileMaxBytes);
     int16_t version = 0;
     {

@@ -12,9 +12,11 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "data/design_data.h"
 #include "platform/prompt.h"
+#include "platform/save_journal.h"
 
 namespace zuv::data {
 
@@ -36,6 +38,27 @@ inline constexpr const char* kNewerVersionText =
 // files stay as they were.
 void Write_DataFile(const DesignData& d, const std::filesystem::path& previousBase);
 
+// What a save of the data file `file` that was killed between replacing one
+// of its files and the next (the data file, its companion, the settlement
+// files a save under a new name takes along) left: nothing when its files
+// hold one save's contents (no save was interrupted, or it was before its
+// first rename or after its last), else which file holds which save's
+// contents and where the other save's version of each is kept
+// (judgeSaveJournal). The journal lies beside the file the save replaced:
+// the data file, or the file a link of its name leads to where the save
+// went there. A damaged journal is RuntimeError(BadData) naming it.
+std::optional<InterruptedSave> Find_InterruptedSave(const std::filesystem::path& file);
+// The lines that tell the engineer of `s`: that the files are of two saves
+// (or changed since), each file by its kind and path with the save whose
+// contents it holds, and the file beside it that keeps the other save's
+// (or that the other save had none, or that it is missing); when neither
+// save's files can be had whole, that it cannot be opened and what to do.
+std::vector<std::string> InterruptedSaveLines(const InterruptedSave& s);
+// What a front end that does not choose tells after those lines, when a
+// choice is to be had.
+inline constexpr const char* kInterruptedSaveHint =
+    "メイン画面で開くと、どちらの保存のファイルにそろえるかを選べます。";
+
 // Read_DataFile: reads DataFileName and its companion into d, which the
 // caller has reset to the defaults. Returns false when the file was written
 // by a newer version (the engineer is told through the prompt and nothing of
@@ -43,7 +66,9 @@ void Write_DataFile(const DesignData& d, const std::filesystem::path& previousBa
 // reading then completes with HaikinKekkaFlag 0.
 // A file that ends early, holds a text where a number stands or an index item
 // out of its range is RuntimeError naming the file, the line and the item;
-// d is then left exactly as it was on entry.
+// d is then left exactly as it was on entry. So is a pair that an
+// interrupted save left of two saves (Find_InterruptedSave): RuntimeError
+// (BadData) with the lines of InterruptedSaveLines, before anything is read.
 bool Read_DataFile(DesignData& d, Prompt& prompt);
 
 // The open command's sequence around Read_DataFile, so that the data in use

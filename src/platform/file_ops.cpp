@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/runtime_error.h"
+#include "platform/save_journal.h"
 #include "platform/utf8_text.h"
 #include "platform/write_behind.h"
 #include "platform/written_lines.h"
@@ -447,6 +448,19 @@ void removeStaleTemporaries(const fs::path& target) {
     });
 }
 
+// Whether `name` is the name of a temporary of a target whose temporaries
+// begin with `stem`: "<stem>.tmp<digits>_<rest>".
+bool isTemporaryName(std::string_view name, std::string_view stem) {
+    if (name.size() <= stem.size() + kTempMark.size() || !name.starts_with(stem)) return false;
+    std::string_view rest = name.substr(stem.size());
+    if (!rest.starts_with(kTempMark)) return false;
+    rest.remove_prefix(kTempMark.size());
+    const auto underscore = rest.find('_');
+    return underscore != std::string_view::npos && underscore > 0 &&
+           std::all_of(rest.begin(), rest.begin() + static_cast<std::ptrdiff_t>(underscore),
+                       [](char c) { return c >= '0' && c <= '9'; });
+}
+
 // One temporary file of a save, removed unless it was renamed.
 struct Temporary {
     fs::path target, path;
@@ -466,6 +480,29 @@ struct Temporary {
 }
 
 }  // namespace
+
+fs::path saveJournalPath(const fs::path& target) {
+    fs::path p = target;
+    p.replace_filename(temporaryStem(target) + ".saving");
+    return p;
+}
+
+void removeEndedTemporaries(const fs::path& target) { removeStaleTemporaries(target); }
+
+std::vector<fs::path> temporariesOf(const fs::path& target) {
+    const std::string stem = temporaryStem(target);
+    const fs::path folder = folderOf(target);
+    std::vector<fs::path> found;
+    eachName(folder, [&](int at, const dirent& e) {
+        struct stat st {};
+        if (isTemporaryName(e.d_name, stem) &&
+            ::fstatat(at, e.d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
+            found.push_back(folder / e.d_name);
+        return true;
+    });
+    std::sort(found.begin(), found.end());
+    return found;
+}
 
 bool othersInStickyFolder(const fs::path& folder, const struct stat& st) {
     struct stat at {};
@@ -616,6 +653,21 @@ fs::path linkedFile(const fs::path& path) {
     return path;
 }
 
+namespace {
+
+std::atomic<SaveStepHook> gSaveStepHook{nullptr};
+
+// Calls the hook of the tests, when one is set, at a step of a save that
+// keeps a journal.
+void saveStep(const fs::path& journal, std::size_t replaced) {
+    if (journal.empty()) return;
+    if (const SaveStepHook hook = gSaveStepHook.load(std::memory_order_relaxed)) hook(replaced);
+}
+
+}  // namespace
+
+void setSaveStepHook(SaveStepHook hook) { gSaveStepHook.store(hook, std::memory_order_relaxed); }
+
 void saveTogether(std::initializer_list<SaveItem> items) {
     saveTogether(std::span<const SaveItem>(items.begin(), items.size()));
 }
@@ -637,7 +689,9 @@ bool sameName(const fs::path& a, const fs::path& b) {
 
 }  // namespace
 
-void saveTogether(std::span<const SaveItem> items) {
+void saveTogether(std::span<const SaveItem> items) { saveTogether(items, fs::path()); }
+
+void saveTogether(std::span<const SaveItem> items, const fs::path& journal) {
     // After the files handed over before it, as it would have been.
     WriteBehind::await();
     // Two files of one save that lead to one file (a link of one name to the
@@ -658,7 +712,9 @@ void saveTogether(std::span<const SaveItem> items) {
     std::size_t i = 0;
     for (const SaveItem& item : items) {
         temps[i].target = item.target;
-        removeStaleTemporaries(item.target);
+        // With a journal, what a killed save left may be the only copy of
+        // one save's version of a file: it goes once this save has ended.
+        if (journal.empty()) removeStaleTemporaries(item.target);
         ++i;
     }
     // Every file whole on the disk before any target changes.
@@ -682,6 +738,9 @@ void saveTogether(std::span<const SaveItem> items) {
         else
             absent[k] = errno == ENOENT;
     }
+    // The journal of the save, on the disk before any target changes.
+    const bool journalBefore = !journal.empty() && beginSaveJournal(journal, items);
+    saveStep(journal, 0);
     // Then the renames, back to back. One that the system refuses (a file
     // marked append-only, which no permission tells beforehand) puts the
     // targets replaced before it back as they were, from their second names,
@@ -692,6 +751,7 @@ void saveTogether(std::span<const SaveItem> items) {
         fs::rename(t.path, t.target, ec);
         if (ec) {
             std::string why = ec.message();
+            bool allBack = true;
             for (std::size_t j = 0; j < k; ++j) {
                 std::error_code back;
                 if (!keep[j].path.empty()) {
@@ -702,12 +762,35 @@ void saveTogether(std::span<const SaveItem> items) {
                 } else {
                     back = std::make_error_code(std::errc::operation_not_permitted);
                 }
-                if (back)
+                if (back) {
+                    allBack = false;
                     why += "。" + temps[j].target.string() + " は新しい内容に置き換わっています";
+                }
+            }
+            if (!journal.empty()) {
+                // Every target put back: the journal goes, unless it told of
+                // an earlier save, which the targets are as it left them
+                // (the line of this one finds them as they were before it).
+                if (allBack) {
+                    std::error_code ignored;
+                    if (!journalBefore) fs::remove(journal, ignored);
+                } else {
+                    // Targets of two saves: the journal tells the next
+                    // reader, and every version stays where it names it.
+                    for (Temporary& kept : temps) kept.renamed = true;
+                    for (Temporary& kept : keep) kept.renamed = true;
+                }
             }
             saveFailed(t.target, why);
         }
         t.renamed = true;
+        saveStep(journal, k + 1);
+    }
+    if (!journal.empty()) {
+        endSaveJournal(journal);
+        // The second names of this save, then what killed saves left.
+        keep.clear();
+        for (const SaveItem& item : items) removeStaleTemporaries(item.target);
     }
     i = 0;
     for (const SaveItem& item : items) {

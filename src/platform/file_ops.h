@@ -181,6 +181,9 @@ struct SaveItem {
     // The name the file was asked for under, where a link of that name led
     // to `target` (for messages); empty when it is `target` itself.
     std::filesystem::path linkName{};
+    // What the file is to the journal of a save that keeps one: a short
+    // ASCII name ("zuv", "zud") by which the reader of the journal finds it.
+    std::string_view role{};
 };
 
 // Saves the files as one: each is written whole into a temporary file beside
@@ -210,6 +213,38 @@ struct SaveItem {
 //   longer runs (a save that was killed) are removed first.
 void saveTogether(std::initializer_list<SaveItem> items);
 void saveTogether(std::span<const SaveItem> items);
+// saveTogether keeping a journal of the save in the file `journal`
+// (save_journal.h), for files a reader must take from one save: once every
+// temporary is written, and before the first target is replaced, the
+// journal records what each target held and will hold; it is removed when
+// the last target is replaced. A save killed between the renames leaves it,
+// with its temporaries and the second names of the old files, from which
+// the next reader tells that the files come from two saves and where the
+// other save's version of each is kept. So the temporaries of earlier saves
+// of the targets are removed only when this one has ended, and a failed
+// rename whose targets cannot all be put back leaves the journal and keeps
+// every temporary and second name.
+void saveTogether(std::span<const SaveItem> items, const std::filesystem::path& journal);
+
+// The journal of a save of several files whose first is `target`:
+// "<name>.saving" beside it (the name cut short as a temporary's is).
+std::filesystem::path saveJournalPath(const std::filesystem::path& target);
+
+// The temporary files of saves of `target` in its folder (its new contents
+// "<name>.tmp<pid>_<n>" and the second names of its old contents), whatever
+// their process, sorted by name: regular files only.
+std::vector<std::filesystem::path> temporariesOf(const std::filesystem::path& target);
+// Removes the temporaries of `target` whose process has ended, as a save of
+// it does: what killed saves left.
+void removeEndedTemporaries(const std::filesystem::path& target);
+
+// For the tests of interrupted saves: a function that saveTogether with a
+// journal calls when every temporary file and the journal are written
+// (replaced = 0) and after each target it replaces (replaced = 1, 2, ...),
+// so that a test can end the process at that step as a kill would. None by
+// default.
+using SaveStepHook = void (*)(std::size_t replaced);
+void setSaveStepHook(SaveStepHook hook);
 
 // saveTogether of one file (Durable). A Replaceable file is written into its
 // temporary file and renamed over the target without the disk flushes and

@@ -29,6 +29,7 @@
 #include "data_file_support.h"
 #include "platform/prompt.h"
 #include "platform/runtime_error.h"
+#include "support/killed_save.h"
 #include "support/other_user.h"
 #include "support/temp_dir.h"
 
@@ -497,6 +498,360 @@ TEST(DataFileSave, APairReachedThroughLinksIsSavedWhereTheLinksLead) {
         }
         EXPECT_EQ(namesIn(mine), mineNames);
     }
+}
+
+// The bytes a save of `d` writes as folder/name.zuv and .zud, saved in a
+// folder of their own: what an interrupted save of `d` left must be these.
+struct PairBytes {
+    std::string data, rebar;
+};
+PairBytes bytesSavedFor(DesignData& d, const fs::path& folder, const std::string& name) {
+    const fs::path keptName = d.DataFileName;
+    fs::create_directories(folder);
+    testing::nameDataFile(d, folder / name);
+    Write_DataFile(d, "");
+    testing::nameDataFile(d, keptName.parent_path() / keptName.stem());
+    return {test::fileBytes(folder / (name + ".zuv")), test::fileBytes(folder / (name + ".zud"))};
+}
+
+// The files of `dir` other than `except` whose bytes are `bytes`.
+std::vector<fs::path> filesHolding(const fs::path& dir, const std::string& bytes,
+                                   const std::set<std::string>& except) {
+    std::vector<fs::path> found;
+    for (const auto& e : fs::directory_iterator(dir))
+        if (e.is_regular_file() && !except.count(e.path().filename().string()) &&
+            test::fileBytes(e.path()) == bytes)
+            found.push_back(e.path());
+    return found;
+}
+
+// The next save of a caisson (a new project title and, unless the bars stay
+// as they were, a bar of one cell and the results flag) killed at each step:
+// before it replaces a file, between replacing the data file and its
+// companion, after both. Every step leaves either a whole pair that opens
+// without a word (the previous pair, or the new one) or a pair that the next
+// open refuses, telling which file comes from which save and naming the file
+// beside them that keeps the other save's version of each, so that either
+// pair can still be had. A pair whose companion the save did not change is
+// whole at every step.
+TEST(DataFileSave, ASaveKilledAtAnyStepLeavesAWholePairOrOneTheNextOpenTells) {
+    struct Case {
+        std::size_t killedAfter;
+        bool barsChanged;
+        const char* opens;  // "previous", "new" or "told"
+    };
+    const Case cases[] = {
+        {0, true, "previous"},  {1, true, "told"}, {2, true, "new"},
+        {0, false, "previous"}, {1, false, "new"}, {2, false, "new"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.killedAfter) + (c.barsChanged ? " bars changed" : ""));
+        test::TempDir dir;
+        auto d = savedModel(dir, "k");
+        d->HaikinKekkaFlag = 0;
+        Write_DataFile(*d, "");
+        const PairBytes previous{test::fileBytes(dir / "k.zuv"), test::fileBytes(dir / "k.zud")};
+        const std::string previousTitle = d->GyoumuMei;
+        d->GyoumuMei = "中断された保存";
+        if (c.barsChanged) {
+            d->HaikinKekkaFlag = 1;
+            d->TekkinAs(3, 2, 51, 0) = 19.25;
+        }
+        const PairBytes next = bytesSavedFor(*d, dir / "reference", "k");
+        ASSERT_TRUE(test::saveKilledAfter(c.killedAfter, [&] { Write_DataFile(*d, ""); }));
+
+        auto r = makeDesignData();
+        testing::nameDataFile(*r, dir / "k");
+        ScriptedPrompt prompt;
+        const std::string opens = c.opens;
+        if (opens != "told") {
+            ASSERT_TRUE(Read_DataFile(*r, prompt));
+            EXPECT_TRUE(prompt.asked.empty()) << "a whole pair opens without a word";
+            const bool isNew = opens == "new";
+            EXPECT_EQ(r->GyoumuMei, isNew ? d->GyoumuMei : previousTitle);
+            EXPECT_EQ(r->HaikinKekkaFlag, isNew && c.barsChanged ? 1 : 0);
+            EXPECT_TRUE(test::fileBytes(dir / "k.zuv") == (isNew ? next.data : previous.data));
+            continue;
+        }
+        std::string told;
+        try {
+            Read_DataFile(*r, prompt);
+            ADD_FAILURE() << "a data file and a companion of two saves opened without a word";
+        } catch (const RuntimeError& e) { told = e.what(); }
+        EXPECT_TRUE(prompt.asked.empty());
+        EXPECT_NE(told.find((dir / "k.zuv").string()), std::string::npos) << told;
+        EXPECT_NE(told.find((dir / "k.zud").string()), std::string::npos) << told;
+        EXPECT_NE(told.find("別々の保存"), std::string::npos) << told;
+        // The data file is the new save's, the companion the previous one's;
+        // the other half of each pair lies beside them, named in the message.
+        EXPECT_TRUE(test::fileBytes(dir / "k.zuv") == next.data);
+        EXPECT_TRUE(test::fileBytes(dir / "k.zud") == previous.rebar);
+        const std::set<std::string> pair = {"k.zuv", "k.zud"};
+        const auto previousData = filesHolding(dir.path(), previous.data, pair);
+        const auto nextRebar = filesHolding(dir.path(), next.rebar, pair);
+        ASSERT_EQ(previousData.size(), 1u) << "the previous data file is kept";
+        ASSERT_EQ(nextRebar.size(), 1u) << "the new companion is kept";
+        EXPECT_NE(told.find("前回の保存のものは同じフォルダの「" +
+                            previousData[0].filename().string() + "」に残っています"),
+                  std::string::npos)
+            << told;
+        EXPECT_NE(told.find("中断された保存のものは同じフォルダの「" +
+                            nextRebar[0].filename().string() + "」に残っています"),
+                  std::string::npos)
+            << told;
+        EXPECT_EQ(r->GyoumuMei, makeDesignData()->GyoumuMei)
+            << "nothing of the pair reaches the data";
+    }
+}
+
+// A caisson saved, and its next save (a new title, a bar of one cell and
+// the results flag) killed right after the data file was replaced.
+struct InterruptedPair {
+    std::unique_ptr<DesignData> model;
+    PairBytes previous, next;
+    std::string previousTitle;
+};
+InterruptedPair interruptPair(const test::TempDir& dir, const std::string& name,
+                              const std::string& title, int start = 0) {
+    InterruptedPair p;
+    p.model = makeDesignData();
+    testing::fillStoredItems(*p.model, {"q", 1, 1, 0, 2}, start);
+    testing::nameDataFile(*p.model, dir / name);
+    p.model->HaikinKekkaFlag = 0;
+    Write_DataFile(*p.model, "");
+    p.previous = {test::fileBytes(dir / (name + ".zuv")), test::fileBytes(dir / (name + ".zud"))};
+    p.previousTitle = p.model->GyoumuMei;
+    p.model->GyoumuMei = title;
+    p.model->HaikinKekkaFlag = 1;
+    p.model->TekkinAs(3, 2, 51, 0) = 19.25 + start;
+    p.next = bytesSavedFor(*p.model, dir / ("reference-" + title), name);
+    EXPECT_TRUE(test::saveKilledAfter(1, [&] { Write_DataFile(*p.model, ""); }));
+    return p;
+}
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& l : lines) text += l + "\n";
+    return text;
+}
+
+// The pair left by a save killed between its renames is made whole with
+// either save's files: the one the engineer chooses. The data file opens
+// afterwards without a word with that save's title and bars, and nothing of
+// the other save, nor the journal, is left beside the pair.
+TEST(DataFileSave, AnInterruptedSaveIsMadeWholeWithTheSaveChosen) {
+    for (const SaveVersion keep : {SaveVersion::Interrupted, SaveVersion::Previous}) {
+        const bool interrupted = keep == SaveVersion::Interrupted;
+        SCOPED_TRACE(interrupted ? "interrupted" : "previous");
+        test::TempDir dir;
+        const InterruptedPair p = interruptPair(dir, "k", "中断された保存");
+        const auto found = Find_InterruptedSave(dir / "k.zuv");
+        ASSERT_TRUE(found.has_value());
+        EXPECT_EQ(found->state, InterruptedSave::State::Mixed);
+        EXPECT_TRUE(found->canTakeInterrupted);
+        EXPECT_TRUE(found->canTakePrevious);
+        const std::string told = joined(InterruptedSaveLines(*found));
+        EXPECT_NE(told.find("  データファイル「" + (dir / "k.zuv").string() +
+                            "」\n    中断された保存のものです。"),
+                  std::string::npos)
+            << told;
+        EXPECT_NE(told.find("  配筋データファイル「" + (dir / "k.zud").string() +
+                            "」\n    前回の保存のものです。"),
+                  std::string::npos)
+            << told;
+
+        settleInterruptedSave(*found, keep);
+        EXPECT_EQ(namesIn(dir.path()),
+                  (std::set<std::string>{"k.zuv", "k.zud", "reference-中断された保存"}));
+        EXPECT_FALSE(Find_InterruptedSave(dir / "k.zuv").has_value());
+        auto r = makeDesignData();
+        testing::nameDataFile(*r, dir / "k");
+        ScriptedPrompt prompt;
+        ASSERT_TRUE(Read_DataFile(*r, prompt));
+        EXPECT_TRUE(prompt.asked.empty());
+        EXPECT_EQ(r->GyoumuMei, interrupted ? "中断された保存" : p.previousTitle);
+        EXPECT_EQ(r->HaikinKekkaFlag, interrupted ? 1 : 0);
+        const PairBytes& chosen = interrupted ? p.next : p.previous;
+        EXPECT_TRUE(test::fileBytes(dir / "k.zuv") == chosen.data);
+        EXPECT_TRUE(test::fileBytes(dir / "k.zud") == chosen.rebar);
+    }
+}
+
+// A second save killed before it replaced anything leaves the pair as the
+// first left it: still told, with the first save's files still kept. A
+// second save killed between its renames in turn is told as that save; its
+// previous files are the first save's mixed pair, so only it can be had
+// whole. A save that ends leaves one whole pair and nothing beside it.
+TEST(DataFileSave, AnInterruptedSaveIsToldUntilASaveEnds) {
+    struct Case {
+        std::size_t secondKilledAfter;
+        bool previousOffered;
+    };
+    for (const Case c : {Case{0, true}, Case{1, false}}) {
+        SCOPED_TRACE(c.secondKilledAfter);
+        test::TempDir dir;
+        InterruptedPair p = interruptPair(dir, "k", "一度目");
+        DesignData& d = *p.model;
+        d.GyoumuMei = "二度目";
+        d.TekkinAs(4, 1, 52, 0) = 7.75;
+        const PairBytes second = bytesSavedFor(d, dir / "reference-二度目", "k");
+        ASSERT_TRUE(test::saveKilledAfter(c.secondKilledAfter, [&] { Write_DataFile(d, ""); }));
+        const auto found = Find_InterruptedSave(dir / "k.zuv");
+        ASSERT_TRUE(found.has_value());
+        ASSERT_EQ(found->state, InterruptedSave::State::Mixed);
+        EXPECT_EQ(found->canTakePrevious, c.previousOffered);
+        EXPECT_TRUE(found->canTakeInterrupted);
+        ASSERT_EQ(found->files.size(), 2u);
+        const PairBytes& interrupted = c.secondKilledAfter == 0 ? p.next : second;
+        const InterruptedFile& rebar = found->files[1];
+        ASSERT_TRUE(rebar.otherKept.has_value());
+        EXPECT_TRUE(test::fileBytes(*rebar.otherKept) == interrupted.rebar);
+        if (c.previousOffered) {
+            ASSERT_TRUE(found->files[0].otherKept.has_value());
+            EXPECT_TRUE(test::fileBytes(*found->files[0].otherKept) == p.previous.data);
+        }
+
+        d.GyoumuMei = "三度目";
+        Write_DataFile(d, "");
+        EXPECT_EQ(namesIn(dir.path()), (std::set<std::string>{"k.zuv", "k.zud", "reference-一度目",
+                                                              "reference-二度目"}));
+        auto r = makeDesignData();
+        testing::nameDataFile(*r, dir / "k");
+        ScriptedPrompt prompt;
+        ASSERT_TRUE(Read_DataFile(*r, prompt));
+        EXPECT_TRUE(prompt.asked.empty());
+        EXPECT_EQ(r->GyoumuMei, "三度目");
+    }
+}
+
+// A save under a new name takes the settlement files of the data along; one
+// killed after the pair was replaced and before the settlement data file
+// was leaves the new pair without it. That is told too, and made whole with
+// the save: the settlement file of the data then stands beside the pair.
+// The new name held no data before, so there is no previous save to go back
+// to.
+TEST(DataFileSave, ASaveUnderANewNameKilledBeforeTheSettlementFilesIsTold) {
+    test::TempDir dir;
+    auto d = savedModel(dir, "p");
+    test::writeBytes(dir / "p.FTW", "settlement of p\r\n");
+    d->GyoumuMei = "新しい名前";
+    testing::nameDataFile(*d, dir / "n");
+    ASSERT_TRUE(test::saveKilledAfter(2, [&] { Write_DataFile(*d, dir / "p"); }));
+    const auto found = Find_InterruptedSave(dir / "n.zuv");
+    ASSERT_TRUE(found.has_value());
+    ASSERT_EQ(found->state, InterruptedSave::State::Mixed);
+    EXPECT_TRUE(found->canTakeInterrupted);
+    EXPECT_FALSE(found->canTakePrevious) << "n.zuv did not exist before";
+    const std::string told = joined(InterruptedSaveLines(*found));
+    EXPECT_NE(told.find("不等沈下のデータファイル「" + (dir / "n.FTW").string() +
+                        "」\n    ありません。中断された保存のものは同じフォルダの「n.FTW.tmp"),
+              std::string::npos)
+        << told;
+    EXPECT_NE(told.find("  データファイル「" + (dir / "n.zuv").string() +
+                        "」\n    中断された保存のものです。前回の保存ではこのファイルはありません"
+                        "でした。"),
+              std::string::npos)
+        << told;
+    settleInterruptedSave(*found, SaveVersion::Interrupted);
+    EXPECT_EQ(test::fileBytes(dir / "n.FTW"), "settlement of p\r\n");
+    EXPECT_FALSE(Find_InterruptedSave(dir / "n.zuv").has_value());
+}
+
+// A file of the pair replaced after the interrupted save (a companion of
+// another caisson copied over it) holds neither save's contents: which
+// save's it is cannot be told, and nothing can be made whole. The open is
+// refused, naming the file and the journal to remove once the engineer has
+// looked at the files.
+TEST(DataFileSave, AFileChangedAfterAnInterruptedSaveIsNotOpened) {
+    test::TempDir dir;
+    interruptPair(dir, "k", "中断された保存");
+    auto other = makeDesignData();
+    testing::fillStoredItems(*other, {"b", 1, 2, 0, 1}, 7);
+    const PairBytes foreign = bytesSavedFor(*other, dir / "other", "o");
+    test::writeBytes(dir / "k.zud", foreign.rebar);
+    const auto found = Find_InterruptedSave(dir / "k.zuv");
+    ASSERT_TRUE(found.has_value());
+    EXPECT_EQ(found->state, InterruptedSave::State::Unknown);
+    EXPECT_EQ(found->changed, (std::vector<fs::path>{dir / "k.zud"}));
+    auto r = makeDesignData();
+    testing::nameDataFile(*r, dir / "k");
+    ScriptedPrompt prompt;
+    try {
+        Read_DataFile(*r, prompt);
+        ADD_FAILURE() << "opened";
+    } catch (const RuntimeError& e) {
+        const std::string told = e.what();
+        EXPECT_NE(told.find("どの保存のものか分かりません"), std::string::npos) << told;
+        EXPECT_NE(told.find("「" + (dir / "k.zud").string() + "」"), std::string::npos) << told;
+        EXPECT_NE(told.find("「" + (dir / "k.zuv.saving").string() + "」を削除"), std::string::npos)
+            << told;
+        EXPECT_EQ(told.find(kInterruptedSaveHint), std::string::npos) << "no choice to be had";
+    }
+    EXPECT_THROW(settleInterruptedSave(*found, SaveVersion::Interrupted), RuntimeError);
+}
+
+// The data file the save of the next test marks append-only once it has
+// replaced it, so that putting it back is refused too.
+fs::path gMarkedAfterItsRename;
+void markAppendOnlyOnceReplaced(std::size_t replaced) {
+    if (replaced == 1) markAppendOnly(gMarkedAfterItsRename, true);
+}
+
+// A save whose rename of the companion the system refuses (the companion is
+// append-only) puts the data file back; when that is refused too, the save
+// fails saying the data file holds the new contents, and the pair is of two
+// saves. The next open tells it like a kill between the renames, with both
+// versions kept beside the pair, and the pair is made whole once the marks
+// are gone.
+TEST(DataFileSave, ASaveThatCannotPutTheDataFileBackIsToldAtTheNextOpen) {
+    test::TempDir dir;
+    auto d = savedModel(dir, "b");
+    const std::string previousData = test::fileBytes(dir / "b.zuv");
+    if (!markAppendOnly(dir / "b.zud", true)) GTEST_SKIP() << "no append-only mark here";
+    d->GyoumuMei = "置き換えを戻せない保存";
+    d->TekkinAs(3, 2, 51, 0) = 19.25;
+    int said[2];
+    ASSERT_EQ(::pipe(said), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        gMarkedAfterItsRename = dir / "b.zuv";
+        setSaveStepHook(markAppendOnlyOnceReplaced);
+        std::string what = "saved";
+        try {
+            Write_DataFile(*d, "");
+        } catch (const RuntimeError& e) { what = e.what(); }
+        (void)!::write(said[1], what.data(), what.size());
+        ::_exit(0);
+    }
+    ::close(said[1]);
+    std::string what;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(said[0], buffer, sizeof buffer)) > 0;) what.append(buffer, n);
+    ::close(said[0]);
+    ::waitpid(child, nullptr, 0);
+    const bool marked = markAppendOnly(dir / "b.zuv", false);
+    markAppendOnly(dir / "b.zud", false);
+    ASSERT_TRUE(marked);
+    EXPECT_NE(what.find((dir / "b.zuv").string() + " は新しい内容に置き換わっています"),
+              std::string::npos)
+        << what;
+
+    const auto found = Find_InterruptedSave(dir / "b.zuv");
+    ASSERT_TRUE(found.has_value());
+    ASSERT_EQ(found->state, InterruptedSave::State::Mixed);
+    ASSERT_EQ(found->files.size(), 2u);
+    EXPECT_EQ(found->files[0].holds, SaveVersion::Interrupted);
+    EXPECT_EQ(found->files[1].holds, SaveVersion::Previous);
+    ASSERT_TRUE(found->files[0].otherKept.has_value());
+    EXPECT_TRUE(test::fileBytes(*found->files[0].otherKept) == previousData);
+    settleInterruptedSave(*found, SaveVersion::Interrupted);
+    auto r = makeDesignData();
+    testing::nameDataFile(*r, dir / "b");
+    ScriptedPrompt prompt;
+    ASSERT_TRUE(Read_DataFile(*r, prompt));
+    EXPECT_EQ(r->GyoumuMei, "置き換えを戻せない保存");
+    EXPECT_EQ(r->TekkinAs(3, 2, 51, 0), 19.25);
+    EXPECT_EQ(namesIn(dir.path()), (std::set<std::string>{"b.zuv", "b.zud"}));
 }
 
 }  // namespace

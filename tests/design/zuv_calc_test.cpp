@@ -30,6 +30,7 @@
 #include "support/sample_data.h"
 
 #include "platform/text_file.h"
+#include "support/killed_save.h"
 #include "support/program_run.h"
 #include "support/temp_dir.h"
 
@@ -310,6 +311,43 @@ TEST(ZuvCalc, AFatigueCheckPointOffItsGridIsRefusedBeforeAnythingIsWritten) {
         EXPECT_THAT(r.output, HasSubstr(std::string("疲労の検討点") + c.named));
         expectUntouched(out);
     }
+}
+
+// A sample saved with results in the window, then saved again with a new
+// title and killed right after its data file was replaced: the data file is
+// of the new save, its companion (the bars and the results flag) of the one
+// before. The run refuses the pair with status 1, naming both files, which
+// save each is of and where the other save's version lies, and writes and
+// deletes nothing; the calculation of the same sample saved whole runs.
+TEST(ZuvCalc, APairLeftByAnInterruptedSaveIsNotCalculated) {
+    zuv::test::TempDir dir;
+    const fs::path data = copySample(dir.path(), "quay_wall");
+    const fs::path companion = fs::path(data).replace_extension(".zud");
+    auto d = zuv::data::makeDesignData();
+    zuv::ScriptedPrompt quiet;
+    ASSERT_TRUE(zuv::data::Open_DataFile(*d, data, quiet));
+    d->GyoumuMei = "中断された保存";
+    d->HaikinKekkaFlag = 1;
+    ASSERT_TRUE(zuv::test::saveKilledAfter(1, [&] { zuv::data::Write_DataFile(*d, {}); }));
+    const fs::path out = outputsOfEarlierRun(dir.path());
+    const ProgramRun r = zuvCalc("--out " + quoted(out) + " " + quoted(data));
+    EXPECT_EQ(r.status, 1) << r.output;
+    EXPECT_THAT(r.output, HasSubstr("zuv-calc: " + data.string() +
+                                    ": its last save was interrupted; not read\n"));
+    EXPECT_THAT(r.output, HasSubstr("    データファイル「" + data.string() +
+                                    "」\n      中断された保存のものです。前回の保存のものは"
+                                    "同じフォルダの「quay_wall.zuv.tmp"));
+    EXPECT_THAT(r.output, HasSubstr("    配筋データファイル「" + companion.string() +
+                                    "」\n      前回の保存のものです。中断された保存のものは"
+                                    "同じフォルダの「quay_wall.zud.tmp"));
+    EXPECT_THAT(
+        r.output,
+        HasSubstr("\n  メイン画面で開くと、どちらの保存のファイルにそろえるかを選べます。\n"));
+    expectUntouched(out);
+
+    zuv::data::Write_DataFile(*d, {});
+    const ProgramRun whole = zuvCalc("--out " + quoted(out) + " " + quoted(data));
+    EXPECT_EQ(whole.status, 0) << whole.output;
 }
 
 TEST(ZuvCalc, AnsweringNoCreatesNoOutputFolder) {

@@ -4,19 +4,24 @@
 #include <QDir>
 #include <QKeySequence>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolBar>
 #include <algorithm>
 #include <set>
 
+#include "data/data_file.h"
 #include "data/data_session.h"
 #include "data/khyo_table.h"
 #include "main_window_fixture.h"
 #include "platform/record_file.h"
 #include "platform/text_file.h"
 #include "screenshot.h"
+#include "support/killed_save.h"
+#include "ui/platform/qt_prompt.h"
 
 namespace zuv::ui::main::test {
 namespace {
@@ -520,6 +525,102 @@ TEST_F(MainWindowTest, AFileOfANewerVersionIsRefusedAndLeftUntouched) {
     // A later save asks for a name: the newer file is never overwritten.
     window->save_data_Click();
     EXPECT_EQ(zuv::test::fileBytes(docs / "newer.zuv"), before);
+}
+
+// A save of a caisson (a new title, saved with results) killed between
+// replacing the data file and its companion, by the engineer's window or
+// another. The open tells it in a box naming both files, which save each
+// holds and where the other save's version is kept, and the engineer
+// chooses: はい makes the pair whole with the interrupted save, いいえ with the
+// previous one, キャンセル opens nothing and changes no file (and the next
+// open tells it again). The box opens on キャンセル. A pair no save was
+// interrupted for opens without a box.
+TEST_F(MainWindowTest, OpeningAPairLeftByAnInterruptedSaveTellsItAndTheEngineerChooses) {
+    struct Case {
+        const char* name;
+        PromptAnswer answer;
+        bool interrupted;  // the title and results of the interrupted save
+        bool opened;
+    };
+    const Case cases[] = {
+        {"取消", PromptAnswer::Cancel, false, false},
+        {"中断側", PromptAnswer::Yes, true, true},
+        {"前回側", PromptAnswer::No, false, true},
+    };
+    ASSERT_TRUE(start());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path file = sample("quay_wall", c.name);
+        const fs::path companion = docs / (std::string(c.name) + ".zud");
+        ScriptedPrompt quiet;
+        auto m = data::makeDesignData();
+        ASSERT_TRUE(data::Open_DataFile(*m, file, quiet));
+        const std::string previousTitle = m->GyoumuMei;
+        m->GyoumuMei = "中断された保存";
+        m->HaikinKekkaFlag = 1;
+        ASSERT_TRUE(zuv::test::saveKilledAfter(1, [&] { data::Write_DataFile(*m, {}); }));
+        const std::vector<std::string> before = fileNames(docs);
+
+        const std::size_t from = prompt.asked.size();
+        prompt.push(c.answer);
+        openByMenu(file);
+        ASSERT_EQ(prompt.asked.size(), from + 1);
+        const PromptRequest box = prompt.asked.back();
+        EXPECT_EQ(box.title, "ファイルを開く");
+        EXPECT_EQ(box.buttons, PromptButtons::YesNoCancel);
+        EXPECT_EQ(box.defaultButton, 3);
+        for (const std::string& part : std::vector<std::string>{
+                 "保存が途中で中断されたため、次のファイルは別々の保存のものです。",
+                 "\r  データファイル「" + file.string() +
+                     "」\r    中断された保存のものです。前回の保存のものは同じフォルダの「" +
+                     file.filename().string() + ".tmp",
+                 "\r  配筋データファイル「" + companion.string() +
+                     "」\r    前回の保存のものです。中断された保存のものは同じフォルダの「" +
+                     companion.filename().string() + ".tmp",
+                 std::string("\rはい: 中断された保存のファイルにそろえて開きます"),
+                 std::string("\rいいえ: 前回の保存のファイルに戻して開きます"),
+                 std::string("\rキャンセル: 開きません")})
+            EXPECT_NE(box.text.find(part), std::string::npos) << part << "\n" << box.text;
+        if (c.answer == PromptAnswer::Cancel) {
+            // The box as the engineer sees it, shown as the window shows it
+            // and closed with its キャンセル.
+            QtPrompt shown(QStringLiteral("ゼフトラ2"));
+            QString seen;
+            QTimer::singleShot(0, [&] {
+                auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                ASSERT_NE(b, nullptr);
+                seen = b->text();
+                ui::test::saveScreenshot(b->grab(), "interrupted_save_box.png");
+                b->button(QMessageBox::Cancel)->click();
+            });
+            EXPECT_EQ(shown.ask(box), PromptAnswer::Cancel);
+            EXPECT_TRUE(seen.contains(QString::fromStdString(companion.string())));
+        }
+        if (!c.opened) {
+            EXPECT_EQ(caption(), QStringLiteral("ゼフトラ2 -無題"));
+            EXPECT_TRUE(d->DataFileName.empty());
+            EXPECT_EQ(fileNames(docs), before) << "no file changed";
+            prompt.push(PromptAnswer::Cancel);
+            openByMenu(file);
+            ASSERT_EQ(prompt.asked.size(), from + 2);
+            EXPECT_EQ(prompt.asked.back().text, box.text) << "told again";
+            continue;
+        }
+        EXPECT_EQ(caption(), QStringLiteral("ゼフトラ2 -") + QString::fromStdString(c.name));
+        EXPECT_EQ(d->DataFileName, file);
+        EXPECT_EQ(d->GyoumuMei, c.interrupted ? "中断された保存" : previousTitle);
+        EXPECT_EQ(d->HaikinKekkaFlag, c.interrupted ? 1 : 0);
+        EXPECT_EQ(enabled("mnuKeiChou", 2), c.interrupted);
+        // One whole pair is left, and it opens without a word.
+        std::vector<std::string> left;
+        for (const std::string& n : fileNames(docs))
+            if (n.rfind(c.name, 0) == 0) left.push_back(n);
+        EXPECT_EQ(left, (std::vector<std::string>{std::string(c.name) + ".zud",
+                                                  std::string(c.name) + ".zuv"}));
+        openByMenu(file);
+        EXPECT_EQ(prompt.asked.size(), from + 1);
+        EXPECT_EQ(d->GyoumuMei, c.interrupted ? "中断された保存" : previousTitle);
+    }
 }
 
 TEST_F(MainWindowTest, TheRecentListMovesOpenedFilesUpAndHoldsFour) {

@@ -107,10 +107,61 @@ void MainWindow::mnuRecentFile_Click(int index) {
     openDataFile(file, true);
 }
 
+bool MainWindow::settleInterruptedSave(const fs::path& file) {
+    std::optional<InterruptedSave> found;
+    try {
+        found = data::Find_InterruptedSave(file);
+    } catch (const std::exception& e) {
+        inform(PromptIcon::Exclamation, file.string() + "読み込み中にエラー発生\r" + errorText(e));
+        return false;
+    }
+    if (!found) return true;
+    std::vector<std::string> lines = data::InterruptedSaveLines(*found);
+    const std::string interrupted =
+        "中断された保存のファイルにそろえて開きます（前回の保存の"
+        "ファイルは削除します）";
+    const std::string previous =
+        "前回の保存のファイルに戻して開きます（中断された保存の"
+        "ファイルは削除します）";
+    const std::string notOpened = "キャンセル: 開きません（ファイルはこのままです）";
+    PromptButtons buttons = PromptButtons::Ok;
+    int cancelButton = 1;
+    if (found->canTakeInterrupted && found->canTakePrevious) {
+        lines.insert(lines.end(), {"", "はい: " + interrupted, "いいえ: " + previous, notOpened});
+        buttons = PromptButtons::YesNoCancel;
+        cancelButton = 3;
+    } else if (found->canTakeInterrupted || found->canTakePrevious) {
+        lines.insert(
+            lines.end(),
+            {"", "OK: " + (found->canTakeInterrupted ? interrupted : previous), notOpened});
+        buttons = PromptButtons::OkCancel;
+        cancelButton = 2;
+    }
+    std::string text;
+    for (const std::string& line : lines) text += (text.empty() ? "" : "\r") + line;
+    // The box opens on Cancel: a key pressed without reading changes no file.
+    const PromptAnswer answer = services_.prompt.ask(
+        {PromptIcon::Exclamation, buttons, "ファイルを開く", text, cancelButton});
+    std::optional<SaveVersion> keep;
+    if (answer == PromptAnswer::Yes) keep = SaveVersion::Interrupted;
+    if (answer == PromptAnswer::No) keep = SaveVersion::Previous;
+    if (answer == PromptAnswer::Ok && buttons == PromptButtons::OkCancel)
+        keep = found->canTakeInterrupted ? SaveVersion::Interrupted : SaveVersion::Previous;
+    if (!keep) return false;
+    try {
+        zuv::settleInterruptedSave(*found, *keep);
+    } catch (const std::exception& e) {
+        inform(PromptIcon::Exclamation, file.string() + "読み込み中にエラー発生\r" + errorText(e));
+        return false;
+    }
+    return true;
+}
+
 bool MainWindow::openDataFile(const fs::path& file, bool fromRecentList) {
     // The open command lists the file first, so it stays listed even when it
     // cannot be read; a file opened from the list keeps the list's order.
     if (!fromRecentList) UpdateFileMenu(qpath(file));
+    if (!settleInterruptedSave(file)) return false;
     // The flags start cleared for the file, as the page layout clears them; a
     // file that is not read leaves the data in use with their state.
     const int16_t keptKeisan = d_.KeisanZumiFlag, keptHenshuu = d_.HaikinHenshuuFlag;

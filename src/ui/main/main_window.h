@@ -175,6 +175,11 @@ class MainWindow : public QMainWindow, public CommandSurface {
     // Opens `file` as the current data (open and recent open after the
     // question); false when it was not read.
     bool openDataFile(const std::filesystem::path& file, bool fromRecentList);
+    // Before `file` is read: when a save of it was interrupted and left its
+    // files of two saves, the engineer is told which file is which and
+    // chooses the save whose files it is made whole with, or not to open
+    // it; false when it is not to be opened (chosen so, or told why not).
+    bool settleInterruptedSave(const std::filesystem::path& file);
     void UpdateFileMenu(const QString& fileName);
     // After a write of the settings store: a write that failed is told once
     // a run (the file and why), and the work goes on.

@@ -1,0 +1,132 @@
+// The journal of a save of files that belong together (a data file and its
+// rebar-state companion, with the settlement files a save under a new name
+// takes along): what lets the next reader tell that a save killed between
+// replacing one file and the next left files of two saves under their
+// names, which file holds which save's contents, and where the other save's
+// version of each is kept.
+//
+// saveTogether with a journal (file_ops.h) adds one line to it, flushed to
+// disk, once every new file is written whole and before it replaces the
+// first target: for each file its role and the contents its name held
+// before and will hold after, each as its length and CRC-32. It removes the
+// journal when the last target is replaced. The temporary files of a save
+// that did not end (the new contents not yet renamed, the second names of
+// the old contents) stay until a later save of the same files ends, so each
+// save's version of every file is still to be had. A save begun while a
+// journal lies there (an earlier save was killed) adds its line below.
+//
+// The journal, "<name of the first file>.saving" beside it, is a record file
+// (code page 932, here ASCII, with CR LF):
+//   "ZUV-SAVE",1
+//   2,"zuv",<length before>,<CRC before>,<length after>,<CRC after>,"zud",...
+// A length of -1 says there was no file under the name; -2 something else
+// than a regular file (a link, a folder), or a file that could not be read.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/file_ops.h"
+
+namespace zuv {
+
+// What a file holds, as the journal records it: its length and CRC-32.
+struct ContentId {
+    long long size = -1;  // -1 no file; -2 no regular file, or one that cannot be read
+    std::uint32_t crc = 0;
+    bool operator==(const ContentId&) const = default;
+    bool isFile() const { return size >= 0; }
+};
+ContentId contentIdOf(std::string_view bytes);
+// What stands under `path` itself: a link is not followed (it is -2), so
+// that nothing a link leads to (a device, a pipe) is read.
+ContentId contentIdOfFile(const std::filesystem::path& path);
+
+// One file of a journal's line: its role, and what its name held before the
+// save and holds after it.
+struct JournalItem {
+    std::string role;
+    ContentId before, after;
+};
+using JournalEntry = std::vector<JournalItem>;
+
+// The lines of a journal, oldest first. A journal that is not one (damaged,
+// or another file under its name) is RuntimeError(BadData) naming it and
+// its line; one that cannot be read RuntimeError(FileError).
+std::vector<JournalEntry> readSaveJournal(const std::filesystem::path& journal);
+
+// Adds the line of a save of `items` (each with its role) beginning, before
+// any target is replaced: what each target holds now, and its new bytes.
+// The journal is saved whole (a temporary renamed over it) and flushed to
+// disk; a journal that cannot be written is RuntimeError(FileError) naming
+// it, before any target has changed. Returns whether a journal lay there
+// before (the lines of saves that did not end).
+bool beginSaveJournal(const std::filesystem::path& journal, std::span<const SaveItem> items);
+// Removes the journal of a save whose every target was replaced.
+void endSaveJournal(const std::filesystem::path& journal);
+
+// Which save's contents a file holds.
+enum class SaveVersion { Previous, Interrupted };
+
+// A file of an interrupted save whose name the two saves gave different
+// contents.
+struct InterruptedFile {
+    std::string role;
+    std::filesystem::path path;
+    SaveVersion holds = SaveVersion::Previous;
+    ContentId now, other;  // what it holds, and what the other save put there
+    // Where the other save's contents are kept beside it, when found; none
+    // when the other save had no file of this name (other.size is -1) or the
+    // file keeping it is gone.
+    std::optional<std::filesystem::path> otherKept;
+};
+
+// A journal whose files do not hold one save's contents.
+struct InterruptedSave {
+    enum class State {
+        Mixed,    // the files hold the contents of two saves
+        Unknown,  // a file holds what neither save put there (changed since)
+    };
+    State state = State::Mixed;
+    std::filesystem::path journal;
+    // Mixed: every file whose contents the two saves made differ, in the
+    // order of the save.
+    std::vector<InterruptedFile> files;
+    // Unknown: the files that hold contents of neither save.
+    std::vector<std::filesystem::path> changed;
+    // Every file of the save concerned (Mixed), whatever it holds.
+    std::vector<std::filesystem::path> targets;
+    // Whether every file of a save is at hand: its files as they stand and
+    // those kept beside them make the interrupted save whole, or the
+    // previous one (which must have had the first file, the data file, and
+    // be whole itself where an earlier save was interrupted too).
+    bool canTakeInterrupted = false;
+    bool canTakePrevious = false;
+};
+
+// Reads `journal` and looks at its files, found by their roles through
+// `fileOf` (nothing for a role the caller does not know, which makes the
+// state Unknown). Nothing when there is no journal or every file holds what
+// one save put there (the last save that replaced anything ended, or none
+// did): the files are whole and open without a word. A damaged journal is
+// the RuntimeError of readSaveJournal.
+std::optional<InterruptedSave> judgeSaveJournal(
+    const std::filesystem::path& journal,
+    const std::function<std::optional<std::filesystem::path>(std::string_view role)>& fileOf);
+
+// Makes the files of a Mixed save whole with the contents of the save
+// `keep` (canTakeInterrupted or canTakePrevious must hold): each file kept
+// beside is renamed over its name (a file the previous save did not have is
+// removed), the journal is removed, then the other save's files kept beside.
+// Killed on the way, it leaves a state the next judgement finds whole or
+// Mixed again. A file that no longer holds what `s` found there, or a rename
+// the system refuses, is RuntimeError(FileError) naming it.
+void settleInterruptedSave(const InterruptedSave& s, SaveVersion keep);
+
+}  // namespace zuv
