@@ -574,19 +574,28 @@ PagesSummary paintReports(const std::vector<fs::path>& reports, const fs::path& 
     // Layout units in points of the page, and the page's top margin.
     const QRectF paintRect = device.pageLayout().paintRectPoints();
     const double pointsPerUnit = paintRect.width() / kPageLayoutWidth;
-    // Every page carries the number of pages of the set: the reports are
-    // put on pages once to count them, one at a time (a set of long reports
-    // is not held in memory at once), and again to be drawn.
-    std::vector<int> counted;
-    for (const fs::path& file : reports)
-        counted.push_back(
-            int(paginate(layoutOf(file, figureFolder, templates, room), room).size()));
-    const int setPages = std::accumulate(counted.begin(), counted.end(), 0);
+    // Every page carries the number of pages of the set, so the whole set is
+    // put on pages before its first page is drawn: each report is read and
+    // laid out once, and the pages drawn are the pages counted.
+    struct LaidReport {
+        ReportLayout layout;
+        std::vector<LaidPage> pages;
+    };
+    std::vector<LaidReport> set;
+    set.reserve(reports.size());
+    int setPages = 0;
+    for (const fs::path& file : reports) {
+        ReportLayout layout = layoutOf(file, figureFolder, templates, room);
+        std::vector<LaidPage> pages = paginate(layout, room);
+        setPages += int(pages.size());
+        set.push_back({std::move(layout), std::move(pages)});
+    }
     std::vector<ContentsLine> contents;
     int painted = 0;
-    for (std::size_t r = 0; r < reports.size(); ++r) {
-        const fs::path& file = reports[r];
-        const ReportLayout layout = layoutOf(file, figureFolder, templates, room);
+    for (const LaidReport& report : set) {
+        const ReportLayout& layout = report.layout;
+        const std::vector<LaidPage>& pages = report.pages;
+        const fs::path& file = layout.document().path;
         for (const std::string& problem : layout.document().problems)
             summary.problems.push_back(problem);
         for (const LayoutItem& item : layout.items()) {
@@ -596,12 +605,6 @@ PagesSummary paintReports(const std::vector<fs::path>& reports, const fs::path& 
                                            item.text.toStdString() + ": " +
                                            item.note.toStdString());
         }
-        const auto pages = paginate(layout, room);
-        // A report written again while the set is drawn would make the
-        // numbers of the pages drawn before it wrong.
-        if (int(pages.size()) != counted[r])
-            throw RuntimeError(ErrorKind::FileError,
-                               file.string() + ": 印刷の途中で帳票が書き換えられました");
         summary.outline.push_back(reportBookmarks(layout, pages, painted, painted + 1,
                                                   pointsPerUnit, paintRect.top(), contents));
         int pageNo = 0;

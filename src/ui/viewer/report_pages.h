@@ -78,12 +78,12 @@ struct PagesSummary {
 
 // Draws the reports onto `device` (a QPrinter or a QPdfWriter), their pages
 // numbered through the set, with the set's number of pages, and within each
-// report; a report written again while the set is drawn, so that its pages
-// are no longer those counted, is RuntimeError(FileError) naming it.
-// `withContents` draws the
-// contents (each report and its headings with the page they start on) after
-// them. A report that cannot be read, or lines or figures of it, do not stop
-// the others: its pages say what could not be read, and so does `problems`.
+// report: each report is read, laid out and put on pages once, the whole set
+// before its first page is drawn, so that the pages drawn are the pages
+// counted. `withContents` draws the contents (each report and its headings
+// with the page they start on) after them. A report that cannot be read, or
+// lines or figures of it, do not stop the others: its pages say what could
+// not be read, and so does `problems`.
 PagesSummary paintReports(const std::vector<std::filesystem::path>& reports,
                           const std::filesystem::path& figureFolder, QPagedPaintDevice& device,
                           const TemplateSet* templates = nullptr, bool withContents = false);
