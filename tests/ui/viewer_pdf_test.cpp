@@ -57,44 +57,61 @@ QString squeezed(const QString& text) {
     return out;
 }
 
+// The foot of each page of `pdf` as pdftotext gives it: the text of the
+// band under the reports' items, where the page numbers stand (a figure's
+// words above them would otherwise be read in among them).
+std::vector<QString> pageFeet(const fs::path& pdf) {
+    // The band from 794 pt of the 842 of an A4 page down (pdftotext's crop
+    // area in pixels of 72 dpi, that is in points).
+    return pageTexts(pdf, "-r 72 -x 0 -y 794 -W 595 -H 48");
+}
+
+// A bundled sample calculated and all its reports exported to one PDF, with
+// the text of each page and of its foot.
+struct ExportedSet {
+    zuv::test::TempDir work;
+    PagesSummary summary;
+    std::vector<QString> pages, feet;
+    fs::path pdf() const { return work.path() / "帳票.pdf"; }
+};
+
+// The sample `sample` exported once a test program for every test that reads
+// it (the calculation and the export are the costly part of these tests).
+const ExportedSet& exportedSet(const std::string& sample) {
+    static std::map<std::string, std::unique_ptr<ExportedSet>> exported;
+    auto& known = exported[sample];
+    if (!known) {
+        known = std::make_unique<ExportedSet>();
+        auto d = zuv::test::openSample(sample, known->work.path());
+        EXPECT_TRUE(zuv::test::calculate(*d, {2026, 12, 16, 4, 18, 7})) << sample;
+        const TemplateSet templates = TemplateSet::load(fs::path(ZUV_RESOURCE_DIR) / "templates");
+        known->summary = exportPdf(listReports(known->work.path()), known->work.path(),
+                                   known->pdf(), &templates);
+        known->pages = pageTexts(known->pdf());
+        known->feet = pageFeet(known->pdf());
+    }
+    return *known;
+}
+
 // One calculation of the allowable-stress breakwater sample, exported once.
 class ExportedSetTest : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() {
-        work_ = new zuv::test::TempDir;
-        auto d = zuv::test::openSample("breakwater_h11.zuv", work_->path());
-        ASSERT_TRUE(zuv::test::calculate(*d, {2026, 12, 16, 4, 18, 7}));
-        const TemplateSet templates = TemplateSet::load(fs::path(ZUV_RESOURCE_DIR) / "templates");
-        summary_ = new PagesSummary(exportPdf(listReports(folder()), folder(), pdf(), &templates));
-        pages_ = new std::vector<QString>(pageTexts(pdf()));
-    }
-    static void TearDownTestSuite() {
-        delete pages_;
-        delete summary_;
-        delete work_;
-        pages_ = nullptr;
-        summary_ = nullptr;
-        work_ = nullptr;
-    }
-    static fs::path folder() { return work_->path(); }
-    static fs::path pdf() { return work_->path() / "帳票.pdf"; }
-    static const std::vector<QString>& pages() { return *pages_; }
+    static void SetUpTestSuite() { set_ = &exportedSet("breakwater_h11.zuv"); }
+    static fs::path folder() { return set_->work.path(); }
+    static fs::path pdf() { return set_->pdf(); }
+    static const std::vector<QString>& pages() { return set_->pages; }
     static QString allText() {
         QString all;
         for (const QString& p : pages()) all += p;
         return all;
     }
-    static zuv::test::TempDir* work_;
-    static PagesSummary* summary_;
-    static std::vector<QString>* pages_;
+    static const ExportedSet* set_;
 };
 
-zuv::test::TempDir* ExportedSetTest::work_ = nullptr;
-PagesSummary* ExportedSetTest::summary_ = nullptr;
-std::vector<QString>* ExportedSetTest::pages_ = nullptr;
+const ExportedSet* ExportedSetTest::set_ = nullptr;
 
 TEST_F(ExportedSetTest, TheTextReadsAsThePagesShowIt) {
-    ASSERT_EQ(int(pages().size()), summary_->pages()) << "pdftotext (poppler-utils) is needed";
+    ASSERT_EQ(int(pages().size()), set_->summary.pages()) << "pdftotext (poppler-utils) is needed";
     const QString all = allText();
     // No radical in place of a kanji: 用 is not ⽤ (U+2F64), 長 is not ⻑.
     int radicals = 0;
@@ -122,14 +139,14 @@ TEST_F(ExportedSetTest, TheTextReadsAsThePagesShowIt) {
 }
 
 TEST_F(ExportedSetTest, TheContentsComeFirstAndNameThePageOfEachReport) {
-    ASSERT_GE(summary_->contentsPages, 1);
-    ASSERT_GT(int(pages().size()), summary_->contentsPages);
+    ASSERT_GE(set_->summary.contentsPages, 1);
+    ASSERT_GT(int(pages().size()), set_->summary.contentsPages);
     const QString contents = squeezed(pageTexts(pdf(), "-layout")[0]);
     EXPECT_TRUE(contents.startsWith(QStringLiteral("目次")));
     // Each report's first page, numbered through the set after the contents.
     int first = 1;
     const auto reports = listReports(folder());
-    ASSERT_EQ(summary_->pagesPerReport.size(), reports.size());
+    ASSERT_EQ(set_->summary.pagesPerReport.size(), reports.size());
     for (std::size_t r = 0; r < reports.size(); ++r) {
         const PdtDocument doc = readPdt(reports[r]);
         const QString line =
@@ -137,17 +154,17 @@ TEST_F(ExportedSetTest, TheContentsComeFirstAndNameThePageOfEachReport) {
         EXPECT_TRUE(contents.contains(line)) << reportLabel(doc) << " on page " << first;
         // That page is the report's first: its title, its subtitle with the
         // date as a date, the set's page number and the report's own.
-        const QString page = squeezed(pages()[summary_->contentsPages + first - 1]);
+        const QString page = squeezed(pages()[set_->summary.contentsPages + first - 1]);
         EXPECT_TRUE(page.contains(squeezed(QString::fromStdString(doc.title))));
         EXPECT_TRUE(page.contains(squeezed(QString::fromStdString(reports[r].filename().string()) +
                                            QStringLiteral("2026年12月16日4:18"))))
             << reports[r];
-        EXPECT_TRUE(page.contains(
-            QStringLiteral("-%1/%2-").arg(first).arg(summary_->pages() - summary_->contentsPages)))
+        EXPECT_TRUE(page.contains(QStringLiteral("-%1/%2-").arg(first).arg(
+            set_->summary.pages() - set_->summary.contentsPages)))
             << reports[r];
-        EXPECT_TRUE(page.contains(QStringLiteral("1/%1").arg(summary_->pagesPerReport[r])))
+        EXPECT_TRUE(page.contains(QStringLiteral("1/%1").arg(set_->summary.pagesPerReport[r])))
             << reports[r];
-        first += summary_->pagesPerReport[r];
+        first += set_->summary.pagesPerReport[r];
     }
 }
 
@@ -260,49 +277,18 @@ class PrintedTexts : public QPDFObjectHandle::ParserCallbacks {
     bool open_ = false;
 };
 
-// The foot of each page of `pdf` as pdftotext gives it: the text of the
-// band under the reports' items, where the page numbers stand (a figure's
-// words above them would otherwise be read in among them).
-std::vector<QString> pageFeet(const fs::path& pdf) {
-    // The band from 794 pt of the 842 of an A4 page down (pdftotext's crop
-    // area in pixels of 72 dpi, that is in points).
-    return pageTexts(pdf, "-r 72 -x 0 -y 794 -W 595 -H 48");
-}
-
 // A limit-state breakwater sample calculated and its reports exported, once
 // a sample for all the tests of the suite.
 class LimitStateSetTest : public ::testing::TestWithParam<const char*> {
   protected:
-    struct Exported {
-        zuv::test::TempDir work;
-        PagesSummary summary;
-        std::vector<QString> pages, feet;
-        fs::path pdf() const { return work.path() / "帳票.pdf"; }
-    };
-    static void TearDownTestSuite() { exported_.clear(); }
     void SetUp() override {
-        auto& known = exported_[GetParam()];
-        if (!known) {
-            known = std::make_unique<Exported>();
-            auto d = zuv::test::openSample(GetParam(), known->work.path());
-            ASSERT_TRUE(zuv::test::calculate(*d, {2026, 12, 16, 4, 18, 7}));
-            const TemplateSet templates =
-                TemplateSet::load(fs::path(ZUV_RESOURCE_DIR) / "templates");
-            known->summary = exportPdf(listReports(known->work.path()), known->work.path(),
-                                       known->pdf(), &templates);
-            known->pages = pageTexts(known->pdf());
-            known->feet = pageFeet(known->pdf());
-        }
-        set_ = known.get();
+        set_ = &exportedSet(GetParam());
         ASSERT_EQ(int(set_->pages.size()), set_->summary.pages())
             << "pdftotext (poppler-utils) is needed";
         ASSERT_EQ(set_->feet.size(), set_->pages.size());
     }
-    static std::map<std::string, std::unique_ptr<Exported>> exported_;
-    const Exported* set_ = nullptr;
+    const ExportedSet* set_ = nullptr;
 };
-
-std::map<std::string, std::unique_ptr<LimitStateSetTest::Exported>> LimitStateSetTest::exported_;
 
 // The numbers a figure writes up the page (the loads of a load figure, the
 // moments of a plate's grid, the bars of a slab plan turned upright) print
