@@ -5,6 +5,7 @@
 #define POINTERHOLDER_TRANSITION 4
 #include <gtest/gtest.h>
 #include <QFontMetricsF>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include <qpdf/QPDFOutlineDocumentHelper.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QPDFPageObjectHelper.hh>
+#include <set>
 
 #include "design/calc_driver.h"
 #include "design/calculated_sample.h"
@@ -395,6 +397,92 @@ INSTANTIATE_TEST_SUITE_P(Breakwaters, LimitStateSetTest,
                          ::testing::Values("breakwater.zuv", "breakwater_head.zuv"),
                          [](const auto& info) {
                              return std::string(info.index == 0 ? "Body" : "Head");
+                         });
+
+// The texts of the reports in `folder` that introduce or explain what a page
+// shows rather than show it, each without its blanks: the reports' titles
+// with their file names and dates under them, their headings and index entries, the lines of their
+// line blocks ("N行.pfm": the lines under a heading, a figure's legend "浮：浮遊時") and the
+// sentences of the templates that take no value ("底版は、側壁・隔壁で囲まれた四辺固定版と
+// して計算する。").
+std::set<QString> introducingTexts(const fs::path& folder, const TemplateSet& templates) {
+    std::set<QString> texts;
+    auto add = [&](const std::string& text) {
+        const QString shown = squeezed(plainText(QString::fromStdString(text)));
+        if (!shown.isEmpty()) texts.insert(shown);
+    };
+    const QRegularExpression lineBlock(QStringLiteral("^[0-9]行\\.pfm$"));
+    for (const fs::path& report : listReports(folder)) {
+        const PdtDocument doc = readPdt(report);
+        add(doc.title);
+        add(reportSubtitle(doc));
+        for (const Element& e : doc.elements) {
+            if (e.kind == ElementKind::Heading || e.kind == ElementKind::IndexEntry) add(e.text);
+            if (e.kind == ElementKind::Block &&
+                lineBlock.match(QString::fromStdString(e.text)).hasMatch())
+                for (const Field& f : e.fields) add(f.value);
+        }
+    }
+    for (const PageTemplate& t : templates.templates())
+        if (t.fields.empty())
+            for (const TemplateText& text : t.texts) add(text.text);
+    return texts;
+}
+
+// A sample calculated and all its reports exported.
+class SampleSetTest : public ::testing::TestWithParam<const char*> {};
+
+// No page of the set shows only what introduces or explains something the
+// page does not hold: its body (the head with the report's title and the
+// foot with the page numbers aside) is never only headings, the lines of text
+// under them and a figure's legend, nor empty. Before, a moment summary
+// figure that filled its page left its heading "側壁総括" alone on the page
+// before it and its legend "浮：浮遊時 ..." alone on the page after, the
+// bottom slab's heading stood alone with its opening sentence before a block
+// that opened a page, and the line under a table whose last row filled the
+// page made a page of nothing: a checker reads each as a page missing.
+TEST_P(SampleSetTest, NoPageHoldsOnlyHeadingsLegendsOrNothing) {
+    const ExportedSet& set = exportedSet(GetParam());
+    const TemplateSet templates = TemplateSet::load(fs::path(ZUV_RESOURCE_DIR) / "templates");
+    const std::set<QString> introducing = introducingTexts(set.work.path(), templates);
+    const std::vector<QString> laid = pageTexts(set.pdf(), "-layout");
+    ASSERT_EQ(int(laid.size()), set.summary.pages()) << "pdftotext (poppler-utils) is needed";
+    const QRegularExpression pageNumber(QStringLiteral("-\\s*\\d+\\s*/\\s*\\d+\\s*-"));
+    const QRegularExpression gap(QStringLiteral("\\s{3,}"));
+    auto introduces = [&](const QString& line) {
+        if (introducing.count(squeezed(line))) return true;
+        // Texts side by side on one line, as pdftotext lays them out.
+        for (const QString& run : line.trimmed().split(gap, Qt::SkipEmptyParts))
+            if (!introducing.count(squeezed(run))) return false;
+        return true;
+    };
+    const int contents = set.summary.contentsPages;
+    std::string bare;
+    int introduced = 0;  // pages that hold such a text besides what it introduces
+    for (int k = contents; k < int(laid.size()); ++k) {
+        QStringList body = laid[std::size_t(k)].split(QChar('\n'));
+        body.removeIf([](const QString& line) { return line.trimmed().isEmpty(); });
+        if (!body.isEmpty()) body.removeFirst();  // the head: the report's title, file and date
+        body.removeIf([&](const QString& line) { return pageNumber.match(line).hasMatch(); });
+        const bool onlyIntroducing = std::all_of(body.begin(), body.end(), introduces);
+        if (onlyIntroducing) {
+            bare += "\n  page " + std::to_string(k - contents + 1) + ":";
+            for (const QString& line : body) bare += " " + squeezed(line).toStdString();
+        } else if (std::any_of(body.begin(), body.end(), introduces)) {
+            ++introduced;
+        }
+    }
+    EXPECT_TRUE(bare.empty()) << GetParam() << ": pages with nothing but what introduces:" << bare;
+    // The texts are found on the pages, beside what they introduce.
+    EXPECT_GT(introduced, 30) << GetParam();
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, SampleSetTest,
+                         ::testing::Values("breakwater.zuv", "breakwater_head.zuv", "quay_wall.zuv",
+                                           "breakwater_h11.zuv"),
+                         [](const auto& info) {
+                             const std::string name = info.param;
+                             return name.substr(0, name.find('.'));
                          });
 
 TEST(PdfTextTest, ARadicalReadsAsTheKanjiItsGlyphShows) {
