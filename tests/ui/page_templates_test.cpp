@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPaintEngine>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -22,6 +23,8 @@
 
 namespace zuv::ui::viewer {
 namespace {
+
+namespace fs = std::filesystem;
 
 TEST(PageTemplateTest, FieldsAndTextsTakeTheColumnsOfThePicture) {
     TemplateSet set;
@@ -935,6 +938,234 @@ TEST(PaginationTest, ACaptionGoesOntoThePageOfTheTableOrFigureItIntroduces) {
     }
 }
 
+// The templates of the pagination cases below: lines of text across the
+// block (as the shipped "N行.pfm"), a sentence that takes no value, a form
+// of captions and values, and a table's header and row.
+TemplateSet paginationTemplates() {
+    const std::string line = "|{00" + std::string(90, ' ') + "}";
+    std::vector<std::string> lines = {"@template 0行.pfm", "|", "@template 1行.pfm", line};
+    for (int n = 2; n <= 5; ++n) {
+        lines.push_back("@template " + std::to_string(n) + "行.pfm");
+        for (int r = 0; r < n; ++r)
+            lines.push_back("|{0" + std::to_string(r) + std::string(90, ' ') + "}");
+    }
+    lines.insert(lines.end(),
+                 {"@template 文.pfm", "|  底版は四辺固定版として計算する。", "@template 帳票.pfm",
+                  "|荷重強度 P1 = {01   } kN/m2", "|支間     LX = {03   } m", "@template 表H.pfm",
+                  "@frame", "|線   点   MX", "@template 表.pfm", "|{00 } {01  } {02    }"});
+    TemplateSet set;
+    set.addLines(lines, "t.tpl");
+    return set;
+}
+
+// A figure of the writers' own format in `folder`, twice as tall as it is
+// wide: drawn across the page it is taller than a page.
+void writeTallFigure(const fs::path& folder, const std::string& name) {
+    data::FigureFile f(folder, name, "総括", 1);
+    f.Write_ZuQ(0, 0, 1000, 2000);
+    f.Write_ZuK(100, 300, data::ZuTextSize(70, 70, 0), "94.47");
+    f.Write_ZuClose();
+}
+
+// The lines of a report that opens with `forms` blocks of the form of
+// paginationTemplates, each with its values.
+std::vector<std::string> reportOfForms(int forms) {
+    std::vector<std::string> lines = {"部材力", "日付", "$M0 部材力"};
+    for (int i = 0; i < forms; ++i)
+        lines.insert(lines.end(), {"$0  帳票.pfm", "01  " + std::to_string(i), "03  1.0"});
+    return lines;
+}
+
+// The page each item of `layout` stands on (not as a repetition), -1 for none.
+std::vector<int> pagesOfItems(const ReportLayout& layout, const std::vector<LaidPage>& pages) {
+    std::vector<int> pageOf(layout.items().size(), -1);
+    for (std::size_t p = 0; p < pages.size(); ++p)
+        for (const PlacedItem& placed : pages[p])
+            if (!placed.repeatedHeader && !placed.repeatedCaption) pageOf[placed.item] = int(p);
+    return pageOf;
+}
+
+// A heading keeps with the first block under it, however deep the headings
+// nest and whatever stands between (an empty line, the heading's opening
+// sentence, lines that name a room or a state, a block that opens a page):
+// before, a moment summary figure that filled its page left "側壁総括" alone
+// on the page before it, and the bottom slab's heading with its sentence
+// stood alone before the block that opened a page. A figure taller than the
+// room left is drawn smaller, down to half its height, to stand with them.
+TEST(PaginationTest, AHeadingKeepsWithTheFirstBlockUnderItHoweverDeepTheHeadingsNest) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> lines;  // after a page of other content
+        const char* firstBlock;          // the block the first heading keeps with (a figure: "")
+    };
+    const std::vector<Case> cases = {
+        {"a summary figure under two headings and an empty line",
+         {"$M2 側壁総括", "$1  0行.pfm", "$M3 港外側  曲げモーメントの総括",
+          "$0  3行.pfm          TALL.pzk", "00  上(左)側：＋のモーメント", "01  下(右)側：－",
+          "02  (　)付き：隅角部", "$0  3行.pfm", "00  浮：浮遊時", "01  内：完成後内から",
+          "02  外：完成後外から", "$M3 港内側  曲げモーメントの総括"},
+         ""},
+        {"an opening sentence, then a block that opens a page",
+         {"$M2 底版", "$1  文.pfm", "$1  4行.pfm", "01  Ａ室", "02  完成後", "03  上向き荷重",
+          "$0  帳票.pfm", "01  120.74", "03  4.450"},
+         "帳票.pfm"},
+        {"lines under the heading, then the caption of a figure",
+         {"$M1 底版", "$1  2行.pfm", "01  設計荷重の計算", "$0  2行.pfm", "00  i) 波の山作用時",
+          "$0  帳票.pfm", "01  22.60", "03  18.200", "$0                   TALL.pzk"},
+         ""},
+        {"three levels of headings over a table",
+         {"$M1 終局限界状態", "$0  1行.pfm", "$M2 側壁", "$0  文.pfm", "$M3 浮遊時", "$0  1行.pfm",
+          "$H  表H.pfm", "$0  表H.pfm", "$0  表.pfm", "00  Ⅰ 9", "01  0.0100", "02  12.34", "$H"},
+         "表.pfm"},
+    };
+    const TemplateSet set = paginationTemplates();
+    zuv::test::TempDir dir;
+    writeTallFigure(dir.path(), "TALL.pzk");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> lines = reportOfForms(20);
+        lines.insert(lines.end(), c.lines.begin(), c.lines.end());
+        // At every height of the page the items before the headings may
+        // leave.
+        for (const double room : {600.0, 700.0, 800.0}) {
+            SCOPED_TRACE(room);
+            const ReportLayout layout(parsePdt(lines, "K3.pdt"), dir.path(), 720, &set, room);
+            const auto& items = layout.items();
+            int heading = -1, first = -1;
+            for (int i = 0; i < int(items.size()); ++i) {
+                if (heading < 0 && items[i].kind == ItemKind::Heading && items[i].level > 0)
+                    heading = i;
+                const bool block = *c.firstBlock ? items[i].text == QString::fromUtf8(c.firstBlock)
+                                                 : items[i].kind == ItemKind::Figure;
+                if (heading >= 0 && first < 0 && block) first = i;
+            }
+            ASSERT_GT(heading, 0);
+            ASSERT_GT(first, heading);
+            const auto pages = paginate(layout, room);
+            const std::vector<int> pageOf = pagesOfItems(layout, pages);
+            EXPECT_EQ(pageOf[heading], pageOf[first]);
+            for (int k = heading; k < first; ++k) EXPECT_EQ(pageOf[k], pageOf[first]) << k;
+            if (items[first].kind == ItemKind::Figure) {
+                const auto placed =
+                    std::find_if(pages[pageOf[first]].begin(), pages[pageOf[first]].end(),
+                                 [&](const PlacedItem& p) { return p.item == first; });
+                EXPECT_GE(placed->height, items[first].height / 2);
+                EXPECT_LE(placed->y + placed->height, room + 1e-9);
+            }
+        }
+    }
+}
+
+// The legend written under a figure (what its labels mean: "浮：浮遊時",
+// "内：完成後内から") stands on the figure's page, the figure drawn smaller
+// for it: before, a summary figure that filled its page put its legend alone
+// on the next. Lines followed by more of the report's text are no legend:
+// the figure keeps its height and they follow it.
+TEST(PaginationTest, AFiguresLegendStandsOnItsPage) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> after;  // what the report writes after the legend's lines
+        bool legend;
+    };
+    const std::vector<Case> cases = {
+        {"followed by the next part's heading", {"$M3 港内側  曲げモーメントの総括"}, true},
+        {"followed by a block that opens a page", {"$1  帳票.pfm", "01  1.0"}, true},
+        {"at the report's end", {}, true},
+        {"followed by more blocks of the report",
+         {"$0  帳票.pfm", "01  1.0", "$0  帳票.pfm", "01  2.0", "$0  帳票.pfm", "01  3.0",
+          "$0  帳票.pfm", "01  4.0"},
+         false},
+    };
+    const TemplateSet set = paginationTemplates();
+    zuv::test::TempDir dir;
+    writeTallFigure(dir.path(), "TALL.pzk");
+    const double room = 700;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // A table before the figure: the figure has no caption and opens
+        // the next page.
+        std::vector<std::string> lines = {"部材力",
+                                          "日付",
+                                          "$M0 部材力",
+                                          "$H  表H.pfm",
+                                          "$0  表H.pfm",
+                                          "$0  表.pfm",
+                                          "00  Ⅰ 9",
+                                          "$H",
+                                          "$0                   TALL.pzk",
+                                          "$0  3行.pfm",
+                                          "00  浮：浮遊時",
+                                          "01  内：完成後内から",
+                                          "02  外：完成後外から"};
+        lines.insert(lines.end(), c.after.begin(), c.after.end());
+        const ReportLayout layout(parsePdt(lines, "K3.pdt"), dir.path(), 720, &set, room);
+        const auto& items = layout.items();
+        int figure = -1;
+        for (int i = 0; i < int(items.size()); ++i)
+            if (items[i].kind == ItemKind::Figure) figure = i;
+        ASSERT_GT(figure, 0);
+        ASSERT_EQ(items[figure + 1].text, QStringLiteral("3行.pfm"));
+        ASSERT_DOUBLE_EQ(items[figure].height, room);  // it fills a page
+        const auto pages = paginate(layout, room);
+        const std::vector<int> pageOf = pagesOfItems(layout, pages);
+        ASSERT_EQ(pageOf[figure], 1);
+        const LaidPage& page = pages[1];
+        const auto placed = std::find_if(page.begin(), page.end(),
+                                         [&](const PlacedItem& p) { return p.item == figure; });
+        EXPECT_DOUBLE_EQ(placed->y, 0);
+        if (c.legend) {
+            EXPECT_EQ(pageOf[figure + 1], 1);
+            // The figure takes the room the legend leaves under it.
+            EXPECT_DOUBLE_EQ(placed->height + items[figure + 1].height, room);
+        } else {
+            EXPECT_EQ(pageOf[figure + 1], pageOf[figure] + 1);
+            EXPECT_DOUBLE_EQ(placed->height, room);
+        }
+    }
+}
+
+// No page is emitted that shows nothing (the head and foot aside): the rule
+// under a table whose last row ends a page stays at the foot of that page,
+// an empty line at the foot of a page opens no page, and a block of empty
+// rows that opens a page at the report's end stays in the report without a
+// page of its own. Before, each made a page of head and foot only.
+TEST(PaginationTest, NoPageIsLeftWithNothingOnIt) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> end;  // the report's last lines
+    };
+    const std::vector<Case> cases = {
+        {"the rule under a table", {"$H  表H.pfm", "$0  表H.pfm", "$0  表.pfm", "00  Ⅰ 9", "$H"}},
+        {"an empty line", {"$0  帳票.pfm", "01  1.0", "$0  1行.pfm"}},
+        {"empty rows that open a page", {"$0  帳票.pfm", "01  1.0", "$1  0行.pfm"}},
+    };
+    const TemplateSet set = paginationTemplates();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> lines = reportOfForms(8);
+        lines.insert(lines.end(), c.end.begin(), c.end.end());
+        const ReportLayout layout(parsePdt(lines, "K3.pdt"), ".", 720, &set);
+        const auto& items = layout.items();
+        // A page that the last item that shows something ends exactly.
+        auto showsSomething = [](const LayoutItem& it) {
+            return it.height > 0 && it.kind != ItemKind::TableEnd &&
+                   (!it.captions.empty() ||
+                    std::any_of(it.cells.begin(), it.cells.end(),
+                                [](const FieldCell& f) { return !f.value.trimmed().isEmpty(); }));
+        };
+        int last = int(items.size()) - 1;
+        while (!showsSomething(items[last])) --last;
+        const double room = items[last].y + items[last].height;
+        const auto pages = paginate(layout, room);
+        ASSERT_EQ(pages.size(), 1u);
+        // Every item still stands on the page, the last ones taking no room.
+        const std::vector<int> pageOf = pagesOfItems(layout, pages);
+        for (int k = 0; k < int(items.size()); ++k) EXPECT_EQ(pageOf[k], 0) << k;
+        for (const PlacedItem& placed : pages[0])
+            EXPECT_LE(placed.y + placed.height, room + 1e-9) << placed.item;
+    }
+}
+
 // A block that opens a page ("$1  3行.pfm" with only its second line
 // filled, as the fatigue report writes the heading of a state) starts at its
 // first row that shows something, on the screen and on the page: no blank
@@ -945,26 +1176,28 @@ TEST(TemplatedLayoutTest, APageOpeningBlockStartsAtItsFirstRowThatShowsSomething
     set.addLines({"@template 3行.pfm", "|{00      }", "|{01      }", "|{02      }",
                   "@template 0行.pfm", "|"},
                  "t.tpl");
-    const ReportLayout layout(parsePdt({"疲労", "日付", "$1  3行.pfm", "01  ii) 波の谷",
-                                        "$0  3行.pfm", "01  中段", "$1  0行.pfm"},
+    const ReportLayout layout(parsePdt({"疲労", "日付", "$0  3行.pfm", "01  前段", "$1  3行.pfm",
+                                        "01  ii) 波の谷", "$0  3行.pfm", "01  中段", "$1  0行.pfm"},
                                        "K5.pdt"),
                               ".", 720, &set);
     const std::vector<const LayoutItem*> blocks = blockItems(layout);
-    ASSERT_EQ(blocks.size(), 3u);
-    const double row = blocks[0]->rowHeight;
+    ASSERT_EQ(blocks.size(), 4u);
+    const double row = blocks[1]->rowHeight;
     ASSERT_GT(row, 0);
-    EXPECT_DOUBLE_EQ(blocks[0]->height, 2 * row);
-    ASSERT_EQ(blocks[0]->cells.size(), 1u);
-    EXPECT_DOUBLE_EQ(blocks[0]->cells[0].y, 0);
-    EXPECT_EQ(blocks[0]->cells[0].value, QStringLiteral("ii) 波の谷"));
-    EXPECT_DOUBLE_EQ(blocks[1]->height, 3 * row);
-    EXPECT_DOUBLE_EQ(blocks[1]->cells[0].y, row);
-    EXPECT_DOUBLE_EQ(blocks[2]->height, row);
-    // Printed, the page-opening block stands right under the page's head.
+    EXPECT_DOUBLE_EQ(blocks[0]->height, 3 * row);
+    EXPECT_DOUBLE_EQ(blocks[1]->height, 2 * row);
+    ASSERT_EQ(blocks[1]->cells.size(), 1u);
+    EXPECT_DOUBLE_EQ(blocks[1]->cells[0].y, 0);
+    EXPECT_EQ(blocks[1]->cells[0].value, QStringLiteral("ii) 波の谷"));
+    EXPECT_DOUBLE_EQ(blocks[2]->height, 3 * row);
+    EXPECT_DOUBLE_EQ(blocks[2]->cells[0].y, row);
+    EXPECT_DOUBLE_EQ(blocks[3]->height, row);
+    // Printed, the page-opening block stands right under the page's head,
+    // its line the first line of the page.
     const auto pages = paginate(layout, 600);
     ASSERT_EQ(pages.size(), 2u);
     EXPECT_DOUBLE_EQ(pages[1][0].y, 0);
-    EXPECT_EQ(layout.items()[pages[1][0].item].kind, ItemKind::Block);
+    EXPECT_EQ(&layout.items()[pages[1][0].item], blocks[1]);
 }
 
 // "@frame 3": the frame of a table's header block holds its three heading

@@ -5,6 +5,7 @@
 #define POINTERHOLDER_TRANSITION 4
 #include <gtest/gtest.h>
 #include <QFontMetricsF>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include <qpdf/QPDFOutlineDocumentHelper.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QPDFPageObjectHelper.hh>
+#include <set>
 
 #include "design/calc_driver.h"
 #include "design/calculated_sample.h"
@@ -57,44 +59,61 @@ QString squeezed(const QString& text) {
     return out;
 }
 
+// The foot of each page of `pdf` as pdftotext gives it: the text of the
+// band under the reports' items, where the page numbers stand (a figure's
+// words above them would otherwise be read in among them).
+std::vector<QString> pageFeet(const fs::path& pdf) {
+    // The band from 794 pt of the 842 of an A4 page down (pdftotext's crop
+    // area in pixels of 72 dpi, that is in points).
+    return pageTexts(pdf, "-r 72 -x 0 -y 794 -W 595 -H 48");
+}
+
+// A bundled sample calculated and all its reports exported to one PDF, with
+// the text of each page and of its foot.
+struct ExportedSet {
+    zuv::test::TempDir work;
+    PagesSummary summary;
+    std::vector<QString> pages, feet;
+    fs::path pdf() const { return work.path() / "帳票.pdf"; }
+};
+
+// The sample `sample` exported once a test program for every test that reads
+// it (the calculation and the export are the costly part of these tests).
+const ExportedSet& exportedSet(const std::string& sample) {
+    static std::map<std::string, std::unique_ptr<ExportedSet>> exported;
+    auto& known = exported[sample];
+    if (!known) {
+        known = std::make_unique<ExportedSet>();
+        auto d = zuv::test::openSample(sample, known->work.path());
+        EXPECT_TRUE(zuv::test::calculate(*d, {2026, 12, 16, 4, 18, 7})) << sample;
+        const TemplateSet templates = TemplateSet::load(fs::path(ZUV_RESOURCE_DIR) / "templates");
+        known->summary = exportPdf(listReports(known->work.path()), known->work.path(),
+                                   known->pdf(), &templates);
+        known->pages = pageTexts(known->pdf());
+        known->feet = pageFeet(known->pdf());
+    }
+    return *known;
+}
+
 // One calculation of the allowable-stress breakwater sample, exported once.
 class ExportedSetTest : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() {
-        work_ = new zuv::test::TempDir;
-        auto d = zuv::test::openSample("breakwater_h11.zuv", work_->path());
-        ASSERT_TRUE(zuv::test::calculate(*d, {2026, 12, 16, 4, 18, 7}));
-        const TemplateSet templates = TemplateSet::load(fs::path(ZUV_RESOURCE_DIR) / "templates");
-        summary_ = new PagesSummary(exportPdf(listReports(folder()), folder(), pdf(), &templates));
-        pages_ = new std::vector<QString>(pageTexts(pdf()));
-    }
-    static void TearDownTestSuite() {
-        delete pages_;
-        delete summary_;
-        delete work_;
-        pages_ = nullptr;
-        summary_ = nullptr;
-        work_ = nullptr;
-    }
-    static fs::path folder() { return work_->path(); }
-    static fs::path pdf() { return work_->path() / "帳票.pdf"; }
-    static const std::vector<QString>& pages() { return *pages_; }
+    static void SetUpTestSuite() { set_ = &exportedSet("breakwater_h11.zuv"); }
+    static fs::path folder() { return set_->work.path(); }
+    static fs::path pdf() { return set_->pdf(); }
+    static const std::vector<QString>& pages() { return set_->pages; }
     static QString allText() {
         QString all;
         for (const QString& p : pages()) all += p;
         return all;
     }
-    static zuv::test::TempDir* work_;
-    static PagesSummary* summary_;
-    static std::vector<QString>* pages_;
+    static const ExportedSet* set_;
 };
 
-zuv::test::TempDir* ExportedSetTest::work_ = nullptr;
-PagesSummary* ExportedSetTest::summary_ = nullptr;
-std::vector<QString>* ExportedSetTest::pages_ = nullptr;
+const ExportedSet* ExportedSetTest::set_ = nullptr;
 
 TEST_F(ExportedSetTest, TheTextReadsAsThePagesShowIt) {
-    ASSERT_EQ(int(pages().size()), summary_->pages()) << "pdftotext (poppler-utils) is needed";
+    ASSERT_EQ(int(pages().size()), set_->summary.pages()) << "pdftotext (poppler-utils) is needed";
     const QString all = allText();
     // No radical in place of a kanji: 用 is not ⽤ (U+2F64), 長 is not ⻑.
     int radicals = 0;
@@ -122,14 +141,14 @@ TEST_F(ExportedSetTest, TheTextReadsAsThePagesShowIt) {
 }
 
 TEST_F(ExportedSetTest, TheContentsComeFirstAndNameThePageOfEachReport) {
-    ASSERT_GE(summary_->contentsPages, 1);
-    ASSERT_GT(int(pages().size()), summary_->contentsPages);
+    ASSERT_GE(set_->summary.contentsPages, 1);
+    ASSERT_GT(int(pages().size()), set_->summary.contentsPages);
     const QString contents = squeezed(pageTexts(pdf(), "-layout")[0]);
     EXPECT_TRUE(contents.startsWith(QStringLiteral("目次")));
     // Each report's first page, numbered through the set after the contents.
     int first = 1;
     const auto reports = listReports(folder());
-    ASSERT_EQ(summary_->pagesPerReport.size(), reports.size());
+    ASSERT_EQ(set_->summary.pagesPerReport.size(), reports.size());
     for (std::size_t r = 0; r < reports.size(); ++r) {
         const PdtDocument doc = readPdt(reports[r]);
         const QString line =
@@ -137,17 +156,17 @@ TEST_F(ExportedSetTest, TheContentsComeFirstAndNameThePageOfEachReport) {
         EXPECT_TRUE(contents.contains(line)) << reportLabel(doc) << " on page " << first;
         // That page is the report's first: its title, its subtitle with the
         // date as a date, the set's page number and the report's own.
-        const QString page = squeezed(pages()[summary_->contentsPages + first - 1]);
+        const QString page = squeezed(pages()[set_->summary.contentsPages + first - 1]);
         EXPECT_TRUE(page.contains(squeezed(QString::fromStdString(doc.title))));
         EXPECT_TRUE(page.contains(squeezed(QString::fromStdString(reports[r].filename().string()) +
                                            QStringLiteral("2026年12月16日4:18"))))
             << reports[r];
-        EXPECT_TRUE(page.contains(
-            QStringLiteral("-%1/%2-").arg(first).arg(summary_->pages() - summary_->contentsPages)))
+        EXPECT_TRUE(page.contains(QStringLiteral("-%1/%2-").arg(first).arg(
+            set_->summary.pages() - set_->summary.contentsPages)))
             << reports[r];
-        EXPECT_TRUE(page.contains(QStringLiteral("1/%1").arg(summary_->pagesPerReport[r])))
+        EXPECT_TRUE(page.contains(QStringLiteral("1/%1").arg(set_->summary.pagesPerReport[r])))
             << reports[r];
-        first += summary_->pagesPerReport[r];
+        first += set_->summary.pagesPerReport[r];
     }
 }
 
@@ -260,49 +279,18 @@ class PrintedTexts : public QPDFObjectHandle::ParserCallbacks {
     bool open_ = false;
 };
 
-// The foot of each page of `pdf` as pdftotext gives it: the text of the
-// band under the reports' items, where the page numbers stand (a figure's
-// words above them would otherwise be read in among them).
-std::vector<QString> pageFeet(const fs::path& pdf) {
-    // The band from 794 pt of the 842 of an A4 page down (pdftotext's crop
-    // area in pixels of 72 dpi, that is in points).
-    return pageTexts(pdf, "-r 72 -x 0 -y 794 -W 595 -H 48");
-}
-
 // A limit-state breakwater sample calculated and its reports exported, once
 // a sample for all the tests of the suite.
 class LimitStateSetTest : public ::testing::TestWithParam<const char*> {
   protected:
-    struct Exported {
-        zuv::test::TempDir work;
-        PagesSummary summary;
-        std::vector<QString> pages, feet;
-        fs::path pdf() const { return work.path() / "帳票.pdf"; }
-    };
-    static void TearDownTestSuite() { exported_.clear(); }
     void SetUp() override {
-        auto& known = exported_[GetParam()];
-        if (!known) {
-            known = std::make_unique<Exported>();
-            auto d = zuv::test::openSample(GetParam(), known->work.path());
-            ASSERT_TRUE(zuv::test::calculate(*d, {2026, 12, 16, 4, 18, 7}));
-            const TemplateSet templates =
-                TemplateSet::load(fs::path(ZUV_RESOURCE_DIR) / "templates");
-            known->summary = exportPdf(listReports(known->work.path()), known->work.path(),
-                                       known->pdf(), &templates);
-            known->pages = pageTexts(known->pdf());
-            known->feet = pageFeet(known->pdf());
-        }
-        set_ = known.get();
+        set_ = &exportedSet(GetParam());
         ASSERT_EQ(int(set_->pages.size()), set_->summary.pages())
             << "pdftotext (poppler-utils) is needed";
         ASSERT_EQ(set_->feet.size(), set_->pages.size());
     }
-    static std::map<std::string, std::unique_ptr<Exported>> exported_;
-    const Exported* set_ = nullptr;
+    const ExportedSet* set_ = nullptr;
 };
-
-std::map<std::string, std::unique_ptr<LimitStateSetTest::Exported>> LimitStateSetTest::exported_;
 
 // The numbers a figure writes up the page (the loads of a load figure, the
 // moments of a plate's grid, the bars of a slab plan turned upright) print
@@ -409,6 +397,92 @@ INSTANTIATE_TEST_SUITE_P(Breakwaters, LimitStateSetTest,
                          ::testing::Values("breakwater.zuv", "breakwater_head.zuv"),
                          [](const auto& info) {
                              return std::string(info.index == 0 ? "Body" : "Head");
+                         });
+
+// The texts of the reports in `folder` that introduce or explain what a page
+// shows rather than show it, each without its blanks: the reports' titles
+// with their file names and dates under them, their headings and index entries, the lines of their
+// line blocks ("N行.pfm": the lines under a heading, a figure's legend "浮：浮遊時") and the
+// sentences of the templates that take no value ("底版は、側壁・隔壁で囲まれた四辺固定版と
+// して計算する。").
+std::set<QString> introducingTexts(const fs::path& folder, const TemplateSet& templates) {
+    std::set<QString> texts;
+    auto add = [&](const std::string& text) {
+        const QString shown = squeezed(plainText(QString::fromStdString(text)));
+        if (!shown.isEmpty()) texts.insert(shown);
+    };
+    const QRegularExpression lineBlock(QStringLiteral("^[0-9]行\\.pfm$"));
+    for (const fs::path& report : listReports(folder)) {
+        const PdtDocument doc = readPdt(report);
+        add(doc.title);
+        add(reportSubtitle(doc));
+        for (const Element& e : doc.elements) {
+            if (e.kind == ElementKind::Heading || e.kind == ElementKind::IndexEntry) add(e.text);
+            if (e.kind == ElementKind::Block &&
+                lineBlock.match(QString::fromStdString(e.text)).hasMatch())
+                for (const Field& f : e.fields) add(f.value);
+        }
+    }
+    for (const PageTemplate& t : templates.templates())
+        if (t.fields.empty())
+            for (const TemplateText& text : t.texts) add(text.text);
+    return texts;
+}
+
+// A sample calculated and all its reports exported.
+class SampleSetTest : public ::testing::TestWithParam<const char*> {};
+
+// No page of the set shows only what introduces or explains something the
+// page does not hold: its body (the head with the report's title and the
+// foot with the page numbers aside) is never only headings, the lines of text
+// under them and a figure's legend, nor empty. Before, a moment summary
+// figure that filled its page left its heading "側壁総括" alone on the page
+// before it and its legend "浮：浮遊時 ..." alone on the page after, the
+// bottom slab's heading stood alone with its opening sentence before a block
+// that opened a page, and the line under a table whose last row filled the
+// page made a page of nothing: a checker reads each as a page missing.
+TEST_P(SampleSetTest, NoPageHoldsOnlyHeadingsLegendsOrNothing) {
+    const ExportedSet& set = exportedSet(GetParam());
+    const TemplateSet templates = TemplateSet::load(fs::path(ZUV_RESOURCE_DIR) / "templates");
+    const std::set<QString> introducing = introducingTexts(set.work.path(), templates);
+    const std::vector<QString> laid = pageTexts(set.pdf(), "-layout");
+    ASSERT_EQ(int(laid.size()), set.summary.pages()) << "pdftotext (poppler-utils) is needed";
+    const QRegularExpression pageNumber(QStringLiteral("-\\s*\\d+\\s*/\\s*\\d+\\s*-"));
+    const QRegularExpression gap(QStringLiteral("\\s{3,}"));
+    auto introduces = [&](const QString& line) {
+        if (introducing.count(squeezed(line))) return true;
+        // Texts side by side on one line, as pdftotext lays them out.
+        for (const QString& run : line.trimmed().split(gap, Qt::SkipEmptyParts))
+            if (!introducing.count(squeezed(run))) return false;
+        return true;
+    };
+    const int contents = set.summary.contentsPages;
+    std::string bare;
+    int introduced = 0;  // pages that hold such a text besides what it introduces
+    for (int k = contents; k < int(laid.size()); ++k) {
+        QStringList body = laid[std::size_t(k)].split(QChar('\n'));
+        body.removeIf([](const QString& line) { return line.trimmed().isEmpty(); });
+        if (!body.isEmpty()) body.removeFirst();  // the head: the report's title, file and date
+        body.removeIf([&](const QString& line) { return pageNumber.match(line).hasMatch(); });
+        const bool onlyIntroducing = std::all_of(body.begin(), body.end(), introduces);
+        if (onlyIntroducing) {
+            bare += "\n  page " + std::to_string(k - contents + 1) + ":";
+            for (const QString& line : body) bare += " " + squeezed(line).toStdString();
+        } else if (std::any_of(body.begin(), body.end(), introduces)) {
+            ++introduced;
+        }
+    }
+    EXPECT_TRUE(bare.empty()) << GetParam() << ": pages with nothing but what introduces:" << bare;
+    // The texts are found on the pages, beside what they introduce.
+    EXPECT_GT(introduced, 30) << GetParam();
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, SampleSetTest,
+                         ::testing::Values("breakwater.zuv", "breakwater_head.zuv", "quay_wall.zuv",
+                                           "breakwater_h11.zuv"),
+                         [](const auto& info) {
+                             const std::string name = info.param;
+                             return name.substr(0, name.find('.'));
                          });
 
 TEST(PdfTextTest, ARadicalReadsAsTheKanjiItsGlyphShows) {

@@ -57,6 +57,19 @@ std::pair<int, int> freeColumns(const PageTemplate& t, const TemplateField& f) {
 constexpr double kFigureTextMax = 14;
 constexpr double kFigureTextMin = 6.5;
 
+// A template of lines of text: a sentence that takes no value ("K3-T.pfm",
+// "0行.pfm" an empty line), or lines that take no caption, each a field of
+// its own across the block ("3行.pfm"). A row of values without captions
+// (the cells of a table's row, "完側荷2007.pfm") is none.
+bool linesOfText(const PageTemplate& t) {
+    if (t.fields.empty()) return true;
+    if (!t.texts.empty()) return false;
+    std::vector<int> fieldsOfRow(std::size_t(t.rows), 0);
+    for (const TemplateField& f : t.fields)
+        if (++fieldsOfRow[std::size_t(f.row)] > 1 || f.width < kTemplateColumns / 2) return false;
+    return true;
+}
+
 // Marks the caption of item `k` (a table's start or a figure) to be
 // printed on the page of what it introduces.
 void keepCaptionWith(std::vector<LayoutItem>& items, int k) {
@@ -91,6 +104,29 @@ std::vector<int> captionBefore(const std::vector<LayoutItem>& items, int k) {
         if (it.pageOpening) break;
     }
     return caption;
+}
+
+std::vector<int> legendAfter(const std::vector<LayoutItem>& items, int k) {
+    std::vector<int> legend;
+    int blocks = 0, element = -1;
+    for (++k; k < int(items.size()); ++k) {
+        const LayoutItem& it = items[std::size_t(k)];
+        if (it.height <= 0 && it.kind == ItemKind::Comment) continue;
+        const bool block = it.kind == ItemKind::Block || it.kind == ItemKind::BlockHeader ||
+                           it.kind == ItemKind::FieldRow;
+        if (!block || it.tableHeader >= 0 || it.pageOpening || it.keepWithNext) {
+            const bool closes = it.kind == ItemKind::Heading || it.kind == ItemKind::IndexEntry ||
+                                it.kind == ItemKind::Figure || it.kind == ItemKind::TableStart ||
+                                it.pageOpening || it.keepWithNext;
+            return closes ? legend : std::vector<int>{};
+        }
+        if (it.element != element) {
+            if (++blocks > 4) return {};
+            element = it.element;
+        }
+        legend.push_back(k);
+    }
+    return legend;
 }
 
 QFont ReportLayout::font(ItemKind kind, int level) {
@@ -154,6 +190,7 @@ ReportLayout::ReportLayout(PdtDocument doc, const fs::path& figureFolder, double
     title.note = qs(reportSubtitle(doc_));
     title.height =
         lineHeight(font(ItemKind::ReportTitle)) + lineHeight(font(ItemKind::Comment)) + 8;
+    title.keepWithNext = true;
     add(std::move(title));
     // What could not be read is said right under the title, before anything
     // else of the report, on the screen and on its first printed page.
@@ -172,6 +209,10 @@ ReportLayout::ReportLayout(PdtDocument doc, const fs::path& figureFolder, double
     std::optional<HeaderValues> headerFields;  // the values of the header block
     // Headings written just before a block: a "$1" block opens a page with them.
     int headingRun = -1;
+    // Under a heading and the lines of text written right under it (its
+    // opening sentence, an empty line, the lines that name a state or a
+    // room): those lines are kept with what they lead to, as the heading is.
+    bool openingLines = false;
     auto find = [this](const std::string& name) -> const PageTemplate* {
         return templates_ && !name.empty() ? templates_->find(name) : nullptr;
     };
@@ -191,6 +232,7 @@ ReportLayout::ReportLayout(PdtDocument doc, const fs::path& figureFolder, double
                 item.keepWithNext = true;
                 if (headingRun < 0) headingRun = int(items_.size());
                 add(std::move(item));
+                openingLines = true;
                 continue;  // keeps the heading run open
             case ElementKind::TableStart:
                 inTable = true;
@@ -202,6 +244,7 @@ ReportLayout::ReportLayout(PdtDocument doc, const fs::path& figureFolder, double
                 // A table whose header has a template shows the header block only.
                 item.height = find(e.text) ? 0 : lineHeight(font(ItemKind::BlockHeader)) + 4;
                 add(std::move(item));
+                openingLines = false;
                 // The lines that introduce the table go onto the page of its
                 // header and first row.
                 keepCaptionWith(items_, int(items_.size()) - 1);
@@ -214,12 +257,15 @@ ReportLayout::ReportLayout(PdtDocument doc, const fs::path& figureFolder, double
                 item.kind = ItemKind::TableEnd;
                 item.height = 6;
                 add(std::move(item));
+                openingLines = false;
                 break;
             case ElementKind::Block: {
                 const int firstItem = int(items_.size());
                 const bool headerBlock =
                     inTable && !headerFields && !headerTemplate.empty() && e.text == headerTemplate;
-                if (const PageTemplate* t = find(e.text)) {
+                const PageTemplate* t = find(e.text);
+                openingLines = openingLines && !inTable && t && linesOfText(*t);
+                if (t) {
                     addTemplated(e, i, *t, headerBlock || !headerFields ? nullptr : &*headerFields);
                     const bool isHeader = inTable && headerItem < 0 && !headerTemplate.empty() &&
                                           e.text == headerTemplate;
@@ -243,6 +289,9 @@ ReportLayout::ReportLayout(PdtDocument doc, const fs::path& figureFolder, double
                 }
                 lastRowTemplate = e.text;
                 if (headerBlock) headerFields = headerValues(e.fields);
+                if (openingLines)
+                    for (int k = firstItem; k < int(items_.size()); ++k)
+                        items_[k].keepWithNext = true;
                 // A "$1" block opens its page at the headings written just
                 // before it, or else at its own first line.
                 const int opening = headingRun >= 0 ? headingRun : firstItem;
@@ -254,12 +303,14 @@ ReportLayout::ReportLayout(PdtDocument doc, const fs::path& figureFolder, double
                     for (int k = firstItem; k < int(items_.size()); ++k)
                         items_[k].keepWithNext = true;
                     addFigure(e.figure, i, true);
+                    openingLines = false;
                 }
                 break;
             }
             case ElementKind::Figure:
                 addFigure(e.text, i, false);
                 keepCaptionWith(items_, int(items_.size()) - 1);
+                openingLines = false;
                 break;
             case ElementKind::Comment:
                 // Row markers of the writers ("#↓データ行(通常)"): shown only
@@ -274,10 +325,15 @@ ReportLayout::ReportLayout(PdtDocument doc, const fs::path& figureFolder, double
                 item.kind = ItemKind::Text;
                 item.height = lineHeight(valueFont()) + 2;
                 add(std::move(item));
+                openingLines = false;
                 break;
         }
         headingRun = -1;
     }
+    // A figure's legend goes onto the page of the figure.
+    for (int k = 0; k < int(items_.size()); ++k)
+        if (items_[k].kind == ItemKind::Figure)
+            for (const int l : legendAfter(items_, k)) items_[std::size_t(l)].legend = true;
 }
 
 void ReportLayout::addTemplated(const Element& e, int element, const PageTemplate& t,

@@ -116,10 +116,14 @@ struct LayoutItem {
     // its top (0: no frame).
     int16_t frameRows = 0;
     bool pageOpening = false;  // starts a new page when printed ("$1" and its headings)
-    // A heading, a block that carries a figure, or a caption of a table or
-    // figure (captionBefore): printed on the page of the item after it
-    // (where both fit one page).
+    // The report's title, a heading and the lines of text written right
+    // under it (openingLines), a block that carries a figure, or a caption of
+    // a table or figure (captionBefore): printed on the page of the item
+    // after it (where both fit one page).
     bool keepWithNext = false;
+    // A block of the legend of the figure before it (legendAfter): printed
+    // on the page of the figure.
+    bool legend = false;
 };
 
 // The caption of item `k` (a table's start or a figure): the blocks written
@@ -130,6 +134,16 @@ struct LayoutItem {
 // figure) ends the caption, and so does, before a table, a block of more
 // than four lines of text.
 std::vector<int> captionBefore(const std::vector<LayoutItem>& items, int k);
+
+// The legend of figure `k`: the blocks written right after it that close
+// its part of the report (what the labels of a moment summary mean,
+// "浮：浮遊時"; the limits of the crack width under its figure). They stand
+// outside any table, at most four, none opening a page or introducing what
+// follows it, and after them comes a heading, an index entry, another figure
+// (or the block that carries one), the caption of a table or figure, a block
+// that opens a page, a table, or the report's end. Blocks followed by
+// anything else are the text that goes on after the figure: no legend.
+std::vector<int> legendAfter(const std::vector<LayoutItem>& items, int k);
 
 class ReportLayout {
   public:

@@ -40,6 +40,10 @@ constexpr double kFooterHeight = 20;
 // the heading or caption that introduces it (rather than leave them at the
 // foot of the page before).
 constexpr double kFigureKept = 0.85;
+// The least share of its height a figure is drawn in to stand on a page with
+// all that is kept with it (the headings, lines and caption above it, its
+// legend below) where at its own height it could not stand on any page so.
+constexpr double kFigureLeast = 0.5;
 
 // Where a page stands in the set: its number through the set of the set's
 // pages (the contents pages not counted) and its number within its report.
@@ -79,6 +83,15 @@ void pageFrame(QPainter& p, const ReportLayout& layout, PageNumbers at, double p
     p.drawText(foot, Qt::AlignRight | Qt::AlignTop,
                qs(layout.document().path.filename().string()) +
                    QStringLiteral("  %1 / %2").arg(at.inReport).arg(at.ofReport));
+}
+
+// An item that shows nothing on a page: a mark that takes no room, the rule
+// under a table, a block of empty rows.
+bool showsNothing(const LayoutItem& item) {
+    if (item.height <= 0 || item.kind == ItemKind::TableEnd) return true;
+    if (item.kind != ItemKind::Block || !item.captions.empty() || item.frameRows > 0) return false;
+    return std::all_of(item.cells.begin(), item.cells.end(),
+                       [](const FieldCell& c) { return c.value.trimmed().isEmpty(); });
 }
 
 // An item placed at `y` of a page, `height` high.
@@ -240,11 +253,31 @@ std::vector<LaidPage> paginate(const ReportLayout& layout, double room) {
     const std::map<int, std::vector<int>> headingsOf = enclosingHeadings(items);
     std::map<int, std::vector<int>> captionOf;
     LabelledRows labelled;
+    // A page that shows nothing is never emitted: what was placed on it
+    // (marks, empty rows, the rule under a table) stays in the report as
+    // marks that take no room, at the top of the page after it, or at the
+    // foot of the page before it where it was the last.
+    auto showsNothingYet = [&]() {
+        return std::all_of(page.begin(), page.end(), [&](const PlacedItem& p) {
+            return p.height <= 0 || showsNothing(items[p.item]);
+        });
+    };
+    auto asMarks = [](LaidPage placed, double at) {
+        for (PlacedItem& p : placed) {
+            p.y = at;
+            p.height = 0;
+        }
+        return placed;
+    };
     // A new page for item i: a row of a table opens it under the table's
     // header again.
     auto newPage = [&](int i) {
-        pages.push_back(std::move(page));
-        page.clear();
+        LaidPage carried;
+        if (showsNothingYet())
+            carried = asMarks(std::move(page), 0);
+        else
+            pages.push_back(std::move(page));
+        page = std::move(carried);
         y = 0;
         // The header is repeated only where it leaves room under it for
         // the item (or a first row of a block cut into slices): a header
@@ -298,6 +331,41 @@ std::vector<LaidPage> paginate(const ReportLayout& layout, double room) {
             if (p->height > 0) return items[p->item].keepWithNext;
         return false;
     };
+    // Nothing on the page but what leads to the item after it: the report's
+    // title (with what could not be read of it), headings, the lines under
+    // them and captions, and what shows nothing. A page-opening item does not
+    // open another page after them, and a figure after them is drawn smaller
+    // rather than leave them alone on their page.
+    auto onlyLeading = [&]() {
+        return std::all_of(page.begin(), page.end(), [&](const PlacedItem& p) {
+            const LayoutItem& it = items[p.item];
+            return p.height <= 0 || showsNothing(it) ||
+                   (it.keepWithNext && !p.repeatedCaption && !p.repeatedHeader) ||
+                   it.kind == ItemKind::ReportTitle || it.kind == ItemKind::Problem;
+        });
+    };
+    // The room the legend of figure i takes below it.
+    auto legendOf = [&](int i) {
+        double h = 0;
+        for (int k = i + 1; k < int(items.size()) && (items[k].legend || items[k].height <= 0); ++k)
+            if (items[k].legend) h += heightOf(k);
+        return h;
+    };
+    // The height figure i is drawn in here on the page, with its legend
+    // under it: its own where that fits; smaller, down to kFigureKept of it,
+    // to stand with the heading or caption that introduces it, and down to
+    // kFigureLeast where nothing else stands above it on the page (a page of
+    // its own would not hold it larger with them); nothing where it does not
+    // fit the page so.
+    auto figureHere = [&](int i) -> std::optional<double> {
+        const double whole = heightOf(i);
+        const double left = room - y - legendOf(i);
+        if (whole <= left) return whole;
+        if ((onlyLeading() && left >= kFigureLeast * whole) ||
+            (introduced() && left >= kFigureKept * whole))
+            return left;
+        return std::nullopt;
+    };
     // Row i placed first on a page its table continues on: with the label
     // of its group.
     auto place = [&](PlacedItem placed) {
@@ -315,18 +383,25 @@ std::vector<LaidPage> paginate(const ReportLayout& layout, double room) {
             page.push_back(placedAt(i, y, 0));
             continue;
         }
+        // What shows nothing (the rule under a table, an empty line) opens
+        // no page: at the foot of a page it takes the room left there.
+        if (showsNothing(it) && !it.pageOpening && !page.empty()) {
+            const double h = std::clamp(room - y, 0.0, heightOf(i));
+            page.push_back(placedAt(i, y, h));
+            y += h;
+            continue;
+        }
         double h = heightOf(i);
-        // A figure introduced by what stands above it on the page (a
-        // heading, the caption or the block it belongs to) is drawn a little
-        // smaller to stand there with it.
-        if (isFigure(i) && y + h > room && introduced() && room - y >= kFigureKept * h)
-            h = room - y;
-        // A heading goes with the headings after it and the item they head,
-        // and a table's header block with its first row (of a block cut
-        // into slices, its first row alone); items that take no room (a
-        // table start shown by its header, row marks) are passed over.
+        // A heading goes with the headings and lines after it and the item
+        // they lead to, and so does a caption; a table's header block goes
+        // with its first row (of a block cut into slices, its first row
+        // alone), a figure with its legend; items that take no room (a table
+        // start shown by its header, row marks) are passed over.
         double need = h;
-        if (it.keepWithNext || headsRows(i)) {
+        if (isFigure(i)) {
+            const auto here = figureHere(i);
+            need = here ? *here : room + 1;
+        } else if (it.keepWithNext || headsRows(i)) {
             int k = i;
             // Looked at only as far as a page: a long run of headings (a
             // report of nothing else) costs each heading a page's worth,
@@ -336,21 +411,45 @@ std::vector<LaidPage> paginate(const ReportLayout& layout, double room) {
                    need <= room) {
                 ++k;
                 need += slicedBlock(k) ? items[k].rowHeight
-                        : isFigure(k)  ? kFigureKept * heightOf(k)
+                        : isFigure(k)  ? kFigureKept * heightOf(k) + legendOf(k)
                                        : heightOf(k);
             }
-            if (need > room) need = h;
+            // Where they cannot stand together on a page so: with nothing
+            // else above them on the page, they stay there with the figure
+            // drawn smaller (a page of their own would hold it no larger);
+            // a heading (or the report's title) goes onto a page of its own
+            // with them, the figure drawn smaller there; a caption stays
+            // where it stands, its figure following on the next page (it may
+            // be the legend of the figure before it as well).
+            const double least =
+                isFigure(k) ? need - (kFigureKept - kFigureLeast) * heightOf(k) : need;
+            const bool heading = it.kind == ItemKind::Heading || it.kind == ItemKind::IndexEntry ||
+                                 it.kind == ItemKind::ReportTitle;
+            if (y + need > room && y + least <= room && onlyLeading()) {
+                need = least;
+            } else if (need > room && !heading) {
+                need = h;
+            } else if (need > room && least > room) {
+                // Longer than a page: a heading is kept with the first item
+                // after it at least.
+                need = h;
+                k = i + 1;
+                while (k < int(items.size()) && items[k].height <= 0) ++k;
+                if (k < int(items.size()) && !items[k].pageOpening) {
+                    const double next = slicedBlock(k) ? items[k].rowHeight
+                                        : isFigure(k)  ? kFigureLeast * heightOf(k)
+                                                       : heightOf(k);
+                    if (h + next <= room) need = h + next;
+                }
+            }
         }
-        // The report's title (with what could not be read of it) opens its
-        // first page; a page-opening block right after it stays on that page.
-        const bool onlyTitle = std::all_of(page.begin(), page.end(), [&](const PlacedItem& p) {
-            return items[p.item].kind == ItemKind::ReportTitle ||
-                   items[p.item].kind == ItemKind::Problem;
-        });
         // A block taller than a page starts where it stands, cut into slices below.
         const bool sliced = slicedBlock(i);
-        if (!page.empty() && ((!sliced && y + need > room) || (it.pageOpening && !onlyTitle)))
+        if (!page.empty() && ((!sliced && y + need > room) || (it.pageOpening && !onlyLeading())))
             newPage(i);
+        // On the page it goes onto, a figure takes the room its legend leaves
+        // (or its own height, its legend then following on the next page).
+        if (isFigure(i)) h = figureHere(i).value_or(h);
         if (sliced) {
             // Whole rows onto each page, the first slice where the block starts.
             double offset = 0;
@@ -374,7 +473,13 @@ std::vector<LaidPage> paginate(const ReportLayout& layout, double room) {
         place(placedAt(i, y, h));
         y += h;
     }
-    if (!page.empty()) pages.push_back(std::move(page));
+    if (!page.empty() && showsNothingYet() && !pages.empty()) {
+        LaidPage& last = pages.back();
+        const double foot = last.empty() ? 0 : last.back().y + last.back().height;
+        for (PlacedItem& p : asMarks(std::move(page), foot)) last.push_back(std::move(p));
+    } else if (!page.empty()) {
+        pages.push_back(std::move(page));
+    }
     return pages;
 }
 
@@ -574,19 +679,28 @@ PagesSummary paintReports(const std::vector<fs::path>& reports, const fs::path& 
     // Layout units in points of the page, and the page's top margin.
     const QRectF paintRect = device.pageLayout().paintRectPoints();
     const double pointsPerUnit = paintRect.width() / kPageLayoutWidth;
-    // Every page carries the number of pages of the set: the reports are
-    // put on pages once to count them, one at a time (a set of long reports
-    // is not held in memory at once), and again to be drawn.
-    std::vector<int> counted;
-    for (const fs::path& file : reports)
-        counted.push_back(
-            int(paginate(layoutOf(file, figureFolder, templates, room), room).size()));
-    const int setPages = std::accumulate(counted.begin(), counted.end(), 0);
+    // Every page carries the number of pages of the set, so the whole set is
+    // put on pages before its first page is drawn: each report is read and
+    // laid out once, and the pages drawn are the pages counted.
+    struct LaidReport {
+        ReportLayout layout;
+        std::vector<LaidPage> pages;
+    };
+    std::vector<LaidReport> set;
+    set.reserve(reports.size());
+    int setPages = 0;
+    for (const fs::path& file : reports) {
+        ReportLayout layout = layoutOf(file, figureFolder, templates, room);
+        std::vector<LaidPage> pages = paginate(layout, room);
+        setPages += int(pages.size());
+        set.push_back({std::move(layout), std::move(pages)});
+    }
     std::vector<ContentsLine> contents;
     int painted = 0;
-    for (std::size_t r = 0; r < reports.size(); ++r) {
-        const fs::path& file = reports[r];
-        const ReportLayout layout = layoutOf(file, figureFolder, templates, room);
+    for (const LaidReport& report : set) {
+        const ReportLayout& layout = report.layout;
+        const std::vector<LaidPage>& pages = report.pages;
+        const fs::path& file = layout.document().path;
         for (const std::string& problem : layout.document().problems)
             summary.problems.push_back(problem);
         for (const LayoutItem& item : layout.items()) {
@@ -596,12 +710,6 @@ PagesSummary paintReports(const std::vector<fs::path>& reports, const fs::path& 
                                            item.text.toStdString() + ": " +
                                            item.note.toStdString());
         }
-        const auto pages = paginate(layout, room);
-        // A report written again while the set is drawn would make the
-        // numbers of the pages drawn before it wrong.
-        if (int(pages.size()) != counted[r])
-            throw RuntimeError(ErrorKind::FileError,
-                               file.string() + ": 印刷の途中で帳票が書き換えられました");
         summary.outline.push_back(reportBookmarks(layout, pages, painted, painted + 1,
                                                   pointsPerUnit, paintRect.top(), contents));
         int pageNo = 0;

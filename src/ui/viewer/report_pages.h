@@ -2,12 +2,15 @@
 // starts a new page, and so does each page-opening block with the headings
 // written just before it; every page carries the report's file name and
 // title and its page number; items go onto the page whole (a block is never
-// split where it fits on one page, a heading or the caption of a table or
-// figure stays with what follows it, a table's header block with its first
-// row), a table's header block is repeated at the top of a page its rows
-// continue on, and a figure takes the room of its page: one taller than a
-// page is drawn smaller to fit one, and one introduced by a heading or
-// caption a little smaller to stand on their page.
+// split where it fits on one page, a heading with the lines of text under it
+// or the caption of a table or figure stays with what follows it, a table's
+// header block with its first row, a figure's legend with the figure), a
+// table's header block is repeated at the top of a page its rows continue
+// on, and a figure takes the room of its page: one taller than a page is
+// drawn smaller to fit one, one introduced by a heading or caption a little
+// smaller to stand on their page, and one that stands with its headings and
+// legend on a page of their own down to half its height. No page is left
+// with nothing on it but the head and foot.
 #pragma once
 
 #include <QPagedPaintDevice>
@@ -78,12 +81,12 @@ struct PagesSummary {
 
 // Draws the reports onto `device` (a QPrinter or a QPdfWriter), their pages
 // numbered through the set, with the set's number of pages, and within each
-// report; a report written again while the set is drawn, so that its pages
-// are no longer those counted, is RuntimeError(FileError) naming it.
-// `withContents` draws the
-// contents (each report and its headings with the page they start on) after
-// them. A report that cannot be read, or lines or figures of it, do not stop
-// the others: its pages say what could not be read, and so does `problems`.
+// report: each report is read, laid out and put on pages once, the whole set
+// before its first page is drawn, so that the pages drawn are the pages
+// counted. `withContents` draws the contents (each report and its headings
+// with the page they start on) after them. A report that cannot be read, or
+// lines or figures of it, do not stop the others: its pages say what could
+// not be read, and so does `problems`.
 PagesSummary paintReports(const std::vector<std::filesystem::path>& reports,
                           const std::filesystem::path& figureFolder, QPagedPaintDevice& device,
                           const TemplateSet* templates = nullptr, bool withContents = false);
