@@ -124,10 +124,12 @@ void deleteOldOutputs(const DesignData& d) {
 // user's in a shared folder, a folder under its name, a read-only file) would
 // stop it half way, the earlier run's reports deleted and some of its own
 // written: found before anything is deleted, it is named and the run stops
-// with nothing changed in the folder.
-std::optional<std::string> unreplaceableOutput(const DesignData& d) {
+// with nothing changed in the folder. So is a file of earlier data that the
+// front end deletes besides.
+std::optional<std::string> unreplaceableOutput(const DesignData& d, CalcFrontEnd& frontEnd) {
     try {
         refuseUnwritableOutputs(d.AppPath, kOldOutputPatterns, exchangeFilesWritten());
+        refuseUndeletable(d.AppPath, frontEnd.earlierDataNames());
         return std::nullopt;
     } catch (const RuntimeError& e) { return e.what(); }
 }
@@ -315,7 +317,7 @@ void runSteps(DesignData& d, CalcKind kind, CalcFrontEnd& frontEnd, Prompt& prom
         result = stopped(d, "有効厚が足りません");
         return;
     }
-    if (const auto refused = unreplaceableOutput(d)) {
+    if (const auto refused = unreplaceableOutput(d, frontEnd)) {
         busy.release();
         lock.release();
         prompt.message(PromptIcon::Critical, "計算中止", *refused);

@@ -53,6 +53,9 @@ class CalcFrontEnd {
     // an earlier run: what the front end clears besides (the window clears
     // the reports of earlier data when it opens a data file).
     virtual void clearEarlierData(const data::DesignData&) {}
+    // The names (patterns) of the files clearEarlierData deletes: the run
+    // refuses, before it deletes anything, one of them it may not delete.
+    virtual std::vector<std::string> earlierDataNames() const { return {}; }
     // Enables or disables 修正配筋 and 配筋編集 (menus and toolbar buttons).
     virtual void setEditingEnabled(bool) {}
     // The fatigue summary 疲労強度の照査 after a limit-state breakwater run

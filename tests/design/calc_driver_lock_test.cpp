@@ -205,16 +205,24 @@ TEST(CalcDriverLock, AFileTheRunCannotReplaceStopsItBeforeAnythingIsDeleted) {
         const char* folderUnder;  // a folder under this name, or nullptr
         const char* named;        // the file the message names
         const char* why;
+        const char* readOnly = nullptr;  // a file made read-only, or nullptr
     };
+    // Another account's file is told as theirs, with its owner (the
+    // superuser's files are root's), not as a read-only file, which only its
+    // owner could make writable; the engineer's own read-only file is.
     const Case cases[] = {
         {"a folder under the name Pattern.csv", fs::perms(0755), false, "Pattern.csv",
          "Pattern.csv", "同じ名前のフォルダがあります"},
         {"a folder under the name K2.pdt", fs::perms(0755), false, "K2.pdt", "K2.pdt",
          "同じ名前のフォルダがあります"},
         {"another account's files in a shared folder", fs::perms(0777), true, nullptr,
-         "Pattern.csv", "読み取り専用のファイルです"},
+         "Pattern.csv", "このファイルはユーザー root のもので、このユーザーには書き込めません"},
         {"another account's files in a sticky folder", fs::perms(01777), true, nullptr,
-         "ChkSheet.pdt", "共有フォルダにある他のユーザーのファイルです"},
+         "ChkSheet.pdt",
+         "このファイルはユーザー root のもので、共有フォルダ（スティッキービット付き）にあるため、"
+         "他のユーザーは削除できません。root に削除を依頼してください"},
+        {"the engineer's own read-only MoTei.csv", fs::perms(0755), false, nullptr, "MoTei.csv",
+         "読み取り専用のファイルです", "MoTei.csv"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -232,6 +240,7 @@ TEST(CalcDriverLock, AFileTheRunCannotReplaceStopsItBeforeAnythingIsDeleted) {
             fs::create_directory(dir / c.folderUnder);
         }
         for (const std::string& f : earlier) zuv::test::writeBytes(dir / f, "the earlier run");
+        if (c.readOnly) fs::permissions(dir / c.readOnly, fs::perms(0444));
         auto d = zuv::test::openSample("breakwater_h11.zuv", dir.path());
         const auto run = [&] {
             CalcFrontEnd frontEnd;
@@ -247,6 +256,9 @@ TEST(CalcDriverLock, AFileTheRunCannotReplaceStopsItBeforeAnythingIsDeleted) {
         EXPECT_EQ(said.substr(0, said.find('\n')), "failed") << said;
         EXPECT_NE(said.find("ファイル " + named), std::string::npos) << said;
         EXPECT_NE(said.find(c.why), std::string::npos) << said;
+        if (c.otherUser) {
+            EXPECT_EQ(said.find("読み取り専用のファイルです"), std::string::npos) << said;
+        }
         // Nothing written, the 計算中止 box the last.
         EXPECT_NE(said.find("\n0\n計算中止"), std::string::npos) << said;
         // Every file of the earlier run as it was, and nothing else there.

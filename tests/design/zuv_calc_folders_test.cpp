@@ -4,14 +4,19 @@
 // holds a mixture of two runs.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/work_folder.h"
+#include "support/other_user.h"
 #include "support/program_run.h"
 #include "support/temp_dir.h"
 
@@ -19,6 +24,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
+using ::testing::Not;
 using zuv::test::fileBytes;
 using zuv::test::ProgramRun;
 using zuv::test::quoted;
@@ -128,6 +134,91 @@ TEST(ZuvCalcFolders, TwoRunsStartedTogetherNeverMixTheirOutputs) {
         EXPECT_EQ(found, alone[whose]) << "check files of neither run alone";
         EXPECT_EQ(nameSetIn(out), aloneNames[whose]);
         EXPECT_EQ(status[whose], 0) << "the folder holds the files of a refused run";
+    }
+}
+
+// Every file of a folder, by name, with its bytes.
+std::map<std::string, std::string> filesIn(const fs::path& folder) {
+    std::map<std::string, std::string> out;
+    for (const auto& e : fs::directory_iterator(folder))
+        out[e.path().filename().string()] = fileBytes(e.path());
+    return out;
+}
+
+// zuv-calc of the quay wall sample into `out`, run by the other account.
+zuv::test::OtherUserRun quayWallByOtherUser(const fs::path& out,
+                                            const std::function<void()>& beforeAsSuperuser = {}) {
+    const std::vector<std::string> argv = {std::string(ZUV_PROGRAM_DIR) + "/zuv-calc", "--out",
+                                           out.string(),
+                                           (fs::path(ZUV_SAMPLE_DIR) / "quay_wall.zuv").string()};
+    return *zuv::test::runByOtherUser(argv, beforeAsSuperuser);
+}
+
+// A file of a colleague (this process, the superuser) that the engineer's
+// run (the other account) would delete or replace and may not: the run stops
+// before it deletes anything, naming the file, whose it is and what can be
+// done, on standard error. In a folder with the sticky bit only the
+// colleague may delete it: a report of theirs, or the settlement report that
+// zuv-calc deletes with the earlier data. In a plain folder writable by all,
+// the colleague's Pattern.csv, which the run writes anew, is theirs and not
+// writable to the engineer: told as such, not as "読み取り専用のファイルです"
+// (which the engineer cannot change), and that it may be deleted.
+TEST(ZuvCalcFolders, AColleaguesFileTheRunMayNotDeleteStopsItBeforeItDeletesAny) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
+    zuv::test::TempDir tmp;
+    struct Case {
+        const char* what;
+        fs::perms folderMode;
+        const char* colleagues;  // the file of the colleague's
+        const char* cannot;      // what the run cannot do with it
+        std::vector<std::string> told;
+    };
+    const Case cases[] = {
+        {"a report in a sticky folder",
+         fs::perms(01777),
+         "K9.pdt",
+         "を削除できません: ",
+         {"このファイルはユーザー root のもので、共有フォルダ（スティッキービット付き）にあるため、"
+          "他のユーザーは削除できません。root に削除を依頼してください"}},
+        {"the settlement report in a sticky folder",
+         fs::perms(01777),
+         "FT.pdt",
+         "を削除できません: ",
+         {"このファイルはユーザー root のもの", "root に削除を依頼してください"}},
+        {"Pattern.csv in a folder writable by all",
+         fs::perms(0777),
+         "Pattern.csv",
+         "に書き込めません: ",
+         {"このファイルはユーザー root のもので、このユーザーには書き込めません",
+          "削除してかまいません"}},
+    };
+    int round = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path out = tmp / ("shared" + std::to_string(round++));
+        fs::create_directory(out);
+        fs::permissions(out, c.folderMode);
+        ASSERT_EQ(quayWallByOtherUser(out).status, 0);
+        const fs::path file = out / c.colleagues;
+        fs::remove(file);
+        zuv::test::writeBytes(file, "the colleague's");
+        fs::permissions(file, fs::perms(0644));
+        const std::map<std::string, std::string> before = filesIn(out);
+
+        const zuv::test::OtherUserRun r = quayWallByOtherUser(out);
+        EXPECT_EQ(r.status, 1) << r.err;
+        EXPECT_THAT(r.err, HasSubstr("! [計算中止] ファイル " + file.string() + " " + c.cannot));
+        for (const std::string& t : c.told) EXPECT_THAT(r.err, HasSubstr(t));
+        EXPECT_THAT(r.err, HasSubstr("（作業フォルダの中はまだ何も変えていません）"));
+        EXPECT_THAT(r.err, Not(HasSubstr("読み取り専用のファイルです")));
+        EXPECT_THAT(r.out, Not(HasSubstr("deleted ")));
+        // Every file as it was.
+        const std::map<std::string, std::string> after = filesIn(out);
+        EXPECT_EQ(after.size(), before.size());
+        for (const auto& [name, bytes] : before) {
+            const auto found = after.find(name);
+            EXPECT_TRUE(found != after.end() && found->second == bytes) << name << " changed";
+        }
     }
 }
 

@@ -5,10 +5,14 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <optional>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "platform/runtime_error.h"
+#include "support/other_user.h"
 #include "support/temp_dir.h"
 
 namespace zuv {
@@ -193,6 +197,59 @@ TEST(DeleteMatchingAny, DeletesWhatThePatternsOneByOneDelete) {
     EXPECT_EQ(entriesOf(oneByOne.path()), entriesOf(once.path()));
 
     EXPECT_EQ(deleteMatchingAny(once / "missing", patterns, temporariesOf), 0);
+}
+
+// What deleteMatchingAny of the reports would stop at, refused before any is
+// deleted, as the engineer (the other account) is told it: a report of a
+// colleague (the superuser) in a folder with the sticky bit, named with its
+// owner and whom to ask; any report in a folder the engineer may not change,
+// named with the folder. A folder under a report's name is not deleted, so
+// not refused, and neither is anything in a plain folder writable by all.
+TEST(RefuseUndeletable, WhatTheDeletionWouldStopAtIsToldBeforeAnyIsDeleted) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
+    struct Case {
+        const char* what;
+        fs::perms folderMode;
+        std::vector<std::string> told;  // empty: not refused
+    };
+    const Case cases[] = {
+        {"sticky",
+         fs::perms(01777),
+         {"ファイル WORK/K2.pdt を削除できません: このファイルはユーザー root "
+          "のもので、共有フォルダ"
+          "（スティッキービット付き）にあるため、他のユーザーは削除できません。root に削除を依頼"
+          "してください（作業フォルダの中はまだ何も変えていません）"}},
+        {"writable by all", fs::perms(0777), {}},
+        {"the colleague's folder",
+         fs::perms(0755),
+         {"ファイル WORK/K1.pdt を削除できません: フォルダ WORK に書き込めません（",
+          std::strerror(EACCES)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        fs::permissions(dir.path(), c.folderMode);
+        for (const char* name : {"K1.pdt", "K3.PZK"}) {
+            writeBytes(dir / name, "the engineer's");
+            ASSERT_EQ(::chown((dir / name).c_str(), test::kOtherUser, test::kOtherUser), 0);
+        }
+        writeBytes(dir / "K2.pdt", "the colleague's");
+        fs::create_directory(dir / "K9.PDT");
+        const std::string said = *test::saidByOtherUser([&] {
+            const std::string patterns[] = {"*.PDT", "*.PZK"};
+            try {
+                refuseUndeletable(dir.path(), patterns);
+                return std::string();
+            } catch (const RuntimeError& e) { return std::string(e.what()); }
+        });
+        std::string told = said;
+        for (std::size_t at; (at = told.find(dir.path().string())) != std::string::npos;)
+            told.replace(at, dir.path().string().size(), "WORK");
+        if (c.told.empty()) { EXPECT_EQ(told, ""); }
+        for (const std::string& t : c.told) EXPECT_NE(told.find(t), std::string::npos) << told;
+        EXPECT_EQ(test::fileBytes(dir / "K1.pdt"), "the engineer's");
+        EXPECT_EQ(test::fileBytes(dir / "K2.pdt"), "the colleague's");
+    }
 }
 
 TEST(Companion, FoundWhateverTheCase) {
