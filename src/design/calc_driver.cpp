@@ -125,7 +125,9 @@ void deleteOldOutputs(const DesignData& d) {
 // stop it half way, the earlier run's reports deleted and some of its own
 // written: found before anything is deleted, it is named and the run stops
 // with nothing changed in the folder. So is a file of earlier data that the
-// front end deletes besides.
+// front end deletes besides. The temporary files of killed writes that the
+// run may not delete (another account's in a shared folder) are no outputs:
+// the deletion leaves them where they are.
 std::optional<std::string> unreplaceableOutput(const DesignData& d, CalcFrontEnd& frontEnd) {
     try {
         refuseUnwritableOutputs(d.AppPath, kOldOutputPatterns, exchangeFilesWritten());

@@ -566,6 +566,10 @@ void refuseUnreplaceable(const fs::path& target, const struct stat* old) {
         saveFailed(target, *why);
 }
 
+// How many names taken already a new temporary file passes over before it
+// gives up.
+constexpr int kTakenNamesPassed = 1000;
+
 // Writes the whole of `bytes` into a new temporary file beside `target`,
 // with the mode and owner of the existing target, and flushes it to disk
 // unless `flush` is false.
@@ -579,8 +583,17 @@ void writeTemporary(Temporary& t, std::string_view bytes, bool flush = true) {
     struct stat old {};
     const bool replacing = ::lstat(t.target.c_str(), &old) == 0;
     refuseUnreplaceable(t.target, replacing ? &old : nullptr);
-    t.path = temporaryPath(t.target, std::to_string(processId()) + "_" + std::to_string(serial++));
-    const int fd = ::open(t.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    // A name taken already is passed over for the next: a temporary that a
+    // killed write of another account left in a shared folder, when its
+    // process had the number this process has now, is not this write's, and
+    // in a folder with the sticky bit no one but that account may delete it.
+    int fd = -1;
+    for (int passed = 0;; ++passed) {
+        t.path =
+            temporaryPath(t.target, std::to_string(processId()) + "_" + std::to_string(serial++));
+        fd = ::open(t.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST || passed == kTakenNamesPassed) break;
+    }
     if (fd < 0) {
         t.path.clear();  // nothing was created
         saveFailed(t.target,
@@ -855,23 +868,31 @@ void saveAtomically(const fs::path& target, std::string& bytes, Durability durab
 
 namespace {
 
-// A temporary file a write of a file whose name matches one of `patterns`
-// left behind when its process was killed. Only the files a write made: a
-// link or a folder under such a name is no temporary of this system's.
-bool isStaleTemporary(int at, const dirent& e, std::span<const std::string> patterns) {
+// A temporary file of `folder` (`at`, open) that a write of a file whose
+// name matches one of `patterns` left behind when its process was killed,
+// and that this process may delete. Only the files a write made: a link or
+// a folder under such a name is no temporary of this system's. Another
+// account's in a folder with the sticky bit, which only that account may
+// delete, stays: it is no output, and no write of this process takes its
+// name (writeTemporary passes over a name that is taken).
+bool isStaleTemporary(const fs::path& folder, int at, const dirent& e,
+                      std::span<const std::string> patterns) {
     const auto of = staleTemporaryOf(e.d_name);
     if (!of || std::none_of(patterns.begin(), patterns.end(),
                             [&](const std::string& p) { return matchPattern(*of, p); }))
         return false;
     struct stat st {};
-    return ::fstatat(at, e.d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode);
+    return ::fstatat(at, e.d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
+           !othersInStickyFolder(folder, st);
 }
 
 }  // namespace
 
 int deleteStaleTemporaries(const fs::path& folder, std::span<const std::string> patterns) {
     WriteBehind::awaitFolder(folder);
-    const auto stale = [&](int at, const dirent& e) { return isStaleTemporary(at, e, patterns); };
+    const auto stale = [&](int at, const dirent& e) {
+        return isStaleTemporary(folder, at, e, patterns);
+    };
     return deleteListed(folder, namesMatching(folder, "*", stale));
 }
 
@@ -886,7 +907,7 @@ int deleteMatchingAny(const fs::path& folder, std::span<const std::string> patte
         for (std::size_t i = 0; i < patterns.size(); ++i)
             if (matchPattern(e.d_name, patterns[i]))
                 return isNoFolder(at, e) ? static_cast<int>(i) : -1;
-        return isStaleTemporary(at, e, temporariesOf) ? temporaries : -1;
+        return isStaleTemporary(folder, at, e, temporariesOf) ? temporaries : -1;
     };
     return deleteListed(folder, namesByPlace(folder, place));
 }

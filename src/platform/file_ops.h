@@ -71,9 +71,11 @@ int deleteListed(const std::filesystem::path& folder, std::span<const std::strin
 // Deletes the temporary files "<name>.tmp<pid>_<n>" in `folder` that writes
 // of files whose names match one of `patterns` left behind when their
 // process was killed (its number no longer runs); those of a process that
-// runs and any link or folder under such a name stay. The folder is read
-// once. Returns how many were deleted; one that cannot be deleted is
-// RuntimeError(FileError), as deleteListed.
+// runs and any link or folder under such a name stay, and so does another
+// account's in a folder with the sticky bit, which this process may not
+// delete: it is no output, and the writes of this process never take its
+// name. The folder is read once. Returns how many were deleted; one that
+// cannot be deleted is RuntimeError(FileError), as deleteListed.
 int deleteStaleTemporaries(const std::filesystem::path& folder,
                            std::span<const std::string> patterns);
 
@@ -105,7 +107,9 @@ void refuseUndeletable(const std::filesystem::path& folder, std::span<const std:
 // RuntimeError(FileError) naming the first such file (or the folder) and
 // why; another account's file with its owner and what the engineer can do
 // (in a folder with the sticky bit ask that owner; elsewhere the file, which
-// the run would write anew, may be deleted).
+// the run would write anew, may be deleted). The temporary files of killed
+// writes are not refused: deleteMatchingAny leaves alone those it may not
+// delete.
 void refuseUnwritableOutputs(const std::filesystem::path& folder,
                              std::span<const std::string> deleted,
                              std::span<const std::string> replaced);

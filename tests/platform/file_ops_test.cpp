@@ -121,14 +121,6 @@ TEST(DeleteListed, AnEntryThatCannotBeDeletedIsToldWithItsReason) {
     EXPECT_TRUE(fs::exists(dir / "K1.pdt" / "inside"));
 }
 
-// The pid of a process that has ended.
-pid_t endedProcess() {
-    const pid_t p = ::fork();
-    if (p == 0) ::_exit(0);
-    ::waitpid(p, nullptr, 0);
-    return p;
-}
-
 // What a folder holds, by name, and what stands under each name: "file",
 // "folder" or "link".
 std::set<std::string> entriesOf(const fs::path& folder) {
@@ -152,7 +144,7 @@ TEST(DeleteMatchingAny, DeletesWhatThePatternsOneByOneDelete) {
         "ChkG4.csv", "ChkK4.csv"};
     std::vector<std::string> temporariesOf = patterns;
     for (const char* n : {"Pattern.csv", "MoSoku.csv", "MoTei.csv"}) temporariesOf.emplace_back(n);
-    const std::string ended = std::to_string(endedProcess());
+    const std::string ended = std::to_string(test::endedProcess());
 
     TempDir elsewhere;  // what the links lead to
     writeBytes(elsewhere / "kept.txt", "kept");
@@ -197,6 +189,48 @@ TEST(DeleteMatchingAny, DeletesWhatThePatternsOneByOneDelete) {
     EXPECT_EQ(entriesOf(oneByOne.path()), entriesOf(once.path()));
 
     EXPECT_EQ(deleteMatchingAny(once / "missing", patterns, temporariesOf), 0);
+}
+
+// A folder writable by all where a colleague (the superuser) left the
+// temporary file of a write their killed run left unfinished, and the
+// engineer (the other account) an output and a temporary of their own. The
+// engineer's deletion of the outputs and of the temporaries of killed writes
+// deletes what it may. In a folder with the sticky bit the colleague's
+// temporary is not the engineer's to delete: it stays, and the deletion goes
+// on. It used to stop there, "Operation not permitted", after the outputs
+// before it were gone. Without the sticky bit the engineer may delete it,
+// and does.
+TEST(DeleteMatchingAny, AColleaguesTemporaryInAStickyFolderStaysAndTheRestGoes) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
+    const std::string ended = std::to_string(test::endedProcess());
+    const std::string colleagues = "K1.pdt.tmp" + ended + "_0";
+    const std::string engineers = "K3.pdt.tmp" + ended + "_1";
+    struct Case {
+        fs::perms folderMode;
+        int deleted;
+        std::vector<std::string> left;
+    };
+    for (const Case& c : {Case{fs::perms(01777), 2, {colleagues}}, Case{fs::perms(0777), 3, {}}}) {
+        SCOPED_TRACE(static_cast<int>(c.folderMode));
+        TempDir dir;
+        fs::permissions(dir.path(), c.folderMode);
+        writeBytes(dir / colleagues, "the colleague's");
+        for (const std::string& name : {std::string("K2.pdt"), engineers}) {
+            writeBytes(dir / name, "the engineer's");
+            ASSERT_EQ(::chown((dir / name).c_str(), test::kOtherUser, test::kOtherUser), 0);
+        }
+        const std::string said = *test::saidByOtherUser([&] {
+            const std::string patterns[] = {"K*.PDT"};
+            refuseUndeletable(dir.path(), patterns);
+            return std::to_string(deleteMatchingAny(dir.path(), patterns, patterns));
+        });
+        EXPECT_EQ(said, std::to_string(c.deleted));
+        std::vector<std::string> left;
+        for (const auto& e : fs::directory_iterator(dir.path()))
+            left.push_back(e.path().filename().string());
+        EXPECT_EQ(left, c.left);
+        if (!c.left.empty()) { EXPECT_EQ(test::fileBytes(dir / colleagues), "the colleague's"); }
+    }
 }
 
 // What deleteMatchingAny of the reports would stop at, refused before any is

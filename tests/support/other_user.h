@@ -63,6 +63,15 @@ inline std::optional<std::string> saidByOtherUser(
     return said;
 }
 
+// The number of a process that has ended: the process of a killed write,
+// whose temporary file stays behind.
+inline pid_t endedProcess() {
+    const pid_t p = ::fork();
+    if (p == 0) ::_exit(0);
+    ::waitpid(p, nullptr, 0);
+    return p;
+}
+
 // What a program run by another user did: its exit status (-1 when it did
 // not end by itself) and what it printed on each of its two outputs.
 struct OtherUserRun {
