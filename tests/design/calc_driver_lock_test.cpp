@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <set>
 #include <string>
@@ -130,25 +131,28 @@ TEST(CalcDriverLock, AWorkFolderTakenBackBeforeItIsHeldIsMadeAgain) {
     EXPECT_FALSE(fs::exists(out / kWorkFolderLockName));
 }
 
+// A prompt that notes, as each box is asked, whether another calculation
+// could take the work folder `folder` then.
+class Probing : public ScriptedPrompt {
+  public:
+    explicit Probing(fs::path folder) : folder_(std::move(folder)) {}
+    std::vector<std::string> seen;  // title first line | free or in use
+    PromptAnswer ask(const PromptRequest& r) override {
+        WorkFolderLock another;
+        seen.push_back(r.title + " " + r.text.substr(0, r.text.find('\r')) +
+                       (another.take(folder_) ? " | free" : " | in use"));
+        return ScriptedPrompt::ask(r);
+    }
+
+  private:
+    fs::path folder_;
+};
+
 // The boxes that end a run wait for the engineer with the work folder free:
 // a calculation started meanwhile (zuv-calc, the settlement program) runs,
 // where it used to be told the folder was in use by another calculation. The
 // files of the run are whole on the disk by then.
 TEST(CalcDriverLock, TheWorkFolderIsFreeWhileTheClosingBoxWaits) {
-    class Probing : public ScriptedPrompt {
-      public:
-        explicit Probing(fs::path folder) : folder_(std::move(folder)) {}
-        std::vector<std::string> seen;  // title | free or in use
-        PromptAnswer ask(const PromptRequest& r) override {
-            WorkFolderLock another;
-            seen.push_back(r.title + " " + r.text.substr(0, r.text.find('\r')) +
-                           (another.take(folder_) ? " | free" : " | in use"));
-            return ScriptedPrompt::ask(r);
-        }
-
-      private:
-        fs::path folder_;
-    };
     {
         SCOPED_TRACE("a run that completes");
         zuv::test::TempDir dir;
@@ -185,6 +189,75 @@ TEST(CalcDriverLock, TheWorkFolderIsFreeWhileTheClosingBoxWaits) {
         ASSERT_FALSE(prompt.seen.empty());
         EXPECT_EQ(prompt.seen.back(),
                   "計算中止 " + r.message.substr(0, r.message.find('\r')) + " | free");
+    }
+}
+
+// However a run ends, every box that ends it waits for the engineer with the
+// work folder free, and the folder is free once the run has returned (but
+// after the first pass of the rule-based arrangement, which keeps it for the
+// second): the closing boxes go through one step that lets the folder go
+// first, where each used to let it go by hand. The box of an error of the
+// rules between the two passes was shown with the folder still held, and a
+// run whose member design was declined returned holding the command's lock.
+// The last box of that run is the member design's own question, asked while
+// the run still holds the folder (Yes would go on).
+TEST(CalcDriverLock, EveryWayARunEndsLeavesTheWorkFolderFree) {
+    struct Case {
+        const char* what;
+        const char* sample;
+        std::function<void(data::DesignData&, const fs::path&)> edit;
+        const char* lastBox;  // in its title and text, or "" when asked while held
+        bool rules = false;   // the rule-based command, its rules failing
+    };
+    const Case cases[] = {
+        {"a file the run cannot replace", "breakwater_h11.zuv",
+         [](data::DesignData&, const fs::path& dir) { fs::create_directory(dir / "Pattern.csv"); },
+         "計算中止 ファイル "},
+        {"an effective depth too thin", "breakwater_h11.zuv",
+         [](data::DesignData& d, const fs::path&) { d.HekiAtsu.Zenpeki = 0.08; },
+         "有効厚が足りません！"},
+        {"a fatigue table without its largest wave", "breakwater.zuv",
+         [](data::DesignData& d, const fs::path&) {
+             for (int r = 1; r <= 15; ++r) data::DeleteWaveRank(d.NamiHirou(0), r);
+         },
+         "入力項目チェック 入力データエラー\r疲労限界の「最大波高」タブに波高ランクがありません"},
+        {"the member design declined", "breakwater_h11.zuv",
+         [](data::DesignData& d, const fs::path&) { d.KihonJouken.KyoyouOuryoku(2) = 0.01; }, ""},
+        {"an error of the rules between the passes", "breakwater_h11.zuv",
+         [](data::DesignData&, const fs::path&) {}, "計算中止 ルール付加の配筋中にエラー発生",
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        zuv::test::TempDir dir;
+        auto d = zuv::test::openSample(c.sample, dir.path());
+        c.edit(*d, dir.path());
+        CalcFrontEnd frontEnd;
+        Probing prompt(dir.path());
+        // Yes to the confirmation, No to the member design's first question.
+        prompt.push(PromptAnswer::Yes);
+        prompt.push(PromptAnswer::No);
+        WorkFolderLock lock;  // the command's
+        if (c.rules) {
+            std::vector<CalcResult> runs;
+            rules::RunRuleHaikinCalculation(
+                *d, frontEnd, prompt, kClock, runs, [](int) -> rules::RuleHaikinResult {
+                    throw RuntimeError(ErrorKind::DivisionByZero, "0 で除算");
+                });
+        } else {
+            const CalcResult r =
+                RunCalculation(*d, CalcKind::Automatic, frontEnd, prompt, kClock, lock);
+            EXPECT_NE(r.status, CalcStatus::Calculated) << r.message;
+        }
+        ASSERT_FALSE(prompt.seen.empty());
+        if (*c.lastBox) {
+            const PromptRequest& box = prompt.asked.back();
+            EXPECT_NE((box.title + " " + box.text).find(c.lastBox), std::string::npos) << box.text;
+            EXPECT_TRUE(prompt.seen.back().ends_with(" | free")) << prompt.seen.back();
+        }
+        EXPECT_FALSE(lock.holds(dir.path()));
+        WorkFolderLock after;
+        EXPECT_TRUE(after.take(dir.path()));
     }
 }
 
