@@ -211,10 +211,11 @@ class HeadlessFrontEnd : public zuv::design::CalcFrontEnd {
     // settlement program's report and figure, which no run of the calculation
     // writes or deletes, would be shown by the report viewer beside this
     // run's reports as the settlement check of this caisson: they go, and
-    // are named.
+    // are named. The run refuses them first where it may not delete them.
+    std::vector<std::string> earlierDataNames() const override { return {"FT.pdt", "F連力図.pzk"}; }
     void clearEarlierData(const zuv::data::DesignData& d) override {
         // Both looked for in one reading of the folder.
-        const std::string names[] = {"FT.pdt", "F連力図.pzk"};
+        const std::vector<std::string> names = earlierDataNames();
         for (const std::vector<std::string>& found : zuv::listNamesMatchingEach(d.AppPath, names)) {
             zuv::deleteListed(d.AppPath, found);
             for (const std::string& f : found)

@@ -124,10 +124,14 @@ void deleteOldOutputs(const DesignData& d) {
 // user's in a shared folder, a folder under its name, a read-only file) would
 // stop it half way, the earlier run's reports deleted and some of its own
 // written: found before anything is deleted, it is named and the run stops
-// with nothing changed in the folder.
-std::optional<std::string> unreplaceableOutput(const DesignData& d) {
+// with nothing changed in the folder. So is a file of earlier data that the
+// front end deletes besides. The temporary files of killed writes that the
+// run may not delete (another account's in a shared folder) are no outputs:
+// the deletion leaves them where they are.
+std::optional<std::string> unreplaceableOutput(const DesignData& d, CalcFrontEnd& frontEnd) {
     try {
         refuseUnwritableOutputs(d.AppPath, kOldOutputPatterns, exchangeFilesWritten());
+        refuseUndeletable(d.AppPath, frontEnd.earlierDataNames());
         return std::nullopt;
     } catch (const RuntimeError& e) { return e.what(); }
 }
@@ -186,23 +190,44 @@ void markResultsAbsent(DesignData& d, CalcFrontEnd& frontEnd) {
     frontEnd.setEditingEnabled(false);
 }
 
-// Holds the front end busy (the hourglass) from its construction until
-// release() or its end, whichever comes first, on every way out of the
-// calculation, an unexpected exception included.
-class BusyGuard {
+// What a run holds while it runs, the hourglass of the front end and the
+// work folder, and the one way a run that ends with a box lets them go: a
+// box asked through it (計算終了, 計算中止, a refusal, the effective depth
+// that is too thin) is shown once every file handed over to be written is on
+// the disk, with the hourglass gone and the work folder free, so that a
+// calculation started while the box waits for the engineer is not told the
+// folder is in use. Only for boxes after which the run writes and deletes
+// nothing more. The hourglass goes at the latest with the object, on every
+// way out of the calculation, an unexpected exception included.
+class RunHold : public Prompt {
   public:
-    explicit BusyGuard(CalcFrontEnd& frontEnd) : frontEnd_(frontEnd) { frontEnd_.setBusy(true); }
-    ~BusyGuard() { release(); }
-    BusyGuard(const BusyGuard&) = delete;
-    BusyGuard& operator=(const BusyGuard&) = delete;
-    void release() {
-        if (held_) frontEnd_.setBusy(false);
-        held_ = false;
+    RunHold(CalcFrontEnd& frontEnd, Prompt& prompt, WorkFolderLock& lock)
+        : frontEnd_(frontEnd), folderLet_(prompt, lock) {}
+    ~RunHold() override { letBusyGo(); }
+    RunHold(const RunHold&) = delete;
+    RunHold& operator=(const RunHold&) = delete;
+
+    // The hourglass from now on, until letBusyGo() or a closing box.
+    void showBusy() {
+        frontEnd_.setBusy(true);
+        busy_ = true;
     }
+    void letBusyGo() {
+        if (busy_) frontEnd_.setBusy(false);
+        busy_ = false;
+    }
+    PromptAnswer ask(const PromptRequest& request) override {
+        CollectedAppends::writeOutActive();
+        WriteBehind::await();
+        letBusyGo();
+        return folderLet_.ask(request);
+    }
+    bool waitsForPerson() const override { return folderLet_.waitsForPerson(); }
 
   private:
     CalcFrontEnd& frontEnd_;
-    bool held_ = true;
+    LockLettingPrompt folderLet_;
+    bool busy_ = false;
 };
 
 // Once every write is done: a write that failed ends the run with its
@@ -266,8 +291,9 @@ class AwaitingPrompt : public Prompt {
 };
 
 // The steps of one run, filling `result`; an exception leaves in `result`
-// the files written so far.
-void runSteps(DesignData& d, CalcKind kind, CalcFrontEnd& frontEnd, Prompt& prompt,
+// the files written so far. Questions go through `prompt`, the boxes that
+// end the run through `hold`.
+void runSteps(DesignData& d, CalcKind kind, CalcFrontEnd& frontEnd, Prompt& prompt, RunHold& hold,
               const Clock& clock, WorkFolderLock& lock, CalcResult& result) {
     if (frontEnd.inputError()) {
         result = stopped(d, "入力エラー");
@@ -280,13 +306,12 @@ void runSteps(DesignData& d, CalcKind kind, CalcFrontEnd& frontEnd, Prompt& prom
         return;
     }
 
-    BusyGuard busy(frontEnd);
+    hold.showBusy();
     // The work folder exists once the front end is busy (zuv-calc makes its
     // --out folder then).
     if (!takeWorkFolder(d.AppPath, frontEnd, lock)) {
-        busy.release();
         const std::string text = workFolderBusyText(d.AppPath);
-        prompt.message(PromptIcon::Exclamation, "計算中止", text);
+        hold.message(PromptIcon::Exclamation, "計算中止", text);
         result = stopped(d, text);
         result.status = CalcStatus::FolderBusy;
         return;
@@ -296,10 +321,8 @@ void runSteps(DesignData& d, CalcKind kind, CalcFrontEnd& frontEnd, Prompt& prom
     // data the run takes (the window's pages stored), before anything of an
     // earlier run is deleted.
     if (const auto missing = data::firstFatigueDirectionWithoutLargestWave(d)) {
-        busy.release();
-        lock.release();
-        prompt.message(PromptIcon::Exclamation, data::kInputCheckTitle,
-                       std::string(data::kInputCheckHead) + "\r" + *missing);
+        hold.message(PromptIcon::Exclamation, data::kInputCheckTitle,
+                     std::string(data::kInputCheckHead) + "\r" + *missing);
         result = stopped(d, "入力エラー");
         return;
     }
@@ -308,17 +331,13 @@ void runSteps(DesignData& d, CalcKind kind, CalcFrontEnd& frontEnd, Prompt& prom
     data::PrepareDesignData(d);
     data::Set_HaikinName(d);
     // Its only box ends the run: another calculation may start meanwhile.
-    LockLettingPrompt endingBox(prompt, lock);
-    if (data::Cal_YuukouAtsu(d, endingBox) < 0) {
+    if (data::Cal_YuukouAtsu(d, hold) < 0) {
         // The location that is too thin has been named to the engineer.
-        busy.release();
         result = stopped(d, "有効厚が足りません");
         return;
     }
-    if (const auto refused = unreplaceableOutput(d)) {
-        busy.release();
-        lock.release();
-        prompt.message(PromptIcon::Critical, "計算中止", *refused);
+    if (const auto refused = unreplaceableOutput(d, frontEnd)) {
+        hold.message(PromptIcon::Critical, "計算中止", *refused);
         result = stopped(d, *refused);
         result.status = CalcStatus::Failed;
         return;
@@ -368,16 +387,16 @@ void runSteps(DesignData& d, CalcKind kind, CalcFrontEnd& frontEnd, Prompt& prom
     WriteBehind::await();
     switch (r.outcome) {
         case ChainOutcome::Completed:
-            busy.release();
             if (d.RuleHaikinPass != RuleHaikinKbn::Ikkaime) {
                 // Every file is written: the folder is free while the boxes
                 // wait for the engineer (the first pass of the rule-based
                 // arrangement keeps it for the second, and shows none).
-                lock.release();
-                prompt.message(PromptIcon::Information, kAppTitle, "計算終了");
+                hold.message(PromptIcon::Information, kAppTitle, "計算終了");
                 if (d.SekkeiHouhou == data::SekkeiHouhouKbn::Genkai &&
                     d.Kouzou == data::KouzouKbn::Bouhatei)
                     frontEnd.showFatigueSummary(d);
+            } else {
+                hold.letBusyGo();
             }
             d.KeisanZumiFlag = 1;
             d.HaikinKekkaFlag = 1;
@@ -404,6 +423,7 @@ CalcResult RunCalculation(DesignData& d, CalcKind kind, CalcFrontEnd& frontEnd, 
 CalcResult RunCalculation(DesignData& d, CalcKind kind, CalcFrontEnd& frontEnd, Prompt& prompt,
                           const Clock& clock, WorkFolderLock& lock) {
     CalcResult result;
+    RunHold hold(frontEnd, prompt, lock);
     try {
         // The files of the run are written on a thread of their own while
         // the calculation goes on; a question waits for them, so that a file
@@ -413,7 +433,7 @@ CalcResult RunCalculation(DesignData& d, CalcKind kind, CalcFrontEnd& frontEnd, 
         CollectedAppends checkBlocks;
         AwaitingPrompt awaiting(prompt);
         try {
-            runSteps(d, kind, frontEnd, awaiting, clock, lock, result);
+            runSteps(d, kind, frontEnd, awaiting, hold, clock, lock, result);
         } catch (...) {
             // A run that stops leaves the blocks it appended so far, as
             // appending them one by one left them.
@@ -435,19 +455,23 @@ CalcResult RunCalculation(DesignData& d, CalcKind kind, CalcFrontEnd& frontEnd, 
     } catch (const std::exception& e) {
         // Whatever ended the run (a runtime error of the calculation, a file
         // that cannot be written, memory), nothing it wrote is presented as
-        // results. The busy state has ended with the steps.
+        // results.
         markResultsAbsent(d, frontEnd);
         try {
             addOutputsLeft(d, result);
         } catch (const std::exception&) {
             // A folder that cannot be listed: the files the run listed stand.
         }
-        // The run writes no more: the folder is free while the box waits.
-        lock.release();
-        prompt.message(PromptIcon::Critical, "計算中止", e.what());
+        // The run writes no more.
+        hold.message(PromptIcon::Critical, "計算中止", e.what());
         result.status = CalcStatus::Failed;
         result.message = e.what();
     }
+    // However the run ended, the folder is free once it returns, but after
+    // the first pass of the rule-based arrangement, which keeps it for the
+    // second.
+    if (result.status != CalcStatus::Calculated || d.RuleHaikinPass != RuleHaikinKbn::Ikkaime)
+        lock.release();
     return result;
 }
 

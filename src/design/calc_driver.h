@@ -53,6 +53,9 @@ class CalcFrontEnd {
     // an earlier run: what the front end clears besides (the window clears
     // the reports of earlier data when it opens a data file).
     virtual void clearEarlierData(const data::DesignData&) {}
+    // The names (patterns) of the files clearEarlierData deletes: the run
+    // refuses, before it deletes anything, one of them it may not delete.
+    virtual std::vector<std::string> earlierDataNames() const { return {}; }
     // Enables or disables 修正配筋 and 配筋編集 (menus and toolbar buttons).
     virtual void setEditingEnabled(bool) {}
     // The fatigue summary 疲労強度の照査 after a limit-state breakwater run
@@ -98,8 +101,11 @@ struct CalcResult {
 CalcResult RunCalculation(data::DesignData& d, CalcKind kind, CalcFrontEnd& frontEnd,
                           Prompt& prompt, const Clock& clock);
 // The same for a command of several runs (the rule-based arrangement): the
-// lock is taken by the first run and stays with `lock` after the run, so no
-// other calculation comes in between; the caller releases it.
+// lock is taken by the first run and, when that run completed the first pass
+// of the rule-based arrangement, stays with `lock` after it, so no other
+// calculation comes in between; after any other run `lock` is free. Every
+// box that ends a run (計算終了, 計算中止, a refusal) is shown with the work
+// folder free already.
 CalcResult RunCalculation(data::DesignData& d, CalcKind kind, CalcFrontEnd& frontEnd,
                           Prompt& prompt, const Clock& clock, WorkFolderLock& lock);
 

@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <pthread.h>
+#include <pwd.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -230,10 +231,16 @@ int deleteListed(const fs::path& folder, std::span<const std::string> names) {
         // remove answers false without an error for a name that is gone.
         std::error_code ec;
         fs::remove(p, ec);
-        if (ec)
+        if (ec) {
+            // Another account's file in a shared folder: whom to ask.
+            std::string whose;
+            struct stat st {};
+            if (::lstat(p.c_str(), &st) == 0 && othersInStickyFolder(folder, st))
+                whose = "。" + askOwnerText(st);
             throw RuntimeError(
                 ErrorKind::FileError,
-                "ファイル " + p.string() + " を削除できません（" + ec.message() + "）");
+                "ファイル " + p.string() + " を削除できません（" + ec.message() + "）" + whose);
+        }
         ++count;
     }
     return count;
@@ -511,6 +518,23 @@ bool othersInStickyFolder(const fs::path& folder, const struct stat& st) {
            st.st_uid != self && at.st_uid != self;
 }
 
+std::string accountName(uid_t uid) {
+    struct passwd entry {};
+    struct passwd* found = nullptr;
+    char buffer[1024];
+    if (::getpwuid_r(uid, &entry, buffer, sizeof buffer, &found) == 0 && found && found->pw_name)
+        return found->pw_name;
+    return std::to_string(uid);
+}
+
+std::string askOwnerText(const struct stat& st, std::string_view when) {
+    const std::string owner = accountName(st.st_uid);
+    return "このファイルはユーザー " + owner +
+           " のもので、共有フォルダ（スティッキービット付き）にあるため、他のユーザーは削除できませ"
+           "ん。" +
+           std::string(when) + owner + " に削除を依頼してください";
+}
+
 namespace {
 
 // Why a folder takes no new file (its permissions, a read-only file
@@ -524,35 +548,64 @@ std::optional<std::string> folderRefusesFiles(const fs::path& folder) {
     return text + "）";
 }
 
-// Refuses `target` (`old` what stands under its name, or nullptr for
-// nothing) when a save could not replace it, before anything is written: a
-// folder or any other kind of file under its name, a file that may not be
-// written, another user's file in a folder with the sticky bit, a folder that
-// takes no new file.
-void refuseUnreplaceable(const fs::path& target, const struct stat* old) {
+// What a refused file is: a user's own file (a data file, its companion),
+// or an output of a calculation, which the run writes anew.
+enum class Replaced { UsersFile, Output };
+
+// Why a save could not replace `target` (`old` what stands under its name,
+// or nullptr for nothing), or nothing: a folder or any other kind of file
+// under its name, another user's file in a folder with the sticky bit, a
+// file that may not be written, a folder that takes no new file.
+std::optional<std::string> whyUnreplaceable(const fs::path& target, const struct stat* old,
+                                            Replaced kind) {
     const bool replacing = old != nullptr;
     const bool link = replacing && S_ISLNK(old->st_mode);
     // A folder (or a pipe, a device) under the target's name is no file a
     // rename may replace: refused before anything is written, so that a pair
     // saved together never has one file replaced and the other refused.
-    if (replacing && S_ISDIR(old->st_mode)) saveFailed(target, "同じ名前のフォルダがあります");
-    if (replacing && !link && !S_ISREG(old->st_mode)) saveFailed(target, "ファイルではありません");
+    if (replacing && S_ISDIR(old->st_mode)) return "同じ名前のフォルダがあります";
+    if (replacing && !link && !S_ISREG(old->st_mode)) return "ファイルではありません";
     // The temporary file is made in the folder: one that takes none is the
     // folder's fault, whatever the file.
-    if (const auto refused = folderRefusesFiles(folderOf(target))) saveFailed(target, *refused);
-    if (replacing && S_ISREG(old->st_mode)) {
-        // A file that may not be written is not replaced by a save either.
-        const bool writable =
-            ::access(target.c_str(), W_OK) == 0 && (::geteuid() != 0 || (old->st_mode & 0222) != 0);
-        if (!writable) saveFailed(target, "読み取り専用のファイルです");
-    }
+    if (auto refused = folderRefusesFiles(folderOf(target))) return refused;
     // In a folder with the sticky bit only the owner of a file (or link), or
     // of the folder, may replace it, whatever its write permission: the
     // rename would be refused after the other files of the save had been
-    // replaced.
-    if (replacing && othersInStickyFolder(folderOf(target), *old))
-        saveFailed(target, "共有フォルダにある他のユーザーのファイルは置き換えられません");
+    // replaced. Only the owner can help: an output is theirs to delete.
+    if (replacing && othersInStickyFolder(folderOf(target), *old)) {
+        if (kind == Replaced::Output) return askOwnerText(*old);
+        return "このファイルはユーザー " + accountName(old->st_uid) +
+               " のもので、共有フォルダ（スティッキービット付き）にあるため、他のユーザーは置き換"
+               "えられません";
+    }
+    if (replacing && S_ISREG(old->st_mode)) {
+        // A file that may not be written is not replaced by a save either.
+        // Another account's is told as theirs: its owner, not this user, may
+        // make it writable. An output the run writes anew, in a folder where
+        // this user may delete it, may be deleted.
+        const bool writable =
+            ::access(target.c_str(), W_OK) == 0 && (::geteuid() != 0 || (old->st_mode & 0222) != 0);
+        if (!writable && old->st_uid != ::geteuid()) {
+            std::string text = "このファイルはユーザー " + accountName(old->st_uid) +
+                               " のもので、このユーザーには書き込めません";
+            if (kind == Replaced::Output)
+                text += "。計算で新しく書き直すファイルなので、削除してかまいません";
+            return text;
+        }
+        if (!writable) return "読み取り専用のファイルです";
+    }
+    return std::nullopt;
 }
+
+// Refuses `target` as whyUnreplaceable tells, before anything is written.
+void refuseUnreplaceable(const fs::path& target, const struct stat* old) {
+    if (const auto why = whyUnreplaceable(target, old, Replaced::UsersFile))
+        saveFailed(target, *why);
+}
+
+// How many names taken already a new temporary file passes over before it
+// gives up.
+constexpr int kTakenNamesPassed = 1000;
 
 // Writes the whole of `bytes` into a new temporary file beside `target`,
 // with the mode and owner of the existing target, and flushes it to disk
@@ -567,8 +620,17 @@ void writeTemporary(Temporary& t, std::string_view bytes, bool flush = true) {
     struct stat old {};
     const bool replacing = ::lstat(t.target.c_str(), &old) == 0;
     refuseUnreplaceable(t.target, replacing ? &old : nullptr);
-    t.path = temporaryPath(t.target, std::to_string(processId()) + "_" + std::to_string(serial++));
-    const int fd = ::open(t.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    // A name taken already is passed over for the next: a temporary that a
+    // killed write of another account left in a shared folder, when its
+    // process had the number this process has now, is not this write's, and
+    // in a folder with the sticky bit no one but that account may delete it.
+    int fd = -1;
+    for (int passed = 0;; ++passed) {
+        t.path =
+            temporaryPath(t.target, std::to_string(processId()) + "_" + std::to_string(serial++));
+        fd = ::open(t.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST || passed == kTakenNamesPassed) break;
+    }
     if (fd < 0) {
         t.path.clear();  // nothing was created
         saveFailed(t.target,
@@ -606,35 +668,75 @@ void writeTemporary(Temporary& t, std::string_view bytes, bool flush = true) {
     if (rc != 0) saveFailed(t.target, "ファイルを閉じられません");
 }
 
+// Added to a refusal of what would stop a run half way, told before the run
+// deletes or writes anything.
+constexpr std::string_view kNothingChanged = "（作業フォルダの中はまだ何も変えていません）";
+
+// An entry of a folder that the deletion of some patterns would stop at:
+// one this process may not delete (`why`), or a folder under a matching name
+// (no `why`), which the deletion passes over.
+struct Obstacle {
+    std::size_t place = 0;  // the first pattern its name matches
+    std::string name;
+    std::optional<std::string> why;
+    bool operator<(const Obstacle& o) const {
+        return place != o.place ? place < o.place : name < o.name;
+    }
+};
+
+// The obstacles in `folder` to the deletion of `patterns`, in the order
+// deleteMatchingAny would come to them: by the first pattern each matches,
+// then by name.
+std::vector<Obstacle> obstaclesOf(const fs::path& folder, std::span<const std::string> patterns) {
+    WriteBehind::awaitFolder(folder);
+    const std::optional<std::string> folderRefused = folderRefusesFiles(folder);
+    std::vector<Obstacle> found;
+    eachName(folder, [&](int at, const dirent& e) {
+        const auto first =
+            std::find_if(patterns.begin(), patterns.end(),
+                         [&](const std::string& p) { return matchPattern(e.d_name, p); });
+        if (first == patterns.end()) return true;
+        struct stat st {};
+        if (::fstatat(at, e.d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) return true;  // gone
+        const auto place = static_cast<std::size_t>(first - patterns.begin());
+        if (S_ISDIR(st.st_mode))
+            found.push_back({place, e.d_name, std::nullopt});
+        else if (folderRefused)
+            found.push_back({place, e.d_name, folderRefused});
+        else if (othersInStickyFolder(folder, st))
+            found.push_back({place, e.d_name, askOwnerText(st)});
+        return true;
+    });
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+[[noreturn]] void deletionRefused(const fs::path& p, const std::string& why) {
+    throw RuntimeError(ErrorKind::FileError, "ファイル " + p.string() + " を削除できません: " +
+                                                 why + std::string(kNothingChanged));
+}
+
 }  // namespace
+
+void refuseUndeletable(const fs::path& folder, std::span<const std::string> patterns) {
+    // A folder under a matching name is not deleted.
+    for (const Obstacle& o : obstaclesOf(folder, patterns))
+        if (o.why) deletionRefused(folder / o.name, *o.why);
+}
 
 void refuseUnwritableOutputs(const fs::path& folder, std::span<const std::string> deleted,
                              std::span<const std::string> replaced) {
-    WriteBehind::awaitFolder(folder);
-    const auto refuse = [](const fs::path& p, const std::string& why) {
-        throw RuntimeError(ErrorKind::FileError,
-                           "ファイル " + p.string() + " を削除できません: " + why +
-                               "（作業フォルダの中はまだ何も変えていません）");
-    };
-    const std::optional<std::string> folderRefused = folderRefusesFiles(folder);
-    eachName(folder, [&](int at, const dirent& e) {
-        if (std::none_of(deleted.begin(), deleted.end(),
-                         [&](const std::string& p) { return matchPattern(e.d_name, p); }))
-            return true;
-        const fs::path p = folder / e.d_name;
-        struct stat st {};
-        if (::fstatat(at, e.d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) return true;  // gone
-        if (S_ISDIR(st.st_mode)) saveFailed(p, "同じ名前のフォルダがあります");
-        if (folderRefused) refuse(p, *folderRefused);
-        if (othersInStickyFolder(folder, st))
-            refuse(p, "共有フォルダにある他のユーザーのファイルです");
-        return true;
-    });
+    // A folder under an output's name is where the run would write it.
+    for (const Obstacle& o : obstaclesOf(folder, deleted)) {
+        if (o.why) deletionRefused(folder / o.name, *o.why);
+        saveFailed(folder / o.name, "同じ名前のフォルダがあります");
+    }
     for (const std::string& name : replaced) {
         const fs::path p = folder / name;
         struct stat st {};
         const bool there = ::lstat(p.c_str(), &st) == 0;
-        refuseUnreplaceable(p, there ? &st : nullptr);
+        if (const auto why = whyUnreplaceable(p, there ? &st : nullptr, Replaced::Output))
+            saveFailed(p, *why + std::string(kNothingChanged));
     }
 }
 
@@ -849,23 +951,31 @@ void saveAtomically(const fs::path& target, std::string& bytes, Durability durab
 
 namespace {
 
-// A temporary file a write of a file whose name matches one of `patterns`
-// left behind when its process was killed. Only the files a write made: a
-// link or a folder under such a name is no temporary of this system's.
-bool isStaleTemporary(int at, const dirent& e, std::span<const std::string> patterns) {
+// A temporary file of `folder` (`at`, open) that a write of a file whose
+// name matches one of `patterns` left behind when its process was killed,
+// and that this process may delete. Only the files a write made: a link or
+// a folder under such a name is no temporary of this system's. Another
+// account's in a folder with the sticky bit, which only that account may
+// delete, stays: it is no output, and no write of this process takes its
+// name (writeTemporary passes over a name that is taken).
+bool isStaleTemporary(const fs::path& folder, int at, const dirent& e,
+                      std::span<const std::string> patterns) {
     const auto of = staleTemporaryOf(e.d_name);
     if (!of || std::none_of(patterns.begin(), patterns.end(),
                             [&](const std::string& p) { return matchPattern(*of, p); }))
         return false;
     struct stat st {};
-    return ::fstatat(at, e.d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode);
+    return ::fstatat(at, e.d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
+           !othersInStickyFolder(folder, st);
 }
 
 }  // namespace
 
 int deleteStaleTemporaries(const fs::path& folder, std::span<const std::string> patterns) {
     WriteBehind::awaitFolder(folder);
-    const auto stale = [&](int at, const dirent& e) { return isStaleTemporary(at, e, patterns); };
+    const auto stale = [&](int at, const dirent& e) {
+        return isStaleTemporary(folder, at, e, patterns);
+    };
     return deleteListed(folder, namesMatching(folder, "*", stale));
 }
 
@@ -880,7 +990,7 @@ int deleteMatchingAny(const fs::path& folder, std::span<const std::string> patte
         for (std::size_t i = 0; i < patterns.size(); ++i)
             if (matchPattern(e.d_name, patterns[i]))
                 return isNoFolder(at, e) ? static_cast<int>(i) : -1;
-        return isStaleTemporary(at, e, temporariesOf) ? temporaries : -1;
+        return isStaleTemporary(folder, at, e, temporariesOf) ? temporaries : -1;
     };
     return deleteListed(folder, namesByPlace(folder, place));
 }

@@ -71,9 +71,11 @@ int deleteListed(const std::filesystem::path& folder, std::span<const std::strin
 // Deletes the temporary files "<name>.tmp<pid>_<n>" in `folder` that writes
 // of files whose names match one of `patterns` left behind when their
 // process was killed (its number no longer runs); those of a process that
-// runs and any link or folder under such a name stay. The folder is read
-// once. Returns how many were deleted; one that cannot be deleted is
-// RuntimeError(FileError), as deleteListed.
+// runs and any link or folder under such a name stay, and so does another
+// account's in a folder with the sticky bit, which this process may not
+// delete: it is no output, and the writes of this process never take its
+// name. The folder is read once. Returns how many were deleted; one that
+// cannot be deleted is RuntimeError(FileError), as deleteListed.
 int deleteStaleTemporaries(const std::filesystem::path& folder,
                            std::span<const std::string> patterns);
 
@@ -87,14 +89,27 @@ int deleteStaleTemporaries(const std::filesystem::path& folder,
 int deleteMatchingAny(const std::filesystem::path& folder, std::span<const std::string> patterns,
                       std::span<const std::string> temporariesOf = {});
 
+// Refuses, before anything is deleted in `folder`, what deleteMatchingAny
+// of `patterns` would stop at half way: an entry (a folder aside) whose
+// name matches one of them that this process may not delete, as another
+// account's in a folder with the sticky bit, or any in a folder that takes
+// no change. RuntimeError(FileError) naming the first such file, and for
+// another account's file its owner and that the owner is the one to ask.
+void refuseUndeletable(const std::filesystem::path& folder, std::span<const std::string> patterns);
+
 // Refuses, before a run deletes or writes anything in `folder`, what would
 // stop it half way: an entry whose name matches one of `deleted` (the
 // patterns the run deletes as deleteMatchingAny does) that the process may
-// not delete, or a folder under such a name (where an output of the run
-// would go); a file of `replaced` (names the run writes over without
-// deleting them first) that a save could not replace (as saveTogether
-// refuses one); a folder that takes no new file. RuntimeError(FileError)
-// naming the first such file (or the folder) and why.
+// not delete (as refuseUndeletable refuses it), or a folder under such a
+// name (where an output of the run would go); a file of `replaced` (names
+// the run writes over without deleting them first) that a save could not
+// replace (as saveTogether refuses one); a folder that takes no new file.
+// RuntimeError(FileError) naming the first such file (or the folder) and
+// why; another account's file with its owner and what the engineer can do
+// (in a folder with the sticky bit ask that owner; elsewhere the file, which
+// the run would write anew, may be deleted). The temporary files of killed
+// writes are not refused: deleteMatchingAny leaves alone those it may not
+// delete.
 void refuseUnwritableOutputs(const std::filesystem::path& folder,
                              std::span<const std::string> deleted,
                              std::span<const std::string> replaced);
@@ -104,6 +119,16 @@ void refuseUnwritableOutputs(const std::filesystem::path& folder,
 // sticky bit (a shared folder, as /tmp is) and neither the file nor the
 // folder is this user's. Never for the superuser.
 bool othersInStickyFolder(const std::filesystem::path& folder, const struct stat& st);
+
+// The name of the account `uid`, or its number where the system knows no
+// name.
+std::string accountName(uid_t uid);
+
+// What the engineer is told of another account's file `st` that stands in
+// the way in a folder with the sticky bit, where only its owner may remove
+// it: whose it is, that no other account may remove it, and to ask its
+// owner (`when` going before the request: "他の計算が実行中でなければ、").
+std::string askOwnerText(const struct stat& st, std::string_view when = {});
 
 // The file in `folder` whose name equals `name` apart from letter case, or
 // nothing. An exact match is preferred when several differ only in case.

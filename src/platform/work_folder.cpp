@@ -1,7 +1,6 @@
 #include "platform/work_folder.h"
 
 #include <fcntl.h>
-#include <pwd.h>
 #include <stdlib.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -87,28 +86,15 @@ WorkFolderLock& WorkFolderLock::operator=(WorkFolderLock&& o) noexcept {
 
 namespace {
 
-// The name of the user `uid`, or its number where the system knows no name.
-std::string userName(uid_t uid) {
-    struct passwd entry {};
-    struct passwd* found = nullptr;
-    char buffer[1024];
-    if (::getpwuid_r(uid, &entry, buffer, sizeof buffer, &found) == 0 && found && found->pw_name)
-        return found->pw_name;
-    return std::to_string(uid);
-}
-
 // What the engineer can do about the lock file `st` of a folder stands in
 // the way: remove it while no calculation runs. In a folder with the sticky
 // bit (a shared folder, as /tmp is) only the file's owner (or the folder's)
 // may remove another user's file: the engineer asks that owner.
 std::string lockFileRemedy(const fs::path& folder, const struct stat& st) {
     if (othersInStickyFolder(folder, st))
-        return "。このファイルはユーザー " + userName(st.st_uid) +
-               " のもので、共有フォルダ（スティッキービット付き）にあるため、他のユーザーは削除で"
-               "きません。他の計算が実行中でなければ、" +
-               userName(st.st_uid) + " に削除を依頼してください";
+        return "。" + askOwnerText(st, "他の計算が実行中でなければ、");
     std::string owner;
-    if (st.st_uid != ::geteuid()) owner = "（ユーザー " + userName(st.st_uid) + " のファイル）";
+    if (st.st_uid != ::geteuid()) owner = "（ユーザー " + accountName(st.st_uid) + " のファイル）";
     return owner + "。他の計算が実行中でなければ、このファイルは削除してかまいません";
 }
 

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <set>
 #include <string>
@@ -130,25 +131,28 @@ TEST(CalcDriverLock, AWorkFolderTakenBackBeforeItIsHeldIsMadeAgain) {
     EXPECT_FALSE(fs::exists(out / kWorkFolderLockName));
 }
 
+// A prompt that notes, as each box is asked, whether another calculation
+// could take the work folder `folder` then.
+class Probing : public ScriptedPrompt {
+  public:
+    explicit Probing(fs::path folder) : folder_(std::move(folder)) {}
+    std::vector<std::string> seen;  // title first line | free or in use
+    PromptAnswer ask(const PromptRequest& r) override {
+        WorkFolderLock another;
+        seen.push_back(r.title + " " + r.text.substr(0, r.text.find('\r')) +
+                       (another.take(folder_) ? " | free" : " | in use"));
+        return ScriptedPrompt::ask(r);
+    }
+
+  private:
+    fs::path folder_;
+};
+
 // The boxes that end a run wait for the engineer with the work folder free:
 // a calculation started meanwhile (zuv-calc, the settlement program) runs,
 // where it used to be told the folder was in use by another calculation. The
 // files of the run are whole on the disk by then.
 TEST(CalcDriverLock, TheWorkFolderIsFreeWhileTheClosingBoxWaits) {
-    class Probing : public ScriptedPrompt {
-      public:
-        explicit Probing(fs::path folder) : folder_(std::move(folder)) {}
-        std::vector<std::string> seen;  // title | free or in use
-        PromptAnswer ask(const PromptRequest& r) override {
-            WorkFolderLock another;
-            seen.push_back(r.title + " " + r.text.substr(0, r.text.find('\r')) +
-                           (another.take(folder_) ? " | free" : " | in use"));
-            return ScriptedPrompt::ask(r);
-        }
-
-      private:
-        fs::path folder_;
-    };
     {
         SCOPED_TRACE("a run that completes");
         zuv::test::TempDir dir;
@@ -188,6 +192,75 @@ TEST(CalcDriverLock, TheWorkFolderIsFreeWhileTheClosingBoxWaits) {
     }
 }
 
+// However a run ends, every box that ends it waits for the engineer with the
+// work folder free, and the folder is free once the run has returned (but
+// after the first pass of the rule-based arrangement, which keeps it for the
+// second): the closing boxes go through one step that lets the folder go
+// first, where each used to let it go by hand. The box of an error of the
+// rules between the two passes was shown with the folder still held, and a
+// run whose member design was declined returned holding the command's lock.
+// The last box of that run is the member design's own question, asked while
+// the run still holds the folder (Yes would go on).
+TEST(CalcDriverLock, EveryWayARunEndsLeavesTheWorkFolderFree) {
+    struct Case {
+        const char* what;
+        const char* sample;
+        std::function<void(data::DesignData&, const fs::path&)> edit;
+        const char* lastBox;  // in its title and text, or "" when asked while held
+        bool rules = false;   // the rule-based command, its rules failing
+    };
+    const Case cases[] = {
+        {"a file the run cannot replace", "breakwater_h11.zuv",
+         [](data::DesignData&, const fs::path& dir) { fs::create_directory(dir / "Pattern.csv"); },
+         "計算中止 ファイル "},
+        {"an effective depth too thin", "breakwater_h11.zuv",
+         [](data::DesignData& d, const fs::path&) { d.HekiAtsu.Zenpeki = 0.08; },
+         "有効厚が足りません！"},
+        {"a fatigue table without its largest wave", "breakwater.zuv",
+         [](data::DesignData& d, const fs::path&) {
+             for (int r = 1; r <= 15; ++r) data::DeleteWaveRank(d.NamiHirou(0), r);
+         },
+         "入力項目チェック 入力データエラー\r疲労限界の「最大波高」タブに波高ランクがありません"},
+        {"the member design declined", "breakwater_h11.zuv",
+         [](data::DesignData& d, const fs::path&) { d.KihonJouken.KyoyouOuryoku(2) = 0.01; }, ""},
+        {"an error of the rules between the passes", "breakwater_h11.zuv",
+         [](data::DesignData&, const fs::path&) {}, "計算中止 ルール付加の配筋中にエラー発生",
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        zuv::test::TempDir dir;
+        auto d = zuv::test::openSample(c.sample, dir.path());
+        c.edit(*d, dir.path());
+        CalcFrontEnd frontEnd;
+        Probing prompt(dir.path());
+        // Yes to the confirmation, No to the member design's first question.
+        prompt.push(PromptAnswer::Yes);
+        prompt.push(PromptAnswer::No);
+        WorkFolderLock lock;  // the command's
+        if (c.rules) {
+            std::vector<CalcResult> runs;
+            rules::RunRuleHaikinCalculation(
+                *d, frontEnd, prompt, kClock, runs, [](int) -> rules::RuleHaikinResult {
+                    throw RuntimeError(ErrorKind::DivisionByZero, "0 で除算");
+                });
+        } else {
+            const CalcResult r =
+                RunCalculation(*d, CalcKind::Automatic, frontEnd, prompt, kClock, lock);
+            EXPECT_NE(r.status, CalcStatus::Calculated) << r.message;
+        }
+        ASSERT_FALSE(prompt.seen.empty());
+        if (*c.lastBox) {
+            const PromptRequest& box = prompt.asked.back();
+            EXPECT_NE((box.title + " " + box.text).find(c.lastBox), std::string::npos) << box.text;
+            EXPECT_TRUE(prompt.seen.back().ends_with(" | free")) << prompt.seen.back();
+        }
+        EXPECT_FALSE(lock.holds(dir.path()));
+        WorkFolderLock after;
+        EXPECT_TRUE(after.take(dir.path()));
+    }
+}
+
 // A file of the run that it can neither delete nor replace stops the run
 // before it deletes anything, naming the file: the earlier reports stay and
 // nothing of this run is written. In a folder written by another account
@@ -205,16 +278,24 @@ TEST(CalcDriverLock, AFileTheRunCannotReplaceStopsItBeforeAnythingIsDeleted) {
         const char* folderUnder;  // a folder under this name, or nullptr
         const char* named;        // the file the message names
         const char* why;
+        const char* readOnly = nullptr;  // a file made read-only, or nullptr
     };
+    // Another account's file is told as theirs, with its owner (the
+    // superuser's files are root's), not as a read-only file, which only its
+    // owner could make writable; the engineer's own read-only file is.
     const Case cases[] = {
         {"a folder under the name Pattern.csv", fs::perms(0755), false, "Pattern.csv",
          "Pattern.csv", "同じ名前のフォルダがあります"},
         {"a folder under the name K2.pdt", fs::perms(0755), false, "K2.pdt", "K2.pdt",
          "同じ名前のフォルダがあります"},
         {"another account's files in a shared folder", fs::perms(0777), true, nullptr,
-         "Pattern.csv", "読み取り専用のファイルです"},
+         "Pattern.csv", "このファイルはユーザー root のもので、このユーザーには書き込めません"},
         {"another account's files in a sticky folder", fs::perms(01777), true, nullptr,
-         "ChkSheet.pdt", "共有フォルダにある他のユーザーのファイルです"},
+         "ChkSheet.pdt",
+         "このファイルはユーザー root のもので、共有フォルダ（スティッキービット付き）にあるため、"
+         "他のユーザーは削除できません。root に削除を依頼してください"},
+        {"the engineer's own read-only MoTei.csv", fs::perms(0755), false, nullptr, "MoTei.csv",
+         "読み取り専用のファイルです", "MoTei.csv"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -232,6 +313,7 @@ TEST(CalcDriverLock, AFileTheRunCannotReplaceStopsItBeforeAnythingIsDeleted) {
             fs::create_directory(dir / c.folderUnder);
         }
         for (const std::string& f : earlier) zuv::test::writeBytes(dir / f, "the earlier run");
+        if (c.readOnly) fs::permissions(dir / c.readOnly, fs::perms(0444));
         auto d = zuv::test::openSample("breakwater_h11.zuv", dir.path());
         const auto run = [&] {
             CalcFrontEnd frontEnd;
@@ -247,6 +329,9 @@ TEST(CalcDriverLock, AFileTheRunCannotReplaceStopsItBeforeAnythingIsDeleted) {
         EXPECT_EQ(said.substr(0, said.find('\n')), "failed") << said;
         EXPECT_NE(said.find("ファイル " + named), std::string::npos) << said;
         EXPECT_NE(said.find(c.why), std::string::npos) << said;
+        if (c.otherUser) {
+            EXPECT_EQ(said.find("読み取り専用のファイルです"), std::string::npos) << said;
+        }
         // Nothing written, the 計算中止 box the last.
         EXPECT_NE(said.find("\n0\n計算中止"), std::string::npos) << said;
         // Every file of the earlier run as it was, and nothing else there.

@@ -4,14 +4,19 @@
 // holds a mixture of two runs.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/work_folder.h"
+#include "support/other_user.h"
 #include "support/program_run.h"
 #include "support/temp_dir.h"
 
@@ -19,6 +24,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
+using ::testing::Not;
 using zuv::test::fileBytes;
 using zuv::test::ProgramRun;
 using zuv::test::quoted;
@@ -128,6 +134,179 @@ TEST(ZuvCalcFolders, TwoRunsStartedTogetherNeverMixTheirOutputs) {
         EXPECT_EQ(found, alone[whose]) << "check files of neither run alone";
         EXPECT_EQ(nameSetIn(out), aloneNames[whose]);
         EXPECT_EQ(status[whose], 0) << "the folder holds the files of a refused run";
+    }
+}
+
+// Every file of a folder, by name, with its bytes.
+std::map<std::string, std::string> filesIn(const fs::path& folder) {
+    std::map<std::string, std::string> out;
+    for (const auto& e : fs::directory_iterator(folder))
+        out[e.path().filename().string()] = fileBytes(e.path());
+    return out;
+}
+
+// zuv-calc of the quay wall sample into `out`, run by the other account.
+zuv::test::OtherUserRun quayWallByOtherUser(const fs::path& out,
+                                            const std::function<void()>& beforeAsSuperuser = {}) {
+    const std::vector<std::string> argv = {std::string(ZUV_PROGRAM_DIR) + "/zuv-calc", "--out",
+                                           out.string(),
+                                           (fs::path(ZUV_SAMPLE_DIR) / "quay_wall.zuv").string()};
+    return *zuv::test::runByOtherUser(argv, beforeAsSuperuser);
+}
+
+// A folder shared by two accounts, with the sticky bit (as /tmp is). The
+// engineer (the other account) has calculated the quay wall there: 146
+// files. A colleague (this process, the superuser) has left temporary files
+// that only the colleague may delete there: of a write their killed run left
+// unfinished, or, worse, under the very names this run's writes take (the
+// colleague's killed process had the number this run now has). The run used
+// to delete 143 of the engineer's reports and then stop at the colleague's
+// temporary, "を削除できません（Operation not permitted）", and so every later
+// run; under the names of its own writes it stopped "（File exists）" at its
+// first report. The temporaries are no outputs: the run leaves them where
+// they are and writes every report anew.
+TEST(ZuvCalcFolders, AnotherAccountsTemporariesInASharedFolderCostNoReport) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
+    zuv::test::TempDir tmp;
+    struct Case {
+        const char* what;
+        // The colleague's temporaries: left before the run, or, named by the
+        // number of the run's process, as it starts.
+        std::function<std::vector<std::string>()> leftBefore;
+        std::function<std::vector<std::string>(pid_t)> underTheRunsNames;
+    };
+    const std::string ended = std::to_string(zuv::test::endedProcess());
+    const Case cases[] = {
+        {"a temporary of a killed write",
+         [&] {
+             return std::vector<std::string>{"K1.pdt.tmp" + ended + "_0",
+                                             "Pattern.csv.tmp" + ended + "_3"};
+         },
+         {}},
+        {"temporaries under the names this run's writes take",
+         {},
+         [](pid_t run) {
+             std::vector<std::string> names;
+             for (const char* output : {"ChkSheet.pdt", "K1.pdt"})
+                 for (int n = 0; n < 4; ++n)
+                     names.push_back(std::string(output) + ".tmp" + std::to_string(run) + "_" +
+                                     std::to_string(n));
+             return names;
+         }},
+    };
+    int round = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path out = tmp / ("shared" + std::to_string(round++));
+        fs::create_directory(out);
+        fs::permissions(out, fs::perms(01777));
+        const zuv::test::OtherUserRun first = quayWallByOtherUser(out);
+        ASSERT_EQ(first.status, 0) << first.err;
+        const std::map<std::string, std::string> reports = checkFiles(out);
+        const std::set<std::string> names = nameSetIn(out);
+        ASSERT_EQ(names.size(), 146u);
+
+        const std::string colleagues = "the colleague's unfinished write";
+        std::vector<std::string> left;
+        if (c.leftBefore) left = c.leftBefore();
+        for (const std::string& name : left) zuv::test::writeBytes(out / name, colleagues);
+        std::vector<std::string> underNames;
+        const zuv::test::OtherUserRun again = quayWallByOtherUser(out, [&] {
+            if (c.underTheRunsNames)
+                for (const std::string& name : c.underTheRunsNames(::getpid()))
+                    zuv::test::writeBytes(out / name, colleagues);
+        });
+        if (c.underTheRunsNames) {
+            // The run's own process made them: they are named by its number.
+            for (const auto& e : fs::directory_iterator(out))
+                if (e.path().filename().string().find(".tmp") != std::string::npos)
+                    underNames.push_back(e.path().filename().string());
+            EXPECT_EQ(underNames.size(), 8u);
+        }
+        left.insert(left.end(), underNames.begin(), underNames.end());
+
+        EXPECT_EQ(again.status, 0) << again.err;
+        EXPECT_EQ(again.err, "");
+        // Every report of the engineer there, written anew as the first run
+        // wrote it, and the colleague's files as they were.
+        std::set<std::string> expected = names;
+        expected.insert(left.begin(), left.end());
+        EXPECT_EQ(nameSetIn(out), expected);
+        EXPECT_TRUE(checkFiles(out) == reports) << "check files not those of the first run";
+        for (const std::string& name : left) {
+            EXPECT_EQ(fileBytes(out / name), colleagues) << name;
+            struct stat st {};
+            EXPECT_EQ(::lstat((out / name).c_str(), &st), 0);
+            EXPECT_EQ(st.st_uid, 0u) << name;
+        }
+    }
+}
+
+// A file of a colleague (this process, the superuser) that the engineer's
+// run (the other account) would delete or replace and may not: the run stops
+// before it deletes anything, naming the file, whose it is and what can be
+// done, on standard error. In a folder with the sticky bit only the
+// colleague may delete it: a report of theirs, or the settlement report that
+// zuv-calc deletes with the earlier data. In a plain folder writable by all,
+// the colleague's Pattern.csv, which the run writes anew, is theirs and not
+// writable to the engineer: told as such, not as "読み取り専用のファイルです"
+// (which the engineer cannot change), and that it may be deleted.
+TEST(ZuvCalcFolders, AColleaguesFileTheRunMayNotDeleteStopsItBeforeItDeletesAny) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
+    zuv::test::TempDir tmp;
+    struct Case {
+        const char* what;
+        fs::perms folderMode;
+        const char* colleagues;  // the file of the colleague's
+        const char* cannot;      // what the run cannot do with it
+        std::vector<std::string> told;
+    };
+    const Case cases[] = {
+        {"a report in a sticky folder",
+         fs::perms(01777),
+         "K9.pdt",
+         "を削除できません: ",
+         {"このファイルはユーザー root のもので、共有フォルダ（スティッキービット付き）にあるため、"
+          "他のユーザーは削除できません。root に削除を依頼してください"}},
+        {"the settlement report in a sticky folder",
+         fs::perms(01777),
+         "FT.pdt",
+         "を削除できません: ",
+         {"このファイルはユーザー root のもの", "root に削除を依頼してください"}},
+        {"Pattern.csv in a folder writable by all",
+         fs::perms(0777),
+         "Pattern.csv",
+         "に書き込めません: ",
+         {"このファイルはユーザー root のもので、このユーザーには書き込めません",
+          "削除してかまいません"}},
+    };
+    int round = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path out = tmp / ("shared" + std::to_string(round++));
+        fs::create_directory(out);
+        fs::permissions(out, c.folderMode);
+        ASSERT_EQ(quayWallByOtherUser(out).status, 0);
+        const fs::path file = out / c.colleagues;
+        fs::remove(file);
+        zuv::test::writeBytes(file, "the colleague's");
+        fs::permissions(file, fs::perms(0644));
+        const std::map<std::string, std::string> before = filesIn(out);
+
+        const zuv::test::OtherUserRun r = quayWallByOtherUser(out);
+        EXPECT_EQ(r.status, 1) << r.err;
+        EXPECT_THAT(r.err, HasSubstr("! [計算中止] ファイル " + file.string() + " " + c.cannot));
+        for (const std::string& t : c.told) EXPECT_THAT(r.err, HasSubstr(t));
+        EXPECT_THAT(r.err, HasSubstr("（作業フォルダの中はまだ何も変えていません）"));
+        EXPECT_THAT(r.err, Not(HasSubstr("読み取り専用のファイルです")));
+        EXPECT_THAT(r.out, Not(HasSubstr("deleted ")));
+        // Every file as it was.
+        const std::map<std::string, std::string> after = filesIn(out);
+        EXPECT_EQ(after.size(), before.size());
+        for (const auto& [name, bytes] : before) {
+            const auto found = after.find(name);
+            EXPECT_TRUE(found != after.end() && found->second == bytes) << name << " changed";
+        }
     }
 }
 

@@ -5,10 +5,14 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <optional>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "platform/runtime_error.h"
+#include "support/other_user.h"
 #include "support/temp_dir.h"
 
 namespace zuv {
@@ -117,14 +121,6 @@ TEST(DeleteListed, AnEntryThatCannotBeDeletedIsToldWithItsReason) {
     EXPECT_TRUE(fs::exists(dir / "K1.pdt" / "inside"));
 }
 
-// The pid of a process that has ended.
-pid_t endedProcess() {
-    const pid_t p = ::fork();
-    if (p == 0) ::_exit(0);
-    ::waitpid(p, nullptr, 0);
-    return p;
-}
-
 // What a folder holds, by name, and what stands under each name: "file",
 // "folder" or "link".
 std::set<std::string> entriesOf(const fs::path& folder) {
@@ -148,7 +144,7 @@ TEST(DeleteMatchingAny, DeletesWhatThePatternsOneByOneDelete) {
         "ChkG4.csv", "ChkK4.csv"};
     std::vector<std::string> temporariesOf = patterns;
     for (const char* n : {"Pattern.csv", "MoSoku.csv", "MoTei.csv"}) temporariesOf.emplace_back(n);
-    const std::string ended = std::to_string(endedProcess());
+    const std::string ended = std::to_string(test::endedProcess());
 
     TempDir elsewhere;  // what the links lead to
     writeBytes(elsewhere / "kept.txt", "kept");
@@ -193,6 +189,101 @@ TEST(DeleteMatchingAny, DeletesWhatThePatternsOneByOneDelete) {
     EXPECT_EQ(entriesOf(oneByOne.path()), entriesOf(once.path()));
 
     EXPECT_EQ(deleteMatchingAny(once / "missing", patterns, temporariesOf), 0);
+}
+
+// A folder writable by all where a colleague (the superuser) left the
+// temporary file of a write their killed run left unfinished, and the
+// engineer (the other account) an output and a temporary of their own. The
+// engineer's deletion of the outputs and of the temporaries of killed writes
+// deletes what it may. In a folder with the sticky bit the colleague's
+// temporary is not the engineer's to delete: it stays, and the deletion goes
+// on. It used to stop there, "Operation not permitted", after the outputs
+// before it were gone. Without the sticky bit the engineer may delete it,
+// and does.
+TEST(DeleteMatchingAny, AColleaguesTemporaryInAStickyFolderStaysAndTheRestGoes) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
+    const std::string ended = std::to_string(test::endedProcess());
+    const std::string colleagues = "K1.pdt.tmp" + ended + "_0";
+    const std::string engineers = "K3.pdt.tmp" + ended + "_1";
+    struct Case {
+        fs::perms folderMode;
+        int deleted;
+        std::vector<std::string> left;
+    };
+    for (const Case& c : {Case{fs::perms(01777), 2, {colleagues}}, Case{fs::perms(0777), 3, {}}}) {
+        SCOPED_TRACE(static_cast<int>(c.folderMode));
+        TempDir dir;
+        fs::permissions(dir.path(), c.folderMode);
+        writeBytes(dir / colleagues, "the colleague's");
+        for (const std::string& name : {std::string("K2.pdt"), engineers}) {
+            writeBytes(dir / name, "the engineer's");
+            ASSERT_EQ(::chown((dir / name).c_str(), test::kOtherUser, test::kOtherUser), 0);
+        }
+        const std::string said = *test::saidByOtherUser([&] {
+            const std::string patterns[] = {"K*.PDT"};
+            refuseUndeletable(dir.path(), patterns);
+            return std::to_string(deleteMatchingAny(dir.path(), patterns, patterns));
+        });
+        EXPECT_EQ(said, std::to_string(c.deleted));
+        std::vector<std::string> left;
+        for (const auto& e : fs::directory_iterator(dir.path()))
+            left.push_back(e.path().filename().string());
+        EXPECT_EQ(left, c.left);
+        if (!c.left.empty()) { EXPECT_EQ(test::fileBytes(dir / colleagues), "the colleague's"); }
+    }
+}
+
+// What deleteMatchingAny of the reports would stop at, refused before any is
+// deleted, as the engineer (the other account) is told it: a report of a
+// colleague (the superuser) in a folder with the sticky bit, named with its
+// owner and whom to ask; any report in a folder the engineer may not change,
+// named with the folder. A folder under a report's name is not deleted, so
+// not refused, and neither is anything in a plain folder writable by all.
+TEST(RefuseUndeletable, WhatTheDeletionWouldStopAtIsToldBeforeAnyIsDeleted) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
+    struct Case {
+        const char* what;
+        fs::perms folderMode;
+        std::vector<std::string> told;  // empty: not refused
+    };
+    const Case cases[] = {
+        {"sticky",
+         fs::perms(01777),
+         {"ファイル WORK/K2.pdt を削除できません: このファイルはユーザー root "
+          "のもので、共有フォルダ"
+          "（スティッキービット付き）にあるため、他のユーザーは削除できません。root に削除を依頼"
+          "してください（作業フォルダの中はまだ何も変えていません）"}},
+        {"writable by all", fs::perms(0777), {}},
+        {"the colleague's folder",
+         fs::perms(0755),
+         {"ファイル WORK/K1.pdt を削除できません: フォルダ WORK に書き込めません（",
+          std::strerror(EACCES)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        fs::permissions(dir.path(), c.folderMode);
+        for (const char* name : {"K1.pdt", "K3.PZK"}) {
+            writeBytes(dir / name, "the engineer's");
+            ASSERT_EQ(::chown((dir / name).c_str(), test::kOtherUser, test::kOtherUser), 0);
+        }
+        writeBytes(dir / "K2.pdt", "the colleague's");
+        fs::create_directory(dir / "K9.PDT");
+        const std::string said = *test::saidByOtherUser([&] {
+            const std::string patterns[] = {"*.PDT", "*.PZK"};
+            try {
+                refuseUndeletable(dir.path(), patterns);
+                return std::string();
+            } catch (const RuntimeError& e) { return std::string(e.what()); }
+        });
+        std::string told = said;
+        for (std::size_t at; (at = told.find(dir.path().string())) != std::string::npos;)
+            told.replace(at, dir.path().string().size(), "WORK");
+        if (c.told.empty()) { EXPECT_EQ(told, ""); }
+        for (const std::string& t : c.told) EXPECT_NE(told.find(t), std::string::npos) << told;
+        EXPECT_EQ(test::fileBytes(dir / "K1.pdt"), "the engineer's");
+        EXPECT_EQ(test::fileBytes(dir / "K2.pdt"), "the colleague's");
+    }
 }
 
 TEST(Companion, FoundWhateverTheCase) {

@@ -9,10 +9,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <exception>
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace zuv::test {
 
@@ -58,6 +61,62 @@ inline std::optional<std::string> saidByOtherUser(
     ::close(out[0]);
     ::waitpid(child, nullptr, 0);
     return said;
+}
+
+// The number of a process that has ended: the process of a killed write,
+// whose temporary file stays behind.
+inline pid_t endedProcess() {
+    const pid_t p = ::fork();
+    if (p == 0) ::_exit(0);
+    ::waitpid(p, nullptr, 0);
+    return p;
+}
+
+// What a program run by another user did: its exit status (-1 when it did
+// not end by itself) and what it printed on each of its two outputs.
+struct OtherUserRun {
+    int status = -1;
+    std::string out, err;
+};
+
+// Runs the program `argv` (its path first) as the user kOtherUser with the
+// environment of this process. The process first runs `beforeAsSuperuser`,
+// when given, as the superuser: it is the program's own process (the
+// program replaces it under the same number), so files it leaves there can
+// be named by that number, getpid(). Nothing when this process cannot act as
+// another user.
+inline std::optional<OtherUserRun> runByOtherUser(
+    const std::vector<std::string>& argv, const std::function<void()>& beforeAsSuperuser = {}) {
+    if (::geteuid() != 0 || argv.empty()) return std::nullopt;
+    // The two outputs go to files of their own: a pipe of each would have to
+    // be read in turn while the program writes both.
+    std::FILE* out = std::tmpfile();
+    std::FILE* err = std::tmpfile();
+    if (!out || !err) return std::nullopt;
+    const pid_t child = ::fork();
+    if (child < 0) return std::nullopt;
+    if (child == 0) {
+        if (beforeAsSuperuser) beforeAsSuperuser();
+        std::vector<char*> args;
+        for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+        args.push_back(nullptr);
+        if (::dup2(::fileno(out), 1) < 0 || ::dup2(::fileno(err), 2) < 0 ||
+            ::setgroups(0, nullptr) != 0 || ::setgid(kOtherUser) != 0 || ::setuid(kOtherUser) != 0)
+            ::_exit(126);
+        ::execv(args[0], args.data());
+        ::_exit(127);
+    }
+    int wstatus = 0;
+    ::waitpid(child, &wstatus, 0);
+    OtherUserRun r;
+    r.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
+    for (auto [file, text] : {std::pair{out, &r.out}, std::pair{err, &r.err}}) {
+        std::rewind(file);
+        char buf[4096];
+        for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, file)) > 0;) text->append(buf, n);
+        std::fclose(file);
+    }
+    return r;
 }
 
 }  // namespace zuv::test

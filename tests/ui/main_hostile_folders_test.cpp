@@ -3,7 +3,10 @@
 // a companion file that is a folder, and a work folder another calculation
 // holds.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <QApplication>
+#include <QMessageBox>
 
 #include <algorithm>
 #include <filesystem>
@@ -13,6 +16,8 @@
 
 #include "main_window_fixture.h"
 #include "platform/work_folder.h"
+#include "support/other_user.h"
+#include "ui/platform/qt_prompt.h"
 
 namespace zuv::ui::main::test {
 namespace {
@@ -280,6 +285,60 @@ TEST_F(MainWindowTest, ALinkUnderTheLockNameLeavesTheStartDeletingEarlierReports
         EXPECT_EQ(a.text.find(kWorkFolderLockName), std::string::npos) << a.text;
     EXPECT_TRUE(fs::is_symlink(fs::symlink_status(work / kWorkFolderLockName)));
     EXPECT_EQ(zuv::test::fileBytes(outside), "kept");
+}
+
+// The window of an engineer (the other account) whose work folder is shared
+// with a colleague (the superuser) and has the sticky bit, as /tmp has. New
+// data deletes the reports and figures of earlier data, and among them is a
+// report of the colleague's, which only the colleague may delete: none is
+// deleted, and the engineer is told which file stands in the way, whose it
+// is and to ask its owner. New data used to delete the engineer's reports
+// before it, then stop at the colleague's, "Operation not permitted",
+// leaving half a set.
+TEST_F(MainWindowTest, NewDataInASharedFolderDeletesNoReportWhenOneIsAColleagues) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
+    ASSERT_TRUE(start());
+    fs::permissions(work, fs::perms(01777));
+    const std::vector<std::string> engineers = {"ChkSheet.pdt", "K1.pdt", "KM1.pzk"};
+    for (const std::string& f : engineers) {
+        zuv::test::writeBytes(work / f, "the engineer's\r\n");
+        ASSERT_EQ(::chown((work / f).c_str(), zuv::test::kOtherUser, zuv::test::kOtherUser), 0);
+    }
+    zuv::test::writeBytes(work / "K2.pdt", "the colleague's\r\n");
+    const std::size_t asked = prompt.asked.size();
+    {
+        // The window acts as the engineer while the command runs.
+        struct AsEngineer {
+            const bool changed = ::seteuid(zuv::test::kOtherUser) == 0;
+            ~AsEngineer() {
+                if (changed) { EXPECT_EQ(::seteuid(0), 0); }
+            }
+        } engineer;
+        ASSERT_TRUE(engineer.changed);
+        window->menuItem("new_data")->trigger();
+    }
+    const auto texts = textsFrom(asked);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(prompt.asked.back().icon, PromptIcon::Exclamation);
+    EXPECT_EQ(texts[0], "ファイル " + (work / "K2.pdt").string() +
+                            " を削除できません: このファイルはユーザー root のもので、共有フォルダ"
+                            "（スティッキービット付き）にあるため、他のユーザーは削除できません。"
+                            "root に削除を依頼してください（作業フォルダの中はまだ何も変えていませ"
+                            "ん）");
+    for (const std::string& f : engineers)
+        EXPECT_EQ(zuv::test::fileBytes(work / f), "the engineer's\r\n") << f;
+    EXPECT_EQ(zuv::test::fileBytes(work / "K2.pdt"), "the colleague's\r\n");
+    // The window took the folder only to delete: it is free again.
+    WorkFolderLock after;
+    EXPECT_TRUE(after.take(work));
+    if (const QByteArray dir = qgetenv("ZUV_SCREENSHOT_DIR"); !dir.isEmpty()) {
+        // The message as the engineer's box shows it.
+        const auto shown =
+            QtPrompt(QString::fromUtf8(kAppTitle), window.get()).makeBox(prompt.asked.back());
+        shown->show();
+        QApplication::processEvents();
+        shown->grab().save(QString::fromUtf8(dir) + "/colleagues_report_refused.png");
+    }
 }
 
 }  // namespace

@@ -423,7 +423,7 @@ RuleHaikinCommandResult RunRuleHaikinCalculation(DesignData& d, CalcFrontEnd& fr
 }
 
 RuleHaikinCommandResult RunRuleHaikinCommandCaught(
-    DesignData& d, CalcFrontEnd& frontEnd, Prompt& prompt,
+    DesignData& d, CalcFrontEnd& frontEnd, Prompt& prompt, WorkFolderLock& lock,
     const std::function<bool(CalcKind)>& calculate,
     const std::function<RuleHaikinResult(int)>& rule) {
     int ruling = 0;  // the location whose rules are being applied
@@ -444,7 +444,8 @@ RuleHaikinCommandResult RunRuleHaikinCommandCaught(
         RuleHaikinCommandResult out;
         out.rulesFailed = true;
         out.message = ruling != 0 ? ruleErrorText(ruling, e.what()) : std::string(e.what());
-        prompt.message(PromptIcon::Critical, "計算中止", out.message);
+        // The command writes no more: the folder is free while the box waits.
+        LockLettingPrompt(prompt, lock).message(PromptIcon::Critical, "計算中止", out.message);
         return out;
     }
 }
@@ -456,7 +457,7 @@ RuleHaikinCommandResult RunRuleHaikinCalculation(DesignData& d, CalcFrontEnd& fr
     // Both passes hold the work folder: no other calculation comes between.
     WorkFolderLock lock;
     RuleHaikinCommandResult out = RunRuleHaikinCommandCaught(
-        d, frontEnd, prompt,
+        d, frontEnd, prompt, lock,
         [&](CalcKind kind) {
             runs.push_back(RunCalculation(d, kind, frontEnd, prompt, clock, lock));
             return runs.back().status == CalcStatus::Calculated;

@@ -41,7 +41,8 @@
 
 namespace zuv {
 class Prompt;
-}
+class WorkFolderLock;
+}  // namespace zuv
 
 namespace zuv::design::rules {
 
@@ -162,10 +163,11 @@ RuleHaikinCommandResult RunRuleHaikinCommand(data::DesignData& d,
 // the command as an error ends a run: the rule pass is over (RuleHaikinPass
 // 0), the results are marked absent, 修正配筋 and 配筋編集 are disabled
 // through `frontEnd`, and it is shown through `prompt` as "計算中止" naming
-// the location (ruleErrorText); rulesFailed and message tell it. None is
-// thrown.
+// the location (ruleErrorText), the work folder `lock` (which the runs of
+// `calculate` hold between them) let go before the box; rulesFailed and
+// message tell it. None is thrown.
 RuleHaikinCommandResult RunRuleHaikinCommandCaught(
-    data::DesignData& d, CalcFrontEnd& frontEnd, Prompt& prompt,
+    data::DesignData& d, CalcFrontEnd& frontEnd, Prompt& prompt, WorkFolderLock& lock,
     const std::function<bool(CalcKind)>& calculate,
     const std::function<RuleHaikinResult(int loc)>& rule);
 

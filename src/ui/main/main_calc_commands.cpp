@@ -14,22 +14,6 @@
 
 namespace zuv::ui::main {
 
-namespace {
-
-// Lets the work folder go when a command ends, however it ends; after the
-// first pass of the rule-based arrangement of `rulePass` the lock is kept for
-// the second.
-struct LockRelease {
-    WorkFolderLock& lock;
-    const data::DesignData* rulePass = nullptr;
-    ~LockRelease() {
-        if (!rulePass || rulePass->RuleHaikinPass != data::codes::RuleHaikinKbn::Ikkaime)
-            lock.release();
-    }
-};
-
-}  // namespace
-
 class MainWindow::CalcFrontEnd : public design::CalcFrontEnd {
   public:
     explicit CalcFrontEnd(MainWindow& w) : w_(w) {}
@@ -80,15 +64,15 @@ class MainWindow::CalcFrontEnd : public design::CalcFrontEnd {
 };
 
 // The run shows its own messages (an error of any kind as 計算中止, with the
-// results marked absent); the window only tells whether bars were chosen.
-bool MainWindow::runCalculation(int index) {
+// results marked absent), each with the work folder let go; the window only
+// tells whether bars were chosen.
+bool MainWindow::runCalculation(int index, WorkFolderLock& lock) {
     CalcFrontEnd frontEnd(*this);
     const auto kind = index == 1 ? design::CalcKind::Automatic : design::CalcKind::Corrected;
     // The first pass of the rule-based arrangement keeps the work folder for
     // the second; any other run lets it go when it ends.
-    const LockRelease lockRelease{calcLock_, &d_};
     const design::CalcResult r =
-        design::RunCalculation(d_, kind, frontEnd, services_.prompt, services_.clock, calcLock_);
+        design::RunCalculation(d_, kind, frontEnd, services_.prompt, services_.clock, lock);
     // A run that went on past its questions has replaced or cleared the
     // results and reset the apply-to-all panel (its undo of a row applied
     // before the run would bring back the bars of the run before). Between
@@ -105,7 +89,10 @@ bool MainWindow::runCalculation(int index) {
     return r.status == design::CalcStatus::Calculated;
 }
 
-void MainWindow::mnuKeiChou_Click(int index) { runCalculation(index); }
+void MainWindow::mnuKeiChou_Click(int index) {
+    WorkFolderLock lock;
+    runCalculation(index, lock);
+}
 
 void MainWindow::mnuKeiChou2_Click() {
     if (!parts_.rebar->hasRulePass()) {
@@ -114,15 +101,17 @@ void MainWindow::mnuKeiChou2_Click() {
                "自動配筋または修正配筋をご使用ください。");
         return;
     }
-    const LockRelease lockRelease{calcLock_};
+    // Both runs hold the work folder, and the rule pass between them; it is
+    // free again when the command ends, however it ends.
+    WorkFolderLock lock;
     // An error of the rules between the two runs ends the command as an
-    // error of a run does (told as 計算中止, the results absent), never the
-    // window.
+    // error of a run does (told as 計算中止, the results absent, the work
+    // folder let go first), never the window.
     CalcFrontEnd frontEnd(*this);
     const auto r = design::rules::RunRuleHaikinCommandCaught(
-        d_, frontEnd, services_.prompt,
-        [this](design::CalcKind kind) {
-            return runCalculation(kind == design::CalcKind::Automatic ? 1 : 2);
+        d_, frontEnd, services_.prompt, lock,
+        [this, &lock](design::CalcKind kind) {
+            return runCalculation(kind == design::CalcKind::Automatic ? 1 : 2, lock);
         },
         [this](int bno) {
             parts_.rebar->Cal_RuleHaikin(*context_, {bno, data::HoukouKbn::Hyoujun});

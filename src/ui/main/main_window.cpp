@@ -492,8 +492,11 @@ void MainWindow::deleteReports() {
     }
     try {
         // The folder read once for both, the reports deleted before the
-        // figures.
+        // figures. One that may not be deleted (another account's in a
+        // shared folder) is told, naming its owner, before any is deleted:
+        // the reports there stay one set, not some of them.
         static const std::string kReports[] = {"*.PDT", "*.PZK"};
+        refuseUndeletable(d_.AppPath, kReports);
         deleteMatchingAny(d_.AppPath, kReports);
     } catch (const std::exception& e) { inform(PromptIcon::Exclamation, errorText(e)); }
 }

@@ -209,9 +209,11 @@ class MainWindow : public QMainWindow, public CommandSurface {
     // import, the hand-over) leaves them whole as they were before it.
     // True when the command ran to its end.
     bool runCommand(bool changesData, const std::function<void()>& command);
-    // One run of the calculation command (1 automatic, 2 corrected); true
-    // when it ended with rebar results.
-    bool runCalculation(int index);
+    // One run of the calculation command (1 automatic, 2 corrected) holding
+    // the work folder with `lock` (the command's, kept after the first pass
+    // of the rule-based arrangement for the second); true when it ended with
+    // rebar results.
+    bool runCalculation(int index, WorkFolderLock& lock);
 
     data::DesignData& d_;
     MainServices services_;
@@ -233,9 +235,6 @@ class MainWindow : public QMainWindow, public CommandSurface {
     QString dlg1FileName_;
     // Where the data-file dialogs start: the folder of the last data file.
     std::filesystem::path dialogFolder_;
-    // The work folder held by a calculation command: one run, or both passes
-    // of the rule-based arrangement.
-    WorkFolderLock calcLock_;
     // The controls were stored into the data by a save whose file could not
     // be written: the data now equal the controls but no file holds them, so
     // closing, opening and new data still ask to save them.
