@@ -45,9 +45,9 @@ struct Checked {
 // line by line as the page sets it (-layout: a table's row is one line
 // whatever order its texts are drawn in), blanks and line ends left out.
 std::vector<QString> squeezedPages(const fs::path& pdf) {
-    const std::string out =
-        zuv::test::runCommand("pdftotext -layout -enc UTF-8 " + zuv::test::quoted(pdf) + " - 2>/dev/null")
-            .output;
+    const std::string out = zuv::test::runCommand("pdftotext -layout -enc UTF-8 " +
+                                                  zuv::test::quoted(pdf) + " - 2>/dev/null")
+                                .output;
     std::vector<QString> pages;
     for (const QString& page : QString::fromStdString(out).split(QChar('\f'))) {
         QString squeezed;
