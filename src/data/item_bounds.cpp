@@ -1,7 +1,11 @@
 #include "data/item_bounds.h"
 
+#include <algorithm>
 #include <cmath>
-#include <cstring>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "data/codes.h"
 #include "platform/vb_number.h"
@@ -197,32 +201,82 @@ const ItemBound kBounds[] = {
     all("SigmaSlGendo", "使用限界－鉄筋応力度の増加量の制限値(N/mm2)", kLargestSteelStress, kNmm2),
 };
 
-bool matches(const ItemBound& b, const DataFileNumber& n) {
-    const std::size_t len = std::strlen(b.pattern);
-    const bool prefix = len > 0 && b.pattern[len - 1] == '*';
-    if (prefix ? std::strncmp(n.pattern, b.pattern, len - 1) != 0
-               : std::strcmp(n.pattern, b.pattern) != 0)
-        return false;
+// Whether the value of `n` lies within the bound of its entry `b`.
+bool withinBound(const ItemBound& b, const DataFileNumber& n) {
+    if (b.unsetMark && n.value >= MiSettei && n.value <= MiSetteiSakai) return true;
+    return std::fabs(n.value * b.scale) <= b.largest;
+}
+
+bool selects(const ItemBound& b, const DataFileNumber& n) {
     if (b.at < 0) return true;
     return b.at < n.count && n.index[b.at] >= b.first && n.index[b.at] <= b.last;
+}
+
+// The entries of the table by the item they bound, built once: the entries
+// of each item name in table order, and those of a name ending in '*' apart.
+// An item is found by one look-up of its name, not by a comparison of its
+// name with every entry (every number item of the data is judged before
+// each calculation).
+class BoundIndex {
+  public:
+    BoundIndex() {
+        for (const ItemBound& b : kBounds) {
+            const std::string_view p = b.pattern;
+            if (p.ends_with('*'))
+                prefixed_.push_back({p.substr(0, p.size() - 1), &b});
+            else
+                exact_[p].push_back(&b);
+        }
+    }
+    // The first entry in table order that bounds `n`.
+    const ItemBound* find(const DataFileNumber& n) const {
+        const std::string_view name = n.pattern;
+        const ItemBound* found = nullptr;
+        if (const auto it = exact_.find(name); it != exact_.end())
+            for (const ItemBound* b : it->second)
+                if (selects(*b, n)) {
+                    found = b;
+                    break;
+                }
+        // An entry of a name ending in '*' wins only where it stands before.
+        for (const auto& [prefix, b] : prefixed_) {
+            if (found && b > found) break;
+            if (name.starts_with(prefix) && selects(*b, n)) return b;
+        }
+        return found;
+    }
+    // The entries that may bound an item of the name `name`, whatever its
+    // indices, in table order: those of the name and those of a name ending
+    // in '*' that it begins with.
+    std::vector<const ItemBound*> candidates(std::string_view name) const {
+        std::vector<const ItemBound*> out;
+        if (const auto it = exact_.find(name); it != exact_.end()) out = it->second;
+        for (const auto& [prefix, b] : prefixed_)
+            if (name.starts_with(prefix)) out.push_back(b);
+        std::ranges::sort(out);  // the entries stand in one array
+        return out;
+    }
+
+  private:
+    std::unordered_map<std::string_view, std::vector<const ItemBound*>> exact_;
+    std::vector<std::pair<std::string_view, const ItemBound*>> prefixed_;  // the name before '*'
+};
+
+const BoundIndex& boundIndex() {
+    static const BoundIndex index;
+    return index;
 }
 
 }  // namespace
 
 std::span<const ItemBound> itemBounds() { return kBounds; }
 
-const ItemBound* boundOf(const DataFileNumber& n) {
-    for (const ItemBound& b : kBounds)
-        if (matches(b, n)) return &b;
-    return nullptr;
-}
+const ItemBound* boundOf(const DataFileNumber& n) { return boundIndex().find(n); }
 
 std::optional<std::string> beyondItsBound(const DataFileNumber& n) {
     const ItemBound* b = boundOf(n);
     if (!b) return "データ項目 " + n.name() + " の範囲が定められていません！";
-    if (b->unsetMark && n.value >= MiSettei && n.value <= MiSetteiSakai) return std::nullopt;
-    const double v = n.value * b->scale;
-    if (std::fabs(v) <= b->largest) return std::nullopt;
+    if (withinBound(*b, n)) return std::nullopt;
     // A box of a group (a table, a row of points) is told by the item as
     // the data file names it too.
     const bool group = (b->at < 0 && n.count > 0) || b->first != b->last;
@@ -233,8 +287,20 @@ std::optional<std::string> beyondItsBound(const DataFileNumber& n) {
 
 std::optional<std::string> firstNumberBeyondItsBound(const DesignData& d) {
     std::optional<std::string> first;
-    ForEachDataFileNumber(d, [&first](const DataFileNumber& n) {
-        if (!first) first = beyondItsBound(n);
+    // The items of one name follow one another in the file: the entries that
+    // may bound them are looked up once for the run of them.
+    const char* name = nullptr;
+    std::vector<const ItemBound*> candidates;
+    ForEachDataFileNumber(d, [&](const DataFileNumber& n) {
+        if (first) return;
+        if (n.pattern != name) {
+            name = n.pattern;
+            candidates = boundIndex().candidates(name);
+        }
+        const auto selecting =
+            std::ranges::find_if(candidates, [&n](const ItemBound* b) { return selects(*b, n); });
+        if (selecting == candidates.end() || !withinBound(**selecting, n))
+            first = beyondItsBound(n);
     });
     return first;
 }

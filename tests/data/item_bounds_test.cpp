@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <vector>
@@ -32,11 +33,26 @@ std::vector<DataFileNumber> numbersOf(const DesignData& d) {
     return out;
 }
 
+// The entry of an item found by comparing it with every entry in table
+// order, as the table's rule says (a final '*' matches any end of the name).
+const ItemBound* searchedFor(const DataFileNumber& n) {
+    for (const ItemBound& b : itemBounds()) {
+        const std::size_t len = std::strlen(b.pattern);
+        const bool prefix = b.pattern[len - 1] == '*';
+        if (prefix ? std::strncmp(n.pattern, b.pattern, len - 1) != 0
+                   : std::strcmp(n.pattern, b.pattern) != 0)
+            continue;
+        if (b.at < 0 || (b.at < n.count && n.index[b.at] >= b.first && n.index[b.at] <= b.last))
+            return &b;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
-// Every number item the writer writes has an entry in the table, and the
-// values of the bundled samples lie within every bound: no real caisson is
-// refused.
+// Every number item the writer writes has an entry in the table, found as a
+// search of the whole table in its order finds it, and the values of the
+// bundled samples lie within every bound: no real caisson is refused.
 TEST(ItemBounds, EveryItemHasABoundThatTheSamplesKeep) {
     zuv::test::TempDir tmp;
     for (const char* sample : kBundledDataFiles) {
@@ -47,6 +63,7 @@ TEST(ItemBounds, EveryItemHasABoundThatTheSamplesKeep) {
         for (const DataFileNumber& n : items) {
             SCOPED_TRACE(n.name());
             ASSERT_NE(boundOf(n), nullptr);
+            EXPECT_EQ(boundOf(n), searchedFor(n));
             EXPECT_FALSE(beyondItsBound(n).has_value()) << *beyondItsBound(n);
         }
         EXPECT_FALSE(firstNumberBeyondItsBound(*d).has_value());
