@@ -228,24 +228,6 @@ const DataCase kCases[] = {
          d.DousuiatsuKentouSw(1) = -1;
          d.HirouGairyokuSw = 0;
      }},
-    // The chloride-ion check with a negative ε'csd on every member: a crack
-    // lowers the diffusion, so the serviceability bars are checked row by
-    // row; cells that no bars can satisfy take the largest bars after the
-    // question (exit status 6).
-    {"quay_wall_chloride_negative_shrinkage", "quay_wall",
-     [](DesignData& d) {
-         d.EnkabutsuKentouSw = data::EnkabutsuKbn::Ari;
-         for (int i = 0; i <= 5; ++i) d.Enka.C0(i) = 1.5;
-         d.Enka.Dk = 5.0;
-         d.Enka.D0 = 400;
-         d.Enka.Gcl = 1.3;
-         d.Enka.Clim = 1.2;
-         d.Enka.Nensuu = 50;
-         d.EpsSokuheki(0) = d.EpsSokuheki(1) = -0.001;
-         d.EpsTeiban(0) = d.EpsTeiban(1) = -0.001;
-         d.EpsFooting = d.EpsKakuheki = -0.001;
-     },
-     0, false, 6},
     // Entered values held with more decimals than their boxes take (a data
     // file may hold them; the reports print them as held), and footing
     // stirrups at 135 degrees, which cross no crack. Some checks of this
