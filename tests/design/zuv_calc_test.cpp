@@ -1228,7 +1228,8 @@ TEST(ZuvCalc, AnInputThatMakesNoCaissonIsRefusedOnStandardErrorBeforeAnythingIsW
         // to run: a reaction width of -99.9 m, a draught of -99.9 m and a
         // seismic coefficient of -9.99 to the end as a complete design (exit
         // 0, 141 to 154 files); a strain εφ of -9.99 to a stop after 146
-        // files at a diffusion that matched no input.
+        // files at a diffusion that matched no input; the cycles of an unused
+        // fatigue rank of 1E+300 were dropped unseen.
         // A level: signed, within 100 m of the datum.
         {"crest level of the largest wave's point 1 at -100.001 m", "breakwater",
          [](DesignData& d) { d.NamiHirou(0).Ti(1, 3) = -100.001; },
@@ -1240,6 +1241,12 @@ TEST(ZuvCalc, AnInputThatMakesNoCaissonIsRefusedOnStandardErrorBeforeAnythingIsW
         {"draught -99.9 m (line 17, item 6)", "quay_wall",
          [](DesignData& d) { d.Hyoukou(zuv::data::HyoukouIchi::Kissui) = -99.9; },
          "喫水(m)が小さすぎます（0～100m）！"},
+        {"crest reaction width of an unused rank -1E+300 m", "breakwater",
+         [](DesignData& d) {
+             d.NamiHirou(0).Ti(9, zuv::data::NamiHirouTiIchi::HanryokuHaba) = -1e300;
+         },
+         "疲労限界 底版反力 作用幅（m） "
+         "波の山（NamiHirou(0).Ti(9,27)）が小さすぎます（0～100m）！"},
         // A cover, entered in cm.
         {"upper cover of a footing -0.1 cm, the caisson without a footing", "quay_wall",
          [](DesignData& d) {
@@ -1272,6 +1279,9 @@ TEST(ZuvCalc, AnInputThatMakesNoCaissonIsRefusedOnStandardErrorBeforeAnythingIsW
         {"cycles -999000 thousand", "breakwater",
          [](DesignData& d) { d.NamiHirou(0).Ti(2, 0) = -999000; },
          "疲労限界 n(単位：1000回)（NamiHirou(0).Ti(2,0)）が小さすぎます（0～1000000千回）！"},
+        {"cycles of an unused rank 1E+300", "breakwater",
+         [](DesignData& d) { d.NamiHirou(1).Ti(15, 0) = 1e300; },
+         "疲労限界 n(単位：1000回)（NamiHirou(1).Ti(15,0)）が大きすぎます（0～1000000千回）！"},
         // The threshold, entered in %.
         {"threshold 150 %", "breakwater", [](DesignData& d) { d.SikiiTi = 1.5; },
          "しきい値(%)が大きすぎます（0～100%）！"},

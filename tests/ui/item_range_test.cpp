@@ -10,11 +10,13 @@
 #include "data/data_session.h"
 #include "input_binding_fixture.h"
 #include "support/program_run.h"
+#include "ui/platform/flex_grid.h"
 
 namespace zuv::ui::binding::test {
 
 namespace {
 
+namespace T = data::NamiHirouTiIchi;
 using D = data::DesignData;
 
 // A bundled sample changed by `edit` and saved by the program's writer.
@@ -34,7 +36,10 @@ const std::string kEpsMessage =
 
 // One row per value: each in a data file written by the program's writer
 // from a bundled sample, opened in the window, calculated by the menu, and
-// run by zuv-calc.
+// run by zuv-calc. A value of an unused fatigue rank is judged as the file
+// holds it, before any rank is deleted; a rank the fatigue page shows with
+// a negative width (which, typed, deletes the rank) is judged as the file
+// holds it too.
 TEST_F(InputBindingTest, TheWindowAndZuvCalcRefuseAValueOutsideItsRangeAlike) {
     struct Case {
         const char* name;
@@ -63,6 +68,16 @@ TEST_F(InputBindingTest, TheWindowAndZuvCalcRefuseAValueOutsideItsRangeAlike) {
              d.EpsFooting = d.EpsKakuheki = -0.001;
          },
          kEpsMessage},
+        {"unused_rank_width", "breakwater",
+         [](D& d) { d.NamiHirou(0).Ti(9, T::HanryokuHaba) = -1e300; },
+         "疲労限界 底版反力 作用幅（m） "
+         "波の山（NamiHirou(0).Ti(9,27)）が小さすぎます（0～100m）！"},
+        {"unused_rank_cycles", "breakwater", [](D& d) { d.NamiHirou(0).Ti(12, 0) = 1e300; },
+         "疲労限界 n(単位：1000回)（NamiHirou(0).Ti(12,0)）が大きすぎます（0～1000000千回）！"},
+        {"rank_negative_width", "breakwater",
+         [](D& d) { d.NamiHirou(0).Ti(3, T::HanryokuHaba) = -1.0; },
+         "疲労限界 底版反力 作用幅（m） "
+         "波の山（NamiHirou(0).Ti(3,27)）が小さすぎます（0～100m）！"},
         {"rank_negative_cycles", "breakwater", [](D& d) { d.NamiHirou(0).Ti(2, 0) = -999000; },
          "疲労限界 n(単位：1000回)（NamiHirou(0).Ti(2,0)）が小さすぎます（0～1000000千回）！"},
     };
@@ -91,6 +106,30 @@ TEST_F(InputBindingTest, TheWindowAndZuvCalcRefuseAValueOutsideItsRangeAlike) {
                                   "\nzuv-calc: the calculation stopped: 入力エラー\n");
         EXPECT_TRUE(fs::is_empty(out));
     }
+}
+
+// A rank the fatigue page shows with the negative width the data file gave
+// it is refused as the file holds it; typing 0 into its width, as the page's
+// note asks, deletes the rank, and the calculation no longer refuses it.
+TEST_F(InputBindingTest, ARankShownWithANegativeWidthIsRefusedUntilTheWidthIsTyped) {
+    const fs::path file = sample("breakwater", "rank_negative_width");
+    edited(file, [](D& d) { d.NamiHirou(0).Ti(3, T::HanryokuHaba) = -1.0; });
+    ASSERT_TRUE(open());
+    openByMenu(file);
+    auto* grid = as<FlexGrid>("FLG_V", 0);
+    EXPECT_EQ(grid->textMatrix(23, 3), "-1.000");  // the crest width of rank 3
+    EXPECT_NE(grid->textMatrix(24, 3), "");        // its cycles
+    BindingContext context(window->context());
+    prompt.asked.clear();
+    EXPECT_TRUE(chkInputValues(context));
+    ASSERT_EQ(prompt.asked.size(), 1u);
+    EXPECT_EQ(prompt.asked[0].text,
+              "入力データエラー\r疲労限界 底版反力 作用幅（m） 波の山（NamiHirou(0).Ti(3,27)）が"
+              "小さすぎます（0～100m）！");
+    grid->setTextMatrix(23, 3, "0");
+    prompt.asked.clear();
+    EXPECT_FALSE(chkInputValues(context));
+    EXPECT_TRUE(prompt.asked.empty());
 }
 
 }  // namespace zuv::ui::binding::test

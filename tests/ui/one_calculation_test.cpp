@@ -205,15 +205,15 @@ const DataCase kCases[] = {
      },
      0, true},
     // Waves 1.8 times as strong, so that the fatigue check goes on rank by
-    // rank (some members are judged OUT: exit status 6), with rank 2 shown
-    // on the page but with a negative width, which storing the page deletes,
-    // and rank 3 with a width too small to count.
+    // rank (some members are judged OUT: exit status 6), with rank 2 of no
+    // width but its cycles, which opening the file deletes, and rank 3 with
+    // a width too small to count.
     {"breakwater_ranks_without_width", "breakwater",
      [](DesignData& d) {
          namespace Col = data::NamiHirouTiIchi;
          zuv::test::strengthenFatigueWaves(d, 1.8);
          data::NamiHirouRec& rec = d.NamiHirou(0);
-         rec.Ti(2, Col::HanryokuHaba) = -1.0;
+         rec.Ti(2, Col::HanryokuHaba) = 0.0;
          rec.Ti(3, Col::HanryokuHaba) = 1e-8;
      },
      0, false, 6},
