@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -35,10 +34,10 @@ constexpr Kind kLevel{-100.0, 100.0, "m"};
 constexpr Kind kUpperLimitLevel{-1000.0, 1000.0, "m"};
 // A length (m): a room, a wall, slab, fill, lid or footing thickness, a
 // footing's width, heights and haunch, the draught, a wave height, the width
-// a reaction acts over. No room, wall, slab, footing or wave is longer; none
-// is shorter than nothing: 0 is a member, case or state that is not there (a
-// footing tip of the same height as nothing, no floating state, a reaction
-// case removed), which the numbered checks refuse where a member must be.
+// a reaction acts over. No room, wall, slab, footing or wave is longer, and
+// none is negative: 0 is a member, case or state that is not there (no
+// floating state, a reaction case removed, a footing tip of no height),
+// which the numbered checks refuse where a member must be.
 constexpr Kind kLength{0.0, 100.0, "m"};
 // A cover entered in cm and held in m, and an addition to the effective
 // cover entered and held in cm: a length, as the member it lies in.
