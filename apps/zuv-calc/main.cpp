@@ -171,7 +171,8 @@ class HeadlessFrontEnd : public zuv::design::CalcFrontEnd {
             return true;
         };
         const std::string head = std::string(data::kInputCheckHead) + "\r";
-        if (const auto check = data::firstFailedCheck(data::inputCheckValuesOf(d_)))
+        const auto check = data::firstFailedCheck(data::inputCheckValuesOf(d_));
+        if (check && check->number != data::kNegativeQuantityCheck)
             return refuse(data::kInputCheckTitle, head + check->message);
         // The safety factors count only for the limit-state method, and are
         // told in the words of the safety-factor page.
@@ -180,6 +181,10 @@ class HeadlessFrontEnd : public zuv::design::CalcFrontEnd {
                 return refuse(data::kFactorCheckTitle, *factor);
         if (const auto point = data::firstCheckPointOutsideGrid(d_, d_.SekkeiHouhou, d_.Kouzou))
             return refuse(data::kInputCheckTitle, head + *point);
+        // A negative value where its quantity cannot be, after every check
+        // that tells one in its own words (a negative safety factor in the
+        // words of its page).
+        if (check) return refuse(data::kInputCheckTitle, head + check->message);
         return false;
     }
     void setBusy(bool busy) override {

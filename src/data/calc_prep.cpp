@@ -1,9 +1,12 @@
 #include "data/calc_prep.h"
 
+#include <optional>
 #include <string>
 
 #include "data/codes.h"
+#include "data/data_file.h"
 #include "data/data_session.h"
+#include "data/item_bounds.h"
 #include "data/rounding.h"
 #include "platform/runtime_error.h"
 #include "platform/vb_number.h"
@@ -163,13 +166,27 @@ void DeleteWaveRank(NamiHirouRec& rec, int rank) {
     rec.Kbn2(rank) = 1;
 }
 
+std::bitset<16> WaveRanksOutsideTheirRanges(const NamiHirouRec& rec, int dir) {
+    std::bitset<16> outside;
+    ForEachWaveRankNumber(rec, dir, [&outside](const DataFileNumber& n) {
+        if (judgeBound(n) != BoundVerdict::Within)
+            outside.set(static_cast<std::size_t>(n.index[1]));
+    });
+    outside.reset(1);  // the largest wave is never deleted
+    return outside;
+}
+
 void DeleteRanksWithoutWidth(DesignData& d) {
     for (int dir = 0; dir <= 1; ++dir) {
         NamiHirouRec& rec = d.NamiHirou(dir);
+        // Judged once, when a rank is to go.
+        std::optional<std::bitset<16>> outside;
         for (int rank = 2; rank <= 15; ++rank) {
             const double width = rec.Ti(rank, NamiHirouTiIchi::HanryokuHaba);
             if (width > kLeastWaveRankWidth) continue;
-            if (width != 0 || rec.Ti(rank, 0) != 0) DeleteWaveRank(rec, rank);
+            if (width == 0 && rec.Ti(rank, 0) == 0) continue;
+            if (!outside) outside = WaveRanksOutsideTheirRanges(rec, dir);
+            if (!outside->test(static_cast<std::size_t>(rank))) DeleteWaveRank(rec, rank);
         }
     }
 }

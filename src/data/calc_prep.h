@@ -5,6 +5,8 @@
 // figures, and two cleared working tables.
 #pragma once
 
+#include <bitset>
+
 #include "data/control_snapshot.h"
 #include "data/design_data.h"
 #include "platform/bounded_array.h"
@@ -68,10 +70,18 @@ inline constexpr double kLeastWaveRankWidth = 1e-7;
 // unseen.
 void DeleteWaveRank(NamiHirouRec& rec, int rank);
 
+// The ranks 2 to 15 of the fatigue input `rec` of direction `dir`
+// (NamiHirou(dir)) that hold a value outside the range of its item
+// (item_bounds.h): a negative width or wave height, cycles beyond any count.
+std::bitset<16> WaveRanksOutsideTheirRanges(const NamiHirouRec& rec, int dir);
+
 // Deletes, in both directions, every rank 2 to 15 whose width is not above
 // kLeastWaveRankWidth and which still holds a width or cycles: the fatigue
 // check takes a rank by its cycles, and a rank that is no rank must not be
-// checked either. A rank of width 0 without cycles is left as it is.
+// checked either. A rank of width 0 without cycles is left as it is, and so
+// is a rank that holds a value outside the range of its item: the input
+// checks judge every item the file holds and refuse it, naming the value,
+// rather than the deletion dropping it unseen.
 void DeleteRanksWithoutWidth(DesignData& d);
 
 // One preparation of the design data from the items a data file stores:

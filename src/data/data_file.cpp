@@ -913,6 +913,12 @@ void ForEachDataFileNumber(DesignData& d,
     transferDataFile(visitor, d);
 }
 
+void ForEachWaveRankNumber(const NamiHirouRec& rec, int dir,
+                           const std::function<void(const DataFileNumber&)>& visit) {
+    NumberVisitor<double, std::function<void(const DataFileNumber&)>> visitor(visit);
+    fatigueRanks(visitor, rec, dir);
+}
+
 void Write_DataFile(const DesignData& d, const fs::path& previousBase) {
     // Both files are composed in full before either replaces its target, so
     // a text that cannot be stored stops the save with nothing changed.

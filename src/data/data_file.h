@@ -99,6 +99,10 @@ void ForEachDataFileNumber(const DesignData& d,
 // The same with the place of each item in `d`, to be changed.
 void ForEachDataFileNumber(DesignData& d,
                            const std::function<void(const DataFileNumber&, double&)>& visit);
+// The number items of the wave-height ranks 1 to 15 of the fatigue input
+// `rec` of direction `dir` (NamiHirou(dir)), as the data file walks them.
+void ForEachWaveRankNumber(const NamiHirouRec& rec, int dir,
+                           const std::function<void(const DataFileNumber&)>& visit);
 
 // The check threshold SikiiTi that the data model holds for a ratio taken
 // from the threshold box (a percentage / 100): at most 1, and at least 0.01,

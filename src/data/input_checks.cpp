@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
+#include <utility>
 
 #include "data/calc_prep.h"
 #include "data/held_decimal.h"
@@ -302,12 +304,14 @@ const Check kChecks[] = {
 }  // namespace
 
 std::optional<FailedCheck> firstFailedCheck(const InputCheckValues& v) {
-    if (v.beyondBound) return FailedCheck{0, *v.beyondBound};
+    static_assert(std::size(kChecks) + 1 == kNegativeQuantityCheck);
+    if (v.beyondBound) return FailedCheck{kBeyondMagnitudeCheck, *v.beyondBound};
     int number = 0;
     for (const Check& check : kChecks) {
         ++number;
         if (check.fails(v)) return FailedCheck{number, check.why ? check.why(v) : check.message};
     }
+    if (v.negativeQuantity) return FailedCheck{kNegativeQuantityCheck, *v.negativeQuantity};
     return std::nullopt;
 }
 
@@ -421,7 +425,9 @@ InputCheckValues inputCheckValuesOf(const DesignData& d) {
     v.chlorideCheck = d.EnkabutsuKentouSw == EnkabutsuKbn::Ari;
     v.gcl = d.Enka.Gcl;
     for (int k = 0; k < 6; ++k) v.c0[k] = d.Enka.C0(k);
-    v.beyondBound = firstNumberBeyondItsBound(d);
+    auto outside = firstNumbersOutsideTheirRanges(d);
+    v.beyondBound = std::move(outside.beyondMagnitude);
+    v.negativeQuantity = std::move(outside.negative);
     return v;
 }
 

@@ -65,19 +65,31 @@ struct InputCheckValues {
     bool chlorideCheck = false;
     double gcl = 0;
     double c0[6] = {0, 0, 0, 0, 0, 0};
-    // The first number item of the data beyond its bound (item_bounds.h),
-    // told naming its box, or nothing: judged before every numbered check,
-    // so that no check reasons with a value no caisson holds.
+    // The first number item of the data beyond the magnitude of its range
+    // (item_bounds.h), told naming its box and the range, or nothing: judged
+    // before every numbered check, so that no check reasons with a value no
+    // caisson holds.
     std::optional<std::string> beyondBound;
+    // The first number item negative where its quantity cannot be, told
+    // likewise: judged after the numbered checks, which tell several such
+    // values in their own words (a negative haunch, cover, fill thickness,
+    // unit weight or allowable stress).
+    std::optional<std::string> negativeQuantity;
 };
 
-// The number (1 to 75) and message of the first plausibility check that
-// fails, or nothing when every check passes. An item beyond its bound comes
-// before them all, as number 0.
+// The number (1 to 72) and message of the first plausibility check that
+// fails, or nothing when every check passes. An item beyond the magnitude of
+// its range comes before them all, as number 0; an item negative where its
+// quantity cannot be comes after them all, as number 73, and the window and
+// zuv-calc tell it after their checks of the safety factors and the fatigue
+// check points too (a negative safety factor is told in the words of its
+// page).
 struct FailedCheck {
     int number;
     std::string message;
 };
+inline constexpr int kBeyondMagnitudeCheck = 0;
+inline constexpr int kNegativeQuantityCheck = 73;
 std::optional<FailedCheck> firstFailedCheck(const InputCheckValues& v);
 
 // The name of a fatigue check point as the check-point dialog 検討点の詳細

@@ -500,7 +500,9 @@ TEST_F(CalcPrep, AQuayWallIsNoHeadCaisson) {
 // deletes it when it stores); the fatigue check takes a rank by its cycles.
 // So the preparation deletes a rank without a width that still holds a width
 // or cycles, as the page deletes a column, and leaves a deleted rank as it
-// is.
+// is. A rank that holds a value outside the range of its item (a negative
+// width, cycles beyond any count) stays as it is, for the input checks to
+// refuse by name: deleted, the value would be lost unseen.
 TEST_F(CalcPrep, AWaveRankWithoutAWidthIsDeletedAsThePageDeletesAColumn) {
     namespace Col = NamiHirouTiIchi;
     struct Case {
@@ -510,7 +512,10 @@ TEST_F(CalcPrep, AWaveRankWithoutAWidthIsDeletedAsThePageDeletesAColumn) {
         bool deleted;
     };
     const Case cases[] = {
-        {"a negative width", 0, 2, -1.0, 120.0, true},
+        {"a negative width: outside its range", 0, 2, -1.0, 120.0, false},
+        {"a width of -1E+300: outside its range", 1, 2, -1e300, 0.0, false},
+        {"cycles beyond any count: outside their range", 0, 8, 0.0, 1e300, false},
+        {"negative cycles: outside their range", 1, 9, 1e-8, -999000.0, false},
         {"a width below the least", 0, 3, 1e-8, 0.0, true},
         {"the least width itself", 1, 4, 1e-7, 1500.0, true},
         {"a width of 0 with cycles", 1, 5, 0.0, 8000.0, true},

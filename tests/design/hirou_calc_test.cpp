@@ -15,6 +15,7 @@
 #include "data/data_file.h"
 #include "data/data_session.h"
 #include "data/design_data.h"
+#include "data/input_checks.h"
 #include "data/khyo_table.h"
 #include "data/room_layout.h"
 #include "data/tekkin_table.h"
@@ -156,7 +157,9 @@ TEST_F(BreakwaterCalc, AFatigueErrorKeepsTheMemberDesignFiles) {
 // out, the page shows its column empty): the fatigue check passes it over as
 // it passes over a rank without cycles or wave height (the table of
 // equivalent cycles lists it so), whatever cycles the data file still gives
-// it. Here rank 2 (6 m, 120 thousand waves).
+// it. Here rank 2 (6 m, 120 thousand waves). A negative width is no width
+// the rank can have: the input checks that the window and zuv-calc run
+// before a calculation refuse it, naming the item and its range.
 TEST_F(BreakwaterCalc, ARankWithoutAWidthIsPassedOverAsARankWithoutCycles) {
     namespace Col = NamiHirouTiIchi;
     struct Run {
@@ -189,11 +192,21 @@ TEST_F(BreakwaterCalc, ARankWithoutAWidthIsPassedOverAsARankWithoutCycles) {
     const Run noCycles = calculated("no_cycles", 20.0, 0.0, 0.0);
     EXPECT_FALSE(hasLine(noCycles, rank2));
     EXPECT_FALSE(noCycles.rank2Figure);
-    for (const double width : {0.0, -1.0, 1e-8, 1e-7}) {
+    for (const double width : {0.0, 1e-8, 1e-7}) {
         const Run r = calculated("width_" + std::to_string(width), width, 120.0);
         EXPECT_FALSE(r.rank2Figure) << width;
         EXPECT_EQ(r.k5, noCycles.k5) << width;
     }
+    const auto d = openData(sample([&](data::DesignData& m) {
+                                zuv::test::strengthenFatigueWaves(m, 1.8);
+                                m.NamiHirou(0).Ti(2, Col::HanryokuHaba) = -1.0;
+                            }),
+                            dir.path() / "width_negative");
+    const auto failed = data::firstFailedCheck(data::inputCheckValuesOf(*d));
+    ASSERT_TRUE(failed.has_value());
+    EXPECT_EQ(
+        failed->message,
+        "疲労限界 底版反力 作用幅（m） 波の山（NamiHirou(0).Ti(2,27)）が小さすぎます（0～100m）！");
 }
 
 // One block of Out_CsvMud rows: the location name and per cell the moment,

@@ -1197,13 +1197,13 @@ TEST(ZuvCalc, GeometryThatMakesNoCaissonIsRefusedBeforeAnythingIsWritten) {
         {"crown 1E+300", [](DesignData& d) { d.Hyoukou(H::Tenba) = 1e300; },
          "天端高が大きすぎます（±100m以内）！"},
         {"front wall 32767 m", [](DesignData& d) { d.HekiAtsu.Zenpeki = 32767.0; },
-         "前壁厚(m)が大きすぎます（±100m以内）！"},
+         "前壁厚(m)が大きすぎます（0～100m）！"},
         {"front wall 5 m between rooms of 3.58 m", [](DesignData& d) { d.HekiAtsu.Zenpeki = 5.0; },
          "前壁厚(m)が室の寸法を超えています！"},
         {"partition 50 m", [](DesignData& d) { d.Sunpou(S::Kakuheki) = 50.0; },
          "隔壁厚(m)が室の寸法を超えています！"},
         {"end room 1E+300 m", [](DesignData& d) { d.Sunpou(S::HashiHeiko) = 1e300; },
-         "端室(m) 法線平行方向が大きすぎます（±100m以内）！"},
+         "端室(m) 法線平行方向が大きすぎます（0～100m）！"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -1230,10 +1230,11 @@ ProgramRun standardErrorOf(const std::string& args) {
 // number that matched no input ("オーバーフローしました: 1.57895E+302 は 16
 // ビット 整数に収まりません", exit 1 after 13 files), or were taken to the
 // member design (a filling of 1E+6 m, exit 4 after 118 files). Each is
-// refused before anything is written, exit 3, naming its box by the
-// caption of the window's pages, and the refusal stands on standard error
-// with the stop: it used to be on standard output only, and a script that
-// kept standard error saw exit 3 and nothing.
+// refused before anything is written or deleted, exit 3, naming its box by
+// the caption of the window's pages (and, for a value outside the range of
+// its quantity, the range), and the refusal stands on standard error with
+// the stop: it used to be on standard output only, and a script that kept
+// standard error saw exit 3 and nothing.
 TEST(ZuvCalc, AnInputThatMakesNoCaissonIsRefusedOnStandardErrorBeforeAnythingIsWritten) {
     using zuv::data::DesignData;
     const struct {
@@ -1244,13 +1245,13 @@ TEST(ZuvCalc, AnInputThatMakesNoCaissonIsRefusedOnStandardErrorBeforeAnythingIsW
     } cases[] = {
         {"footing tip 1E+300", "quay_wall",
          [](DesignData& d) { d.FootingData(0).SakiTaka(2) = 1e300; },
-         "フーチング 先端高(m)が大きすぎます（±100m以内）！"},
+         "フーチング 先端高(m)が大きすぎます（0～100m）！"},
         {"footing surcharge 1E+300", "quay_wall",
          [](DesignData& d) { d.FootingSekisai(3, 1, 0) = 1e300; },
          "積載荷重(kN/m2) フーチング（FootingSekisai(3,1,0)）が大きすぎます（±5000kN/m2以内）！"},
         {"filling 1E+6 m in a caisson 19.5 m high", "breakwater",
          [](DesignData& d) { d.Sunpou(zuv::data::SunpouIchi::Chuuzume) = 1e6; },
-         "厚さ(m) 中詰砂が大きすぎます（±100m以内）！"},
+         "厚さ(m) 中詰砂が大きすぎます（0～100m）！"},
         {"filling 18.3 m in a caisson 19.5 m high (slab 0.8, lid 0.5)", "breakwater",
          [](DesignData& d) { d.Sunpou(zuv::data::SunpouIchi::Chuuzume) = 18.3; },
          "ふた・中詰砂・ﾊﾞﾗｽﾄ材１・ﾊﾞﾗｽﾄ材２の厚さの合計が底版上面からｹｰｿﾝ上端までの高さを"
@@ -1261,6 +1262,67 @@ TEST(ZuvCalc, AnInputThatMakesNoCaissonIsRefusedOnStandardErrorBeforeAnythingIsW
         {"slab 40 m in a caisson 16.5 m high", "quay_wall",
          [](DesignData& d) { d.Sunpou(zuv::data::SunpouIchi::Teiban) = 40; },
          "底版厚がケーソンの高さ（ｹｰｿﾝ上端－ｹｰｿﾝ下端）を超えています！"},
+        // A value its quantity cannot take, one or two of each kind. They used
+        // to run: a reaction width of -99.9 m, a draught of -99.9 m and a
+        // seismic coefficient of -9.99 to the end as a complete design (exit
+        // 0, 141 to 154 files); a strain εφ of -9.99 to a stop after 146
+        // files at a diffusion that matched no input; the cycles of an unused
+        // fatigue rank of 1E+300 were dropped unseen.
+        // A level: signed, within 100 m of the datum.
+        {"crest level of the largest wave's point 1 at -100.001 m", "breakwater",
+         [](DesignData& d) { d.NamiHirou(0).Ti(1, 3) = -100.001; },
+         "疲労限界 波力（波の山） 位置(m)（NamiHirou(0).Ti(1,3)）が大きすぎます（±100m以内）！"},
+        // Lengths.
+        {"reaction width -99.9 m (line 83, item 1)", "quay_wall",
+         [](DesignData& d) { d.HanryokuData(1, 0).Haba = -99.9; },
+         "底版反力 作用幅（m）（HanryokuData(1,0).Haba）が小さすぎます（0～100m）！"},
+        {"draught -99.9 m (line 17, item 6)", "quay_wall",
+         [](DesignData& d) { d.Hyoukou(zuv::data::HyoukouIchi::Kissui) = -99.9; },
+         "喫水(m)が小さすぎます（0～100m）！"},
+        {"crest reaction width of an unused rank -1E+300 m", "breakwater",
+         [](DesignData& d) {
+             d.NamiHirou(0).Ti(9, zuv::data::NamiHirouTiIchi::HanryokuHaba) = -1e300;
+         },
+         "疲労限界 底版反力 作用幅（m） "
+         "波の山（NamiHirou(0).Ti(9,27)）が小さすぎます（0～100m）！"},
+        // A cover, entered in cm.
+        {"upper cover of a footing -0.1 cm, the caisson without a footing", "quay_wall",
+         [](DesignData& d) {
+             d.FootingData(0).Kbn = zuv::data::FootingKbn::Nashi;
+             d.FootingData(0).KaburiUe = -0.001;
+         },
+         "かぶり(純かぶり)(cm) ﾌｰﾁﾝｸﾞ上側が小さすぎます（0～10000cm）！"},
+        // A load: signed.
+        {"room surcharge -5000.001 kN/m2", "quay_wall",
+         [](DesignData& d) { d.KihonJouken.SekisaiKajuu(1) = -5000.001; },
+         "積載荷重(kN/m2) 隔室（KihonJouken.SekisaiKajuu(1)）が大きすぎます（±5000kN/m2以内）！"},
+        // Materials.
+        {"allowable bar stress -1998 N/mm2 under the limit-state method", "quay_wall",
+         [](DesignData& d) { d.KihonJouken.KyoyouOuryoku(1) = -1998; },
+         "許容応力度(N/mm2) 鉄筋(σsa)が小さすぎます（0～2000N/mm2）！"},
+        {"concrete strength 200.5 N/mm2", "quay_wall", [](DesignData& d) { d.Fck = 200.5; },
+         "ｺﾝｸﾘｰﾄの圧縮降伏強度 f'ck(N/mm2)が大きすぎます（0～200N/mm2）！"},
+        // Factors and coefficients.
+        {"design seismic coefficient -9.99 (line 188, item 2)", "quay_wall",
+         [](DesignData& d) { d.SekkeiShindo = -9.99; }, "設計震度 kが小さすぎます（0～10）！"},
+        {"strain εφ -9.99 (line 190, item 6)", "breakwater",
+         [](DesignData& d) { d.EpsSokuheki(0) = -9.99; },
+         "コンクリートの収縮およびクリープ等によるひび割れ幅の増加を考慮するための数値εφ"
+         "（EpsSokuheki(0)）が小さすぎます（0～10）！"},
+        // The chloride settings, the check switched off.
+        {"surface chloride -0.5 kg/m3", "quay_wall", [](DesignData& d) { d.Enka.C0(2) = -0.5; },
+         "コンクリート表面における塩化物イオン濃度：C0(kg/m3)（Enka.C0(2)）が小さすぎます"
+         "（0～1000kg/m3）！"},
+        // Fatigue cycles, in thousands.
+        {"cycles -999000 thousand", "breakwater",
+         [](DesignData& d) { d.NamiHirou(0).Ti(2, 0) = -999000; },
+         "疲労限界 n(単位：1000回)（NamiHirou(0).Ti(2,0)）が小さすぎます（0～1000000千回）！"},
+        {"cycles of an unused rank 1E+300", "breakwater",
+         [](DesignData& d) { d.NamiHirou(1).Ti(15, 0) = 1e300; },
+         "疲労限界 n(単位：1000回)（NamiHirou(1).Ti(15,0)）が大きすぎます（0～1000000千回）！"},
+        // The threshold, entered in %.
+        {"threshold 150 %", "breakwater", [](DesignData& d) { d.SikiiTi = 1.5; },
+         "しきい値(%)が大きすぎます（0～100%）！"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -191,14 +191,22 @@ TEST_F(InputChecksPageTest, AnImpossibleWeightStressOrThicknessIsRefusedAsItWoul
     }
 }
 
+// Without a footing the checks of its dimensions and covers are skipped: a
+// footing of no width or root height, covers beyond the root pass. A value
+// its quantity cannot take is refused all the same, by its range, as every
+// item the data holds: a negative tip height.
 TEST_F(InputChecksPageTest, WithoutAFootingItsBoxesAreNotJudged) {
     choose("Cbo_F", 0);
     set("T14", "0.000");
-    set("T15", "-1.000");
+    set("T15", "0.000");
     set("T16", "0.000");
-    set("Tか", 4, "-5.0");
+    set("Tか", 4, "50.0");
     EXPECT_FALSE(check());
     EXPECT_TRUE(prompt.asked.empty());
+    set("T15", "-1.000");
+    EXPECT_TRUE(check());
+    EXPECT_EQ(shownBox().second,
+              "入力データエラー\rフーチング 先端高(m)が小さすぎます（0～100m）！");
 }
 
 TEST_F(InputChecksPageTest, TheChlorideSettingsAreReadFromTheDataModel) {
@@ -249,8 +257,8 @@ TEST_F(InputChecksPageTest, ACrownThatMakesNoCaissonIsRefused) {
         {"Txt", 2, "-40", "天端高≦ｹｰｿﾝ下端です。天端高＞ｹｰｿﾝ下端にしてください！"},
         {"Txt", 2, "1E+300", "天端高が大きすぎます（±100m以内）！"},
         {"T5", kNoIndex, "-999", "ｹｰｿﾝ下端が大きすぎます（±100m以内）！"},
-        {"T71", kNoIndex, "1E+6", "厚さ(m) 中詰砂が大きすぎます（±100m以内）！"},
-        {"T15", kNoIndex, "1E+300", "フーチング 先端高(m)が大きすぎます（±100m以内）！"},
+        {"T71", kNoIndex, "1E+6", "厚さ(m) 中詰砂が大きすぎます（0～100m）！"},
+        {"T15", kNoIndex, "1E+300", "フーチング 先端高(m)が大きすぎます（0～100m）！"},
     };
     expectEachRefused(cases);
 }
@@ -740,7 +748,7 @@ TEST_F(InputBindingTest, TheWindowAndZuvCalcJudgeTheValueTheDataFileHolds) {
          "鉄筋の引張降伏強度 f'ykが鉄筋の引張強度 fukを超えています！"},
         // Beyond any bar: the bound of the box comes first.
         {"fyk_1e6", "TG", 0, "1000000.0",
-         "鉄筋の引張降伏強度 f'yk(N/mm2)が大きすぎます（±2000N/mm2以内）！"},
+         "鉄筋の引張降伏強度 f'yk(N/mm2)が大きすぎます（0～2000N/mm2）！"},
         {"fyk_fuk", "TG", 0, "490.0", ""},
         {"k2_seaward_0_04", "TG", 11, "0.04", "港外側(海側)フーチングのk2が不正です！"},
         {"k2_seaward_1_04", "TG", 11, "1.04", ""},

@@ -205,15 +205,15 @@ const DataCase kCases[] = {
      },
      0, true},
     // Waves 1.8 times as strong, so that the fatigue check goes on rank by
-    // rank (some members are judged OUT: exit status 6), with rank 2 shown
-    // on the page but with a negative width, which storing the page deletes,
-    // and rank 3 with a width too small to count.
+    // rank (some members are judged OUT: exit status 6), with rank 2 of no
+    // width but its cycles, which opening the file deletes, and rank 3 with
+    // a width too small to count.
     {"breakwater_ranks_without_width", "breakwater",
      [](DesignData& d) {
          namespace Col = data::NamiHirouTiIchi;
          zuv::test::strengthenFatigueWaves(d, 1.8);
          data::NamiHirouRec& rec = d.NamiHirou(0);
-         rec.Ti(2, Col::HanryokuHaba) = -1.0;
+         rec.Ti(2, Col::HanryokuHaba) = 0.0;
          rec.Ti(3, Col::HanryokuHaba) = 1e-8;
      },
      0, false, 6},
@@ -228,24 +228,6 @@ const DataCase kCases[] = {
          d.DousuiatsuKentouSw(1) = -1;
          d.HirouGairyokuSw = 0;
      }},
-    // The chloride-ion check with a negative ε'csd on every member: a crack
-    // lowers the diffusion, so the serviceability bars are checked row by
-    // row; cells that no bars can satisfy take the largest bars after the
-    // question (exit status 6).
-    {"quay_wall_chloride_negative_shrinkage", "quay_wall",
-     [](DesignData& d) {
-         d.EnkabutsuKentouSw = data::EnkabutsuKbn::Ari;
-         for (int i = 0; i <= 5; ++i) d.Enka.C0(i) = 1.5;
-         d.Enka.Dk = 5.0;
-         d.Enka.D0 = 400;
-         d.Enka.Gcl = 1.3;
-         d.Enka.Clim = 1.2;
-         d.Enka.Nensuu = 50;
-         d.EpsSokuheki(0) = d.EpsSokuheki(1) = -0.001;
-         d.EpsTeiban(0) = d.EpsTeiban(1) = -0.001;
-         d.EpsFooting = d.EpsKakuheki = -0.001;
-     },
-     0, false, 6},
     // Entered values held with more decimals than their boxes take (a data
     // file may hold them; the reports print them as held), and footing
     // stirrups at 135 degrees, which cross no crack. Some checks of this

@@ -434,11 +434,12 @@ TEST_F(InputBindingTest, TheWaveGridsAreDrawnWholeWhenFirstShown) {
     }
 }
 
-// A data file whose rank 3 of the standard direction has a negative width
-// and cycles (not one the page writes: it deletes such a rank when it
-// stores) opens with the rank deleted, as no rank: an empty column, and
+// A data file whose rank 3 of the standard direction has a width too small
+// to count and cycles (not one the page writes: it deletes such a rank when
+// it stores) opens with the rank deleted, as no rank: an empty column, and
 // nothing changed for the compare to find (the question to save on leaving
-// an untouched file).
+// an untouched file). A negative width is no width at all: such a rank
+// stays for the calculation to refuse (item_range_test.cpp).
 TEST_F(InputBindingTest, AFileRankWithoutAWidthOpensAsAnEmptyColumn) {
     namespace Col = data::NamiHirouTiIchi;
     const std::filesystem::path file = sample("breakwater_head", "rank_without_width");
@@ -447,7 +448,7 @@ TEST_F(InputBindingTest, AFileRankWithoutAWidthOpensAsAnEmptyColumn) {
         ScriptedPrompt quiet;
         ASSERT_TRUE(data::Open_DataFile(*m, file, quiet));
         ASSERT_GT(m->NamiHirou(0).Ti(3, 0), 0.0);  // rank 3 has cycles
-        m->NamiHirou(0).Ti(3, Col::HanryokuHaba) = -1.0;
+        m->NamiHirou(0).Ti(3, Col::HanryokuHaba) = 1e-8;
         data::Write_DataFile(*m, {});
     }
     ASSERT_TRUE(open());

@@ -141,7 +141,8 @@ bool chkReadableInputs(BindingContext& c) {
 
 bool chkInputValues(BindingContext& c) {
     if (chkReadableInputs(c)) return true;
-    if (const auto failed = firstFailedCheck(storedInputCheckValues(c))) {
+    const auto failed = firstFailedCheck(storedInputCheckValues(c));
+    if (failed && failed->number != data::kNegativeQuantityCheck) {
         refuse(c, failed->message);
         return true;
     }
@@ -157,6 +158,13 @@ bool chkInputValues(BindingContext& c) {
                                                         : data::KouzouKbn::Keisengan);
     if (outside) {
         refuse(c, *outside);
+        return true;
+    }
+    // A negative value where its quantity cannot be, after every check that
+    // tells one in its own words (a negative safety factor in the words of
+    // its page), as zuv-calc tells it.
+    if (failed) {
+        refuse(c, failed->message);
         return true;
     }
     return false;

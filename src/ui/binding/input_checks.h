@@ -56,8 +56,9 @@ InputCheckValues storedInputCheckValues(BindingContext& c);
 bool chkReadableInputs(BindingContext& c);
 
 // ChkValue: the readable inputs, the plausibility checks and, with the
-// limit-state method, the safety factors. True when an input error was found;
-// its message has been shown.
+// limit-state method, the safety factors, the fatigue check points, and last
+// a value negative where its quantity cannot be. True when an input error was
+// found; its message has been shown.
 bool chkInputValues(BindingContext& c);
 
 }  // namespace zuv::ui::binding

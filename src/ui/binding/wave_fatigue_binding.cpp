@@ -102,6 +102,7 @@ class Page {
         : c_(c), dir_(kDirections[direction]), grid_(c.controls.as<FlexGrid>("FLG_V", direction)) {}
 
     const Direction& dir() const { return dir_; }
+    int direction() const { return static_cast<int>(&dir_ - kDirections); }
     FlexGrid* grid() const { return grid_; }
     QLineEdit* hit(int index) const { return c_.controls.as<QLineEdit>("HiT", index); }
     QLineEdit* reaction(const char* array, int state) const {
@@ -202,6 +203,12 @@ void storeRank(const Page& p, const Reader& in, NamiHirouRec& rec, int c) {
     const double width = in.length(widthText, was.Ti(c, Col::HanryokuHaba));
     rec.Ti(c, Col::HanryokuHaba) = width;
     if (!(width > data::kLeastWaveRankWidth)) {
+        // A rank the page still shows with the width the data file gave it,
+        // holding a value outside the range of its item, stays as the file
+        // gave it, for the input checks to refuse as zuv-calc does.
+        if (widthText == text(was.Ti(c, Col::HanryokuHaba)) &&
+            data::WaveRanksOutsideTheirRanges(was, p.direction()).test(static_cast<std::size_t>(c)))
+            return;
         // A width of 0 deletes the rank.
         data::DeleteWaveRank(rec, c);
         return;

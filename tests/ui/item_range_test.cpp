@@ -1,0 +1,135 @@
+// A value outside the range its quantity can take, held by a data file, is
+// refused by the calculation command of the window as zuv-calc refuses it:
+// the same message naming the box by the caption of its page and the range,
+// and nothing written by either.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "data/data_file.h"
+#include "data/data_session.h"
+#include "input_binding_fixture.h"
+#include "support/program_run.h"
+#include "ui/platform/flex_grid.h"
+
+namespace zuv::ui::binding::test {
+
+namespace {
+
+namespace T = data::NamiHirouTiIchi;
+using D = data::DesignData;
+
+// A bundled sample changed by `edit` and saved by the program's writer.
+void edited(const fs::path& file, const std::function<void(D&)>& edit) {
+    auto m = data::makeDesignData();
+    ScriptedPrompt quiet;
+    ASSERT_TRUE(data::Open_DataFile(*m, file, quiet));
+    edit(*m);
+    data::Write_DataFile(*m, {});
+}
+
+const std::string kEpsMessage =
+    "コンクリートの収縮およびクリープ等によるひび割れ幅の増加を考慮するための数値εφ"
+    "（EpsSokuheki(0)）が小さすぎます（0～10）！";
+
+}  // namespace
+
+// One row per value: each in a data file written by the program's writer
+// from a bundled sample, opened in the window, calculated by the menu, and
+// run by zuv-calc. A value of an unused fatigue rank is judged as the file
+// holds it, before any rank is deleted; a rank the fatigue page shows with
+// a negative width (which, typed, deletes the rank) is judged as the file
+// holds it too.
+TEST_F(InputBindingTest, TheWindowAndZuvCalcRefuseAValueOutsideItsRangeAlike) {
+    struct Case {
+        const char* name;
+        const char* sample;
+        std::function<void(D&)> edit;
+        std::string message;
+    } cases[] = {
+        {"reaction_width", "quay_wall", [](D& d) { d.HanryokuData(1, 0).Haba = -99.9; },
+         "底版反力 作用幅（m）（HanryokuData(1,0).Haba）が小さすぎます（0～100m）！"},
+        {"draught", "quay_wall", [](D& d) { d.Hyoukou(data::HyoukouIchi::Kissui) = -99.9; },
+         "喫水(m)が小さすぎます（0～100m）！"},
+        {"seismic_coefficient", "quay_wall", [](D& d) { d.SekkeiShindo = -9.99; },
+         "設計震度 kが小さすぎます（0～10）！"},
+        // The allowable stresses, whose tab the limit-state method does not show.
+        {"allowable_stress_limit_state", "quay_wall",
+         [](D& d) { d.KihonJouken.KyoyouOuryoku(1) = -1998; },
+         "許容応力度(N/mm2) 鉄筋(σsa)が小さすぎます（0～2000N/mm2）！"},
+        {"strain", "breakwater", [](D& d) { d.EpsSokuheki(0) = -9.99; }, kEpsMessage},
+        // The strain of a concrete that swells, on every member, with the
+        // chloride-ion check on: the first in the file is told.
+        {"strain_every_member", "quay_wall",
+         [](D& d) {
+             d.EnkabutsuKentouSw = data::EnkabutsuKbn::Ari;
+             d.EpsSokuheki(0) = d.EpsSokuheki(1) = -0.001;
+             d.EpsTeiban(0) = d.EpsTeiban(1) = -0.001;
+             d.EpsFooting = d.EpsKakuheki = -0.001;
+         },
+         kEpsMessage},
+        {"unused_rank_width", "breakwater",
+         [](D& d) { d.NamiHirou(0).Ti(9, T::HanryokuHaba) = -1e300; },
+         "疲労限界 底版反力 作用幅（m） "
+         "波の山（NamiHirou(0).Ti(9,27)）が小さすぎます（0～100m）！"},
+        {"unused_rank_cycles", "breakwater", [](D& d) { d.NamiHirou(0).Ti(12, 0) = 1e300; },
+         "疲労限界 n(単位：1000回)（NamiHirou(0).Ti(12,0)）が大きすぎます（0～1000000千回）！"},
+        {"rank_negative_width", "breakwater",
+         [](D& d) { d.NamiHirou(0).Ti(3, T::HanryokuHaba) = -1.0; },
+         "疲労限界 底版反力 作用幅（m） "
+         "波の山（NamiHirou(0).Ti(3,27)）が小さすぎます（0～100m）！"},
+        {"rank_negative_cycles", "breakwater", [](D& d) { d.NamiHirou(0).Ti(2, 0) = -999000; },
+         "疲労限界 n(単位：1000回)（NamiHirou(0).Ti(2,0)）が小さすぎます（0～1000000千回）！"},
+    };
+    ASSERT_TRUE(open());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path file = sample(c.sample, c.name);
+        edited(file, c.edit);
+        openByMenu(file);
+        ASSERT_EQ(window->data().DataFileName, file);
+        prompt.asked.clear();
+        window->mnuKeiChou_Click(1);
+        ASSERT_EQ(prompt.asked.size(), 1u);
+        EXPECT_EQ(prompt.asked[0].title, "入力項目チェック");
+        EXPECT_EQ(prompt.asked[0].text, "入力データエラー\r" + c.message);
+        EXPECT_TRUE(fs::is_empty(work));
+        EXPECT_EQ(window->data().KeisanZumiFlag, 0);
+
+        const fs::path out = tmp / (std::string("zuv-calc_") + c.name);
+        fs::create_directories(out);
+        const zuv::test::ProgramRun run =
+            zuv::test::runCommand(zuv::test::zuvCalcProgram() + " --out " + zuv::test::quoted(out) +
+                                  " " + zuv::test::quoted(file) + " 2>&1 >/dev/null");
+        EXPECT_EQ(run.status, 3) << run.output;
+        EXPECT_EQ(run.output, "! [入力項目チェック] 入力データエラー\n" + c.message +
+                                  "\nzuv-calc: the calculation stopped: 入力エラー\n");
+        EXPECT_TRUE(fs::is_empty(out));
+    }
+}
+
+// A rank the fatigue page shows with the negative width the data file gave
+// it is refused as the file holds it; typing 0 into its width, as the page's
+// note asks, deletes the rank, and the calculation no longer refuses it.
+TEST_F(InputBindingTest, ARankShownWithANegativeWidthIsRefusedUntilTheWidthIsTyped) {
+    const fs::path file = sample("breakwater", "rank_negative_width");
+    edited(file, [](D& d) { d.NamiHirou(0).Ti(3, T::HanryokuHaba) = -1.0; });
+    ASSERT_TRUE(open());
+    openByMenu(file);
+    auto* grid = as<FlexGrid>("FLG_V", 0);
+    EXPECT_EQ(grid->textMatrix(23, 3), "-1.000");  // the crest width of rank 3
+    EXPECT_NE(grid->textMatrix(24, 3), "");        // its cycles
+    BindingContext context(window->context());
+    prompt.asked.clear();
+    EXPECT_TRUE(chkInputValues(context));
+    ASSERT_EQ(prompt.asked.size(), 1u);
+    EXPECT_EQ(prompt.asked[0].text,
+              "入力データエラー\r疲労限界 底版反力 作用幅（m） 波の山（NamiHirou(0).Ti(3,27)）が"
+              "小さすぎます（0～100m）！");
+    grid->setTextMatrix(23, 3, "0");
+    prompt.asked.clear();
+    EXPECT_FALSE(chkInputValues(context));
+    EXPECT_TRUE(prompt.asked.empty());
+}
+
+}  // namespace zuv::ui::binding::test
