@@ -238,8 +238,8 @@ void RebarEditPage::layoutForCaisson() {
             controls_.get("Lbl_sk", 24 + 8 * set + k)->setVisible(rules::slabRoomShown(d_, set, k));
     for (int i : rules::checkPointButtons()) {
         // Visibility of a head-direction button follows its frame as well.
-        const bool shown =
-            i >= 91 ? rules::slabRoomShown(d_, 1, (i - 91) / 4) : rules::checkPointShown(d_, i);
+        const bool shown = i >= 91 ? rules::slabRoomShown(d_, 1, data::slabRoomOf(i - 40))
+                                   : rules::checkPointShown(d_, i);
         cmd_TS(i)->setVisible(shown);
     }
     // The threshold belongs to the limit-state method.
