@@ -314,10 +314,8 @@ void RebarEditPage::cmd_TS_Click(int index) {
 }
 
 void RebarEditPage::takeSikiiTi() {
-    const double taken =
+    d_.SikiiTi =
         rules::SikiiTiFromText(controls_.as<QLineEdit>("txtしきい値")->text().toStdString());
-    if (std::fabs(taken - d_.SikiiTi) > 1e-9) d_.MiHozonFlag = 1;
-    d_.SikiiTi = taken;
 }
 
 void RebarEditPage::cmdSikiiTi_Click() {
