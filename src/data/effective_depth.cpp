@@ -221,7 +221,7 @@ void bottomSlab(DesignData& d) {
     const double cLower = mToCm(d.Sunpou(SunpouIchi::KaburiShitaTeiban));
     const double t = mToCm(d.Sunpou(SunpouIchi::Teiban));
     for (int s = 0; s <= 1; ++s) {
-        for (int m = 51; m <= 82; ++m) {
+        for (int m = HaikinIchi::TeibanFirst; m <= HaikinIchi::TeibanLast; ++m) {
             const bool lowerFace = (m - 51) % 2 == 1;  // 52+4r, 54+4r
             const bool outerLayer = slabOuterLayer(d, m, s);
             setLayer(d, m, s, t, lowerFace ? cLower : cUpper, lowerFace ? lower : upper,

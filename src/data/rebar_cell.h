@@ -4,9 +4,26 @@
 // or state index before the set).
 #pragma once
 
+#include "data/codes.h"
+
 namespace zuv::data {
 
 struct RebarCell;
+
+// Whether rebar location `loc` is a bar layer of the bottom slab (51..82,
+// four layers a room): the only members a breakwater-head caisson designs in
+// the head direction as well, and so the only locations whose cells exist in
+// both direction sets.
+constexpr bool isSlabLocation(int loc) {
+    return loc >= HaikinIchi::TeibanFirst && loc <= HaikinIchi::TeibanLast;
+}
+
+// The last slab location of the first `rooms` rooms of a direction: its
+// layers are 51 .. 50 + 4·rooms.
+constexpr int lastSlabLocation(int rooms) { return HaikinIchi::TeibanFirst + 4 * rooms - 1; }
+
+// The room (0 for the first) of slab location `loc`.
+constexpr int slabRoomOf(int loc) { return (loc - HaikinIchi::TeibanFirst) / 4; }
 
 // A rebar location in one direction set: the check point whose cells (its
 // grid points and moment lines) a report table or a check row lists.
@@ -17,7 +34,20 @@ struct RebarLocation {
     constexpr RebarLocation() = default;
     constexpr RebarLocation(int location, int directionSet) : loc(location), set(directionSet) {}
 
-    // The cell of point p, moment line l of this location.
+    // The direction set whose cells hold the bars of this location: `set` on
+    // the bottom slab; 0 for the footing and the walls, whose bars are those
+    // of the standard direction whichever set they are asked in.
+    constexpr int cellSet() const { return isSlabLocation(loc) ? set : HoukouKbn::Hyoujun; }
+
+    // This location in the set of its cells: {loc, cellSet()}.
+    constexpr RebarLocation ofCells() const { return {loc, cellSet()}; }
+
+    // Whether the location is a slab layer in the head direction, named by
+    // `HaikinNameTei` (every other by `HaikinName`).
+    constexpr bool inHeadDirection() const { return cellSet() == HoukouKbn::Teitou; }
+
+    // The cell of point p, moment line l of this location, in the set of
+    // its cells.
     constexpr RebarCell cell(int p, int l) const;
 
     constexpr bool operator==(const RebarLocation&) const = default;
@@ -39,7 +69,7 @@ struct RebarCell {
     constexpr RebarLocation location() const { return {loc, set}; }
 };
 
-constexpr RebarCell RebarLocation::cell(int p, int l) const { return {p, l, loc, set}; }
+constexpr RebarCell RebarLocation::cell(int p, int l) const { return {p, l, loc, cellSet()}; }
 
 // The element of a cell array (RebarCells, RebarChecks) that belongs to `c`.
 template <class Array>

@@ -28,7 +28,7 @@ std::string bracketed(const std::string& s) { return "(" + s + ")"; }
 }  // namespace
 
 void Set_HaikinName(DesignData& d) {
-    for (int m = 0; m <= 82; ++m) d.HaikinName(m).clear();
+    for (int m = 0; m <= HaikinIchi::TeibanLast; ++m) d.HaikinName(m).clear();
     d.HaikinName(0) = "フーチング上下鉄筋";
 
     // A head layout whose head side carries loads of its own names the ends.
@@ -59,11 +59,15 @@ void Set_HaikinName(DesignData& d) {
 
     for (int r = 0; r < 8; ++r) {
         for (int j = 0; j < 4; ++j) {
-            const int m = 51 + 4 * r + j;
+            const int m = HaikinIchi::TeibanFirst + 4 * r + j;
             d.HaikinName(m) = std::string("底版") + kRoomLetter[r] + "室－" + kSlabLayer[j];
             d.HaikinNameTei(m) = std::string("底版") + kRoomDigit[r] + "室－" + kSlabLayerHead[j];
         }
     }
+}
+
+const std::string& rebarLocationName(const DesignData& d, const RebarLocation& at) {
+    return at.inHeadDirection() ? d.HaikinNameTei(at.loc) : d.HaikinName(at.loc);
 }
 
 }  // namespace zuv::data

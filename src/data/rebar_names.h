@@ -4,7 +4,10 @@
 // files and the bar editor name a location by them.
 #pragma once
 
+#include <string>
+
 #include "data/design_data.h"
+#include "data/rebar_cell.h"
 
 namespace zuv::data {
 
@@ -13,5 +16,11 @@ namespace zuv::data {
 // and end names the engineer may edit. Run before every calculation so that
 // edited wall names reach every report of the run.
 void Set_HaikinName(DesignData& d);
+
+// The name of a location in its direction set, as reports, check files,
+// messages and the bar editor give it: `HaikinNameTei` for a slab layer in
+// the head direction, `HaikinName` for every other (a wall or the footing is
+// named alike in either set).
+const std::string& rebarLocationName(const DesignData& d, const RebarLocation& at);
 
 }  // namespace zuv::data

@@ -72,7 +72,7 @@ bool hasRebarLocation(const DesignData& d, const RebarLocation& at) {
     if (set == 1)
         return d.Teitou == TeitouKbn::Teitou &&
                d.TeitouTeibanShouryakuSw != TeitouTeibanShouryaku::Shouryaku &&
-               in(HaikinIchi::TeibanFirst, HaikinIchi::TeibanFirst + 4 * along - 1);
+               in(HaikinIchi::TeibanFirst, lastSlabLocation(along));
     if (set != 0) return false;
     if (loc == HaikinIchi::Footing) return d.FootingData(0).Kbn != FootingKbn::Nashi;
     if (in(1, 12) || in(17, 20)) return true;
@@ -80,13 +80,13 @@ bool hasRebarLocation(const DesignData& d, const RebarLocation& at) {
         return Get_ShitsuType(d, TeitouHaatsu::Kouryo) >= ShitsuTypeKbn::Teitou11;
     if (in(43, 44)) return along >= 2;
     if (in(45, 46)) return across >= 2;
-    return in(HaikinIchi::TeibanFirst, HaikinIchi::TeibanFirst + 4 * across - 1);
+    return in(HaikinIchi::TeibanFirst, lastSlabLocation(across));
 }
 
 std::vector<RebarLocation> rebarLocations(const DesignData& d) {
     std::vector<RebarLocation> v;
     for (int set = 0; set <= 1; ++set)
-        for (int loc = 0; loc < HaikinIchi::TeibanFirst + 4 * 8; ++loc)
+        for (int loc = 0; loc <= HaikinIchi::TeibanLast; ++loc)
             if (hasRebarLocation(d, RebarLocation{loc, set})) v.emplace_back(loc, set);
     return v;
 }

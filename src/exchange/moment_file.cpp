@@ -112,9 +112,11 @@ Layout slabLayout(const DesignData& d) {
     }
     l.lastPoint = 5;
     l.lastLine = kIII;
-    for (int m = 51; m <= 50 + 4 * n; ++m) l.locations.push_back(m);
+    for (int m = HaikinIchi::TeibanFirst; m <= data::lastSlabLocation(n); ++m)
+        l.locations.push_back(m);
     l.designed.insert(l.locations.begin(), l.locations.end());
-    l.designedText = "底版の配筋位置 51～" + std::to_string(50 + 4 * n);
+    l.designedText = "底版の配筋位置 " + std::to_string(HaikinIchi::TeibanFirst) + "～" +
+                     std::to_string(data::lastSlabLocation(n));
     l.question = "モーメントファイル(底版)を読み込みますか？";
     return l;
 }

@@ -74,5 +74,39 @@ TEST(SampleFiles, TheSamplesAreWhatTheSampleWriterWrites) {
                 << name << ext;
 }
 
+// The writer's --room-length (what tools/edge_ratio_effect.py --sweep moves
+// the slab's edge ratio with) makes the rooms that long along the face line
+// and changes nothing else; a length it cannot take writes nothing.
+TEST(SampleFiles, TheRoomLengthOfTheSampleWriterChangesOnlyTheRoomsAlongTheFaceLine) {
+    const fs::path program = fs::path(ZUV_PROGRAM_DIR) / "zuv-make-samples";
+    ASSERT_TRUE(fs::exists(program)) << program << " is not built";
+    test::TempDir dir;
+    auto write = [&](const fs::path& out, const std::string& length) {
+        const std::string cmd = "'" + program.string() + "' '" + out.string() + "' --room-length " +
+                                length + " >/dev/null 2>&1";
+        return std::system(cmd.c_str());
+    };
+    ASSERT_EQ(write(dir / "long", "5.25"), 0);
+    for (const char* bad : {"0.5", "21", "5m", "-1"}) {
+        EXPECT_NE(write(dir / bad, bad), 0) << bad;
+        EXPECT_FALSE(fs::exists(dir / bad / "breakwater.zuv")) << bad;
+    }
+    const fs::path samples = ZUV_SAMPLE_DIR;
+    for (const std::string name : kSamples) {
+        SCOPED_TRACE(name);
+        ScriptedPrompt prompt;
+        auto bundled = makeDesignData();
+        auto written = makeDesignData();
+        ASSERT_TRUE(Open_DataFile(*bundled, samples / (name + ".zuv"), prompt));
+        ASSERT_TRUE(Open_DataFile(*written, dir / "long" / (name + ".zuv"), prompt));
+        EXPECT_EQ(written->Sunpou(SunpouIchi::HashiHeiko), 5.25);
+        EXPECT_EQ(written->Sunpou(SunpouIchi::NakaHeiko), 5.25);
+        EXPECT_NE(bundled->Sunpou(SunpouIchi::NakaHeiko), 5.25);
+        written->Sunpou(SunpouIchi::HashiHeiko) = bundled->Sunpou(SunpouIchi::HashiHeiko);
+        written->Sunpou(SunpouIchi::NakaHeiko) = bundled->Sunpou(SunpouIchi::NakaHeiko);
+        EXPECT_TRUE(static_cast<const InputData&>(*written) == *bundled);
+    }
+}
+
 }  // namespace
 }  // namespace zuv::data

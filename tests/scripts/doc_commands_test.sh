@@ -8,6 +8,7 @@
 # build (cmake --build) must say its parallel jobs (-j) and name targets the
 # build has, and ctest must find an entry by the name given. A window
 # (zuv-view --folder without --pdf) must still be open after a few seconds.
+# A build named in the running text of any document says its -j too.
 # usage: doc_commands_test.sh SOURCE_FOLDER BUILD_FOLDER
 set -uo pipefail
 src=$(cd "${1:?source folder}" && pwd)
@@ -78,5 +79,19 @@ for doc in README.md docs/zuv-calc.md docs/benchmarks.md docs/architecture.md do
   done < <(block_lines "$src/$doc")
 done
 [ "$lines" -gt 10 ] || failed "the documents" "only $lines command lines found"
+
+# A build named in the text (an inline `cmake --build ...`, which may wrap
+# onto the next line) of any document says its parallel jobs as well.
+spans=0
+for path in "$src"/README.md "$src"/docs/*.md "$src"/docs/help/*.md; do
+  [ -f "$path" ] || continue
+  doc=${path#"$src"/}
+  while IFS= read -r span; do
+    spans=$((spans + 1))
+    [[ " $span " == *" -j"* ]] || failed "$doc: \`$span\`" "a build without -j (Ninja would take every core and two more)"
+  done < <(awk '/^```/ { inside = !inside; next } !inside' "$path" |
+    perl -0777 -ne 'while (/`([^`]*)`/g) { (my $s = $1) =~ s/\s+/ /g; print "$s\n" if $s =~ /cmake --build/ }')
+done
+[ "$spans" -gt 0 ] || failed "the documents" "no build named in their text"
 [ "$fail" = 0 ] && echo "ok: $lines command lines"
 exit "$fail"

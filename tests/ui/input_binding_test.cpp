@@ -187,7 +187,6 @@ const EditCase kEdits[] = {
     {"ST4_BracketedLoadFactor", setText("l_bk", 11, "[0.7]")},
     {"ST4_QuayWallLoadFactor", setText("l_kk", 1, "(1.2)")},
     {"ST4_MemberFactorBox", setText("txt_ks1", 0, "1.35")},
-    {"ST5_Threshold", setText("txtしきい値", kNoIndex, "50")},
 };
 
 class EditedControl : public InputBindingTest, public ::testing::WithParamInterface<EditCase> {};
@@ -214,6 +213,24 @@ TEST_P(EditedControl, IsAChangeUntilItIsStored) {
 
 INSTANTIATE_TEST_SUITE_P(EveryPageSet, EditedControl, ::testing::ValuesIn(kEdits),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The threshold box of the rebar-edit page is the one control that is no
+// change of the inputs (it only colours the page and the bar editor): a
+// compare takes it into the data as a store does and says nothing changed,
+// so neither a calculation nor the printing tells of a change for it.
+TEST_F(InputBindingTest, TheThresholdBoxIsTakenByACompareAndIsNoChange) {
+    ASSERT_TRUE(open());
+    openByMenu(sample("breakwater_head"));
+    const auto before = std::make_unique<data::DesignData>(window->data());
+    ASSERT_DOUBLE_EQ(before->SikiiTi, 1.0);
+    setText("txtしきい値", kNoIndex, "50")(window->controls());
+    EXPECT_FALSE(window->binding().GetValue(GetMode::Compare));
+    EXPECT_DOUBLE_EQ(window->data().SikiiTi, 0.5);
+    // Nothing else is taken by the compare.
+    window->data().SikiiTi = before->SikiiTi;
+    EXPECT_TRUE(window->data() == *before);
+    EXPECT_TRUE(prompt.asked.empty());
+}
 
 // The H19 box belongs to the limit-state method: choosing the
 // allowable-stress method clears it, and the store takes it as it shows,

@@ -3,6 +3,7 @@
 // file byte for byte the same as the one opened (a file of version 42). A
 // refused file and a save without an edit lose nothing the pages held.
 #include <QComboBox>
+#include <QPushButton>
 #include <QTimer>
 #include <functional>
 #include <memory>
@@ -502,6 +503,79 @@ TEST_F(InputBindingTest, AThresholdWithADecimalIsShownAsItIsHeld) {
     EXPECT_DOUBLE_EQ(design::rules::SikiiTiFromText(threshold->text().toStdString()), 0.925);
     EXPECT_FALSE(window->binding().GetValue(GetMode::Compare));
 }
+
+// The threshold only colours the rebar-edit page and the bar editor: no
+// report and no check file reads it. A threshold taken by しきい値を反映, or
+// only typed into its box, is no change of the data for the calculation or
+// the printing: the rebar-edit page opens again in edit mode, 帳票印刷
+// prints the reports without the notice that the data changed, and 自動配筋
+// asks the question of data that are saved, not the save question. The data file keeps the
+// threshold, so closing still asks before one that no file holds is lost.
+struct ThresholdEntry {
+    const char* how;
+    const char* percent;
+    double ratio;
+    bool applied;  // しきい値を反映 pressed after typing
+};
+
+void PrintTo(const ThresholdEntry& e, std::ostream* os) {
+    *os << e.how << " " << e.percent << " %";
+}
+
+class ThresholdOnThePage : public InputBindingTest,
+                           public ::testing::WithParamInterface<ThresholdEntry> {};
+
+TEST_P(ThresholdOnThePage, IsNoChangeOfTheDataForTheCalculationOrThePrinting) {
+    const ThresholdEntry& c = GetParam();
+    ASSERT_TRUE(open());
+    placeProgram("zuv-view");
+    openByMenu(sample("quay_wall"));
+    prompt.push(PromptAnswer::Yes);  // 自動配筋による配筋計算を開始します。
+    window->menuItem("mnuKeiChou", 1)->trigger();
+    ASSERT_EQ(window->data().KeisanZumiFlag, 1);
+    window->menuItem("mnuHEdit")->trigger();
+    ASSERT_TRUE(get("cmdSikiiTi")->isEnabled());  // edit mode, not read-only
+
+    box("txtしきい値")->setText(QString::fromUtf8(c.percent));
+    if (c.applied) as<QPushButton>("cmdSikiiTi")->click();
+
+    // The page opened again stays in edit mode.
+    std::size_t asked = prompt.asked.size();
+    window->menuItem("mnuHEdit")->trigger();
+    EXPECT_EQ(textsFrom(asked), std::vector<std::string>{});
+    EXPECT_TRUE(get("cmdSikiiTi")->isEnabled());
+
+    asked = prompt.asked.size();
+    const std::size_t started = desktop.started.size();
+    window->menuItem("pdt_print")->trigger();
+    EXPECT_EQ(textsFrom(asked), std::vector<std::string>{});
+    EXPECT_EQ(desktop.started.size(), started + 1);
+
+    asked = prompt.asked.size();
+    prompt.push(PromptAnswer::No);
+    window->menuItem("mnuKeiChou", 1)->trigger();
+    ASSERT_EQ(prompt.asked.size(), asked + 1);
+    EXPECT_EQ(prompt.asked.back().title, "計算確認");
+    EXPECT_EQ(prompt.asked.back().text,
+              "自動配筋による配筋計算を開始します。\r計算を行うと配筋編集結果はクリアされます!\r"
+              "計算を実行しますか？");
+    EXPECT_DOUBLE_EQ(window->data().SikiiTi, c.ratio);
+
+    // Not in the file yet: closing asks, and Cancel keeps the window.
+    prompt.push(PromptAnswer::Cancel);
+    EXPECT_FALSE(window->close());
+    EXPECT_EQ(prompt.asked.back().text, "データが変更されています、保存しますか？");
+    // Saved, nothing is asked any more.
+    ASSERT_TRUE(window->save_data_Click());
+    asked = prompt.asked.size();
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(textsFrom(asked), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(TakenOrTyped, ThresholdOnThePage,
+                         ::testing::Values(ThresholdEntry{"Applied", "90", 0.9, true},
+                                           ThresholdEntry{"TypedOnly", "80", 0.8, false}),
+                         [](const auto& info) { return std::string(info.param.how); });
 
 // A calculation run without saving takes the boxes into the data, each
 // rounded to its unit, and shows them as it took them: an uplift typed as

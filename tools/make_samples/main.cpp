@@ -22,12 +22,18 @@
 // The trough reactions and those of the fatigue waves are worked out here
 // from the caisson's statics on its base, each step named where it is done.
 //
-// usage: zuv-make-samples OUTDIR [--lambda-interpolated]
+// usage: zuv-make-samples OUTDIR [--lambda-interpolated] [--room-length M]
 //   --lambda-interpolated  the same samples with the edge-ratio option
 //                   「λの近似値(係数表から比例配分)を採用」 instead of the
 //                   nearest table, to measure what the option changes
 //                   (tools/edge_ratio_effect.py)
+//   --room-length M  the same samples with every room M metres long along
+//                   the face line (the end and the middle rooms), which moves
+//                   the edge ratio λ of the bottom slab's plates between the
+//                   tables (tools/edge_ratio_effect.py --sweep); the caisson
+//                   grows or shrinks along the face line, nothing else moves
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <iterator>
@@ -540,9 +546,24 @@ void write(DesignData& d, const fs::path& file) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const bool interpolated = argc == 3 && std::string(argv[2]) == "--lambda-interpolated";
-    if (argc != 2 && !interpolated) {
-        std::cerr << "usage: zuv-make-samples OUTDIR [--lambda-interpolated]\n";
+    bool interpolated = false;
+    double roomLength = 0.0;  // 0: the rooms of the samples
+    bool bad = argc < 2;
+    for (int i = 2; i < argc && !bad; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--lambda-interpolated") {
+            interpolated = true;
+        } else if (arg == "--room-length" && i + 1 < argc) {
+            char* end = nullptr;
+            roomLength = std::strtod(argv[++i], &end);
+            bad = *end != '\0' || !(roomLength >= 1.0 && roomLength <= 20.0);
+        } else {
+            bad = true;
+        }
+    }
+    if (bad) {
+        std::cerr << "usage: zuv-make-samples OUTDIR [--lambda-interpolated] [--room-length M]"
+                     " (M from 1 to 20)\n";
         return 2;
     }
     const fs::path out = argv[1];
@@ -559,6 +580,10 @@ int main(int argc, char** argv) {
         zuv::data::Set_DataDefault(*d);
         s.fill(*d);
         if (interpolated) d->LambdaKeisuu = LambdaKeisuuKbn::Hokan;
+        if (roomLength > 0.0) {
+            d->Sunpou(SunpouIchi::HashiHeiko) = roomLength;
+            d->Sunpou(SunpouIchi::NakaHeiko) = roomLength;
+        }
         write(*d, out / s.file);
     }
     return 0;

@@ -12,6 +12,7 @@
 
 #include "data/codes.h"
 #include "data/number_text.h"
+#include "data/rebar_names.h"
 #include "data/report_file.h"
 #include "data/room_layout.h"
 #include "data/rounding.h"
@@ -46,21 +47,21 @@ bool headSlab(const DesignData& d) {
            d.TeitouTeibanShouryakuSw != data::TeitouTeibanShouryaku::Shouryaku;
 }
 
-// The member groups in the order of the selection and of the stress tables:
-// (location, set).
-std::vector<std::pair<int, int>> wallLocations(const DesignData& d) {
-    std::vector<std::pair<int, int>> v;
+// The member groups in the order of the selection and of the stress tables.
+std::vector<data::RebarLocation> wallLocations(const DesignData& d) {
+    std::vector<data::RebarLocation> v;
     for (int first : {1, 5, 25, 29, 9, 13, 17, 21})
         for (int i = first; i < first + 4; ++i)
             if (data::hasRebarLocation(d, data::RebarLocation{i, 0})) v.emplace_back(i, 0);
     return v;
 }
 
-std::vector<std::pair<int, int>> slabLocations(const DesignData& d, int set) {
-    std::vector<std::pair<int, int>> v;
+std::vector<data::RebarLocation> slabLocations(const DesignData& d, int set) {
+    std::vector<data::RebarLocation> v;
     const int rooms = set == 0 ? d.Shitsusuu(data::ShitsusuuIchi::Chokkaku)
                                : d.Shitsusuu(data::ShitsusuuIchi::Heiko);
-    for (int i = 51; i <= 50 + 4 * rooms; ++i) v.emplace_back(i, set);
+    for (int i = data::HaikinIchi::TeibanFirst; i <= data::lastSlabLocation(rooms); ++i)
+        v.emplace_back(i, set);
     return v;
 }
 
@@ -163,10 +164,10 @@ const char* lineLabel(int l) {
 
 bool isPartition(int ichi) { return ichi >= 43 && ichi <= 46; }
 
-// Whether the caisson has the location in its direction set: a slab room of
-// the head direction is counted along the face line, not across it.
-bool locationExists(const DesignData& d, int ichi, int set) {
-    return data::hasRebarLocation(d, data::RebarLocation{ichi, ichi >= 51 ? set : 0});
+// Whether the caisson has the location in the set of its cells: a slab room
+// of the head direction is counted along the face line, not across it.
+bool locationExists(const DesignData& d, const data::RebarLocation& at) {
+    return data::hasRebarLocation(d, at.ofCells());
 }
 
 bool isHorizontalWall(int ichi) {
@@ -187,7 +188,9 @@ std::vector<int> momentLines(const DesignData& d, int ichi) {
     return {4, 2, 5};
 }
 
-int points(const DesignData& d, int ichi) { return ichi >= 51 ? 5 : d.MomentBunkatsu + 1; }
+int points(const DesignData& d, int ichi) {
+    return data::isSlabLocation(ichi) ? 5 : d.MomentBunkatsu + 1;
+}
 
 const char* nukedashiTitle(int ichi) {
     switch (ichi) {
@@ -250,14 +253,10 @@ double nukedashiPitch(const DesignData& d, const NukedashiCell& c, int ichi) {
     return pitch;
 }
 
-std::string locationName(const DesignData& d, int ichi, int set) {
-    return set != 0 ? d.HaikinNameTei(ichi) : d.HaikinName(ichi);
-}
-
 // Out_NukedashiKyo: the stress table of one location into the report.
-void Out_NukedashiKyo(DesignData& d, ReportFile& r, int ichi, int set) {
-    if (!locationExists(d, ichi, set)) return;
-    const int cs = ichi >= 51 ? set : 0;
+void Out_NukedashiKyo(DesignData& d, ReportFile& r, const data::RebarLocation& at) {
+    if (!locationExists(d, at)) return;
+    const int ichi = at.loc, cs = at.cellSet();
     const int P = points(d, ichi);
     if (isPartition(ichi)) {
         const NukedashiCell c = nukedashiCell(d, ichi);
@@ -274,7 +273,7 @@ void Out_NukedashiKyo(DesignData& d, ReportFile& r, int ichi, int set) {
         r.field("05", nukedashiSigmaText(d, ichi));
     } else {
         r.pageBlock("1行.pfm");
-        r.field("00", "  " + locationName(d, ichi, set));
+        r.field("00", "  " + data::rebarLocationName(d, at));
     }
     r.tableHeader("配筋表H.pfm");
     r.block("配筋表H.pfm");
@@ -306,9 +305,9 @@ void Out_NukedashiKyo(DesignData& d, ReportFile& r, int ichi, int set) {
 
 // Out_CsvNukedashiKyo: the same location's block of Chk_SyousaKyoN.csv: a
 // label, blanks to the next 14-column print zone, the value.
-void Out_CsvNukedashiKyo(DesignData& d, TextFileWriter& w, int ichi, int set) {
-    if (!locationExists(d, ichi, set)) return;
-    const int cs = ichi >= 51 ? set : 0;
+void Out_CsvNukedashiKyo(DesignData& d, TextFileWriter& w, const data::RebarLocation& at) {
+    if (!locationExists(d, at)) return;
+    const int ichi = at.loc, cs = at.cellSet();
     const int P = points(d, ichi);
     auto labelled = [&](const std::string& label, const std::string& value) {
         w.write(label);
@@ -328,7 +327,7 @@ void Out_CsvNukedashiKyo(DesignData& d, TextFileWriter& w, int ichi, int set) {
         labelled("TAs", FormatKeta(8, 3, c.As));
         labelled("σst", nukedashiSigmaText(d, ichi));
     } else {
-        w.writeLine(locationName(d, ichi, set));
+        w.writeLine(data::rebarLocationName(d, at));
     }
     for (int l : momentLines(d, ichi))
         for (int h = P; h >= 1; --h) {
@@ -501,15 +500,15 @@ void writeChkK4(const DesignData& d, const std::filesystem::path& file) {
 K4Result Out_K4Kyo(DesignData& d, Prompt& prompt, HaikinMode mode, const Clock& clock) {
     K4Result result;
     // 1. Every selection before anything is written.
-    std::vector<std::pair<int, int>> order = wallLocations(d);
+    std::vector<data::RebarLocation> order = wallLocations(d);
     if (hasPartitions(d))
         for (int i = 43; i <= 46; ++i) order.emplace_back(i, 0);
     for (auto p : slabLocations(d, 0)) order.push_back(p);
     if (d.Teitou == data::TeitouKbn::Teitou)
         for (auto p : slabLocations(d, 1)) order.push_back(p);
     if (hasFooting(d)) order.emplace_back(0, 0);
-    for (auto [ichi, set] : order) {
-        const TekkinKyoResult t = Cal_TekkinKyo(d, prompt, mode, data::RebarLocation{ichi, set});
+    for (const data::RebarLocation& at : order) {
+        const TekkinKyoResult t = Cal_TekkinKyo(d, prompt, mode, at);
         if (!t.ok) {
             result.ok = false;
             result.message = t.message;
@@ -527,20 +526,20 @@ K4Result Out_K4Kyo(DesignData& d, Prompt& prompt, HaikinMode mode, const Clock& 
     r.heading(1, "応力度計算");
     r.pageBlock("LB_231.PFM", "LB_230.pzk");
     r.heading(1, "側壁");
-    auto pair = [&](int ichi, int set) {
-        Out_NukedashiKyo(d, r, ichi, set);
-        Out_CsvNukedashiKyo(d, syousa, ichi, set);
+    auto both = [&](const data::RebarLocation& at) {
+        Out_NukedashiKyo(d, r, at);
+        Out_CsvNukedashiKyo(d, syousa, at);
     };
-    for (auto [ichi, set] : wallLocations(d)) pair(ichi, set);
+    for (const data::RebarLocation& at : wallLocations(d)) both(at);
     if (hasPartitions(d)) {
         r.heading(1, "隔壁");
-        for (int i = 43; i <= 46; ++i) pair(i, 0);
+        for (int i = 43; i <= 46; ++i) both({i, 0});
     }
     r.heading(1, d.Teitou != data::TeitouKbn::Hyoujun ? "底版－標準方向" : "底版");
-    for (auto [ichi, set] : slabLocations(d, 0)) pair(ichi, set);
+    for (const data::RebarLocation& at : slabLocations(d, 0)) both(at);
     if (headSlab(d)) {
         r.heading(1, "底版－堤幹方向");
-        for (auto [ichi, set] : slabLocations(d, 1)) pair(ichi, set);
+        for (const data::RebarLocation& at : slabLocations(d, 1)) both(at);
     }
     if (hasFooting(d)) {
         r.heading(1, "フーチング");

@@ -67,30 +67,13 @@ bool isPartition(int ichi) { return ichi >= 43 && ichi <= 46; }
 
 double nukedashiT(const DesignData& d, int ichi) { return d.NukedashiKajuu(ichi - 42).Td; }
 
-// The cells of a location in the order the selection takes them.
+// The cells of a location in the order the selection takes them: the points
+// ascending, the moment lines (the footing's sides) ascending within each.
 std::vector<std::pair<int, int>> cellsOf(const DesignData& d, int ichi) {
     std::vector<std::pair<int, int>> cells;
-    auto grid = [&](int rows, int cols) {
-        for (int r = 1; r <= rows; ++r)
-            for (int c = 1; c <= cols; ++c) cells.emplace_back(r, c);
-    };
-    if (ichi == 0) {
-        std::vector<int> sides;
-        switch (d.FootingData(0).Kbn) {
-            case data::FootingKbn::Ryougawa: sides = {1, 2}; break;
-            case data::FootingKbn::Umigawa: sides = {1}; break;
-            case data::FootingKbn::Rikugawa: sides = {2}; break;
-            default: break;
-        }
-        for (int r = 1; r <= 2; ++r)
-            for (int s : sides) cells.emplace_back(r, s);
-    } else if (ichi >= 1 && ichi <= 32) {
-        grid(d.MomentBunkatsu + 1, 5);
-    } else if (isPartition(ichi)) {
-        grid(d.MomentBunkatsu + 1, 3);
-    } else if (ichi >= 51 && ichi <= 82) {
-        grid(5, 3);
-    }
+    const ls::CellRange range = ls::cellRange(d, ichi, d.FootingData(0).Kbn);
+    for (int p = range.firstPoint; p <= range.lastPoint; ++p)
+        for (int l : range.lines) cells.emplace_back(p, l);
     return cells;
 }
 
@@ -210,12 +193,12 @@ std::string CellName(const DesignData& d, const data::RebarCell& cell) {
 
 TekkinKyoResult Cal_TekkinKyo(DesignData& d, Prompt& prompt, HaikinMode mode,
                               const data::RebarLocation& at) {
-    const auto [ichi, set] = at;
+    const int ichi = at.loc;
     const int16_t group = d.TekkinPitchCode;
     const double sigmaSa = d.KihonJouken.KyoyouOuryoku(1);
     const double sigmaCa = d.KihonJouken.KyoyouOuryoku(2);
     const std::string name = "許容" + d.HaikinName(ichi);
-    const int cellSet = ichi >= 51 ? set : 0;
+    const int cellSet = at.cellSet();
 
     // The area the pull-out force of a partition wall needs.
     double AsN = 0;
@@ -233,7 +216,7 @@ TekkinKyoResult Cal_TekkinKyo(DesignData& d, Prompt& prompt, HaikinMode mode,
     }
 
     for (const auto& [row, col] : cellsOf(d, ichi)) {
-        const data::RebarCell c{row, col, ichi, cellSet};
+        const data::RebarCell c = at.cell(row, col);
         const Where where(d, c);
         const double M = ls::designMoment(d, c, kState);
         const double dmm = ls::effectiveDepth(d, c);

@@ -72,8 +72,8 @@ struct TekkinKyoResult {
 // location `at` (kept bars with their area at the pitch in use, as Get_σ1
 // takes it) and stores As required, As provided, bars, spacing, j, σs,
 // σc and p per cell; for the footing also its shear check, for a partition
-// wall the pull-out stress. `at.set` is the direction set of the bottom slab
-// (locations 51 and up); other locations use set 0.
+// wall the pull-out stress. The cells are those of `at.cellSet()`: the
+// given direction set on the bottom slab, the standard one elsewhere.
 TekkinKyoResult Cal_TekkinKyo(data::DesignData& d, Prompt& prompt, HaikinMode mode,
                               const data::RebarLocation& at);
 

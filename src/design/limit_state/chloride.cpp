@@ -31,7 +31,7 @@ int surfaceFace(int loc) {
     if (loc == data::HaikinIchi::Footing) return 4;
     if (isSokuheki(loc)) return loc % 2 == 0 ? 0 : 1;  // outer, inner face
     if (isKakuheki(loc)) return 5;
-    if (isTeiban(loc)) return loc % 2 == 0 ? 2 : 3;  // lower, upper face
+    if (data::isSlabLocation(loc)) return loc % 2 == 0 ? 2 : 3;  // lower, upper face
     return 0;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "data/rebar_names.h"
 #include "design/fatigue/hirou_driver.h"
 #include "design/limit_state/k1_design_conditions.h"
 #include "design/limit_state/k2_design_loads.h"
@@ -15,8 +16,8 @@ namespace {
 
 // The name of an abandoned location, as the bar editor names it.
 std::string locationName(const data::DesignData& d, const BarPassResult& bars) {
-    if (bars.location < 0 || bars.location > 82) return "";
-    return bars.set == 1 ? d.HaikinNameTei(bars.location) : d.HaikinName(bars.location);
+    if (bars.location < 0 || bars.location > data::HaikinIchi::TeibanLast) return "";
+    return data::rebarLocationName(d, data::RebarLocation{bars.location, bars.set});
 }
 
 // The member design of this build: Out_K4G with the sections of the

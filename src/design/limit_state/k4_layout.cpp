@@ -3,6 +3,7 @@
 #include <array>
 
 #include "data/number_text.h"
+#include "data/rebar_names.h"
 #include "data/room_layout.h"
 #include "design/limit_state/section_checks.h"
 #include "platform/file_type.h"
@@ -55,17 +56,16 @@ int roomsAlong(const DesignData& d, int location) {
 }  // namespace
 
 K4Layout k4Layout(const DesignData& d, const data::RebarLocation& at) {
-    const auto [location, set] = at;
+    const int location = at.loc;
     if (location < 0 || location > data::HaikinIchi::TeibanLast)
         throw RuntimeError(ErrorKind::SubscriptOutOfRange,
                            "配筋位置 " + std::to_string(location) + " は範囲外です (0～82)");
     K4Layout k;
     k.exists = !(location >= 43 && location <= 46) ||
                data::hasRebarLocation(d, data::RebarLocation{location, 0});
-    const bool slab = location >= data::HaikinIchi::TeibanFirst;
-    k.cells = {location, slab ? set : 0};
-    k.points = slab ? 5 : d.MomentBunkatsu + 1;
-    k.name = set != 0 ? d.HaikinNameTei(location) : d.HaikinName(location);
+    k.cells = at.ofCells();
+    k.points = data::isSlabLocation(location) ? 5 : d.MomentBunkatsu + 1;
+    k.name = data::rebarLocationName(d, at);
     k.lineCount = 3;
     if (isSideWallHorizontal(location)) {
         const int rooms = roomsAlong(d, location);
@@ -144,7 +144,7 @@ int chlorideFace(int location) {
     if (location >= data::HaikinIchi::KakuhekiFirst && location <= data::HaikinIchi::KakuhekiLast)
         return 5;
     const bool even = location % 2 == 0;
-    if (location >= data::HaikinIchi::TeibanFirst) return even ? 2 : 3;
+    if (data::isSlabLocation(location)) return even ? 2 : 3;
     return even ? 0 : 1;
 }
 

@@ -26,14 +26,14 @@ namespace zuv::design::k4 {
 // How one rebar location is listed.
 struct K4Layout {
     bool exists = false;  // false: a partition wall the caisson does not have
-    // The location in the direction set of the cells read (the slab keeps its
-    // own set, every other location reads set 0).
+    // The location in the direction set of the cells read
+    // (RebarLocation::ofCells).
     data::RebarLocation cells;
     int points = 0;            // rows per column: 5 on the slab, MomentBunkatsu + 1 elsewhere
     int lineCount = 0;         // number of moment lines listed
     std::vector<int> columns;  // moment-line columns in the order written
     bool cornerNotes = false;  // horizontal side-wall bars: the two note lines follow
-    std::string name;          // display name (HaikinNameTei when set != 0)
+    std::string name;          // display name (data::rebarLocationName)
 };
 
 // The layout of location `at` (0..82) called with direction set `at.set` (0, 1).

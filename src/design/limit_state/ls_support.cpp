@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "data/rebar_names.h"
 #include "data/tekkin_table.h"
 #include "platform/runtime_error.h"
 #include "platform/units.h"
@@ -12,11 +13,6 @@ namespace {
 constexpr std::array<const char*, 6> kLineName = {"", "Ⅰ", "Ⅱ", "Ⅲ", "Ⅰ’", "Ⅲ’"};
 }
 
-std::string locationName(const data::DesignData& d, const data::RebarLocation& at) {
-    if (at.set == data::HoukouKbn::Teitou && ls::isTeiban(at.loc)) return d.HaikinNameTei(at.loc);
-    return d.HaikinName(at.loc);
-}
-
 std::string cellName(const data::DesignData& d, const data::RebarCell& cell) {
     const auto [p, l, loc, set] = cell;
     if (loc == data::HaikinIchi::Footing) {
@@ -25,10 +21,10 @@ std::string cellName(const data::DesignData& d, const data::RebarCell& cell) {
         const std::string face = p == 1 ? "上面" : p == 2 ? "下面" : "点" + std::to_string(p);
         return d.HaikinName(0) + " " + side + " " + face;
     }
-    if (p == 0) return locationName(d, cell.location());
+    if (p == 0) return data::rebarLocationName(d, cell.location());
     const std::string line =
         l >= 1 && l <= 5 ? kLineName[static_cast<std::size_t>(l)] : "線" + std::to_string(l);
-    return locationName(d, cell.location()) + " 点" + std::to_string(p) + " " + line;
+    return data::rebarLocationName(d, cell.location()) + " 点" + std::to_string(p) + " " + line;
 }
 
 }  // namespace zuv::design
@@ -56,7 +52,7 @@ CellRange cellRange(const data::DesignData& d, int loc, int16_t footingKbn) {
     } else if (isKakuheki(loc)) {
         r.lastPoint = wallPoints;
         r.lines = {1, 2, 3};
-    } else if (isTeiban(loc) && loc <= data::HaikinIchi::TeibanLast) {
+    } else if (data::isSlabLocation(loc)) {
         r.lastPoint = 5;
         r.lines = {1, 2, 3};
     }
@@ -106,9 +102,9 @@ int16_t largestRow(const data::DesignData& d, const data::RebarLocation& at) {
     const double a = data::Get_TekkinMenseki(d, dmax, dmax, d.TekkinPitchCode);
     const int16_t row = a > 0 ? data::Sel_Tekkin(d, a, d.TekkinPitchCode) : int16_t{0};
     if (row == 0)
-        throw RuntimeError(ErrorKind::BadData, locationName(d, at) + ": 鉄筋組合せ表に最大鉄筋径D" +
-                                                   std::to_string(dmax) +
-                                                   "の2本組の配筋がありません");
+        throw RuntimeError(ErrorKind::BadData,
+                           data::rebarLocationName(d, at) + ": 鉄筋組合せ表に最大鉄筋径D" +
+                               std::to_string(dmax) + "の2本組の配筋がありません");
     return row;
 }
 
@@ -116,7 +112,7 @@ double epsCsd(const data::DesignData& d, int loc) {
     if (loc == data::HaikinIchi::Footing) return d.EpsFooting;
     if (isSokuheki(loc)) return d.EpsSokuheki(loc % 2);
     if (isKakuheki(loc)) return d.EpsKakuheki;
-    if (isTeiban(loc)) return d.EpsTeiban(loc % 2);
+    if (data::isSlabLocation(loc)) return d.EpsTeiban(loc % 2);
     return 0.0;
 }
 

@@ -35,7 +35,6 @@ inline bool isSokuheki(int loc) {
 inline bool isKakuheki(int loc) {
     return loc >= data::HaikinIchi::KakuhekiFirst && loc <= data::HaikinIchi::KakuhekiLast;
 }
-inline bool isTeiban(int loc) { return loc >= data::HaikinIchi::TeibanFirst; }
 // The vertical bars of the partition walls (44, 46).
 inline bool isKakuhekiEnchoku(int loc) { return loc == 44 || loc == 46; }
 
@@ -43,10 +42,6 @@ inline bool isKakuhekiEnchoku(int loc) { return loc == 44 || loc == 46; }
 // the horizontal bars, and on the vertical bars only at point 1 (the bond
 // part at the slab) when NukedashiHani is 1.
 bool nukedashiActs(const data::DesignData& d, int p, int loc);
-
-// The set of the cells of a location in the bar calculations: the given set
-// for the bottom slab, 0 for every other location.
-inline int cellSet(const data::RebarLocation& at) { return isTeiban(at.loc) ? at.set : 0; }
 
 // Points and moment lines of a location, points outer and lines inner: the
 // footing points 1..2 and the sides of `footingKbn`; side walls points

@@ -114,9 +114,12 @@ std::vector<HaikinGroup> Get_HaikinGroups(const data::DesignData& d) {
         if (data::hasRebarLocation(d, data::RebarLocation{first, 0}))
             g.push_back({K::Sokuheki, first, first + 3, 0});
     if (hasPartitions(d)) g.push_back({K::Kakuheki, 43, 46, 0});
-    g.push_back({K::TeibanHyoujun, 51, 4 * d.Shitsusuu(data::ShitsusuuIchi::Chokkaku) + 50, 0});
+    constexpr int slab = data::HaikinIchi::TeibanFirst;
+    g.push_back({K::TeibanHyoujun, slab,
+                 data::lastSlabLocation(d.Shitsusuu(data::ShitsusuuIchi::Chokkaku)), 0});
     if (headSlabChecked(d))
-        g.push_back({K::TeibanTeitou, 51, 4 * d.Shitsusuu(data::ShitsusuuIchi::Heiko) + 50, 1});
+        g.push_back({K::TeibanTeitou, slab,
+                     data::lastSlabLocation(d.Shitsusuu(data::ShitsusuuIchi::Heiko)), 1});
     if (d.FootingData(0).Kbn != data::FootingKbn::Nashi) g.push_back({K::Footing, 0, 0, 0});
     return g;
 }
@@ -169,12 +172,16 @@ MemberDesignResult Out_K4G(data::DesignData& d, CalcKind mode, Prompt& prompt, c
         }
 
         report.heading(1, d.Teitou != data::TeitouKbn::Hyoujun ? "底版－標準方向" : "底版");
-        for (int loc = 51; loc <= 4 * d.Shitsusuu(data::ShitsusuuIchi::Chokkaku) + 50; ++loc)
-            writeTeiban(d, report, sections, data::RebarLocation{loc, 0});
+        auto slab = [&](HaikinGroupKind kind) {
+            for (const HaikinGroup& g : groups)
+                if (g.kind == kind)
+                    for (int loc = g.first; loc <= g.last; ++loc)
+                        writeTeiban(d, report, sections, data::RebarLocation{loc, g.set});
+        };
+        slab(HaikinGroupKind::TeibanHyoujun);
         if (headSlabChecked(d)) {
             report.heading(1, "底版－堤頭方向");
-            for (int loc = 51; loc <= 4 * d.Shitsusuu(data::ShitsusuuIchi::Heiko) + 50; ++loc)
-                writeTeiban(d, report, sections, data::RebarLocation{loc, 1});
+            slab(HaikinGroupKind::TeibanTeitou);
         }
 
         if (d.FootingData(0).Kbn != data::FootingKbn::Nashi) {

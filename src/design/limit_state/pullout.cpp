@@ -9,6 +9,7 @@
 #include <string>
 
 #include "data/number_text.h"
+#include "data/rebar_names.h"
 #include "design/limit_state/ls_support.h"
 #include "design/limit_state/section_checks.h"
 #include "platform/runtime_error.h"
@@ -25,8 +26,9 @@ namespace {
 double capacity(const data::DesignData& d, int loc, double area) {
     const data::NukedashiRec& rec = d.NukedashiKajuu(loc - 42);
     if (area <= 0.0)
-        throw RuntimeError(ErrorKind::DivisionByZero, locationName(d, data::RebarLocation{loc, 0}) +
-                                                          ": 配筋されていません（抜け出しの照査）");
+        throw RuntimeError(ErrorKind::DivisionByZero,
+                           data::rebarLocationName(d, data::RebarLocation{loc, 0}) +
+                               ": 配筋されていません（抜け出しの照査）");
     const double fyd = R(
         d, divide(d, d.Fyk, d.ZairyouKeisuu.Gs, data::RebarCell{0, 0, loc, 0}, "材料係数γs"), 0.1);
     return divide(d, 100.0 * area * fyd, rec.Gb, data::RebarCell{0, 0, loc, 0},

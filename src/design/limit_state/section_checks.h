@@ -201,10 +201,6 @@ double Get_FootingWlim(const data::DesignData& d, int p, int set);
 // it first sets HaikinWlim(0, set) from the cover of point p's face.
 bool Get_SyousaChk(data::DesignData& d, const data::RebarCell& cell);
 
-// The name of a location in messages: HaikinNameTei for the bottom slab in
-// the head direction (set 1), HaikinName otherwise.
-std::string locationName(const data::DesignData& d, const data::RebarLocation& at);
-
 // A cell's name in messages: the location name of its set, the point and the
 // moment line ("前壁－水平方向内側鉄筋 点3 Ⅱ"); for the footing its side and
 // face ("フーチング上下鉄筋 海側 上面").

@@ -20,6 +20,7 @@
 #include <optional>
 #include <utility>
 
+#include "data/rebar_names.h"
 #include "data/tekkin_table.h"
 #include "design/limit_state/ls_support.h"
 #include "design/limit_state/section_checks.h"
@@ -160,7 +161,7 @@ bool compressionChecked(const data::DesignData& d) {
 
 double Get_WaKeisu(const data::DesignData& d, int loc) {
     const bool outer = loc == data::HaikinIchi::Footing || (isSokuheki(loc) && loc % 2 == 0) ||
-                       (isTeiban(loc) && loc <= data::HaikinIchi::TeibanLast && loc % 2 == 0);
+                       (data::isSlabLocation(loc) && loc % 2 == 0);
     return outer ? d.WlimKeisuuSoto : d.WlimKeisuuUchi;
 }
 
@@ -173,7 +174,7 @@ BarCalc Cal_TekkinSiyou(data::DesignData& d, CalcKind mode, const data::RebarLoc
 BarCalc Cal_TekkinSiyou(data::DesignData& d, CalcKind mode, const data::RebarLocation& at,
                         Prompt& prompt, data::ErfMemo& erf) {
     const auto [loc, set] = at;
-    const int s = cellSet(at);
+    const int s = at.cellSet();
     const data::FootingRec& footing = d.FootingData(0);
     const CellRange r = cellRange(d, loc, loc == data::HaikinIchi::Footing ? footing.Kbn : 0);
     if (r.lines.empty()) return BarCalc::Done;
@@ -249,11 +250,10 @@ BarCalc Cal_TekkinSiyou(data::DesignData& d, CalcKind mode, const data::RebarLoc
                     int16_t row = hopeless ? int16_t{0} : data::Sel_Tekkin(d, as + 1.0, group);
                     if (row == 0) {
                         if (pending) storeChloride(unstored);
-                        if (data::Msg_TekkinOver(
-                                prompt, "使用時" + locationName(d, data::RebarLocation{loc, s}),
-                                cellName(d, c)) != PromptAnswer::Yes)
+                        if (data::Msg_TekkinOver(prompt, "使用時" + data::rebarLocationName(d, at),
+                                                 cellName(d, c)) != PromptAnswer::Yes)
                             return BarCalc::Stopped;
-                        row = largestRow(d, data::RebarLocation{loc, s});
+                        row = largestRow(d, at);
                         forced = true;
                     }
                     const data::TekkinKumiRec& kumi = d.NewTekTable(row, group);

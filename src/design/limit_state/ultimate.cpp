@@ -17,6 +17,7 @@
 #include <cmath>
 #include <optional>
 
+#include "data/rebar_names.h"
 #include "data/tekkin_table.h"
 #include "design/calc_driver.h"  // kAppTitle
 #include "design/limit_state/ls_support.h"
@@ -108,7 +109,7 @@ int16_t chooseRow(const data::DesignData& d, double required, const data::RebarL
     if (row != 0) return row;
     // The cell is named only here, in the question.
     const std::string cellText = cell ? cellName(d, *cell) : std::string();
-    if (data::Msg_TekkinOver(prompt, "終局時" + locationName(d, at) + what, cellText) !=
+    if (data::Msg_TekkinOver(prompt, "終局時" + data::rebarLocationName(d, at) + what, cellText) !=
         PromptAnswer::Yes)
         return 0;
     return largestRow(d, at);
@@ -155,7 +156,7 @@ bool hasEarthquakeMoment(const data::DesignData& d, const CellRange& r, int loc,
 BarCalc Cal_TekkinSyuukyoku(data::DesignData& d, CalcKind mode, const data::RebarLocation& at,
                             Prompt& prompt) {
     const auto [loc, set] = at;
-    const int s = cellSet(at);
+    const int s = at.cellSet();
     const int16_t footingKbn = loc == data::HaikinIchi::Footing ? d.FootingData(set).Kbn : 0;
     const CellRange r = cellRange(d, loc, footingKbn);
     if (r.lines.empty()) return BarCalc::Done;

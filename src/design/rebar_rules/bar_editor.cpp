@@ -119,7 +119,7 @@ ResultText judged(const char* name, int index, std::string t, int16_t code) {
 
 bool isWallOrSlab(int loc) {
     return (loc >= HaikinIchi::SokuhekiFirst && loc <= HaikinIchi::SokuhekiLast) ||
-           (loc >= HaikinIchi::TeibanFirst && loc <= HaikinIchi::TeibanLast);
+           data::isSlabLocation(loc);
 }
 
 }  // namespace
@@ -151,7 +151,7 @@ double BarEditor::allowableSteelStress() const {
     return d_.KihonJouken.KyoyouOuryoku(KyoyouOuryokuIchi::SigmaSa);
 }
 
-int BarEditor::lines() const { return partition() || loc_ >= HaikinIchi::TeibanFirst ? 3 : 5; }
+int BarEditor::lines() const { return partition() || data::isSlabLocation(loc_) ? 3 : 5; }
 
 bool BarEditor::columnShown(int c) const {
     if (c < 0 || c > 4) return false;
@@ -174,11 +174,12 @@ bool BarEditor::sideExists(int side) const {
 
 void BarEditor::Form_Load(int lower, int upper) {
     loc_ = d_.KentouTenNo;
-    set_ = d_.KentouMen;
-    if (loc_ < 0 || loc_ > 82 || set_ < 0 || set_ > 1 || d_.KentouBunkatsu < 1 ||
-        d_.KentouBunkatsu > 8)
+    if (loc_ < 0 || loc_ > HaikinIchi::TeibanLast || d_.KentouMen < 0 || d_.KentouMen > 1 ||
+        d_.KentouBunkatsu < 1 || d_.KentouBunkatsu > 8)
         throw RuntimeError(ErrorKind::SubscriptOutOfRange,
                            "配筋編集: 検討点 " + std::to_string(loc_) + " は範囲外です");
+    // The cells the check point's bars are held in.
+    set_ = data::RebarLocation{loc_, d_.KentouMen}.cellSet();
 
     // What Cancel restores, flags included, is the editor's own snapshot. The
     // model's flag backup HaikinFlagBak belongs to the undo of the rebar-edit

@@ -8,6 +8,7 @@
 
 #include "data/codes.h"
 #include "data/number_text.h"
+#include "data/rebar_names.h"
 #include "design/limit_state/section_checks.h"
 #include "design/rebar_rules/hirou_summary.h"
 #include "platform/vb_number.h"
@@ -179,7 +180,7 @@ std::vector<std::string> checkSummaryLines(const DesignData& d, const CheckSumma
         if (top)
             line += ": the largest ratio is " +
                     checkText(top->at.loc, top->governingLine, *top->governing) + " at " +
-                    locationName(d, top->at);
+                    data::rebarLocationName(d, top->at);
         out.push_back(line + ".");
         return out;
     }
@@ -191,7 +192,7 @@ std::vector<std::string> checkSummaryLines(const DesignData& d, const CheckSumma
                       " (red on the rebar-edit page 配筋編集):");
         for (const MemberCheck& m : s.members) {
             if (m.satisfied) continue;
-            out.push_back("  " + locationName(d, m.at) + ": largest " +
+            out.push_back("  " + data::rebarLocationName(d, m.at) + ": largest " +
                           checkText(m.at.loc, m.governingLine, *m.governing));
         }
         out.push_back("Cells whose checks are not satisfied:");

@@ -170,7 +170,7 @@ HanteiCells hanteiCells(const DesignData& d, int loc) {
         }
         return c;
     }
-    c.lastPoint = loc < HaikinIchi::TeibanFirst ? d.MomentBunkatsu + 1 : 5;
+    c.lastPoint = data::isSlabLocation(loc) ? 5 : d.MomentBunkatsu + 1;
     int count = 3;
     if (isHorizontalWall(loc)) {
         // Wall parts 1, 2, 7 and 8 span the rooms across the face line, parts

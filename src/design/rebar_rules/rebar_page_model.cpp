@@ -71,9 +71,9 @@ bool checkPointShown(const DesignData& d, int index) {
     if (index == HaikinIchi::Footing) return true;
     if (index >= 1 && index <= 32) return wallPartView(d, (index - 1) / 4 + 1).shown;
     if (index >= 43 && index <= 46) return true;
-    if (index >= 51 && index <= 82) return slabRoomShown(d, 0, (index - 51) / 4);
-    if (index >= 91 && index <= 122)
-        return headSlabFrameShown(d) && slabRoomShown(d, 1, (index - 91) / 4);
+    if (data::isSlabLocation(index)) return slabRoomShown(d, 0, data::slabRoomOf(index));
+    if (data::isSlabLocation(index - 40))
+        return headSlabFrameShown(d) && slabRoomShown(d, 1, data::slabRoomOf(index - 40));
     return false;
 }
 
@@ -138,8 +138,8 @@ std::vector<int> ikkatsuLocations(const DesignData& d, int row) {
         last = 32;
     } else {
         // The same slab layer of every room of the direction.
-        first = row <= 7 ? 47 + row : 43 + row;
-        last = 50 + 4 * data::Get_Shitsusuu(d, set == HoukouKbn::Teitou ? 1 : 0);
+        first = HaikinIchi::TeibanFirst + (row - 4) % 4;
+        last = data::lastSlabLocation(data::Get_Shitsusuu(d, set == HoukouKbn::Teitou ? 1 : 0));
     }
     for (int loc = first; loc <= last; loc += 4)
         if (checkPointShown(d, buttonOf(data::RebarLocation{loc, set}))) locs.push_back(loc);

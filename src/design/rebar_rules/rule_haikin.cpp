@@ -27,7 +27,7 @@ bool inRange(int loc, int first, int last) { return loc >= first && loc <= last;
 // The grid points of a ruled location: the side and partition walls
 // 1..MomentBunkatsu+1, the bottom slab 1..5.
 int lastPoint(const DesignData& d, int loc) {
-    return loc >= HaikinIchi::TeibanFirst ? 5 : d.MomentBunkatsu + 1;
+    return data::isSlabLocation(loc) ? 5 : d.MomentBunkatsu + 1;
 }
 
 // One rule applied to one location: the cells, the engineer's prompt and the
@@ -234,11 +234,11 @@ bool leftAlone(const DesignData& d, int loc, int set) {
     if (d.Teitou == TeitouKbn::Hyoujun && (set == HoukouKbn::Teitou || headWalls)) return true;
     if ((loc == 43 || loc == 44) && d.Shitsusuu(ShitsusuuIchi::Heiko) == 1) return true;
     if ((loc == 45 || loc == 46) && d.Shitsusuu(ShitsusuuIchi::Chokkaku) == 1) return true;
-    if (loc >= HaikinIchi::TeibanFirst) {
+    if (data::isSlabLocation(loc)) {
         // The slab rooms of the direction: across the face line in the
         // standard direction, along it in the head direction.
         const int rooms = data::Get_Shitsusuu(d, set == HoukouKbn::Teitou ? 1 : 0);
-        if ((loc - HaikinIchi::TeibanFirst) / 4 >= rooms) return true;
+        if (data::slabRoomOf(loc) >= rooms) return true;
         if (set == HoukouKbn::Teitou &&
             d.TeitouTeibanShouryakuSw == TeitouTeibanShouryaku::Shouryaku)
             return true;
@@ -341,7 +341,7 @@ RuleKind ruleOf(int loc) {
     }
     if (loc == 44 || loc == 46) return RuleKind::PullOut;
     if (loc == 43 || loc == 45) return RuleKind::LargestArea;
-    if (inRange(loc, HaikinIchi::TeibanFirst, HaikinIchi::TeibanLast)) {
+    if (data::isSlabLocation(loc)) {
         switch ((loc - HaikinIchi::TeibanFirst) % 4) {
             case 0:
             case 1: return RuleKind::Span;  // across the face line, upper and lower

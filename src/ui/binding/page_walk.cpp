@@ -311,7 +311,11 @@ std::span<const Row> all(const Row (&table)[N]) {
 QString thresholdText(double ratio) { return QString::fromStdString(generalNumber(ratio * 100)); }
 
 // The threshold of the check: a percentage in the box, a ratio 0.01..1 in
-// the model (0.01 below it, the lowest a data file reads back).
+// the model (0.01 below it, the lowest a data file reads back). It only
+// colours the rebar-edit page and the bar editor (no report and no check
+// file reads it), so it is taken in either mode and is never a change of the
+// inputs: neither a calculation nor the printing says the data changed for
+// it. The window asks before a threshold no file holds is lost.
 void threshold(Walk& w) {
     double& item = w.d().SikiiTi;
     if (w.loading()) {
@@ -321,9 +325,7 @@ void threshold(Walk& w) {
     if (w.text("txtしきい値", kNoIndex) == thresholdText(item)) return;
     const auto v = w.number("txtしきい値", kNoIndex);
     if (!v) return;
-    const double ratio = data::SikiiTiFromRatio(data::HeldDecimal(*v / 100));
-    if (w.comparing() && std::fabs(item - ratio) >= 1e-6) return w.differ();
-    item = ratio;
+    item = data::SikiiTiFromRatio(data::HeldDecimal(*v / 100));
 }
 
 // The standard edition chooses the checks of the limit-state method: the

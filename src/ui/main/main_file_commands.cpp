@@ -4,6 +4,7 @@
 // failed stops the command.
 #include <QAction>
 #include <QDir>
+#include <cmath>
 
 #include <optional>
 
@@ -47,9 +48,19 @@ std::optional<fs::path> dataFileOfTheSameCompanion(const fs::path& file) {
 
 }  // namespace
 
+void MainWindow::dataAsWritten() {
+    storedNotWritten_ = false;
+    sikiiTiWritten_ = d_.SikiiTi;
+}
+
+bool MainWindow::thresholdNotWritten() const {
+    return std::fabs(d_.SikiiTi - sikiiTiWritten_) > 1e-9;
+}
+
 bool MainWindow::settleUnsavedData() {
     const bool changed = binding_->GetValue(GetMode::Compare);
-    if (!changed && !storedNotWritten_ && d_.MiHozonFlag != 1 && d_.HaikinHenshuuFlag != 1)
+    if (!changed && !storedNotWritten_ && !thresholdNotWritten() && d_.MiHozonFlag != 1 &&
+        d_.HaikinHenshuuFlag != 1)
         return true;
     switch (services_.prompt.ask({PromptIcon::Exclamation, PromptButtons::YesNoCancel, kAppTitle,
                                   "データが変更されています、保存しますか？", 1})) {
@@ -72,7 +83,7 @@ void MainWindow::new_data_Click() {
     // dialogs still start in its folder.
     d_.DataFileName.clear();
     d_.DataFileBase.clear();
-    storedNotWritten_ = false;
+    dataAsWritten();
     binding_->SetValue();
     afterSetValue();
     dlg1FileName_ = QString::fromUtf8(kUntitled);
@@ -194,7 +205,7 @@ bool MainWindow::openDataFile(const fs::path& file, bool fromRecentList) {
     // where the file was saved with edits not yet calculated (its companion
     // then keeps the edit mark it was written with).
     d_.HaikinHenshuuFlag = 0;
-    storedNotWritten_ = false;
+    dataAsWritten();
     dlg1FileName_ = qpath(file);
     dialogFolder_ = file.parent_path();
     setCaptionFile(file, " -");
@@ -250,7 +261,7 @@ bool MainWindow::storeAndWrite(const fs::path& previousBase, bool resultsInvalid
         storedNotWritten_ = true;
         return false;
     }
-    storedNotWritten_ = false;
+    dataAsWritten();
     if (resultsInvalid) setResultCommands(false, false);
     d_.MiHozonFlag = 0;
     miHozonAtReports_ = 0;

@@ -443,6 +443,7 @@ bool MainWindow::Form_Load() {
     d_.DoatsuHyoujiCase = 1;
     DataSyokika();
     data::Set_DataDefault(d_);
+    dataAsWritten();
     binding_->SetValue();
     if (!afterSetValue()) return false;
     dlg1FileName_ = qs(kUntitled);
@@ -507,14 +508,15 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     // Form_QueryUnload: every way of closing takes this path. Edited bars
-    // not yet saved, and edits a failed save stored, count as changed data,
-    // as in the file commands. An error of any kind on the way (the
+    // not yet saved, edits a failed save stored and a threshold no file
+    // holds count as changed data, as in the file commands. An error of any kind on the way (the
     // comparison, the save) is told and the window stays open with the data:
     // a question that could not be settled never lets the data go.
     bool mayClose = false;
     runCommand(true, [this, &mayClose] {
         const bool changed = binding_->GetValue(GetMode::Compare);
-        if (changed || storedNotWritten_ || d_.MiHozonFlag != 0 || d_.HaikinHenshuuFlag != 0) {
+        if (changed || storedNotWritten_ || thresholdNotWritten() || d_.MiHozonFlag != 0 ||
+            d_.HaikinHenshuuFlag != 0) {
             const PromptAnswer a =
                 services_.prompt.ask({PromptIcon::Exclamation, PromptButtons::YesNoCancel,
                                       kAppTitle, "データが変更されています、保存しますか？", 1});

@@ -153,6 +153,10 @@ class MainWindow : public QMainWindow, public CommandSurface {
     // The save question of open and recent open (and of new data): Yes saves
     // and goes on only when the file was written; No goes on; Cancel stops.
     bool settleUnsavedData();
+    // The data now are what their file holds (opened, saved) or new data.
+    void dataAsWritten();
+    // Whether the data hold a threshold that their file does not.
+    bool thresholdNotWritten() const;
     // The warning before a save when the data changed after a calculation
     // run without saving: go on or not, and whether the results are to be
     // saved as absent.
@@ -239,6 +243,11 @@ class MainWindow : public QMainWindow, public CommandSurface {
     // be written: the data now equal the controls but no file holds them, so
     // closing, opening and new data still ask to save them.
     bool storedNotWritten_ = false;
+    // The threshold of the rebar-edit page (SikiiTi) as the data file holds
+    // it, or as new data have it. The threshold is no change of the inputs
+    // (no report reads it) but the file keeps it: one the data hold and no
+    // file does is asked for before closing, opening and new data let it go.
+    double sikiiTiWritten_ = 1.0;
     // An edit was stored into the data after the last calculation's reports
     // were written (the pages then equal the data and show no change).
     bool storedAfterReports_ = false;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "data/codes.h"
+#include "data/rebar_names.h"
 #include "ui/platform/command_guard.h"
 #include "ui/platform/label_fit.h"
 #include "ui/platform/screen_fit.h"
@@ -559,9 +560,8 @@ void BarEditorDialog::Form_Load(int lower, int upper) {
         if (lower >= 0 && lower <= 11) controls_.as<QPushButton>("opt_1", lower)->setChecked(true);
         controls_.as<QCheckBox>("Chk倍")->setChecked(false);
         const int loc = editor_.loc();
-        showLocationName(label("lbl_tt"),
-                         QString::fromStdString(editor_.set() == 1 ? d_.HaikinNameTei(loc)
-                                                                   : d_.HaikinName(loc)));
+        showLocationName(label("lbl_tt"), QString::fromStdString(data::rebarLocationName(
+                                              d_, data::RebarLocation{loc, editor_.set()})));
         layoutFrames();
         layoutGrid();
         resultCaptions();

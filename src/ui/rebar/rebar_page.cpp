@@ -238,8 +238,8 @@ void RebarEditPage::layoutForCaisson() {
             controls_.get("Lbl_sk", 24 + 8 * set + k)->setVisible(rules::slabRoomShown(d_, set, k));
     for (int i : rules::checkPointButtons()) {
         // Visibility of a head-direction button follows its frame as well.
-        const bool shown =
-            i >= 91 ? rules::slabRoomShown(d_, 1, (i - 91) / 4) : rules::checkPointShown(d_, i);
+        const bool shown = i >= 91 ? rules::slabRoomShown(d_, 1, data::slabRoomOf(i - 40))
+                                   : rules::checkPointShown(d_, i);
         cmd_TS(i)->setVisible(shown);
     }
     // The threshold belongs to the limit-state method.
@@ -314,10 +314,8 @@ void RebarEditPage::cmd_TS_Click(int index) {
 }
 
 void RebarEditPage::takeSikiiTi() {
-    const double taken =
+    d_.SikiiTi =
         rules::SikiiTiFromText(controls_.as<QLineEdit>("txtしきい値")->text().toStdString());
-    if (std::fabs(taken - d_.SikiiTi) > 1e-9) d_.MiHozonFlag = 1;
-    d_.SikiiTi = taken;
 }
 
 void RebarEditPage::cmdSikiiTi_Click() {

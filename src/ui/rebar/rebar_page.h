@@ -85,8 +85,9 @@ class RebarEditPage : public QObject {
     void layoutForCaisson();
     void fillPanel();
     void setEditable(bool on);
-    // The threshold of the box into SikiiTi; one that differs from the
-    // stored threshold is an edit not yet saved (the data file holds it).
+    // The threshold of the box into SikiiTi. It is no change of the inputs
+    // (it colours the page and the editor only); the main window asks before
+    // one that no data file holds is lost.
     void takeSikiiTi();
     // Runs a command of the page that judges check points: an error of the
     // recalculation behind a judgement (a division by a zero effective depth,
