@@ -1124,6 +1124,92 @@ TEST(PaginationTest, AFiguresLegendStandsOnItsPage) {
     }
 }
 
+// The note written under a table ("注） Ⅰ ～Ⅲ :修正前 中間部の版") stands on
+// the page of the table's last row: where the rows fill the page, the last
+// row goes over with it, under the table's header again. Before, the note
+// stood alone on the next page of the member design of a caisson of two
+// rooms across.
+TEST(PaginationTest, ATablesNoteStandsOnThePageOfItsLastRow) {
+    const TemplateSet set = paginationTemplates();
+    std::vector<std::string> lines = {"部材の設計", "日付", "$M0 部材の設計", "$H  表H.pfm",
+                                      "$0  表H.pfm"};
+    for (int r = 0; r < 30; ++r)
+        lines.insert(lines.end(), {"$0  表.pfm", "00  Ⅰ " + std::to_string(r), "02  1.0"});
+    lines.insert(lines.end(), {"$H", "$0  2行.pfm", "00  注） Ⅰ ～Ⅲ :修正前 中間部の版",
+                               "01  注） Ⅰ’～Ⅲ’:修正後 側壁隅角部の版", "$1  帳票.pfm",
+                               "01  1.0"});
+    const ReportLayout layout(parsePdt(lines, "K4.pdt"), ".", 720, &set);
+    const auto& items = layout.items();
+    int lastRow = -1, note = -1;
+    for (int i = 0; i < int(items.size()); ++i) {
+        if (items[i].text == QStringLiteral("表.pfm")) lastRow = i;
+        if (items[i].text == QStringLiteral("2行.pfm")) note = i;
+    }
+    ASSERT_GT(note, lastRow);
+    ASSERT_GT(lastRow, 0);
+    // A page the rows fill to the last: the rule and the note have no room.
+    const double room = items[lastRow].y + items[lastRow].height;
+    const auto pages = paginate(layout, room);
+    const std::vector<int> pageOf = pagesOfItems(layout, pages);
+    EXPECT_EQ(pageOf[note], pageOf[lastRow]);
+    EXPECT_EQ(pageOf[lastRow], pageOf[lastRow - 1] + 1);
+    // The page of the last row shows the table's header over it.
+    const LaidPage& page = pages[std::size_t(pageOf[lastRow])];
+    EXPECT_TRUE(std::any_of(page.begin(), page.end(),
+                            [](const PlacedItem& p) { return p.repeatedHeader; }));
+    for (const PlacedItem& placed : page) EXPECT_LE(placed.y + placed.height, room + 1e-9);
+}
+
+// Lines of text that open a page (a part's title with its one sentence,
+// "(b) 法線平行方向隔壁 / この方向に隔壁はない") stand on the page of the
+// block after them, even one that opens a page with a figure, drawn smaller
+// for them: before, a caisson of one room across printed them alone on a
+// page before the partition walls' summary. A conclusion that opens a page
+// does not hold back the next part's heading, which opens its own page.
+TEST(PaginationTest, LinesThatOpenAPageStandWithTheBlockAfterThemButNotWithAHeading) {
+    const TemplateSet set = paginationTemplates();
+    zuv::test::TempDir dir;
+    writeTallFigure(dir.path(), "TALL.pzk");
+    const double room = 700;
+    struct Case {
+        const char* what;
+        std::vector<std::string> after;  // what follows the lines
+        bool together;
+    };
+    const std::vector<Case> cases = {
+        {"a block that opens a page with a figure",
+         {"$1  1行.pfm          TALL.pzk", "00  法線直角方向隔壁の曲げモーメントの総括"},
+         true},
+        {"a block that opens a page", {"$1  帳票.pfm", "01  1.0"}, true},
+        {"the next part's heading", {"$M1 疲労限界状態の検討－堤頭方向", "$1  帳票.pfm", "01  1.0"},
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> lines = reportOfForms(20);
+        lines.insert(lines.end(),
+                     {"$1  2行.pfm", "00  (b) 法線平行方向隔壁", "01  この方向に隔壁はない"});
+        lines.insert(lines.end(), c.after.begin(), c.after.end());
+        const ReportLayout layout(parsePdt(lines, "K3.pdt"), dir.path(), 720, &set, room);
+        const auto& items = layout.items();
+        int part = -1;
+        for (int i = 0; i < int(items.size()); ++i)
+            if (items[i].text == QStringLiteral("2行.pfm")) part = i;
+        ASSERT_GT(part, 0);
+        int next = part + 1;
+        while (items[next].height <= 0) ++next;
+        const auto pages = paginate(layout, room);
+        const std::vector<int> pageOf = pagesOfItems(layout, pages);
+        EXPECT_EQ(pageOf[part], pageOf[part - 1] + 1) << "the lines open a page";
+        EXPECT_EQ(pageOf[next], pageOf[part] + (c.together ? 0 : 1));
+        for (const PlacedItem& placed : pages[std::size_t(pageOf[next])]) {
+            EXPECT_LE(placed.y + placed.height, room + 1e-9);
+            if (items[placed.item].kind == ItemKind::Figure)
+                EXPECT_GE(placed.height, items[placed.item].height / 2);
+        }
+    }
+}
+
 // No page is emitted that shows nothing (the head and foot aside): the rule
 // under a table whose last row ends a page stays at the foot of that page,
 // an empty line at the foot of a page opens no page, and a block of empty

@@ -213,6 +213,8 @@ ReportLayout::ReportLayout(PdtDocument doc, const fs::path& figureFolder, double
     // opening sentence, an empty line, the lines that name a state or a
     // room): those lines are kept with what they lead to, as the heading is.
     bool openingLines = false;
+    // The first item of lines of text that opened a page without a heading.
+    int pageLines = -1;
     auto find = [this](const std::string& name) -> const PageTemplate* {
         return templates_ && !name.empty() ? templates_->find(name) : nullptr;
     };
@@ -230,6 +232,9 @@ ReportLayout::ReportLayout(PdtDocument doc, const fs::path& figureFolder, double
                     e.kind == ElementKind::IndexEntry ? ItemKind::IndexEntry : ItemKind::Heading;
                 item.height = lineHeight(font(item.kind, e.level)) + 6;
                 item.keepWithNext = true;
+                for (int k = std::max(pageLines, 0); pageLines >= 0 && k < int(items_.size()); ++k)
+                    items_[std::size_t(k)].keepWithNext = false;
+                pageLines = -1;
                 if (headingRun < 0) headingRun = int(items_.size());
                 add(std::move(item));
                 openingLines = true;
@@ -245,6 +250,7 @@ ReportLayout::ReportLayout(PdtDocument doc, const fs::path& figureFolder, double
                 item.height = find(e.text) ? 0 : lineHeight(font(ItemKind::BlockHeader)) + 4;
                 add(std::move(item));
                 openingLines = false;
+                pageLines = -1;
                 // The lines that introduce the table go onto the page of its
                 // header and first row.
                 keepCaptionWith(items_, int(items_.size()) - 1);
@@ -258,13 +264,22 @@ ReportLayout::ReportLayout(PdtDocument doc, const fs::path& figureFolder, double
                 item.height = 6;
                 add(std::move(item));
                 openingLines = false;
+                pageLines = -1;
                 break;
             case ElementKind::Block: {
                 const int firstItem = int(items_.size());
                 const bool headerBlock =
                     inTable && !headerFields && !headerTemplate.empty() && e.text == headerTemplate;
                 const PageTemplate* t = find(e.text);
-                openingLines = openingLines && !inTable && t && linesOfText(*t);
+                // Lines of text that open a page lead to the block after them
+                // as a heading does (a part's title with its one sentence, "(b)
+                // 法線平行方向隔壁 / この方向に隔壁はない"), but not to a heading:
+                // a conclusion closes its part, and the next part opens its
+                // own page.
+                if (!openingLines && e.pageOpening && !inTable && t && linesOfText(*t))
+                    pageLines = firstItem;
+                openingLines = (openingLines || pageLines >= 0) && !inTable && t && linesOfText(*t);
+                if (!openingLines) pageLines = -1;
                 if (t) {
                     addTemplated(e, i, *t, headerBlock || !headerFields ? nullptr : &*headerFields);
                     const bool isHeader = inTable && headerItem < 0 && !headerTemplate.empty() &&
@@ -304,6 +319,7 @@ ReportLayout::ReportLayout(PdtDocument doc, const fs::path& figureFolder, double
                         items_[k].keepWithNext = true;
                     addFigure(e.figure, i, true);
                     openingLines = false;
+                    pageLines = -1;
                 }
                 break;
             }
@@ -311,6 +327,7 @@ ReportLayout::ReportLayout(PdtDocument doc, const fs::path& figureFolder, double
                 addFigure(e.text, i, false);
                 keepCaptionWith(items_, int(items_.size()) - 1);
                 openingLines = false;
+                pageLines = -1;
                 break;
             case ElementKind::Comment:
                 // Row markers of the writers ("#↓データ行(通常)"): shown only
@@ -326,14 +343,25 @@ ReportLayout::ReportLayout(PdtDocument doc, const fs::path& figureFolder, double
                 item.height = lineHeight(valueFont()) + 2;
                 add(std::move(item));
                 openingLines = false;
+                pageLines = -1;
                 break;
         }
         headingRun = -1;
     }
-    // A figure's legend goes onto the page of the figure.
-    for (int k = 0; k < int(items_.size()); ++k)
-        if (items_[k].kind == ItemKind::Figure)
-            for (const int l : legendAfter(items_, k)) items_[std::size_t(l)].legend = true;
+    // A figure's legend goes onto the page of the figure, and a table's note
+    // (lines of text under it that close its part of the report, "注） Ⅰ
+    // ～Ⅲ :修正前 中間部の版") onto the page of the table's last row.
+    for (int k = 0; k < int(items_.size()); ++k) {
+        const ItemKind kind = items_[k].kind;
+        if (kind != ItemKind::Figure && kind != ItemKind::TableEnd) continue;
+        const std::vector<int> legend = legendAfter(items_, k);
+        const bool lines = std::all_of(legend.begin(), legend.end(), [&](int l) {
+            const PageTemplate* t = find(items_[std::size_t(l)].text.toStdString());
+            return t && linesOfText(*t);
+        });
+        if (kind == ItemKind::Figure || lines)
+            for (const int l : legend) items_[std::size_t(l)].legend = true;
+    }
 }
 
 void ReportLayout::addTemplated(const Element& e, int element, const PageTemplate& t,

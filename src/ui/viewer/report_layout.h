@@ -121,8 +121,9 @@ struct LayoutItem {
     // a table or figure (captionBefore): printed on the page of the item
     // after it (where both fit one page).
     bool keepWithNext = false;
-    // A block of the legend of the figure before it (legendAfter): printed
-    // on the page of the figure.
+    // A block of the legend of the figure before it, or of the note under
+    // the table before it (legendAfter): printed on the page of the figure,
+    // or of the table's last row.
     bool legend = false;
 };
 

@@ -351,6 +351,18 @@ std::vector<LaidPage> paginate(const ReportLayout& layout, double room) {
             if (items[k].legend) h += heightOf(k);
         return h;
     };
+    // The room the rule under a table and the table's note take below its
+    // last row i, or 0 where row i is not the last or the table has no note.
+    auto noteUnder = [&](int i) {
+        if (items[i].tableHeader < 0 || slicedBlock(i)) return 0.0;
+        int k = i + 1;
+        while (k < int(items.size()) && items[k].height <= 0) ++k;
+        if (k >= int(items.size()) || items[k].kind != ItemKind::TableEnd) return 0.0;
+        double h = heightOf(k), note = 0;
+        for (++k; k < int(items.size()) && (items[k].legend || items[k].height <= 0); ++k)
+            if (items[k].legend) note += heightOf(k);
+        return note > 0 ? h + note : 0.0;
+    };
     // The height figure i is drawn in here on the page, with its legend
     // under it: its own where that fits; smaller, down to kFigureKept of it,
     // to stand with the heading or caption that introduces it, and down to
@@ -443,6 +455,9 @@ std::vector<LaidPage> paginate(const ReportLayout& layout, double room) {
                 }
             }
         }
+        // A table's last row goes with the note under the table.
+        if (!isFigure(i) && !it.keepWithNext && !headsRows(i))
+            if (const double note = noteUnder(i); note > 0 && need + note <= room) need += note;
         // A block taller than a page starts where it stands, cut into slices below.
         const bool sliced = slicedBlock(i);
         if (!page.empty() && ((!sliced && y + need > room) || (it.pageOpening && !onlyLeading())))
