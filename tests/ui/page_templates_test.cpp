@@ -1136,8 +1136,7 @@ TEST(PaginationTest, ATablesNoteStandsOnThePageOfItsLastRow) {
     for (int r = 0; r < 30; ++r)
         lines.insert(lines.end(), {"$0  表.pfm", "00  Ⅰ " + std::to_string(r), "02  1.0"});
     lines.insert(lines.end(), {"$H", "$0  2行.pfm", "00  注） Ⅰ ～Ⅲ :修正前 中間部の版",
-                               "01  注） Ⅰ’～Ⅲ’:修正後 側壁隅角部の版", "$1  帳票.pfm",
-                               "01  1.0"});
+                               "01  注） Ⅰ’～Ⅲ’:修正後 側壁隅角部の版", "$1  帳票.pfm", "01  1.0"});
     const ReportLayout layout(parsePdt(lines, "K4.pdt"), ".", 720, &set);
     const auto& items = layout.items();
     int lastRow = -1, note = -1;
@@ -1181,7 +1180,8 @@ TEST(PaginationTest, LinesThatOpenAPageStandWithTheBlockAfterThemButNotWithAHead
          {"$1  1行.pfm          TALL.pzk", "00  法線直角方向隔壁の曲げモーメントの総括"},
          true},
         {"a block that opens a page", {"$1  帳票.pfm", "01  1.0"}, true},
-        {"the next part's heading", {"$M1 疲労限界状態の検討－堤頭方向", "$1  帳票.pfm", "01  1.0"},
+        {"the next part's heading",
+         {"$M1 疲労限界状態の検討－堤頭方向", "$1  帳票.pfm", "01  1.0"},
          false},
     };
     for (const Case& c : cases) {
