@@ -271,6 +271,9 @@ TEST_F(PressureTabs, ASwitchAwayFromANumberNoCaseCanHoldIsRefused) {
     }
 }
 
+// A text that is no number stays as typed, for the save and the
+// calculation to refuse naming the box (it is no point at 0 m); so does a
+// number beyond what a stored value holds.
 TEST_F(PressureTabs, APositionBoxEmptiesForBlanksAndUnsetValues) {
     for (const auto& [typed, shownText] :
          std::vector<std::pair<QString, QString>>{{"", ""},
@@ -279,7 +282,10 @@ TEST_F(PressureTabs, APositionBoxEmptiesForBlanksAndUnsetValues) {
                                                   {"-999", ""},
                                                   {"-990.5", ""},
                                                   {"-990", "-990.000"},
-                                                  {"abc", "0.000"},
+                                                  {"abc", "abc"},
+                                                  {"nan", "nan"},
+                                                  {"-", "-"},
+                                                  {"1e999", "1e999"},
                                                   {"4.25", "4.250"}}) {
         EXPECT_EQ(PositionText(typed), shownText) << typed.toStdString();
     }

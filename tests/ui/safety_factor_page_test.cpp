@@ -171,6 +171,16 @@ TEST_F(SafetyFactorPage, AFactorBoxRefusesAValueNotAboveZero) {
     focus(box("txt_ks1", 1));
     EXPECT_EQ(asked(), 0u);
     EXPECT_EQ(b->text(), "1.30");
+    // A text that is no number is no factor of 0: it stays as typed, for the
+    // save and the calculation to refuse naming the box.
+    for (const char* typed : {"abc", "nan", "1e999"}) {
+        SCOPED_TRACE(typed);
+        type(b, typed);
+        focus(box("txt_ks1", 1));
+        EXPECT_EQ(asked(), 0u);
+        EXPECT_EQ(b->text().toStdString(), typed);
+    }
+    b->setText("1.30");
 }
 
 TEST_F(SafetyFactorPage, AZeroFactorFromTheDataIsRefusedBeforeACalculation) {

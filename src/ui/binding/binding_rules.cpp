@@ -15,6 +15,7 @@
 #include "platform/vb_number.h"
 #include "ui/input_pages/page_kit.h"
 #include "ui/input_pages/safety_factors.h"
+#include "ui/platform/entry_text.h"
 
 namespace zuv::ui::binding {
 
@@ -54,20 +55,11 @@ bool near(double a, double b, double tolerance) { return std::fabs(a - b) < tole
 
 }  // namespace
 
-bool IsBlank(const QString& text) {
-    return text.isEmpty() || text == QStringLiteral(" ") || text == QStringLiteral("　");
-}
+bool IsBlank(const QString& text) { return JudgeEntry(text).kind == EntryKind::Blank; }
 
 std::optional<double> ReadNumber(const QString& text) {
-    if (IsBlank(text)) return 0.0;
-    const std::string s = text.toStdString();
-    if (!IsNumeric(s)) return std::nullopt;
-    try {
-        const double v = Val(s);
-        if (std::isfinite(v)) return v;
-    } catch (const RuntimeError&) {
-        // Beyond the range of a number: overflow.
-    }
+    const Entry e = JudgeEntry(text);
+    if (e.kind == EntryKind::Blank || e.kind == EntryKind::Number) return e.value;
     return std::nullopt;
 }
 

@@ -118,8 +118,8 @@ struct Refusal {
     QString text;
 };
 
-// The number a box's text holds: an empty text (also " " or "　") is 0;
-// a text that is not wholly one finite number has none.
+// The number a box's text holds: a blank text is 0; a text that is no
+// number, or a number beyond what a stored value holds, has none.
 std::optional<double> ReadNumber(const QString& text);
 // True for the texts that mean "nothing entered": "", " " and "　".
 bool IsBlank(const QString& text);

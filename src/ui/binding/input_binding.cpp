@@ -15,6 +15,7 @@
 #include "ui/binding/wave_fatigue_binding.h"
 #include "ui/input_pages/page_kit.h"
 #include "ui/input_pages/pressure_tabs.h"
+#include "ui/platform/entry_text.h"
 
 namespace zuv::ui::binding {
 
@@ -77,11 +78,12 @@ void roundPressureEntries(Walk& w, const PageWrittenItems& shown) {
 // 1.05 in a box kept to 0.1 shows 1.1, or 1.0 where the pages round down), so
 // that a save or a calculation never takes another number than the box
 // shows. A box left as it was entered (a value of a data file with more
-// decimals than the box's mask, kept as it is) and a text that is no number
-// (refused by the store, naming the box) are left alone.
+// decimals than the box's mask, kept as it is) and a text that leaving the
+// box keeps as typed (a blank, a text that is no number, a number too large
+// to spell: refused by the store, naming the box) are left alone.
 void showKeptValue(main::MainContext& c, const NumberRow& r, QLineEdit* box) {
     const QString text = box->text();
-    if (input_pages::LeftAsEntered(box) || IsBlank(text) || !ReadNumber(text)) return;
+    if (input_pages::LeftAsEntered(box) || !NumberToRewrite(text)) return;
     double kept = 0;
     {
         const auto before = std::make_unique<InputGroups>(c.d);

@@ -16,6 +16,7 @@
 #include "ui/binding/page_walk.h"
 #include "ui/input_pages/page_kit.h"
 #include "ui/input_pages/safety_factors.h"
+#include "ui/platform/entry_text.h"
 
 namespace zuv::ui::binding {
 
@@ -90,15 +91,10 @@ void RefuseUnstorableText(Prompt& prompt, const QLineEdit* box) {
 }
 
 bool IsStorableNumberText(const QString& text) {
-    // Blank: nothing entered (an empty or unset value).
-    if (text.trimmed().isEmpty() || text == QStringLiteral("　")) return true;
     // Longer than any number the program writes: refused before it is read.
     if (static_cast<std::size_t>(text.trimmed().toUtf8().size()) > kLongestNumberText) return false;
-    const std::string s = text.toStdString();
-    if (!IsNumeric(s) || !input_pages::FitsNumber(text)) return false;
-    // Stored values are rounded to units down to 0.00001: the quotient must
-    // stay a finite double.
-    return std::fabs(Val(s)) <= data::kLargestStoredMagnitude;
+    const EntryKind kind = JudgeEntry(text).kind;
+    return kind == EntryKind::Blank || kind == EntryKind::Number;
 }
 
 InputCheckValues storedInputCheckValues(BindingContext& c) {

@@ -32,8 +32,8 @@ using data::kInputCheckHead;
 using data::kInputCheckTitle;
 
 // Whether a box's or cell's text is a number the data model can take: a
-// whole decimal number within the range of a double, or nothing entered
-// ("", blanks, a full-width blank).
+// whole decimal number a stored value holds, or nothing entered (blank;
+// ui/platform/entry_text.h).
 bool IsStorableNumberText(const QString& text);
 
 // The refusal of a box whose text cannot be stored, in the store's own words:

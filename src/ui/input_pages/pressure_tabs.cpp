@@ -14,6 +14,7 @@
 #include "platform/vb_number.h"
 #include "ui/binding/binding_rules.h"
 #include "ui/binding/input_checks.h"
+#include "ui/platform/entry_text.h"
 
 namespace zuv::ui::input_pages {
 
@@ -297,11 +298,7 @@ void connectGrid(MainContext* c, const Grid& g) {
             });
         QLineEdit* a = box(*c, g.intensity, i);
         OnFocus(
-            a, [a] { SelectWhole(a); },
-            [a] {
-                if (!KeepsHeldValue(a, "0.000") && !a->text().isEmpty() && FitsNumber(a->text()))
-                    a->setText(PatternText(BoxNumber(a->text()), "0.000"));
-            });
+            a, [a] { SelectWhole(a); }, [a] { RewriteLeftBox(a, "0.000"); });
     }
 }
 
@@ -357,9 +354,11 @@ class PressureTabsUnit : public PageUnit {
 }  // namespace
 
 QString PositionText(const QString& text) {
-    if (!FitsNumber(text)) return text;
-    if (IsBlankText(text) || BoxNumber(text) < kEmptyBelow) return {};
-    return PatternText(BoxNumber(text), "0.000");
+    const Entry e = JudgeEntry(text);
+    if (e.kind == EntryKind::Blank || (e.kind == EntryKind::Number && e.value < kEmptyBelow))
+        return {};
+    if (const auto v = NumberToRewrite(text)) return PatternText(*v, "0.000");
+    return text;
 }
 
 void ShowDoatsuGrid(MainContext& c) { showRows(c, kDoatsu, c.d.DoatsuBunpu(c.d.DoatsuHyoujiCase)); }

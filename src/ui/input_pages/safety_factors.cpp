@@ -12,6 +12,7 @@
 #include "data/defaults.h"
 #include "data/input_checks.h"
 #include "data/rounding.h"
+#include "ui/platform/entry_text.h"
 
 namespace zuv::ui::input_pages {
 
@@ -550,8 +551,10 @@ class SafetyFactorUnit : public PageUnit {
         l->installEventFilter(new ClickFilter(l, std::move(h)));
     }
 
-    // A factor box: the text on entry is kept; a value not above 0 is
-    // refused on leaving and the kept text comes back.
+    // A factor box: the text on entry is kept; a number not above 0 (or
+    // nothing) is refused on leaving and the kept text comes back. A text
+    // that is no number stays as typed, for the save and the calculation to
+    // refuse naming the box, as a number beyond the factor's range does.
     void connectFactorBox(MainContext* c, QLineEdit* b) {
         OnFocus(
             b,
@@ -560,14 +563,16 @@ class SafetyFactorUnit : public PageUnit {
                 KeisuuMaeText_ = b->text();
             },
             [this, c, b] {
-                if (!(BoxNumber(b->text()) > 0)) {
+                const Entry typed = JudgeEntry(b->text());
+                const bool number =
+                    typed.kind == EntryKind::Number || typed.kind == EntryKind::Blank;
+                if (number && !(typed.value > 0)) {
                     InputError(c->prompt, "０以下の値は無効です！");
                     b->setText(KeisuuMaeText_);
                 }
                 // A value held with more decimals than the box shows (a
                 // data file may hold one) is not rounded by passing through.
-                if (!KeepsHeldValue(b, "0.00"))
-                    b->setText(PatternText(BoxNumber(b->text()), "0.00"));
+                RewriteLeftBox(b, "0.00");
             });
     }
 
