@@ -23,13 +23,6 @@ namespace {
 
 using main::GetMode;
 
-// The first box whose text its item cannot hold, named by its page.
-void reportRefusal(Prompt& prompt, const Refusal& r) {
-    std::string text = "数値として読み取れない入力があります。\r" + r.where.toStdString();
-    if (!r.text.isEmpty()) text += "：「" + r.text.toStdString() + "」";
-    input_pages::InputError(prompt, text);
-}
-
 // What the pages write into the data model themselves, behind the binding:
 // a switch of the pressure case stores the grid it leaves, the reset
 // buttons of the safety factors write the factors of an edition, and a
@@ -143,28 +136,16 @@ class PageBinding : public main::InputBinding {
 
     bool ChkValue() override {
         restoreUnreachableWaveFatigue(b_);
-        if (chkInputValues(b_)) return true;
-        // Every box must hold a number its item can take: a trial store
-        // into the data, which are put back as they were whatever it found.
-        // The fatigue pages are tried with the rest: a box of a tab that is
-        // disabled now (the head direction of a caisson that is no longer a
-        // breakwater head) is stored all the same, and a text left there
-        // would refuse the calculation's own store.
-        std::vector<Refusal> refused;
-        {
-            const auto before = std::make_unique<InputGroups>(c_.d);
-            PutBack putBack{*before, c_.d};
-            Walk w(c_.controls, c_.d, Pass::Store);
-            WalkPages(w, &b_);
-            refused = w.refused();
-        }
-        if (refused.empty()) return false;
-        reportRefusal(c_.prompt, refused.front());
-        return true;
+        // The readable inputs come first: a trial store of every page, the
+        // fatigue pages with the rest (a box of a tab that is disabled now,
+        // the head direction of a caisson that is no longer a breakwater
+        // head, is stored all the same, and a text left there would refuse
+        // the calculation's own store).
+        return chkInputValues(b_);
     }
     bool ChkStorable() override {
         restoreUnreachableWaveFatigue(b_);
-        return chkReadableInputs(b_);
+        return chkStorableInputs(b_);
     }
 
     // The calculation reads the data model, which the store has just
@@ -233,7 +214,7 @@ class PageBinding : public main::InputBinding {
             if (refused.empty()) putBack.dismiss();
         }
         if (!refused.empty()) {
-            reportRefusal(c_.prompt, refused.front());
+            Refuse(c_.prompt, refused.front().words);
             return false;
         }
         shown_ = PageWrittenItems(c_.d);
