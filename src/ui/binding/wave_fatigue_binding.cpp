@@ -520,6 +520,9 @@ void loadWaveFatigue(BindingContext& c) {
 }
 
 bool compareWaveFatigue(BindingContext& c) {
+    // A text that is no number differs from every item (read by its leading
+    // number, "abc" would equal an item of 0).
+    if (unreadableWaveFatigue(c)) return true;
     const auto recs = storedCopies(c);
     return !sameDirection(recs[0], c.d.NamiHirou(0)) || !sameDirection(recs[1], c.d.NamiHirou(1));
 }

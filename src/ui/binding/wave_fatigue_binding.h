@@ -40,7 +40,8 @@ bool storeWaveFatigue(BindingContext& c);
 void restoreUnreachableWaveFatigue(BindingContext& c);
 // Writes NamiHirou of both directions into the fatigue pages.
 void loadWaveFatigue(BindingContext& c);
-// True when a box or grid cell of the fatigue pages differs from its item.
+// True when a box or grid cell of the fatigue pages differs from its item; a
+// text that is no number differs from every item.
 bool compareWaveFatigue(BindingContext& c);
 
 }  // namespace zuv::ui::binding
