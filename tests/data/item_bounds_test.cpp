@@ -446,4 +446,32 @@ TEST(ItemBounds, ANegativeQuantityIsToldAfterTheChecksThatTellItInTheirOwnWords)
     }
 }
 
+// The box of an item as the refusals name it: the caption of its box; for a
+// box of a group (the uplift of a load case and direction, a point of a
+// pressure grid) also the item as the data file names it, which tells the
+// boxes of the group apart; an item without an entry by its name. A value
+// beyond the bound is refused naming the box in the same words.
+TEST(ItemBounds, TheBoxOfAnItemIsNamedByItsCaptionAndAGroupAlsoByTheItem) {
+    const DataFileNumber lid{"Sunpou", 1, {codes::SunpouIchi::Futa, 0, 0, 0}, 0.0};
+    const DataFileNumber uplift{"Youatsu", 2, {3, 0, 0, 0}, 0.0};
+    const DataFileNumber point{"HaatsuBunpu(%,%).Ichi(%)", 3, {2, 1, 7, 0}, 0.0};
+    const DataFileNumber unknown{"NoSuchItem", 1, {2, 0, 0, 0}, 0.0};
+    ASSERT_NE(boundOf(lid), nullptr);
+    ASSERT_NE(boundOf(uplift), nullptr);
+    ASSERT_NE(boundOf(point), nullptr);
+    EXPECT_EQ(boxNameOf(lid), boundOf(lid)->caption);
+    EXPECT_EQ(boxNameOf(uplift), std::string(boundOf(uplift)->caption) + "（Youatsu(3,0)）");
+    EXPECT_EQ(boxNameOf(point),
+              std::string(boundOf(point)->caption) + "（HaatsuBunpu(2,1).Ichi(7)）");
+    EXPECT_EQ(boxNameOf(unknown), "NoSuchItem(2)");
+    zuv::test::TempDir tmp;
+    auto d = zuv::test::openSample("breakwater_head.zuv", tmp.path());
+    for (DataFileNumber n : numbersOf(*d)) {
+        n.value = 1e300;
+        const auto refused = beyondItsBound(n);
+        ASSERT_TRUE(refused.has_value()) << n.name();
+        EXPECT_NE(refused->find(boxNameOf(n)), std::string::npos) << *refused;
+    }
+}
+
 }  // namespace zuv::data

@@ -49,6 +49,9 @@ TEST_F(Edition2002DialogTest, NewDataOpensOnTheDefaults) {
     EXPECT_EQ(f.box("txt_W", 1)->text(), "1");
 }
 
+// A number is rewritten in its box's pattern; a text that is no number
+// (".5x", "abc") stays as typed for OK to refuse, never shown as 0, and an
+// emptied box stays empty.
 TEST_F(Edition2002DialogTest, LeavingABoxRewritesItInItsPatternButK2StaysAsTyped) {
     Edition2002Dialog f(*d, prompt);
     show(f);
@@ -59,9 +62,9 @@ TEST_F(Edition2002DialogTest, LeavingABoxRewritesItInItsPatternButK2StaysAsTyped
         const char* shown;
     };
     const Case cases[] = {
-        {"txt_I", 0, "1.234", "1.23"}, {"txt_I", 1, "1", "1.00"},   {"txtC0", 2, "2", "2.000"},
-        {"txt_I", 3, "75", "75.0"},    {"txt_I", 4, ".5x", "0.50"}, {"txt_I", 5, "abc", "0.0"},
-        {"txtC0", 5, "", "0.000"},
+        {"txt_I", 0, "1.234", "1.23"}, {"txt_I", 1, "1", "1.00"},      {"txtC0", 2, "2", "2.000"},
+        {"txt_I", 3, "75", "75.0"},    {"txt_I", 4, ".5x", ".5x"},     {"txt_I", 5, "abc", "abc"},
+        {"txtC0", 5, "", ""},          {"txtC0", 4, "1e300", "1e300"},
     };
     for (const Case& c : cases) {
         type(f.box(c.name, c.index), c.typed);

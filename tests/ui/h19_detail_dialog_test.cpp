@@ -132,14 +132,24 @@ TEST_F(H19DialogTest, AnEnteredK2OfZeroOrBelowIsRefusedAndTheDialogStaysOpen) {
     H19DetailDialog f(*d, prompt);
     show(f);
     click(f.controls().as<QRadioButton>("OK2", 1));
-    for (const char* k2 : {"0", "-0.5", "abc"}) {
+    for (const char* k2 : {"0", "-0.5"}) {
         prompt.asked.clear();
         type(f.box("txtK2"), k2);
         click(f.controls().get("cmdOK"));
         expectRefused(f, f.box("txtK2"), "K2\r０以下の値は無効です！");
     }
+    // A text that is no number is no K2 at all, under either option: it stays
+    // as typed and is refused as such, never stored as 0.
+    for (int option : {1, 0}) {
+        click(f.controls().as<QRadioButton>("OK2", option));
+        prompt.asked.clear();
+        type(f.box("txtK2"), "abc");
+        EXPECT_EQ(f.box("txtK2")->text(), "abc");
+        click(f.controls().get("cmdOK"));
+        expectRefused(f, f.box("txtK2"), "数値として読み取れない入力があります。\r「abc」");
+    }
     // With the formula chosen the entered value is not used: it is stored as read.
-    click(f.controls().as<QRadioButton>("OK2", 0));
+    type(f.box("txtK2"), "0");
     click(f.controls().get("cmdOK"));
     EXPECT_EQ(f.result(), QDialog::Accepted);
     EXPECT_EQ(d->K2Ti, 0.0);

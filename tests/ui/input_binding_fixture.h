@@ -2,11 +2,17 @@
 // as the program builds it.
 #pragma once
 
+#include "bound_words.h"
 #include "input_pages_fixture.h"
 #include "ui/binding/input_binding.h"
 #include "ui/rebar/rebar_services.h"
 
 namespace zuv::ui::binding::test {
+
+using ui::test::boundCaption;
+using ui::test::boundWords;
+using ui::test::boxName;
+using ui::test::fileNumber;
 
 class InputBindingTest : public input_pages::test::InputPagesTest {
   protected:

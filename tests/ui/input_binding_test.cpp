@@ -6,9 +6,12 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QPushButton>
+#include <algorithm>
+#include <set>
 
 #include "platform/vb_number.h"
 #include "ui/binding/binding_rules.h"
+#include "ui/binding/input_groups.h"
 #include "ui/binding/page_walk.h"
 
 #include "data/calc_prep.h"
@@ -392,8 +395,50 @@ TEST_F(InputBindingTest, ATextInANumberBoxIsRefusedAndStoresNothing) {
     EXPECT_TRUE(window->binding().GetValue(GetMode::Store));
     ASSERT_EQ(prompt.asked.size(), 2u);
     EXPECT_EQ(prompt.asked[1].title, "入力エラー");
-    EXPECT_EQ(prompt.asked[1].text, "数値として読み取れない入力があります。\r揚圧力：「abc」");
+    EXPECT_EQ(prompt.asked[1].text, "数値として読み取れない入力があります。\r揚圧力の" +
+                                        boxName("Youatsu", {1, 0}) + "：「abc」");
     EXPECT_TRUE(window->data() == *before) << "nothing of the store reached the data";
+}
+
+// Every box a store reads names itself when it is refused: with a text that
+// is no number in every box of the pages of a breakwater-head caisson, the
+// store refuses each box it reads by its tab and the caption the bounds give
+// the box's item, never by its tab alone (the fatigue pages by their first
+// box).
+TEST_F(InputBindingTest, EveryRefusedBoxIsNamedByItsTabAndTheCaptionOfItsItem) {
+    ASSERT_TRUE(open());
+    openByMenu(sample("breakwater_head"));
+    std::set<const QWidget*> texts;
+    for (const TextRow* r : NameBoxes()) texts.insert(get(r->name, r->index));
+    for (const char* name : {"T防係", "T係係"}) texts.insert(get(name));  // edit boxes of a label
+    for (int k : {0, 1}) texts.insert(get("txtEdit", k));                 // the grids' cell editors
+    for (QLineEdit* b : window->findChildren<QLineEdit*>())
+        if (!texts.count(b) && !b->isReadOnly()) b->setText(QStringLiteral("abc"));
+    std::vector<Refusal> refused;
+    {
+        const auto kept = std::make_unique<InputGroups>(window->data());
+        PutBack putBack{*kept, window->data()};
+        BindingContext c(window->context());
+        Walk w(c.controls, c.d, Pass::Store);
+        WalkPages(w, &c);
+        refused = w.refused();
+    }
+    EXPECT_GT(refused.size(), 300u);
+    const std::string head = "数値として読み取れない入力があります。\r";
+    for (const Refusal& r : refused) {
+        SCOPED_TRACE(r.name + "(" + std::to_string(r.index) + ")");
+        EXPECT_EQ(r.words.title, "入力エラー");
+        const std::string page = TabCaptionOf(get(r.name, r.index)).toStdString();
+        ASSERT_FALSE(page.empty());
+        ASSERT_EQ(r.words.text.rfind(head + page + "の", 0), 0u) << r.words.text;
+        const std::string named = r.words.text.substr((head + page + "の").size());
+        const auto bounds = data::itemBounds();
+        EXPECT_TRUE(std::any_of(bounds.begin(), bounds.end(), [&](const data::ItemBound& b) {
+            return named.rfind(b.caption, 0) == 0;
+        })) << r.words.text;
+        EXPECT_TRUE(named.ends_with("：「abc」")) << r.words.text;
+    }
+    window->binding().SetValue();
 }
 
 // A text left on the fatigue pages of a limit-state breakwater, whose pages

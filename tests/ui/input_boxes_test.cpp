@@ -38,20 +38,38 @@ class InputBoxes : public InputPagesTest {
     std::shared_ptr<RecordingDialogs> recorded;
 };
 
+// A number is written in its box's pattern; a text that is no number, a
+// blank and a number too large to spell in the pattern stay as typed (the
+// save and the calculation refuse the first and the last naming the box).
 TEST_F(InputBoxes, LeavingABoxWritesItsPattern) {
     struct Case {
         const char* name;
         int index;
         QString typed, shown;
     } cases[] = {
-        {"TH1", 13, "12.3456", "12.346"}, {"TH1", 13, "abc", "0.000"},
-        {"TH1", 13, "-1.5", "-1.500"},    {"TG", 2, "0.0035", "0.0035"},
-        {"TG", 7, "150", "150.00000"},    {"TG", 0, "345", "345.0"},
-        {"TG", 16, "0.00015", "0.00015"}, {"T許", 2, "0.9", "0.90"},
-        {"T許", 0, "196", "196.0"},       {"Txt", 1, "0.6", "0.60"},
-        {"T単重", 1, "24.5", "24.50"},    {"Tか", 2, "7", "7.0"},
-        {"T反外", 21, "120", "120.000"},  {"T揚2", 9, "3.25", "3.250"},
-        {"txtDo", 1, "0.15", "0.150"},    {"Txt", 100, "5", "5.000"},
+        {"TH1", 13, "12.3456", "12.346"},
+        {"TH1", 13, "abc", "abc"},
+        {"TH1", 12, "nan", "nan"},
+        {"T反外", 21, "-", "-"},
+        {"Tか", 2, "", ""},
+        {"T単重", 1, "　", "　"},
+        {"T単重", 2, "1e300", "1e300"},
+        {"TG", 0, "1e20", "1e20"},
+        {"TG", 1, "99999999999999.9", "99999999999999.9"},
+        {"TH1", 13, "-1.5", "-1.500"},
+        {"TG", 2, "0.0035", "0.0035"},
+        {"TG", 7, "150", "150.00000"},
+        {"TG", 0, "345", "345.0"},
+        {"TG", 16, "0.00015", "0.00015"},
+        {"T許", 2, "0.9", "0.90"},
+        {"T許", 0, "196", "196.0"},
+        {"Txt", 1, "0.6", "0.60"},
+        {"T単重", 1, "24.5", "24.50"},
+        {"Tか", 2, "7", "7.0"},
+        {"T反外", 21, "120", "120.000"},
+        {"T揚2", 9, "3.25", "3.250"},
+        {"txtDo", 1, "0.15", "0.150"},
+        {"Txt", 100, "5", "5.000"},
         {"Txt", 101, "2", "2.000"},
     };
     breakwaterHead();

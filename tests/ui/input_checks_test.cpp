@@ -15,16 +15,22 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <set>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "data/data_file.h"
 #include "data/data_session.h"
 #include "data/item_bounds.h"
 #include "input_binding_fixture.h"
+#include "screenshot.h"
 #include "support/program_run.h"
 #include "ui/input_pages/safety_factors.h"
+#include "ui/platform/flex_grid.h"
 #include "ui/platform/qt_prompt.h"
 
 namespace zuv::ui::binding::test {
@@ -216,35 +222,71 @@ TEST_F(InputChecksPageTest, TheChlorideSettingsAreReadFromTheDataModel) {
               "入力データエラー\rコンクリートの塩化物イオンに対する拡散係数の特性値Dkが不正です！");
 }
 
+// Boxes the plausibility checks do not look at are refused too: their text
+// would otherwise be stored as 0. A text that is no number is named by the
+// box's tab and the caption the bounds give its item, in the pages'
+// input-error box: "nan", "inf" and "infinity" are no numbers an engineer
+// means, nor are "-", "." or a number with a unit or a decimal comma. A
+// number beyond what a data file holds (1e999 is beyond a double, 1e301
+// beyond the largest stored magnitude) is still a number: refused by the
+// bound of its box, in the words of the checks and zuv-calc. A number longer
+// than any the program writes is judged as the number it is: 65 digits lie
+// beyond any bound, and 30,000 digits of 2.555... store 2.556.
 TEST_F(InputChecksPageTest, ATextOrANumberBeyondRangeIsRefusedNamingWhereItIs) {
-    // Boxes the plausibility checks do not look at are refused too: their
-    // text would otherwise be stored as 0.
-    const BoxCase cases[] = {
-        {"T4", kNoIndex, "abc", "数値として読み取れない入力があります。\r堤体寸法（1）：「abc」"},
-        {"T74", kNoIndex, "0.5m",
-         "数値として読み取れない入力があります。\r堤体寸法（1）：「0.5m」"},
-        {"Tか", 2, "1,5", "数値として読み取れない入力があります。\r堤体寸法（1）：「1,5」"},
-        {"T11", 0, "1e999", "数値として読み取れない入力があります。\r堤体寸法（2）：「1e999」"},
-        {"HiT", 57, "1e400", "数値として読み取れない入力があります。\r最大波高－堤頭側：「1e400」"},
+    using namespace data::codes;
+    struct Typed {
+        const char* name;
+        int index;
+        std::string text;
+        const char* page;
+        std::string caption;  // the bound's caption of the box's item
     };
+    const Typed texts[] = {
+        {"T4", kNoIndex, "abc", "堤体寸法（1）", boundCaption("Hyoukou", {HyoukouIchi::Joutan})},
+        {"T74", kNoIndex, "0.5m", "堤体寸法（1）", boundCaption("Sunpou", {SunpouIchi::Ballast2})},
+        {"Tか", 2, "1,5", "堤体寸法（1）", boundCaption("Sunpou", {SunpouIchi::KaburiShitaTeiban})},
+        {"T72", kNoIndex, "nan", "堤体寸法（1）", boundCaption("Sunpou", {SunpouIchi::Futa})},
+        {"T71", kNoIndex, "inf", "堤体寸法（1）", boundCaption("Sunpou", {SunpouIchi::Chuuzume})},
+        {"T70", kNoIndex, "-infinity", "堤体寸法（1）",
+         boundCaption("Sunpou", {SunpouIchi::Ballast1})},
+        {"T13", kNoIndex, ".", "堤体寸法（1）", boundCaption("Sunpou", {SunpouIchi::Teiban})},
+        {"T11", 0, "-", "堤体寸法（2）", boundCaption("HekiAtsu.Zenpeki", {})},
+    };
+    std::vector<std::string> messages;
+    for (const Typed& t : texts)
+        messages.push_back("数値として読み取れない入力があります。\r" + std::string(t.page) + "の" +
+                           t.caption + "：「" + t.text + "」");
+    std::vector<BoxCase> cases;
+    for (std::size_t k = 0; k < std::size(texts); ++k)
+        cases.push_back(
+            {texts[k].name, texts[k].index, texts[k].text.c_str(), messages[k].c_str()});
     expectEachRefused(cases, false);
-}
 
-// A number longer than any the program writes (64 characters at most) is
-// refused before it is read, quoted by its first 40 characters and its
-// length: 65 digits, and 30,000 digits, which used to be read and shown.
-TEST_F(InputChecksPageTest, ANumberLongerThanAnyWrittenIsRefusedQuotedShort) {
+    const double inf = std::numeric_limits<double>::infinity();
     const std::string digits65(65, '1');
-    const std::string digits30000 = "2." + std::string(29998, '5');
-    const std::string message65 = "数値として読み取れない入力があります。\r堤体寸法（1）：「" +
-                                  std::string(40, '1') + "...（全 65 バイト）」";
-    const std::string message30000 = "数値として読み取れない入力があります。\r堤体寸法（2）：「2." +
-                                     std::string(38, '5') + "...（全 30000 バイト）」";
-    const BoxCase cases[] = {
-        {"T4", kNoIndex, digits65.c_str(), message65.c_str()},
-        {"T11", 0, digits30000.c_str(), message30000.c_str()},
+    // HiT(57): the pressure of point 7 of the largest wave, head direction.
+    const std::string bounds[] = {
+        boundWords("HekiAtsu.Zenpeki", {}, inf),
+        boundWords("NamiHirou(%).Ti(%,%)", {1, 1, 13 + 7}, inf),
+        boundWords("Hyoukou", {HyoukouIchi::Joutan}, -1e301),
+        boundWords("Sunpou", {SunpouIchi::Futa}, 1.1111111111111111e64),
     };
-    expectEachRefused(cases, false);
+    for (const std::string& b : bounds) ASSERT_FALSE(b.empty());
+    const BoxCase beyond[] = {
+        {"T11", 0, "1e999", bounds[0].c_str()},
+        {"HiT", 57, "1e400", bounds[1].c_str()},
+        {"T4", kNoIndex, "-1e301", bounds[2].c_str()},
+        {"T72", kNoIndex, digits65.c_str(), bounds[3].c_str()},
+    };
+    select("OS", 1);
+    expectEachRefused(beyond);
+    EXPECT_NE(bounds[0].find(boundCaption("HekiAtsu.Zenpeki", {})), std::string::npos);
+
+    showPassing();
+    set("T11", 0, ("2." + std::string(29998, '5')).c_str());
+    prompt.asked.clear();
+    EXPECT_FALSE(check());
+    EXPECT_TRUE(prompt.asked.empty());
 }
 
 // The crown (天端高, the box Txt(2)) is judged with the caisson's levels, as
@@ -301,27 +343,43 @@ TEST_F(InputChecksPageTest, TheBoundsNameTheBoxesByTheCaptionsOfThePages) {
     EXPECT_GT(named, 60);
 }
 
+// Leaving a box rewrites its number in the box's pattern; a number beyond
+// any bound is left as typed (not turned into 0, not thrown out of the focus
+// handler, not spelled out in 300 digits) for the check to name by the bound
+// of its item: a plain box, a position of the wave-pressure grid (case 1 of
+// the standard direction shown) and a box of the largest fatigue wave.
 TEST_F(InputChecksPageTest, ANumberBeyondRangeTypedIntoABoxSurvivesLeavingItAndIsRefused) {
-    // Leaving a box rewrites its number in the box's pattern; a number no
-    // double can hold is left as typed (not turned into 0, not thrown out of
-    // the focus handler) for the check to name.
+    using namespace data::codes;
     select("OS", 1);
-    for (auto [name, index] : {std::pair<const char*, int>{"T4", kNoIndex},
-                               {"T71", kNoIndex},
-                               {"TH2", 1},
-                               {"HiT", 31}}) {
-        SCOPED_TRACE(name);
-        QLineEdit* b = box(name, index);
-        const QString before = b->text();
-        type(b, "1e999");
-        leave();
-        EXPECT_EQ(b->text(), "1e999");
-        prompt.asked.clear();
-        EXPECT_TRUE(check());
-        ASSERT_EQ(prompt.asked.size(), 1u);
-        EXPECT_EQ(prompt.asked[0].title, "入力エラー");
-        EXPECT_NE(prompt.asked[0].text.find("：「1e999」"), std::string::npos);
-        b->setText(before);
+    struct Case {
+        const char* name;
+        int index;
+        const char* pattern;
+        std::initializer_list<int> item;
+    };
+    const Case cases[] = {
+        {"T4", kNoIndex, "Hyoukou", {HyoukouIchi::Joutan}},
+        {"T71", kNoIndex, "Sunpou", {SunpouIchi::Chuuzume}},
+        {"TH2", 1, "HaatsuBunpu(%,%).Ichi(%)", {1, 0, 1}},
+        {"HiT", 31, "NamiHirou(%).Ti(%,%)", {0, 1, 1}},
+    };
+    for (const Case& c : cases) {
+        for (const auto& [typed, value] :
+             {std::pair{"1e999", HUGE_VAL}, std::pair{"1e300", 1e300}}) {
+            SCOPED_TRACE(std::string(c.name) + " " + typed);
+            QLineEdit* b = box(c.name, c.index);
+            const QString before = b->text();
+            type(b, QString::fromUtf8(typed));
+            leave();
+            EXPECT_EQ(b->text().toStdString(), typed);
+            prompt.asked.clear();
+            EXPECT_TRUE(check());
+            ASSERT_EQ(prompt.asked.size(), 1u);
+            EXPECT_EQ(prompt.asked[0].title, "入力項目チェック");
+            EXPECT_EQ(prompt.asked[0].text,
+                      "入力データエラー\r" + boundWords(c.pattern, c.item, value));
+            b->setText(before);
+        }
     }
 }
 
@@ -350,12 +408,14 @@ TEST_F(InputBindingTest, ACalculationWithARefusedInputWritesNothing) {
         int index;
         const char* text;
         const char* title;
-        const char* message;
+        std::string message;
     };
     const CalcCase cases[] = {
         {"T5", kNoIndex, "99.000", "入力項目チェック",
          "入力データエラー\rケーソン天端≦下端です。天端＞下端にしてください！"},
-        {"HiT", 31, "8m", "入力エラー", "数値として読み取れない入力があります。\r最大波高：「8m」"},
+        {"HiT", 31, "8m", "入力エラー",
+         "数値として読み取れない入力があります。\r最大波高の" +
+             boxName("NamiHirou(%).Ti(%,%)", {0, 1, 1}) + "：「8m」"},
     };
     ASSERT_TRUE(open());
     openByMenu(sample("breakwater"));
@@ -469,10 +529,126 @@ TEST_F(InputBindingTest, ASaveWithATextInANumberBoxWritesNothing) {
     EXPECT_FALSE(window->save_data_Click());
     ASSERT_EQ(prompt.asked.size(), 1u);
     EXPECT_EQ(prompt.asked[0].title, "入力エラー");
-    EXPECT_EQ(prompt.asked[0].text,
-              "数値として読み取れない入力があります。\r堤体寸法（1）：「abc」");
+    EXPECT_EQ(prompt.asked[0].text, "数値として読み取れない入力があります。\r堤体寸法（1）の" +
+                                        boundCaption("Sunpou", {data::SunpouIchi::Ballast2}) +
+                                        "：「abc」");
     EXPECT_EQ(zuv::test::fileBytes(file), before);
     box("T74")->setText(QStringLiteral("0.000"));
+}
+
+// What the engineer types into a box of a page and leaves with Tab: a text
+// that is no number stays in the box as typed (it is not rewritten as
+// 0.000); the save refuses it naming the box by its page and by the caption
+// the bounds give its item, and leaves the file as it was; the calculation
+// refuses it too and writes nothing. A number beyond the range of its box
+// stays as typed as well (not spelled out in 300 digits) and is refused by
+// the bound of its item, in the words zuv-calc uses.
+TEST_F(InputBindingTest, ATypedTextOrANumberBeyondRangeIsRefusedNamingItsBoxAndNothingIsWritten) {
+    using namespace data::codes;
+    struct Case {
+        const char* name;
+        int index;
+        const char* typed;
+        data::DataFileNumber item;  // the item the box stores into
+        const char* page;           // the tab that holds the box
+        bool noNumber;              // else a number beyond its bound
+    };
+    const Case cases[] = {
+        {"T72", kNoIndex, "nan", {"Sunpou", 1, {SunpouIchi::Futa}, 0}, "堤体寸法（1）", true},
+        {"T揚", 3, "abc", {"Youatsu", 2, {3, 0}, 0}, "揚圧力", true},
+        {"T71", kNoIndex, "1e300", {"Sunpou", 1, {SunpouIchi::Chuuzume}, 1e300}, "", false},
+        {"TH1", 13, "-1e999", {"Hyoukou", 1, {HyoukouIchi::LWL}, -HUGE_VAL}, "", false},
+    };
+    ASSERT_TRUE(open());
+    const fs::path file = sample("breakwater");
+    const std::string before = zuv::test::fileBytes(file);
+    openByMenu(file);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " " + c.typed);
+        const data::ItemBound* bound = data::boundOf(c.item);
+        ASSERT_NE(bound, nullptr);
+        QLineEdit* b = box(c.name, c.index);
+        const QString kept = b->text();
+        ASSERT_TRUE(bringUp(b));
+        type(b, QString::fromUtf8(c.typed));
+        QTest::keyClick(b, Qt::Key_Tab);
+        QApplication::processEvents();
+        ASSERT_FALSE(b->hasFocus());
+        EXPECT_EQ(b->text().toStdString(), c.typed);
+        std::string title, message;
+        if (c.noNumber) {
+            title = "入力エラー";
+            message = std::string("数値として読み取れない入力があります。\r") + c.page + "の" +
+                      data::boxNameOf(c.item) + "：「" + c.typed + "」";
+        } else {
+            title = "入力項目チェック";
+            const auto words = data::beyondItsBound(c.item);
+            ASSERT_TRUE(words.has_value());
+            message = "入力データエラー\r" + *words;
+        }
+        EXPECT_NE(message.find(bound->caption), std::string::npos);
+        prompt.asked.clear();
+        window->menuItem("save_data")->trigger();
+        ASSERT_EQ(prompt.asked.size(), 1u);
+        EXPECT_EQ(prompt.asked[0].title, title);
+        EXPECT_EQ(prompt.asked[0].text, message);
+        EXPECT_EQ(zuv::test::fileBytes(file), before);
+        // The window with the box as left, and the message box as the
+        // engineer sees it, to be looked at.
+        const QString shot = QString::fromUtf8(c.name) + '_' + QString::fromUtf8(c.typed);
+        ui::test::saveScreenshot(window->grab(), "refused_" + shot + ".png");
+        const auto shown = QtPrompt(QStringLiteral("Zuv"), window.get()).makeBox(prompt.asked[0]);
+        shown->adjustSize();
+        ui::test::saveScreenshot(shown->grab(), "refused_message_" + shot + ".png");
+        prompt.asked.clear();
+        window->menuItem("mnuKeiChou", 1)->trigger();
+        ASSERT_EQ(prompt.asked.size(), 1u);
+        EXPECT_EQ(prompt.asked[0].title, title);
+        EXPECT_EQ(prompt.asked[0].text, message);
+        EXPECT_TRUE(fs::is_empty(work));
+        EXPECT_EQ(b->text().toStdString(), c.typed);
+        b->setText(kept);
+    }
+}
+
+// A cell of a fatigue grid typed into through its floating editor takes a
+// text that is no number as typed (it is not written back as 0.000); the
+// save refuses it naming the grid's tab and the caption the bounds give the
+// cell's item, and leaves the file as it was; the calculation writes
+// nothing. Rank 3, row 25: the wave height HD.
+TEST_F(InputBindingTest, ATextTypedIntoAFatigueGridCellIsRefusedNamingItsCell) {
+    ASSERT_TRUE(open());
+    const fs::path file = sample("breakwater");
+    const std::string before = zuv::test::fileBytes(file);
+    openByMenu(file);
+    menu(6);
+    pageSet("ST6")->setCurrentIndex(1);
+    auto* g = as<FlexGrid>("FLG_V", 0);
+    auto* editor = box("txtEdit", 0);
+    g->setFocus();
+    g->setCurrent(25, 3);
+    QTest::keyClicks(g, QStringLiteral("a"));
+    ASSERT_FALSE(editor->isHidden());
+    QTest::keyClicks(editor, QStringLiteral("bc"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(g->textMatrix(25, 3), QStringLiteral("abc"));
+    ui::test::saveScreenshot(window->grab(), QStringLiteral("refused_grid_cell.png"));
+    const std::string message = "数値として読み取れない入力があります。\r最大波高除く各波高の" +
+                                boxName("NamiHirou(%).Ti(%,%)", {0, 3, 1}) + "：「abc」";
+    EXPECT_NE(message.find(boundCaption("NamiHirou(%).Ti(%,%)", {0, 3, 1})), std::string::npos);
+    prompt.asked.clear();
+    window->menuItem("save_data")->trigger();
+    ASSERT_EQ(prompt.asked.size(), 1u);
+    EXPECT_EQ(prompt.asked[0].title, "入力エラー");
+    EXPECT_EQ(prompt.asked[0].text, message);
+    EXPECT_EQ(zuv::test::fileBytes(file), before);
+    prompt.asked.clear();
+    window->menuItem("mnuKeiChou", 1)->trigger();
+    ASSERT_EQ(prompt.asked.size(), 1u);
+    EXPECT_EQ(prompt.asked[0].text, message);
+    EXPECT_TRUE(fs::is_empty(work));
+    EXPECT_EQ(g->textMatrix(25, 3), QStringLiteral("abc"));
+    window->binding().SetValue();
 }
 
 }  // namespace zuv::ui::binding::test
@@ -725,7 +901,10 @@ TEST_F(InputBindingTest, TheWindowAndZuvCalcRefuseAnImpossibleWeightStressOrThic
 // state method, footings on both sides, 16.5 m high from −15.0 to +1.5,
 // draught 10.5 m), asks the window's checks, saves, and runs zuv-calc on the
 // saved file. A message of "" passes both. By hand: −0.0004 and 0.0004 m
-// round to 0.000, −0.0006 to −0.001; k2 0.04 to 0.0 and 1.04 to 1.0.
+// round to 0.000, −0.0006 to −0.001; k2 0.04 to 0.0 and 1.04 to 1.0. A
+// number typed beyond the bound of its box is refused by the save as well, in
+// the same words, and the file stays as it was: the file zuv-calc judges is
+// then written by the data writer from the data a store of the pages leaves.
 TEST_F(InputBindingTest, TheWindowAndZuvCalcJudgeTheValueTheDataFileHolds) {
     struct Case {
         const char* file;
@@ -733,6 +912,7 @@ TEST_F(InputBindingTest, TheWindowAndZuvCalcJudgeTheValueTheDataFileHolds) {
         int index;
         const char* text;
         const char* message;
+        bool beyondBound = false;
     } cases[] = {
         // Rounded on storing: judged as stored.
         {"sand_minus_0_0004", "T71", kNoIndex, "-0.0004", ""},
@@ -748,7 +928,7 @@ TEST_F(InputBindingTest, TheWindowAndZuvCalcJudgeTheValueTheDataFileHolds) {
          "鉄筋の引張降伏強度 f'ykが鉄筋の引張強度 fukを超えています！"},
         // Beyond any bar: the bound of the box comes first.
         {"fyk_1e6", "TG", 0, "1000000.0",
-         "鉄筋の引張降伏強度 f'yk(N/mm2)が大きすぎます（0～2000N/mm2）！"},
+         "鉄筋の引張降伏強度 f'yk(N/mm2)が大きすぎます（0～2000N/mm2）！", true},
         {"fyk_fuk", "TG", 0, "490.0", ""},
         {"k2_seaward_0_04", "TG", 11, "0.04", "港外側(海側)フーチングのk2が不正です！"},
         {"k2_seaward_1_04", "TG", 11, "1.04", ""},
@@ -802,7 +982,19 @@ TEST_F(InputBindingTest, TheWindowAndZuvCalcJudgeTheValueTheDataFileHolds) {
         // The box is kept as typed, and the save writes what a store gives.
         EXPECT_EQ(box(c.name, c.index)->text().toStdString(), c.text);
         prompt.setFallback(PromptAnswer::Yes);
-        ASSERT_TRUE(window->save_data_Click());
+        if (c.beyondBound) {
+            const std::string held = zuv::test::fileBytes(file);
+            prompt.asked.clear();
+            EXPECT_FALSE(window->save_data_Click());
+            ASSERT_EQ(prompt.asked.size(), 1u);
+            EXPECT_EQ(prompt.asked[0].title, "入力項目チェック");
+            EXPECT_EQ(prompt.asked[0].text, std::string("入力データエラー\r") + c.message);
+            EXPECT_EQ(zuv::test::fileBytes(file), held);
+            ASSERT_FALSE(window->binding().GetValue(main::GetMode::Store));
+            data::Write_DataFile(window->data(), {});
+        } else {
+            ASSERT_TRUE(window->save_data_Click());
+        }
 
         const fs::path out = tmp / (std::string("zuv-calc_") + c.file);
         const zuv::test::ProgramRun run =

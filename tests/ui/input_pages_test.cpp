@@ -656,7 +656,9 @@ TEST_F(InputPagesTest, AGridCellIsWrittenBackRoundedByItsRow) {
         {1, false, "12.3456", "12.346"},  // pressure, load unit 0.001
         {0, true, "12.3456", "12.346"},   // position, always 0.001
         {25, true, "6.5", "6.500"},       // wave height
-        {20, true, "abc", "0.000"},       // no number reads as 0
+        {20, true, "abc", "abc"},         // no number: as typed, refused by a save
+        {22, true, "nan", "nan"},         // nor is "nan" a number
+        {23, true, "1e999", "1e999"},     // a number beyond any bound: as typed
         {21, true, "-3.005", "-3.010"},   // reaction, load unit 0.01, half up
     };
     for (const Case& c : cases) {
@@ -690,10 +692,19 @@ TEST_F(InputPagesTest, LeavingALargestWaveBoxRewritesItByItsGroup) {
         const char* typed;
         const char* shown;
     } cases[] = {
-        {3, "-999", ""},           {3, "-990", "-990.000"}, {3, " ", ""},
-        {3, "2.5", "2.500"},       {22, "", "0.000"},       {12, "", ""},
-        {12, "12.3456", "12.346"}, {0, "3", "3.000"},       {45, "-991", ""},
-        {55, "x", "0.000"},
+        {3, "-999", ""},
+        {3, "-990", "-990.000"},
+        {3, " ", ""},
+        {3, "2.5", "2.500"},
+        {22, "", ""},
+        {12, "", ""},
+        {12, "12.3456", "12.346"},
+        {0, "3", "3.000"},
+        {45, "-991", ""},
+        {55, "x", "x"},
+        {3, "abc", "abc"},
+        {30, "inf", "inf"},
+        {31, "1e300", "1e300"},
     };
     for (const Case& c : cases) {
         const int tab = c.index >= 41 ? 2 : 0;
@@ -726,7 +737,7 @@ TEST_F(InputPagesTest, TheSlabThicknessBoxLightsItsArrows) {
     struct Case {
         const char* typed;
         const char* shown;
-    } cases[] = {{"", "0.000"}, {"1.25m", "1.250"}, {"-2", "-2.000"}, {"abc", "0.000"}};
+    } cases[] = {{"", ""}, {"1.25m", "1.25m"}, {"-2", "-2.000"}, {"abc", "abc"}};
     for (const Case& c : cases) {
         QLineEdit* t13 = box("T13");
         t13->setText(QString::fromUtf8(c.typed));
@@ -887,8 +898,8 @@ TEST_F(InputPagesTest, TheRoomWidthBoxesMarkTheirRooms) {
     EXPECT_TRUE(pic3->ink().empty());  // no central column with two columns
     type(box("T9"), "abc");
     focus(box("T10"));
-    EXPECT_EQ(box("T9")->text(), QStringLiteral("0.000"));
-    EXPECT_EQ(pic3->ink().size(), 6u * 4 * 6);  // the haunches of every room
+    EXPECT_EQ(box("T9")->text(), QStringLiteral("abc"));  // as typed, for a save to refuse
+    EXPECT_EQ(pic3->ink().size(), 6u * 4 * 6);            // the haunches of every room
     type(box("T10"), "0.25");
     const QString along = caption("Lbl", 370);
     focus(box("T11", 0));
@@ -912,7 +923,7 @@ TEST_F(InputPagesTest, LeavingAWallBoxErasesTheMarksOfAllOuterWalls) {
     EXPECT_EQ(pic3->ink().size(), 6u * 7);
     type(box("T12"), "x");
     focus(box("T6"));
-    EXPECT_EQ(box("T12")->text(), QStringLiteral("0.000"));
+    EXPECT_EQ(box("T12")->text(), QStringLiteral("x"));  // as typed, for a save to refuse
     EXPECT_EQ(caption("Lbl", 371).left(7), QStringLiteral("法線直角方向 "));
     box("T6")->clearFocus();
     focus(box("T11", 0));

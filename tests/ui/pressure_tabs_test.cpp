@@ -3,7 +3,9 @@
 // stores the grid into the case it showed and shows the chosen case.
 #include <QCheckBox>
 #include <QRadioButton>
+#include <cmath>
 
+#include "bound_words.h"
 #include "input_pages_fixture.h"
 #include "platform/record_file.h"
 #include "ui/input_pages/pressure_tabs.h"
@@ -187,13 +189,17 @@ TEST_F(PressureTabs, AHiddenWaveCaseFallsBackToAShownOne) {
     EXPECT_TRUE(shown("O_th", 1));
 }
 
-// A switch of the case away from a box holding a number that no case can
-// hold is refused as a save refuses it, with the box's tab and its text: the
-// shown case stays selected and shown, the text stays for the engineer to
-// correct, and nothing is stored. Stored by the switch, "1e305" (above the
-// 1e300 a data file may hold) was saved into a data file that the program
-// then refused to open, and "1e400" (beyond a double) became 0 without a
-// word.
+// A switch of the case away from a box that no case can take is refused as
+// a save refuses it, naming the box by its tab and the caption the bounds
+// give its item: the shown case stays selected and shown, the text stays as
+// typed for the engineer to correct, and nothing is stored. A text that is
+// no number is refused as such; a number beyond the bound of its item by
+// that bound, in the words of the checks and zuv-calc, whether a data file
+// could hold it or not. Stored by the switch, "abc" became 0, "1e305"
+// (above the 1e300 a data file may hold) was saved into a data file that
+// the program then refused to open, "1e400" (beyond a double) became 0
+// without a word, and 1000000 kN/m2, which no caisson carries, was stored
+// for the calculation to refuse.
 TEST_F(PressureTabs, ASwitchAwayFromANumberNoCaseCanHoldIsRefused) {
     struct Case {
         const char* what;
@@ -203,12 +209,77 @@ TEST_F(PressureTabs, ASwitchAwayFromANumberNoCaseCanHoldIsRefused) {
         const char* corrected;  // the number row 1 had in that box
         const char* option;
         int shownOption, otherOption;
+        const char* pattern;  // the item of row 1 the box stores into
+        std::initializer_list<int> item;
+        double value;  // the number typed; NAN for a text that is no number
     };
     const Case cases[] = {
-        {"wave intensity above the stored range", 2, "TP2", "1e305", "30", "O_th", 1, 2},
-        {"wave position beyond a double", 2, "TH2", "1e400", "2", "O_th", 1, 2},
-        {"earth intensity above the stored range", 3, "TDP", "1e305", "30", "O_tD", 0, 1},
-        {"earth position beyond a double", 3, "TDI", "1e400", "2", "O_tD", 0, 1},
+        {"wave intensity above the stored range",
+         2,
+         "TP2",
+         "1e305",
+         "30",
+         "O_th",
+         1,
+         2,
+         "HaatsuBunpu(%,%).Atsu(%)",
+         {1, 0, 1},
+         1e305},
+        {"wave position beyond a double",
+         2,
+         "TH2",
+         "1e400",
+         "2",
+         "O_th",
+         1,
+         2,
+         "HaatsuBunpu(%,%).Ichi(%)",
+         {1, 0, 1},
+         HUGE_VAL},
+        {"wave intensity no number",
+         2,
+         "TP2",
+         "abc",
+         "30",
+         "O_th",
+         1,
+         2,
+         "HaatsuBunpu(%,%).Atsu(%)",
+         {1, 0, 1},
+         NAN},
+        {"earth intensity above the stored range",
+         3,
+         "TDP",
+         "1e305",
+         "30",
+         "O_tD",
+         0,
+         1,
+         "DoatsuBunpu(%).Atsu(%)",
+         {1, 1},
+         1e305},
+        {"earth position beyond a double",
+         3,
+         "TDI",
+         "1e400",
+         "2",
+         "O_tD",
+         0,
+         1,
+         "DoatsuBunpu(%).Ichi(%)",
+         {1, 1},
+         HUGE_VAL},
+        {"earth intensity beyond its bound",
+         3,
+         "TDP",
+         "1000000",
+         "30",
+         "O_tD",
+         0,
+         1,
+         "DoatsuBunpu(%).Atsu(%)",
+         {1, 1},
+         1e6},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -230,20 +301,28 @@ TEST_F(PressureTabs, ASwitchAwayFromANumberNoCaseCanHoldIsRefused) {
         leave();
         type(box(c.boxName, 1), c.typed);
         leave();
-        // Left, the box shows the number in its pattern (every digit of
-        // 1e305) or, beyond a double, the text as typed.
+        // Left, the box shows the text as typed (no number, or a number too
+        // large for the pattern to spell), or a number in its pattern.
         const QString shownText = box(c.boxName, 1)->text();
-        ASSERT_EQ(BoxNumber(shownText), BoxNumber(QString::fromUtf8(c.typed)));
+        if (std::isnan(c.value) || std::fabs(c.value) >= 1e15)
+            ASSERT_EQ(shownText.toStdString(), c.typed);
+        else
+            ASSERT_EQ(shownText.toStdString(), std::string(c.typed) + ".000");
         const std::size_t asked = prompt.asked.size();
         QTest::mouseClick(as<QRadioButton>(c.option, c.otherOption), Qt::LeftButton);
         ASSERT_EQ(prompt.asked.size(), asked + 1);
-        EXPECT_EQ(prompt.asked.back().title, "入力エラー");
-        // The text is quoted as a message quotes a long text: the 306 digits
-        // of 1e305 cut after 40 bytes with the length of the whole.
-        EXPECT_EQ(prompt.asked.back().text,
-                  std::string("数値として読み取れない入力があります。\r") +
-                      (wave ? "波圧" : "土圧") + "：「" +
-                      zuv::messageExcerpt(shownText.toStdString()) + "」");
+        if (std::isnan(c.value)) {
+            EXPECT_EQ(prompt.asked.back().title, "入力エラー");
+            EXPECT_EQ(prompt.asked.back().text,
+                      std::string("数値として読み取れない入力があります。\r") +
+                          (wave ? "波圧" : "土圧") + "の" + ui::test::boxName(c.pattern, c.item) +
+                          "：「" + c.typed + "」");
+        } else {
+            EXPECT_EQ(prompt.asked.back().title, "入力項目チェック");
+            const std::string words = ui::test::boundWords(c.pattern, c.item, c.value);
+            ASSERT_FALSE(words.empty());
+            EXPECT_EQ(prompt.asked.back().text, "入力データエラー\r" + words);
+        }
         EXPECT_TRUE(as<QRadioButton>(c.option, c.shownOption)->isChecked());
         EXPECT_FALSE(as<QRadioButton>(c.option, c.otherOption)->isChecked());
         EXPECT_EQ(box(c.boxName, 1)->text(), shownText);
@@ -271,6 +350,9 @@ TEST_F(PressureTabs, ASwitchAwayFromANumberNoCaseCanHoldIsRefused) {
     }
 }
 
+// A text that is no number stays as typed, for the save and the
+// calculation to refuse naming the box (it is no point at 0 m); so does a
+// number beyond what a stored value holds.
 TEST_F(PressureTabs, APositionBoxEmptiesForBlanksAndUnsetValues) {
     for (const auto& [typed, shownText] :
          std::vector<std::pair<QString, QString>>{{"", ""},
@@ -279,7 +361,10 @@ TEST_F(PressureTabs, APositionBoxEmptiesForBlanksAndUnsetValues) {
                                                   {"-999", ""},
                                                   {"-990.5", ""},
                                                   {"-990", "-990.000"},
-                                                  {"abc", "0.000"},
+                                                  {"abc", "abc"},
+                                                  {"nan", "nan"},
+                                                  {"-", "-"},
+                                                  {"1e999", "1e999"},
                                                   {"4.25", "4.250"}}) {
         EXPECT_EQ(PositionText(typed), shownText) << typed.toStdString();
     }

@@ -14,8 +14,10 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
+#include <cmath>
 #include <functional>
 
+#include "bound_words.h"
 #include "data/data_file.h"
 #include "data/data_session.h"
 #include "data/tekkin_table.h"
@@ -662,6 +664,47 @@ TEST_F(RebarPageTest, AThresholdUnderOnePercentIsTheLowestTheFileReadsBack) {
         ASSERT_TRUE(data::Open_DataFile(*back, d->DataFileName, quiet));
         EXPECT_DOUBLE_EQ(back->SikiiTi, d->SikiiTi);
     }
+}
+
+// A threshold that is no number is no threshold of 0 (which the page took
+// as 1 %, colouring every check point by it): しきい値を反映 and a check
+// point's button refuse it naming the box, take nothing and open no editor.
+// A number beyond any threshold (1e999, which stopped a check point's
+// button with an overflow out of its handler) is refused by the range of
+// the box, in the words of the input checks.
+TEST_F(RebarPageTest, AThresholdThatIsNoNumberIsRefusedNamingItsBox) {
+    calculate("quay_wall");
+    window->menuItem("mnuHEdit")->trigger();
+    const std::pair<const char*, std::function<void()>> takes[] = {
+        {"しきい値を反映", [this] { page().controls().as<QPushButton>("cmdSikiiTi")->click(); }},
+        {"a check point's button", [this] { button(1)->click(); }},
+    };
+    for (const auto& [how, take] : takes) {
+        for (const char* typed : {"abc", "1e999"}) {
+            SCOPED_TRACE(std::string(how) + " " + typed);
+            d->SikiiTi = 0.5;
+            const int opened = barEditorOpened;
+            page().controls().as<QLineEdit>("txtしきい値")->setText(typed);
+            prompt.asked.clear();
+            take();
+            ASSERT_EQ(prompt.asked.size(), 1u);
+            const std::string& text = prompt.asked[0].text;
+            if (std::string(typed) == "abc") {
+                EXPECT_EQ(prompt.asked[0].title, "入力エラー");
+                EXPECT_EQ(text.rfind("数値として読み取れない入力があります。\r", 0), 0u) << text;
+                EXPECT_NE(text.find(ui::test::boxName("SikiiTi", {}) + "：「abc」"),
+                          std::string::npos)
+                    << text;
+            } else {
+                EXPECT_EQ(prompt.asked[0].title, "入力項目チェック");
+                EXPECT_EQ(text,
+                          "入力データエラー\r" + ui::test::boundWords("SikiiTi", {}, HUGE_VAL));
+            }
+            EXPECT_DOUBLE_EQ(d->SikiiTi, 0.5);
+            EXPECT_EQ(barEditorOpened, opened);
+        }
+    }
+    page().controls().as<QLineEdit>("txtしきい値")->setText("50");
 }
 
 // An input changed after the calculation opens the page read-only: the

@@ -2,7 +2,10 @@
 // to an edition's factors, selecting and changing a load factor, the factor
 // boxes that refuse a value not above 0.
 #include <QPushButton>
+#include <QTabWidget>
+#include <cmath>
 
+#include "bound_words.h"
 #include "input_pages_fixture.h"
 #include "ui/input_pages/safety_factors.h"
 
@@ -24,6 +27,15 @@ class SafetyFactorPage : public InputPagesTest {
     }
     QString text(const std::string& name, int index) const { return caption(name, index); }
     std::size_t asked() const { return prompt.asked.size(); }
+    // The caption of the tab that holds a control.
+    std::string tabOf(const char* name) const {
+        QWidget* w = get(name);
+        for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+            if (auto* tabs = qobject_cast<QTabWidget*>(p))
+                for (int k = 0; k < tabs->count(); ++k)
+                    if (tabs->widget(k)->isAncestorOf(w)) return tabs->tabText(k).toStdString();
+        return {};
+    }
 };
 
 TEST_F(SafetyFactorPage, ResetToH11WritesTheFactorsOfThatEdition) {
@@ -115,16 +127,37 @@ TEST_F(SafetyFactorPage, ALabelIsSelectedAndChangedInItsForm) {
     EXPECT_DOUBLE_EQ(model().AnzenKeisuuB.NamiTeiban_YouatsuD, 1.3);
 }
 
+// "変更" refuses a factor of 0 or less (nothing entered reads 0), a text that
+// is no number (named by the box's tab and the caption the bounds give the
+// chosen factor, never read as 0) and a number beyond the bound of a factor
+// (in the words of the checks and zuv-calc); the label keeps its factor and
+// the box shows it again.
 TEST_F(SafetyFactorPage, ANonPositiveFactorIsRefusedAndTheLabelKept) {
-    click("l_kk", 5);  // (1.0)
-    for (const char* typed : {"0", "-1", "abc", ""}) {
-        SCOPED_TRACE(typed);
+    click("l_kk", 5);  // (1.0): JojiTeiban_TeibanHanryokuS
+    const char* factor = "AnzenKeisuuK.JojiTeiban_TeibanHanryokuS";
+    const std::string noNumber = "数値として読み取れない入力があります。\r" + tabOf("T係係") +
+                                 "の" + ui::test::boxName(factor, {}) + "：「abc」";
+    const struct {
+        const char* typed;
+        const char* title;
+        std::string text;
+    } cases[] = {
+        {"0", "入力エラー", "０以下の値は無効です！"},
+        {"-1", "入力エラー", "０以下の値は無効です！"},
+        {"", "入力エラー", "０以下の値は無効です！"},
+        {"abc", "入力エラー", noNumber},
+        {"20", "入力項目チェック", "入力データエラー\r" + ui::test::boundWords(factor, {}, 20)},
+        {"1e999", "入力項目チェック",
+         "入力データエラー\r" + ui::test::boundWords(factor, {}, HUGE_VAL)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
         prompt.asked.clear();
-        box("T係係")->setText(typed);
+        box("T係係")->setText(c.typed);
         as<QPushButton>("b_kk")->click();
         ASSERT_EQ(asked(), 1u);
-        EXPECT_EQ(prompt.asked[0].title, "入力エラー");
-        EXPECT_EQ(prompt.asked[0].text, "０以下の値は無効です！");
+        EXPECT_EQ(prompt.asked[0].title, c.title);
+        EXPECT_EQ(prompt.asked[0].text, c.text);
         EXPECT_EQ(prompt.asked[0].icon, PromptIcon::Exclamation);
         EXPECT_EQ(box("T係係")->text(), "1.0");
         EXPECT_EQ(text("l_kk", 5), "(1.0)");
@@ -171,6 +204,16 @@ TEST_F(SafetyFactorPage, AFactorBoxRefusesAValueNotAboveZero) {
     focus(box("txt_ks1", 1));
     EXPECT_EQ(asked(), 0u);
     EXPECT_EQ(b->text(), "1.30");
+    // A text that is no number is no factor of 0: it stays as typed, for the
+    // save and the calculation to refuse naming the box.
+    for (const char* typed : {"abc", "nan", "1e999"}) {
+        SCOPED_TRACE(typed);
+        type(b, typed);
+        focus(box("txt_ks1", 1));
+        EXPECT_EQ(asked(), 0u);
+        EXPECT_EQ(b->text().toStdString(), typed);
+    }
+    b->setText("1.30");
 }
 
 TEST_F(SafetyFactorPage, AZeroFactorFromTheDataIsRefusedBeforeACalculation) {

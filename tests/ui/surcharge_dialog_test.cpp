@@ -107,8 +107,8 @@ TEST_F(SurchargeDialogTest, OkStoresEveryBoxInItsItemWithThePositionsFromTheSeaw
     type(f.box("TxtTJ", 11), "6.25");  // room D, earthquake
     for (int k = 0; k <= 7; ++k)
         type(f.box("TxtFJ", k), QString::number(11 + k + (k >= 4 ? 6 : 0)));
-    type(f.box("TxtTJ", 1), "");  // an empty box shows 0.000 and stores 0
-    EXPECT_EQ(f.box("TxtTJ", 1)->text(), "0.000");
+    type(f.box("TxtTJ", 1), "");  // an empty box stays empty (nothing entered) and stores 0
+    EXPECT_EQ(f.box("TxtTJ", 1)->text(), "");
     EXPECT_TRUE(unchanged());
     click(f.controls().get("cmd_ok"));
     ASSERT_EQ(f.result(), QDialog::Accepted);

@@ -550,5 +550,33 @@ TEST_F(WaveFatigueBindingTest, ATextInABoxOrCellStoresNothing) {
     EXPECT_DOUBLE_EQ(rec(0).Choui, 2.5);
 }
 
+// A text that is no number differs from every item, whatever a reading of
+// its leading number would give: the compare sees it (so that closing the
+// window or opening other data asks to save, and the save names it), also in
+// a cell of a rank the page holds deleted, and in a box whose item is 0.
+TEST_F(WaveFatigueBindingTest, ATextInABoxOrCellIsSeenByTheCompare) {
+    loadSample("breakwater.zuv");
+    ASSERT_EQ(rec(0).Ti(15, Col::HanryokuHaba), 0.0);  // rank 15 deleted
+    const struct {
+        int row, col;  // a cell, or row -1 for the box HiT(col)
+        const char* typed;
+    } cases[] = {{0, 15, "abc"}, {24, 15, "nan"}, {-1, 26, "x"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        load();
+        ASSERT_FALSE(compare());
+        if (c.row < 0) {
+            set("HiT", c.col, "0.000");
+            auto cx = ctx();
+            ASSERT_TRUE(storeWaveFatigue(cx));  // the box's item is 0
+            ASSERT_FALSE(compare());
+            set("HiT", c.col, c.typed);
+        } else {
+            setCell(0, c.row, c.col, c.typed);
+        }
+        EXPECT_TRUE(compare());
+    }
+}
+
 }  // namespace
 }  // namespace zuv::ui::binding::test

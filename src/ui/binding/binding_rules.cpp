@@ -9,27 +9,29 @@
 #include <cmath>
 #include <limits>
 
+#include "data/data_file.h"
 #include "data/held_decimal.h"
+#include "data/input_checks.h"
+#include "data/item_bounds.h"
 #include "data/number_text.h"
+#include "platform/record_file.h"
 #include "platform/runtime_error.h"
 #include "platform/vb_number.h"
 #include "ui/input_pages/page_kit.h"
 #include "ui/input_pages/safety_factors.h"
+#include "ui/platform/entry_text.h"
 
 namespace zuv::ui::binding {
 
 namespace {
 
-// The caption of the tab page that holds `w` ("堤体寸法（1）"), or "".
-QString tabCaptionOf(const QWidget* w) {
-    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
-        auto* tabs = qobject_cast<const QTabWidget*>(p);
-        if (!tabs) continue;
-        for (int i = 0; i < tabs->count(); ++i)
-            if (tabs->widget(i)->isAncestorOf(w)) return tabs->tabText(i);
-        return {};
-    }
-    return {};
+// The number of the data file held at `place` of `d`, if any.
+std::optional<data::DataFileNumber> numberAt(data::DesignData& d, const double* place) {
+    std::optional<data::DataFileNumber> found;
+    data::ForEachDataFileNumber(d, [&](const data::DataFileNumber& n, double& at) {
+        if (!found && &at == place) found = n;
+    });
+    return found;
 }
 
 // Clears every option of a group (an option cannot be cleared while the
@@ -54,21 +56,43 @@ bool near(double a, double b, double tolerance) { return std::fabs(a - b) < tole
 
 }  // namespace
 
-bool IsBlank(const QString& text) {
-    return text.isEmpty() || text == QStringLiteral(" ") || text == QStringLiteral("　");
+std::optional<double> ReadNumber(const QString& text) {
+    const Entry e = JudgeEntry(text);
+    if (e.kind == EntryKind::Blank || e.kind == EntryKind::Number) return e.value;
+    return std::nullopt;
 }
 
-std::optional<double> ReadNumber(const QString& text) {
-    if (IsBlank(text)) return 0.0;
-    const std::string s = text.toStdString();
-    if (!IsNumeric(s)) return std::nullopt;
-    try {
-        const double v = Val(s);
-        if (std::isfinite(v)) return v;
-    } catch (const RuntimeError&) {
-        // Beyond the range of a number: overflow.
+QString TabCaptionOf(const QWidget* w) {
+    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
+        auto* tabs = qobject_cast<const QTabWidget*>(p);
+        if (!tabs) continue;
+        for (int i = 0; i < tabs->count(); ++i)
+            if (tabs->widget(i)->isAncestorOf(w)) return tabs->tabText(i);
+        return {};
     }
-    return std::nullopt;
+    return {};
+}
+
+RefusalWords EntryRefusal(data::DesignData& d, const QWidget* box, const QString& text,
+                          const double* item) {
+    const auto n = item ? numberAt(d, item) : std::nullopt;
+    if (const Entry e = JudgeEntry(text); n && e.kind == EntryKind::Beyond)
+        if (auto words = BeyondBoundRefusal(d, *item, e.value)) return *words;
+    std::string where = TabCaptionOf(box).toStdString();
+    if (n) where += (where.empty() ? "" : "の") + data::boxNameOf(*n);
+    return {"入力エラー", "数値として読み取れない入力があります。\r" + where + "：「" +
+                              messageExcerpt(text.toStdString()) + "」"};
+}
+
+std::optional<RefusalWords> BeyondBoundRefusal(data::DesignData& d, const double& item,
+                                               double typed) {
+    auto n = numberAt(d, &item);
+    if (!n) return std::nullopt;
+    n->value = typed;
+    if (data::judgeBound(*n) != data::BoundVerdict::BeyondMagnitude) return std::nullopt;
+    const auto words = data::beyondItsBound(*n);
+    if (!words) return std::nullopt;
+    return RefusalWords{data::kInputCheckTitle, std::string(data::kInputCheckHead) + "\r" + *words};
 }
 
 QString MaskText(double value, const char* mask) {
@@ -110,17 +134,21 @@ bool Walk::selected(const char* name, int index) const {
     return controls_.as<QAbstractButton>(name, index)->isChecked();
 }
 
-void Walk::refuse(const char* name, int index) {
-    refused_.push_back({name, index, tabCaptionOf(controls_.get(name, index)), text(name, index)});
+void Walk::refuse(const char* name, int index, const double* item) {
+    refuse(name, index, item, text(name, index));
 }
 
-std::optional<double> Walk::number(const char* name, int index) {
+void Walk::refuse(const char* name, int index, const double* item, const QString& shown) {
+    refused_.push_back({name, index, EntryRefusal(d_, controls_.get(name, index), shown, item)});
+}
+
+std::optional<double> Walk::number(const char* name, int index, const double& item) {
     const auto v = ReadNumber(text(name, index));
     if (!v) {
         if (comparing())
             differ();
         else
-            refuse(name, index);
+            refuse(name, index, &item);
     }
     return v;
 }
@@ -132,7 +160,7 @@ bool Walk::row(const NumberRow& r) {
         return false;
     }
     if (text(r.name, r.index) == MaskText(item / r.scale, r.mask)) return false;
-    const auto v = number(r.name, r.index);
+    const auto v = number(r.name, r.index, item);
     if (!v) return comparing();
     // A scaled box compares the value it would store; a plain one its
     // number as entered.
@@ -222,7 +250,7 @@ bool Walk::row(const ListRow& r) {
                 differ();
                 return true;
             }
-            refuse(r.name, r.index);
+            refuse(r.name, r.index, nullptr);
             return false;
         }
         v = CInt(*n);
@@ -248,7 +276,7 @@ bool Walk::row(const LabelRow& r) {
             differ();
             return true;
         }
-        refuse(r.name, r.index);
+        refuse(r.name, r.index, &item);
         return false;
     }
     return settle(item, *v, !near(item, *v, 1e-6));

@@ -14,9 +14,10 @@
 // a data file is not rounded again unless the engineer enters it).
 //
 // A box whose text cannot be held by its item (a text that is not a number,
-// a number beyond the item's range) is never stored: Store leaves the item
-// unchanged and records the box as refused, and Compare counts it as a
-// difference. Only an empty box reads as 0, as the engineer left it.
+// a number beyond what a stored value holds; ui/platform/entry_text.h) is
+// never stored: Store leaves the item unchanged and records the box as
+// refused, with the words that name it, and Compare counts it as a
+// difference. Only a blank box reads as 0, as the engineer left it.
 #pragma once
 
 #include <QString>
@@ -110,19 +111,45 @@ struct LabelRow {
     Form form;
 };
 
-// A control the store refused: its page set's tab and its text.
+// The message box that refuses a box's text: its title and its text.
+struct RefusalWords {
+    std::string title;
+    std::string text;
+};
+
+// A control the store refused, and the words that refuse it.
 struct Refusal {
     std::string name;
     int index;
-    QString where;
-    QString text;
+    RefusalWords words;
 };
 
-// The number a box's text holds: an empty text (also " " or "　") is 0;
-// a text that is not wholly one finite number has none.
+// The number a box's text holds: a blank text is 0; a text that is no
+// number, or a number beyond what a stored value holds, has none.
 std::optional<double> ReadNumber(const QString& text);
-// True for the texts that mean "nothing entered": "", " " and "　".
-bool IsBlank(const QString& text);
+
+// The caption of the tab page that holds `w` ("堤体寸法（1）"), or "".
+QString TabCaptionOf(const QWidget* w);
+
+// The refusal of the text of box `box`, which the item at `item` of `d` (a
+// number of the data file) cannot take, or null when the box stores into no
+// such item:
+//  - a text that is no number: the pages' input-error box "入力エラー",
+//    "数値として読み取れない入力があります。" and the box named by its page
+//    and by the caption the bounds give its item, then the text as typed
+//    ("堤体寸法（1）の厚さ(m) ふた：「nan」");
+//  - a number beyond what a stored value holds (1e301, 1e999): the bound of
+//    the item, as the input checks and zuv-calc refuse a value beyond it
+//    ("入力項目チェック", "入力データエラー" and data::beyondItsBound).
+RefusalWords EntryRefusal(data::DesignData& d, const QWidget* box, const QString& text,
+                          const double* item);
+// The same words for any number of the data model, when `typed` lies beyond
+// the largest magnitude of the range of the item at `item` (a value a stored
+// value can hold but no caisson can): nothing when it lies within, and for a
+// negative value where the quantity cannot be, which the input checks tell
+// after the others.
+std::optional<RefusalWords> BeyondBoundRefusal(data::DesignData& d, const double& item,
+                                               double typed);
 // The number display: the value in a fixed mask ("0.0" ... "0.00000"); a
 // value with more decimals than the mask shows (a data file may hold one)
 // is shown with all of them, so the box shows the number the calculation
@@ -164,10 +191,11 @@ class Walk {
     // A check-box array as a bit mask: bit i for box first + i ticked.
     void mask(const char* name, int first, int last, ItemOf<int32_t> item);
 
-    // A number that is not compared and not rounded by a row: `store` gets
-    // the number of the box, or the box is refused. For rows with a rule of
-    // their own.
-    std::optional<double> number(const char* name, int index);
+    // A number that is not compared and not rounded by a row: the number of
+    // the box, or nothing when the box is refused (Store; named by `item`, the
+    // item it would be stored into) or differs (Compare). For rows with a
+    // rule of their own.
+    std::optional<double> number(const char* name, int index, const double& item);
     QString text(const char* name, int index) const;
     void setText(const char* name, int index, const QString& text);
     bool selected(const char* name, int index) const;
@@ -186,8 +214,12 @@ class Walk {
     // Marks a difference (Compare).
     void differ() { differs_ = true; }
     bool differs() const { return differs_; }
-    // Records a box whose text its item cannot hold.
-    void refuse(const char* name, int index);
+    // Records a box whose text its item cannot hold; `item` is the number of
+    // the data model it stores into (null for a list or option).
+    void refuse(const char* name, int index, const double* item);
+    // The same for a control that shows `shown` where the store read it (a
+    // cell of a grid).
+    void refuse(const char* name, int index, const double* item, const QString& shown);
     const std::vector<Refusal>& refused() const { return refused_; }
 
     // x rounded to the unit by the data's rounding method.

@@ -15,19 +15,13 @@
 #include "ui/binding/wave_fatigue_binding.h"
 #include "ui/input_pages/page_kit.h"
 #include "ui/input_pages/pressure_tabs.h"
+#include "ui/platform/entry_text.h"
 
 namespace zuv::ui::binding {
 
 namespace {
 
 using main::GetMode;
-
-// The first box whose text its item cannot hold, named by its page.
-void reportRefusal(Prompt& prompt, const Refusal& r) {
-    std::string text = "数値として読み取れない入力があります。\r" + r.where.toStdString();
-    if (!r.text.isEmpty()) text += "：「" + r.text.toStdString() + "」";
-    input_pages::InputError(prompt, text);
-}
 
 // What the pages write into the data model themselves, behind the binding:
 // a switch of the pressure case stores the grid it leaves, the reset
@@ -77,11 +71,12 @@ void roundPressureEntries(Walk& w, const PageWrittenItems& shown) {
 // 1.05 in a box kept to 0.1 shows 1.1, or 1.0 where the pages round down), so
 // that a save or a calculation never takes another number than the box
 // shows. A box left as it was entered (a value of a data file with more
-// decimals than the box's mask, kept as it is) and a text that is no number
-// (refused by the store, naming the box) are left alone.
+// decimals than the box's mask, kept as it is) and a text that leaving the
+// box keeps as typed (a blank, a text that is no number, a number too large
+// to spell: refused by the store, naming the box) are left alone.
 void showKeptValue(main::MainContext& c, const NumberRow& r, QLineEdit* box) {
     const QString text = box->text();
-    if (input_pages::LeftAsEntered(box) || IsBlank(text) || !ReadNumber(text)) return;
+    if (input_pages::LeftAsEntered(box) || !NumberToRewrite(text)) return;
     double kept = 0;
     {
         const auto before = std::make_unique<InputGroups>(c.d);
@@ -141,28 +136,16 @@ class PageBinding : public main::InputBinding {
 
     bool ChkValue() override {
         restoreUnreachableWaveFatigue(b_);
-        if (chkInputValues(b_)) return true;
-        // Every box must hold a number its item can take: a trial store
-        // into the data, which are put back as they were whatever it found.
-        // The fatigue pages are tried with the rest: a box of a tab that is
-        // disabled now (the head direction of a caisson that is no longer a
-        // breakwater head) is stored all the same, and a text left there
-        // would refuse the calculation's own store.
-        std::vector<Refusal> refused;
-        {
-            const auto before = std::make_unique<InputGroups>(c_.d);
-            PutBack putBack{*before, c_.d};
-            Walk w(c_.controls, c_.d, Pass::Store);
-            WalkPages(w, &b_);
-            refused = w.refused();
-        }
-        if (refused.empty()) return false;
-        reportRefusal(c_.prompt, refused.front());
-        return true;
+        // The readable inputs come first: a trial store of every page, the
+        // fatigue pages with the rest (a box of a tab that is disabled now,
+        // the head direction of a caisson that is no longer a breakwater
+        // head, is stored all the same, and a text left there would refuse
+        // the calculation's own store).
+        return chkInputValues(b_);
     }
     bool ChkStorable() override {
         restoreUnreachableWaveFatigue(b_);
-        return chkReadableInputs(b_);
+        return chkStorableInputs(b_);
     }
 
     // The calculation reads the data model, which the store has just
@@ -231,7 +214,7 @@ class PageBinding : public main::InputBinding {
             if (refused.empty()) putBack.dismiss();
         }
         if (!refused.empty()) {
-            reportRefusal(c_.prompt, refused.front());
+            Refuse(c_.prompt, refused.front().words);
             return false;
         }
         shown_ = PageWrittenItems(c_.d);

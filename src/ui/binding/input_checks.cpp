@@ -5,10 +5,16 @@
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <cmath>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
+#include <utility>
+#include <vector>
 
+#include "data/data_file.h"
 #include "data/design_data.h"
+#include "data/item_bounds.h"
 #include "data/rounding.h"
 #include "platform/record_file.h"
 #include "platform/vb_number.h"
@@ -16,6 +22,7 @@
 #include "ui/binding/page_walk.h"
 #include "ui/input_pages/page_kit.h"
 #include "ui/input_pages/safety_factors.h"
+#include "ui/platform/entry_text.h"
 
 namespace zuv::ui::binding {
 
@@ -26,31 +33,6 @@ void refuse(BindingContext& c, const std::string& message) {
     text += "\r";
     text += message;
     c.prompt.message(PromptIcon::Exclamation, kInputCheckTitle, text);
-}
-
-// The number boxes of the pages, by control array (every index the pages
-// have). The project title Txt(0) and the wall and side names are texts.
-const char* const kNumberBoxes[] = {
-    "Txt",   "T4",    "T5",    "T6",    "T7",    "T8",    "T9",      "T10",         "T11",
-    "T12",   "T13",   "T14",   "T15",   "T16",   "T17",   "T70",     "T71",         "T72",
-    "T73",   "T74",   "Tか",   "T積載", "T単重", "TH1",   "TH2",     "TP2",         "T波高",
-    "TDP",   "TDI",   "txtDo", "T許",   "TG",    "T反内", "T反外",   "T反幅",       "B反内",
-    "B反外", "B反幅", "T揚",   "B揚",   "T揚2",  "B揚2",  "txt_ks1", "txtしきい値", "HiT",
-};
-constexpr int kLastIndex = 200;
-
-bool isTextBox(const std::string& name, int index) { return name == "Txt" && index == 0; }
-
-// The caption of the tab that holds a control.
-QString tabCaptionOf(const QWidget* w) {
-    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
-        auto* tabs = qobject_cast<const QTabWidget*>(p);
-        if (!tabs) continue;
-        for (int i = 0; i < tabs->count(); ++i)
-            if (tabs->widget(i)->isAncestorOf(w)) return tabs->tabText(i);
-        return {};
-    }
-    return {};
 }
 
 // A name holding a line end (pasted into its box) would break its line of
@@ -67,13 +49,13 @@ bool refuseNameThatCannotBeStored(BindingContext& c) {
         const qsizetype end = text.indexOf(QRegularExpression(QStringLiteral("[\\r\\n]")));
         if (end >= 0) {
             input_pages::InputError(c.prompt, "名称に改行は入力できません。\r" +
-                                                  tabCaptionOf(box).toStdString() + "：「" +
+                                                  TabCaptionOf(box).toStdString() + "：「" +
                                                   text.left(end).toStdString() + "...」");
             return true;
         }
         if (text.contains(QLatin1Char('"'))) {
             input_pages::InputError(c.prompt, "名称に二重引用符（\"）は入力できません。\r" +
-                                                  tabCaptionOf(box).toStdString() + "：「" +
+                                                  TabCaptionOf(box).toStdString() + "：「" +
                                                   text.toStdString() + "」");
             return true;
         }
@@ -83,22 +65,13 @@ bool refuseNameThatCannotBeStored(BindingContext& c) {
 
 }  // namespace
 
-void RefuseUnstorableText(Prompt& prompt, const QLineEdit* box) {
-    input_pages::InputError(prompt, "数値として読み取れない入力があります。\r" +
-                                        tabCaptionOf(box).toStdString() + "：「" +
-                                        messageExcerpt(box->text().toStdString()) + "」");
+void Refuse(Prompt& prompt, const RefusalWords& words) {
+    prompt.message(PromptIcon::Exclamation, words.title, words.text);
 }
 
 bool IsStorableNumberText(const QString& text) {
-    // Blank: nothing entered (an empty or unset value).
-    if (text.trimmed().isEmpty() || text == QStringLiteral("　")) return true;
-    // Longer than any number the program writes: refused before it is read.
-    if (static_cast<std::size_t>(text.trimmed().toUtf8().size()) > kLongestNumberText) return false;
-    const std::string s = text.toStdString();
-    if (!IsNumeric(s) || !input_pages::FitsNumber(text)) return false;
-    // Stored values are rounded to units down to 0.00001: the quotient must
-    // stay a finite double.
-    return std::fabs(Val(s)) <= data::kLargestStoredMagnitude;
+    const EntryKind kind = JudgeEntry(text).kind;
+    return kind == EntryKind::Blank || kind == EntryKind::Number;
 }
 
 InputCheckValues storedInputCheckValues(BindingContext& c) {
@@ -109,21 +82,25 @@ InputCheckValues storedInputCheckValues(BindingContext& c) {
     return data::inputCheckValuesOf(c.d);
 }
 
-bool chkReadableInputs(BindingContext& c) {
-    if (refuseNameThatCannotBeStored(c)) return true;
-    for (const char* name : kNumberBoxes) {
-        for (int index = kNoIndex; index <= kLastIndex; ++index) {
-            if (isTextBox(name, index)) continue;
-            auto* box = qobject_cast<QLineEdit*>(c.controls.find(name, index));
-            // A box the engineer cannot reach (its frame disabled for the
-            // chosen footing, method or structure) is not stored either.
-            if (!box || !box->isEnabled()) continue;
-            if (IsStorableNumberText(box->text())) continue;
-            RefuseUnstorableText(c.prompt, box);
-            return true;
-        }
-    }
-    // The room counts index the rooms 1 to 8.
+namespace {
+
+// A trial store of the pages, the data put back as they were whatever it
+// found: the refusal of the first box, in the order of the pages, whose text
+// its item cannot take; or, when there is none, nothing, after `stored` has
+// seen the data as the store left them.
+std::optional<RefusalWords> trialStore(BindingContext& c,
+                                       const std::function<void()>& stored = {}) {
+    const auto kept = std::make_unique<InputGroups>(c.d);
+    PutBack putBack{*kept, c.d};
+    Walk w(c.controls, c.d, Pass::Store);
+    WalkPages(w, &c);
+    if (!w.refused().empty()) return w.refused().front().words;
+    if (stored) stored();
+    return std::nullopt;
+}
+
+// The room counts index the rooms 1 to 8.
+bool refuseRoomCount(BindingContext& c) {
     for (const char* name : {"cbo_T1", "cbo_T2"}) {
         auto* list = c.controls.as<QComboBox>(name);
         const std::string text = list->currentText().toStdString();
@@ -137,6 +114,46 @@ bool chkReadableInputs(BindingContext& c) {
         return true;
     }
     return false;
+}
+
+}  // namespace
+
+bool chkReadableInputs(BindingContext& c) {
+    if (refuseNameThatCannotBeStored(c)) return true;
+    if (const auto refused = trialStore(c)) {
+        Refuse(c.prompt, *refused);
+        return true;
+    }
+    return refuseRoomCount(c);
+}
+
+bool chkStorableInputs(BindingContext& c) {
+    if (refuseNameThatCannotBeStored(c)) return true;
+    // The numbers of the data file as the data hold them, then as the store
+    // leaves them: one that the store changes to a value beyond the magnitude
+    // of its range was typed so.
+    std::vector<double> held;
+    data::ForEachDataFileNumber(
+        std::as_const(c.d), [&held](const data::DataFileNumber& n) { held.push_back(n.value); });
+    std::optional<std::string> beyond;
+    const auto refused = trialStore(c, [&] {
+        std::size_t k = 0;
+        data::ForEachDataFileNumber(std::as_const(c.d), [&](const data::DataFileNumber& n) {
+            const bool typed = k >= held.size() || n.value != held[k];
+            ++k;
+            if (!beyond && typed && data::judgeBound(n) == data::BoundVerdict::BeyondMagnitude)
+                beyond = data::beyondItsBound(n);
+        });
+    });
+    if (refused) {
+        Refuse(c.prompt, *refused);
+        return true;
+    }
+    if (beyond) {
+        refuse(c, *beyond);
+        return true;
+    }
+    return refuseRoomCount(c);
 }
 
 bool chkInputValues(BindingContext& c) {

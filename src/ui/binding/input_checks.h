@@ -2,12 +2,14 @@
 // input that cannot be designed with is named in a message box.
 //
 // Two kinds of check, in this order:
-//  - readable inputs: every number box of the pages must hold a number the
-//    data model can take (blank, or a decimal number within the range of a
-//    double); the room-count lists must show a count of 1 to 8. A box that
-//    holds a text is refused here, never stored as 0, in the words of the
-//    store's own refusal (the page's input-error box: "数値として読み取れない
-//    入力があります。", the tab and the text).
+//  - readable inputs: every number box and grid cell of the pages must hold
+//    a number the data model can take (blank, or a decimal number a stored
+//    value holds; ui/platform/entry_text.h); the room-count lists must show a
+//    count of 1 to 8. A box that holds a text is refused here, never stored
+//    as 0, in the words of the store's own refusal (EntryRefusal: the page's
+//    input-error box "数値として読み取れない入力があります。" naming the box
+//    by its tab and caption, with the text; a number beyond what a stored
+//    value holds by the bound of its item).
 //  - plausibility: the dimensions, covers, footing, bar limits, chloride
 //    settings and material values are checked in a fixed order (data/input_checks.h)
 //    on the values a store of the pages would give the data model, which a
@@ -20,8 +22,7 @@
 
 #include "data/input_checks.h"
 #include "ui/binding/binding_context.h"
-
-class QLineEdit;
+#include "ui/binding/binding_rules.h"
 
 namespace zuv::ui::binding {
 
@@ -32,14 +33,11 @@ using data::kInputCheckHead;
 using data::kInputCheckTitle;
 
 // Whether a box's or cell's text is a number the data model can take: a
-// whole decimal number within the range of a double, or nothing entered
-// ("", blanks, a full-width blank).
+// whole decimal number a stored value holds, or nothing entered (blank).
 bool IsStorableNumberText(const QString& text);
 
-// The refusal of a box whose text cannot be stored, in the store's own words:
-// the input-error box "数値として読み取れない入力があります。" with the box's
-// tab and its text.
-void RefuseUnstorableText(Prompt& prompt, const QLineEdit* box);
+// Shows the refusal of a box (EntryRefusal, BeyondBoundRefusal).
+void Refuse(Prompt& prompt, const RefusalWords& words);
 
 // The values the plausibility checks judge: those a store of the pages
 // would leave in the data model (a box rounded to its unit, a box still
@@ -50,10 +48,22 @@ void RefuseUnstorableText(Prompt& prompt, const QLineEdit* box);
 InputCheckValues storedInputCheckValues(BindingContext& c);
 
 // True when a name box (the title, the tide, wall and side names) holds a
-// line end or a double quote, a number box a text that is no number or a number beyond the
-// data model's range, or a room-count list no count of 1 to 8; the
-// message has been shown. Store (GetValue) is safe after it returned false.
+// line end or a double quote, a number box or grid cell a text that is no
+// number or a number beyond what a stored value holds (the first in the
+// order of the pages, as a store meets them), or a room-count list no count
+// of 1 to 8; the message has been shown. Store (GetValue) is safe after it
+// returned false.
 bool chkReadableInputs(BindingContext& c);
+
+// Before a save: the readable inputs, and a number typed into a box (one
+// that a store would change) beyond the largest magnitude of its item, in
+// the words of the input checks and zuv-calc (data::beyondItsBound). A value
+// the data already held (a data file may hold one), and a negative value
+// where the quantity cannot be (which the checks tell after the others, in
+// the words of their own checks), are left to the calculation to refuse: the
+// save keeps them as they are. True when refused; the message has been
+// shown.
+bool chkStorableInputs(BindingContext& c);
 
 // ChkValue: the readable inputs, the plausibility checks and, with the
 // limit-state method, the safety factors, the fatigue check points, and last

@@ -14,6 +14,7 @@
 #include "data/held_decimal.h"
 #include "platform/vb_number.h"
 #include "ui/binding/wave_fatigue_binding.h"
+#include "ui/input_pages/page_kit.h"
 #include "ui/input_pages/safety_factors.h"
 
 namespace zuv::ui::binding {
@@ -323,7 +324,7 @@ void threshold(Walk& w) {
         return;
     }
     if (w.text("txtしきい値", kNoIndex) == thresholdText(item)) return;
-    const auto v = w.number("txtしきい値", kNoIndex);
+    const auto v = w.number("txtしきい値", kNoIndex, item);
     if (!v) return;
     item = data::SikiiTiFromRatio(data::HeldDecimal(*v / 100));
 }
@@ -392,8 +393,9 @@ void reaction(Walk& w, const char* inner, const char* outer, const char* width, 
         w.text(innerShowsDai ? inner : outer, box) == MaskText(r.Dai, "0.000") &&
         w.text(innerShowsDai ? outer : inner, box) == MaskText(r.Shou, "0.000");
     if (!edgesShown) {
-        const auto i = w.number(inner, box);
-        const auto o = w.number(outer, box);
+        // Each box named by the value it shows.
+        const auto i = w.number(inner, box, innerShowsDai ? r.Dai : r.Shou);
+        const auto o = w.number(outer, box, innerShowsDai ? r.Shou : r.Dai);
         if (i && o) {
             const bool innerLarger = *i > *o;
             const double dai = innerLarger ? *i : *o, shou = innerLarger ? *o : *i;
@@ -408,7 +410,7 @@ void reaction(Walk& w, const char* inner, const char* outer, const char* width, 
         }
     }
     if (w.text(width, box) == MaskText(r.Haba, "0.000")) return;
-    const auto h = w.number(width, box);
+    const auto h = w.number(width, box, r.Haba);
     if (!h) return;
     if (w.comparing() && std::fabs(r.Haba - *h) >= 1e-6) return w.differ();
     r.Haba = w.round(*h, Unit::Thousandth);
@@ -471,13 +473,14 @@ void pressurePoint(Walk& w, const char* intensity, const char* position, int j,
     const bool shownSet = r.Ichi(j) >= kUnsetBelow && ichiText == MaskText(r.Ichi(j), "0.000") &&
                           atsuText == MaskText(r.Atsu(j), "0.000");
     if (shownUnset || shownSet) return;
-    const auto a = w.number(intensity, j);
-    const auto p = w.number(position, j);
+    const auto a = w.number(intensity, j, r.Atsu(j));
+    const auto p = w.number(position, j, r.Ichi(j));
     if (!a || !p) return;
-    const bool unset = IsBlank(ichiText) || *p < kUnsetBelow;
+    const bool unset = input_pages::IsBlankText(ichiText) || *p < kUnsetBelow;
     const double ichi = unset ? kUnset : w.round(*p, Unit::Thousandth);
     // An unset point whose intensity box is empty keeps its intensity.
-    const double atsu = unset && IsBlank(atsuText) ? r.Atsu(j) : w.round(*a, Unit::Load);
+    const double atsu =
+        unset && input_pages::IsBlankText(atsuText) ? r.Atsu(j) : w.round(*a, Unit::Load);
     if (w.comparing() &&
         (std::fabs(r.Ichi(j) - ichi) >= 1e-6 || std::fabs(r.Atsu(j) - atsu) >= 1e-6))
         return w.differ();
@@ -629,7 +632,7 @@ void WalkPages(Walk& w, BindingContext* fatigue) {
         // grid) holding a text that is no number.
         else if (w.pass() == Pass::Store) {
             if (const auto bad = unreadableWaveFatigue(*fatigue))
-                w.refuse(bad->name, bad->index);
+                w.refuse(bad->name, bad->index, bad->item, bad->text);
             else
                 storeWaveFatigue(*fatigue);
         }

@@ -10,6 +10,7 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "data/calc_prep.h"
@@ -277,9 +278,50 @@ void storeDirection(const Page& p, NamiHirouRec& rec, const Rounding& r, double 
     for (int c = kFirstRank; c <= kLastRank; ++c) storeRank(p, in, rec, c);
 }
 
-// The first box or grid of a direction holding a text that is no number the
-// record can take (blank counts as nothing entered), if any.
-std::optional<FatigueControl> unreadable(const Page& p, int direction) {
+// The items the boxes and cells of a direction store into, by which a
+// refusal names them (storeDirection and storeRank read them so).
+double& largestWaveItem(NamiHirouRec& r, const Direction& w, int index) {
+    if (index == w.tide) return r.Choui;
+    if (index == w.height) return r.Ti(1, 1);
+    if (index == w.cycles) return r.Ti(1, 0);
+    if (index == w.crestUplift) return r.Ti(1, Col::Youatsu);
+    if (index == w.troughUplift) return r.Hanryoku(1, 0);
+    if (index >= w.position && index < w.position + 10) return r.Ti(1, 3 + index - w.position);
+    if (index >= w.position + 10 && index < w.position + 20)
+        return r.Ti(1, 14 + index - w.position - 10);
+    if (index == 27) return r.SekisaiShitsu;
+    return r.Sekisai(index - 20);  // 21 to 24
+}
+double& reactionItem(NamiHirouRec& r, const char* array, int state) {
+    const int side = std::string_view(array) == "T反外"   ? 0
+                     : std::string_view(array) == "T反内" ? 1
+                                                          : 2;
+    switch (state) {
+        case kCalm: return side == 0 ? r.Dai : side == 1 ? r.Shou : r.Haba;
+        case kCrest:
+            return r.Ti(1, side == 0   ? Col::HanryokuDai
+                           : side == 1 ? Col::HanryokuShou
+                                       : Col::HanryokuHaba);
+        default: return r.Hanryoku(1, 1 + side);
+    }
+}
+double& cellItem(NamiHirouRec& r, int row, int rank) {
+    if (row < 20) return row % 2 == 0 ? r.Ti(rank, 3 + row / 2) : r.Ti(rank, 14 + row / 2);
+    switch (row) {
+        case Row::CrestUplift: return r.Ti(rank, Col::Youatsu);
+        case Row::CrestOuter: return r.Ti(rank, Col::HanryokuDai);
+        case Row::CrestInner: return r.Ti(rank, Col::HanryokuShou);
+        case Row::CrestWidth: return r.Ti(rank, Col::HanryokuHaba);
+        case Row::Cycles: return r.Ti(rank, 0);
+        case Row::Height: return r.Ti(rank, 1);
+        case Row::TroughUplift: return r.Hanryoku(rank, 0);
+        default: return r.Hanryoku(rank, row - Row::TroughUplift);  // outer, inner, width
+    }
+}
+
+// The first box or grid cell of a direction holding a text that is no
+// number the record can take (blank counts as nothing entered), if any.
+std::optional<FatigueControl> unreadable(const Page& p, int direction, NamiHirouRec& rec) {
     const auto fits = IsStorableNumberText;
     const Direction& w = p.dir();
     std::vector<int> boxes = {w.cycles, w.height, w.tide, w.crestUplift, w.troughUplift};
@@ -287,14 +329,17 @@ std::optional<FatigueControl> unreadable(const Page& p, int direction) {
     if (w.surcharges)
         for (int k : {21, 22, 23, 24, 27}) boxes.push_back(k);
     for (int index : boxes)
-        if (!fits(p.hit(index)->text())) return FatigueControl{"HiT", index};
+        if (const QString t = p.hit(index)->text(); !fits(t))
+            return FatigueControl{"HiT", index, &largestWaveItem(rec, w, index), t};
     for (int state : {kCalm, kCrest, kTrough})
         for (const char* array : {"T反外", "T反内", "T反幅"})
-            if (!fits(p.reaction(array, state)->text()))
-                return FatigueControl{array, p.dir().reaction + state};
+            if (const QString t = p.reaction(array, state)->text(); !fits(t))
+                return FatigueControl{array, w.reaction + state, &reactionItem(rec, array, state),
+                                      t};
     for (int c = kFirstRank; c <= kLastRank; ++c)
         for (int row = 0; row < Row::Count; ++row)
-            if (!fits(p.cell(row, c))) return FatigueControl{"FLG_V", direction};
+            if (const QString t = p.cell(row, c); !fits(t))
+                return FatigueControl{"FLG_V", direction, &cellItem(rec, row, c), t};
     return std::nullopt;
 }
 
@@ -424,7 +469,7 @@ void loadDirection(const Page& p, const NamiHirouRec& rec) {
 
 std::optional<FatigueControl> unreadableWaveFatigue(BindingContext& c) {
     for (int dir = 0; dir < 2; ++dir)
-        if (const auto bad = unreadable(Page(c, dir), dir)) return bad;
+        if (const auto bad = unreadable(Page(c, dir), dir, c.d.NamiHirou(dir))) return bad;
     return std::nullopt;
 }
 
@@ -441,7 +486,7 @@ void restoreUnreachableWaveFatigue(BindingContext& c) {
         if (input_pages::FatigueDirectionReachable(c.main, dir)) continue;
         Page p(c, dir);
         p.commitPendingEdit();
-        if (!unreadable(p, dir)) continue;
+        if (!unreadable(p, dir, c.d.NamiHirou(dir))) continue;
         // The texts shown now, put back after the record was shown wherever
         // they can be stored.
         std::vector<std::pair<QLineEdit*, QString>> boxes;
@@ -475,6 +520,9 @@ void loadWaveFatigue(BindingContext& c) {
 }
 
 bool compareWaveFatigue(BindingContext& c) {
+    // A text that is no number differs from every item (read by its leading
+    // number, "abc" would equal an item of 0).
+    if (unreadableWaveFatigue(c)) return true;
     const auto recs = storedCopies(c);
     return !sameDirection(recs[0], c.d.NamiHirou(0)) || !sameDirection(recs[1], c.d.NamiHirou(1));
 }

@@ -5,6 +5,7 @@
 // the page, load always.
 #pragma once
 
+#include <QString>
 #include <optional>
 
 #include "ui/binding/binding_context.h"
@@ -12,10 +13,13 @@
 namespace zuv::ui::binding {
 
 // A control of the fatigue pages: a box (HiT, T反外, T反内, T反幅 by
-// index) or the grid of a direction (FLG_V, 0 or 1).
+// index) or the grid of a direction (FLG_V, 0 or 1), with the item of
+// NamiHirou that the box or the grid's cell stores into and its text.
 struct FatigueControl {
     const char* name;
     int index;
+    const double* item;
+    QString text;
 };
 
 // The first control of the fatigue pages, of either direction and whether
@@ -36,7 +40,8 @@ bool storeWaveFatigue(BindingContext& c);
 void restoreUnreachableWaveFatigue(BindingContext& c);
 // Writes NamiHirou of both directions into the fatigue pages.
 void loadWaveFatigue(BindingContext& c);
-// True when a box or grid cell of the fatigue pages differs from its item.
+// True when a box or grid cell of the fatigue pages differs from its item; a
+// text that is no number differs from every item.
 bool compareWaveFatigue(BindingContext& c);
 
 }  // namespace zuv::ui::binding

@@ -12,9 +12,11 @@
 
 #include "data/number_text.h"
 #include "data/rounding.h"
+#include "platform/record_file.h"
 #include "platform/runtime_error.h"
 #include "platform/vb_number.h"
 #include "ui/platform/command_guard.h"
+#include "ui/platform/entry_text.h"
 #include "ui/platform/qt_prompt.h"
 #include "ui/platform/screen_fit.h"
 #include "ui/platform/twips.h"
@@ -181,16 +183,24 @@ void DetailDialog::rewrite(QLineEdit* b) const {
     const BoxRule* r = ruleOf(b);
     // A held value only passed through keeps its text.
     if (!r || r->decimals < 0 || showsHeldValue(b)) return;
-    if (const auto v = readNumber(b->text())) b->setText(fixedText(*v, r->decimals));
+    // A text that is no number stays as typed (never shown as 0), for OK to
+    // refuse; so does a number too large to spell in the pattern.
+    if (const auto v = NumberToRewrite(b->text())) b->setText(fixedText(*v, r->decimals));
 }
 
 std::optional<Refusal> DetailDialog::checkReadable() const {
-    // Beyond the largest magnitude a data file holds, the data could be saved
-    // but the file would be refused when it is opened again.
+    // A text that is no number would be stored as 0. Beyond the largest
+    // magnitude a data file holds, the data could be saved but the file would
+    // be refused when it is opened again.
     for (const BoxRule& r : boxes_) {
-        const std::optional<double> v = readNumber(r.box->text());
-        if (!v || std::fabs(*v) > data::kLargestStoredMagnitude)
-            return Refusal{r.box, "数値が大きすぎます！"};
+        switch (JudgeEntry(r.box->text()).kind) {
+            case EntryKind::NoNumber:
+                return Refusal{r.box, "数値として読み取れない入力があります。\r「" +
+                                          messageExcerpt(r.box->text().toStdString()) + "」"};
+            case EntryKind::Beyond: return Refusal{r.box, "数値が大きすぎます！"};
+            case EntryKind::Blank:
+            case EntryKind::Number: break;
+        }
     }
     return std::nullopt;
 }

@@ -11,6 +11,8 @@
 
 #include "data/rounding.h"
 #include "ui/input_pages/pages.h"
+#include "ui/input_pages/pressure_tabs.h"
+#include "ui/platform/entry_text.h"
 #include "ui/platform/flex_grid.h"
 #include "ui/platform/grid_cell_editor.h"
 
@@ -227,20 +229,16 @@ double rowUnit(MainContext& c, int row) {
 }
 
 // Leaving a box of the largest wave, by index group.
+// A point elevation is a position as the pressure grids have it (a blank or
+// a number below -990 is no point); every other box is a number box. A text
+// that is no number stays as typed.
 void HiT_LostFocus(QLineEdit* box, int index) {
-    const QString text = box->text();
-    // A box only passed through keeps the value held.
-    if (KeepsHeldValue(box, "0.000") || !FitsNumber(text)) return;
-    const double v = BoxNumber(text);
     const bool position = (index >= 1 && index <= 10) || (index >= 41 && index <= 50);
-    if (position) {
-        box->setText(v >= data::MiSetteiSakai && !IsBlankText(text) ? PatternText(v, "0.000")
-                                                                    : QString());
-    } else if (index >= 21 && index <= 39) {
-        box->setText(PatternText(v, "0.000"));
-    } else if (!text.isEmpty()) {
-        box->setText(PatternText(v, "0.000"));
-    }
+    // A box only passed through keeps the value held.
+    if (position && !KeepsHeldValue(box, "0.000"))
+        box->setText(PositionText(box->text()));
+    else if (!position)
+        RewriteLeftBox(box, "0.000");
 }
 
 class FatigueUnit : public PageUnit {
@@ -268,9 +266,12 @@ class FatigueUnit : public PageUnit {
             new GridCellEditor(
                 grid, editor,
                 [ctx, grid](int row, int col, const QString& text, CommitCause) {
-                    // A number beyond the range of a double leaves the cell.
-                    if (!FitsNumber(text)) return QString();
-                    const double typed = BoxNumber(text);
+                    // A text that is no number, or a number too large for the
+                    // cell's pattern, goes into the cell as typed: the save
+                    // and the calculation refuse it naming the cell.
+                    const auto number = NumberToRewrite(text);
+                    if (!number) return text;
+                    const double typed = *number;
                     const double v =
                         data::Cal_Marume(typed, rowUnit(*ctx, row), 0, ctx->d.MarumeHouhou);
                     // A cell walked through with Enter keeps a value held with

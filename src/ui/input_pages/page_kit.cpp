@@ -19,6 +19,7 @@
 #include "ui/main/app_identity.h"
 #include "ui/main/main_parts.h"
 #include "ui/platform/command_guard.h"
+#include "ui/platform/entry_text.h"
 
 namespace zuv::ui::input_pages {
 
@@ -71,13 +72,6 @@ double BoxNumber(const QString& text) {
     } catch (const RuntimeError&) { return 0; }
 }
 
-bool FitsNumber(const QString& text) {
-    try {
-        Val(text.toStdString());
-        return true;
-    } catch (const RuntimeError&) { return false; }
-}
-
 QString PatternText(double value, const char* pattern) {
     return QString::fromStdString(data::Format(value, pattern));
 }
@@ -92,9 +86,7 @@ QString HeldPatternText(double value, const char* pattern) {
     return PatternText(value, pattern);
 }
 
-bool IsBlankText(const QString& text) {
-    return text.isEmpty() || text == QStringLiteral(" ") || text == QStringLiteral("　");
-}
+bool IsBlankText(const QString& text) { return JudgeEntry(text).kind == EntryKind::Blank; }
 
 void SelectWhole(QLineEdit* box) { box->setSelection(0, int(box->text().size())); }
 
@@ -153,9 +145,14 @@ bool LeftAsEntered(const QLineEdit* box) {
 }
 
 bool KeepsHeldValue(const QLineEdit* box, const char* pattern) {
-    const QString text = box->text();
-    if (!LeftAsEntered(box) || !FitsNumber(text)) return false;
-    return PatternLosesValue(BoxNumber(text), pattern);
+    if (!LeftAsEntered(box)) return false;
+    const auto v = NumberToRewrite(box->text());
+    return v && PatternLosesValue(*v, pattern);
+}
+
+void RewriteLeftBox(QLineEdit* box, const char* pattern) {
+    if (KeepsHeldValue(box, pattern)) return;
+    if (const auto v = NumberToRewrite(box->text())) box->setText(PatternText(*v, pattern));
 }
 
 void NumberBox(QLineEdit* box, const char* pattern, std::function<void()> lit,
@@ -167,8 +164,7 @@ void NumberBox(QLineEdit* box, const char* pattern, std::function<void()> lit,
             if (lit) lit();
         },
         [box, pattern, unlit = std::move(unlit)] {
-            if (!KeepsHeldValue(box, pattern) && FitsNumber(box->text()))
-                box->setText(PatternText(BoxNumber(box->text()), pattern));
+            RewriteLeftBox(box, pattern);
             if (unlit) unlit();
         });
 }

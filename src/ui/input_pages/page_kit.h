@@ -83,14 +83,12 @@ void AddRow(ControlTable& t, const RowSpec& r, int y, const char* labelName, int
 // green, 12 light red, 13 light magenta, 14 yellow, 15 white, ...).
 QColor QBColor(int index);
 
-// The number of a box's text: its leading number (blanks skipped, the point
-// as decimal separator); 0 when the text does not begin with a number, and 0
-// for a number beyond the range of a double (the input checks refuse such a
-// text before anything is stored).
+// The number of a box's text as the sketches and the labels beside the boxes
+// read it: its leading number (blanks skipped, the point as decimal
+// separator); 0 when the text does not begin with a number, and 0 for a
+// number beyond the range of a double. What is stored is judged by
+// JudgeEntry (ui/platform/entry_text.h): such a text is never stored.
 double BoxNumber(const QString& text);
-// False for a text whose number lies beyond the range of a double ("1e999"):
-// leaving such a box keeps the text as typed, for the input checks to name.
-bool FitsNumber(const QString& text);
 // The number in a pattern of fixed decimals: "0.0", "0.00", "0.000",
 // "0.0000" or "0.00000" (at least one digit before the point, a minus sign
 // for a negative number, no grouping).
@@ -122,12 +120,18 @@ bool LeftAsEntered(const QLineEdit* box);
 // rewriting it in `pattern`: the text is the one it had when it was entered
 // and holds a number with more decimals than the pattern shows. A value the
 // data hold with more decimals than the box's pattern is not rounded by
-// being looked at; a text typed is rewritten as before.
+// being looked at; a number typed is rewritten as before.
 bool KeepsHeldValue(const QLineEdit* box, const char* pattern);
 
+// What leaving a number box does to its text: a number is rewritten in
+// `pattern` (unless the box keeps a held value, KeepsHeldValue); anything
+// else stays as typed (NumberToRewrite, ui/platform/entry_text.h): a blank
+// stays blank, and a text that is no number is never shown as 0 but left for
+// the save and the calculation to refuse naming the box.
+void RewriteLeftBox(QLineEdit* box, const char* pattern);
+
 // The focus pattern of a number box: entering selects the whole text, then
-// runs `lit`; leaving rewrites the text as its number in `pattern` (unless it
-// keeps a held value, KeepsHeldValue), then runs `unlit`.
+// runs `lit`; leaving rewrites the text (RewriteLeftBox), then runs `unlit`.
 void NumberBox(QLineEdit* box, const char* pattern, std::function<void()> lit = {},
                std::function<void()> unlit = {});
 

@@ -7,6 +7,8 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
+#include <optional>
+#include <utility>
 
 #include "data/codes.h"
 #include "data/held_decimal.h"
@@ -14,6 +16,7 @@
 #include "platform/vb_number.h"
 #include "ui/binding/binding_rules.h"
 #include "ui/binding/input_checks.h"
+#include "ui/platform/entry_text.h"
 
 namespace zuv::ui::input_pages {
 
@@ -258,26 +261,39 @@ void storeRows(MainContext& c, const Grid& g, data::AtsuBunpuRec& r, Round round
     }
 }
 
-// A switch away from a grid one of whose boxes holds a text that no case can
-// hold (a number beyond what the data store, "1e305", or beyond a double,
-// "1e400") is refused as a save refuses it: the message names the tab and
-// the text, the option of the shown case is selected again without its
-// handler, and the grid stays on its case for the text to be corrected.
-// Stored by the switch, such a text became 0, or a number that the saved
-// data file could not be opened with again. True when refused.
-bool refuseSwitch(MainContext& c, const Grid& g, const char* option, int shownOption) {
-    for (int i = 1; i <= 10; ++i)
-        for (const char* name : {g.position, g.intensity}) {
+// A switch away from a grid one of whose edited boxes holds a text that no
+// case can take is refused as a save refuses it: a text that is no number,
+// a number beyond what the data store ("1e305", or beyond a double, "1e400")
+// or a number beyond the bound of its item (a pressure of 1E+6 kN/m2, which
+// no caisson carries; a position below -990 is no point). The message names
+// the box by its tab and caption (binding::EntryRefusal), the option of the
+// shown case is selected again without its handler, and the grid stays on
+// its case for the text to be corrected. Stored by the switch, such a text
+// became 0, or a number that no calculation takes. True when refused.
+bool refuseSwitch(MainContext& c, const Grid& g, data::AtsuBunpuRec& r, const char* option,
+                  int shownOption) {
+    for (int i = 1; i <= 10; ++i) {
+        if (rowAsShown(c, g, r, i)) continue;
+        for (const auto& [name, item] :
+             {std::pair{g.position, &r.Ichi(i)}, std::pair{g.intensity, &r.Atsu(i)}}) {
             QLineEdit* b = box(c, name, i);
-            if (binding::IsStorableNumberText(b->text())) continue;
+            const Entry typed = JudgeEntry(b->text());
+            std::optional<binding::RefusalWords> refused;
+            if (typed.kind == EntryKind::NoNumber || typed.kind == EntryKind::Beyond)
+                refused = binding::EntryRefusal(c.d, b, b->text(), item);
+            else if (typed.kind == EntryKind::Number &&
+                     !(name == g.position && typed.value < kEmptyBelow))
+                refused = binding::BeyondBoundRefusal(c.d, *item, typed.value);
+            if (!refused) continue;
             auto* shown = c.controls.as<QAbstractButton>(option, shownOption);
             {
                 const QSignalBlocker quiet(shown);
                 shown->setChecked(true);
             }
-            binding::RefuseUnstorableText(c.prompt, b);
+            binding::Refuse(c.prompt, *refused);
             return true;
         }
+    }
     return false;
 }
 
@@ -297,11 +313,7 @@ void connectGrid(MainContext* c, const Grid& g) {
             });
         QLineEdit* a = box(*c, g.intensity, i);
         OnFocus(
-            a, [a] { SelectWhole(a); },
-            [a] {
-                if (!KeepsHeldValue(a, "0.000") && !a->text().isEmpty() && FitsNumber(a->text()))
-                    a->setText(PatternText(BoxNumber(a->text()), "0.000"));
-            });
+            a, [a] { SelectWhole(a); }, [a] { RewriteLeftBox(a, "0.000"); });
     }
 }
 
@@ -357,9 +369,11 @@ class PressureTabsUnit : public PageUnit {
 }  // namespace
 
 QString PositionText(const QString& text) {
-    if (!FitsNumber(text)) return text;
-    if (IsBlankText(text) || BoxNumber(text) < kEmptyBelow) return {};
-    return PatternText(BoxNumber(text), "0.000");
+    const Entry e = JudgeEntry(text);
+    if (e.kind == EntryKind::Blank || (e.kind == EntryKind::Number && e.value < kEmptyBelow))
+        return {};
+    if (const auto v = NumberToRewrite(text)) return PatternText(*v, "0.000");
+    return text;
 }
 
 void ShowDoatsuGrid(MainContext& c) { showRows(c, kDoatsu, c.d.DoatsuBunpu(c.d.DoatsuHyoujiCase)); }
@@ -370,7 +384,9 @@ void ShowHaatsuGrid(MainContext& c) {
 }
 
 void O_tD_Click(MainContext& c, int index) {
-    if (refuseSwitch(c, kDoatsu, "O_tD", c.d.DoatsuHyoujiCase - 1)) return;
+    if (refuseSwitch(c, kDoatsu, c.d.DoatsuBunpu(c.d.DoatsuHyoujiCase), "O_tD",
+                     c.d.DoatsuHyoujiCase - 1))
+        return;
     // The earth pressure is stored as read.
     storeRows(c, kDoatsu, c.d.DoatsuBunpu(c.d.DoatsuHyoujiCase), [](double v) { return v; });
     c.d.DoatsuHyoujiCase = int16_t(index + 1);
@@ -378,8 +394,8 @@ void O_tD_Click(MainContext& c, int index) {
 }
 
 void O_th_Click(MainContext& c, int index) {
-    if (refuseSwitch(c, kHaatsu, "O_th", c.d.HaatsuHyoujiCase)) return;
     const auto [kase, dir] = haatsuCase(c.d.HaatsuHyoujiCase);
+    if (refuseSwitch(c, kHaatsu, c.d.HaatsuBunpu(kase, dir), "O_th", c.d.HaatsuHyoujiCase)) return;
     const int houhou = c.d.MarumeHouhou;
     storeRows(c, kHaatsu, c.d.HaatsuBunpu(kase, dir),
               [houhou](double v) { return data::RoundedEntry(v, 0.001, houhou); });

@@ -42,8 +42,8 @@ void O_th_Click(MainContext& c, int index);
 void ShowDoatsuGrid(MainContext& c);
 void ShowHaatsuGrid(MainContext& c);
 
-// The text of a position box on leaving it: empty for "", " ", "　" or a
-// number below -990, else the number in "0.000".
+// The text of a position box on leaving it: empty for a blank or a number
+// below -990 (no point), a number in "0.000", any other text as typed.
 QString PositionText(const QString& text);
 
 }  // namespace zuv::ui::input_pages

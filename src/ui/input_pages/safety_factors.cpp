@@ -7,11 +7,15 @@
 #include <QPushButton>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "data/defaults.h"
 #include "data/input_checks.h"
 #include "data/rounding.h"
+#include "ui/binding/binding_rules.h"
+#include "ui/binding/input_checks.h"
+#include "ui/platform/entry_text.h"
 
 namespace zuv::ui::input_pages {
 
@@ -475,9 +479,38 @@ void selectLabel(MainContext& c, const TableParts& p, int index) {
     box(c, p.box)->setText(HeldPatternText(FactorLabelNumber(l->text(), p.brackets), "0.0"));
 }
 
+// The factor the chosen label of a table shows, or null for a "(-)" label.
+const double* chosenFactor(MainContext& c, const TableParts& p) {
+    if (p.brackets) {
+        for (const auto& l : kBouhatei)
+            if (l.index == p.selected) return &(c.d.AnzenKeisuuB.*l.field);
+    } else {
+        for (const auto& l : kKeisengan)
+            if (l.index == p.selected && l.field) return &(c.d.AnzenKeisuuK.*l.field);
+    }
+    return nullptr;
+}
+
+// "変更": the value of the box into the chosen label. A text that is no
+// number, and a number beyond the range of a factor, are refused naming the
+// box, as a save refuses them (binding::EntryRefusal), and so is a factor of
+// 0 or less; the box then shows the label's value again.
 void changeLabel(MainContext& c, const TableParts& p) {
     QLabel* l = label(c, p.label, p.selected);
-    const double v = BoxNumber(box(c, p.box)->text());
+    QLineEdit* entry = box(c, p.box);
+    const Entry typed = JudgeEntry(entry->text());
+    const double* factor = chosenFactor(c, p);
+    std::optional<binding::RefusalWords> refused;
+    if (typed.kind == EntryKind::NoNumber || typed.kind == EntryKind::Beyond)
+        refused = binding::EntryRefusal(c.d, entry, entry->text(), factor);
+    else if (typed.value > 0 && factor)
+        refused = binding::BeyondBoundRefusal(c.d, *factor, typed.value);
+    if (refused) {
+        binding::Refuse(c.prompt, *refused);
+        entry->setText(HeldPatternText(FactorLabelNumber(l->text(), p.brackets), "0.0"));
+        return;
+    }
+    const double v = typed.value;
     if (v > 0) {
         const QString t = l->text();
         // The value the label lists, taken over unchanged, stays as listed
@@ -550,8 +583,10 @@ class SafetyFactorUnit : public PageUnit {
         l->installEventFilter(new ClickFilter(l, std::move(h)));
     }
 
-    // A factor box: the text on entry is kept; a value not above 0 is
-    // refused on leaving and the kept text comes back.
+    // A factor box: the text on entry is kept; a number not above 0 (or
+    // nothing) is refused on leaving and the kept text comes back. A text
+    // that is no number stays as typed, for the save and the calculation to
+    // refuse naming the box, as a number beyond the factor's range does.
     void connectFactorBox(MainContext* c, QLineEdit* b) {
         OnFocus(
             b,
@@ -560,14 +595,16 @@ class SafetyFactorUnit : public PageUnit {
                 KeisuuMaeText_ = b->text();
             },
             [this, c, b] {
-                if (!(BoxNumber(b->text()) > 0)) {
+                const Entry typed = JudgeEntry(b->text());
+                const bool number =
+                    typed.kind == EntryKind::Number || typed.kind == EntryKind::Blank;
+                if (number && !(typed.value > 0)) {
                     InputError(c->prompt, "０以下の値は無効です！");
                     b->setText(KeisuuMaeText_);
                 }
                 // A value held with more decimals than the box shows (a
                 // data file may hold one) is not rounded by passing through.
-                if (!KeepsHeldValue(b, "0.00"))
-                    b->setText(PatternText(BoxNumber(b->text()), "0.00"));
+                RewriteLeftBox(b, "0.00");
             });
     }
 

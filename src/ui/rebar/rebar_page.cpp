@@ -14,8 +14,11 @@
 #include "data/codes.h"
 #include "design/rebar_rules/hantei.h"
 #include "platform/vb_number.h"
+#include "ui/binding/binding_rules.h"
+#include "ui/binding/input_checks.h"
 #include "ui/main/bar_combos.h"
 #include "ui/platform/command_guard.h"
+#include "ui/platform/entry_text.h"
 
 namespace zuv::ui::rebar {
 
@@ -308,24 +311,33 @@ void RebarEditPage::mnuHEdit_Click() {
 }
 
 void RebarEditPage::cmd_TS_Click(int index) {
-    takeSikiiTi();
+    if (!takeSikiiTi()) return;
     rules::Set_KentouTen(d_, index);
     if (host_.openBarEditor) host_.openBarEditor();
 }
 
-void RebarEditPage::takeSikiiTi() {
-    d_.SikiiTi =
-        rules::SikiiTiFromText(controls_.as<QLineEdit>("txtしきい値")->text().toStdString());
+bool RebarEditPage::takeSikiiTi() {
+    QLineEdit* box = controls_.as<QLineEdit>("txtしきい値");
+    const QString text = box->text();
+    const EntryKind kind = JudgeEntry(text).kind;
+    if (kind == EntryKind::NoNumber || kind == EntryKind::Beyond) {
+        binding::Refuse(prompt_, binding::EntryRefusal(d_, box, text, &d_.SikiiTi));
+        return false;
+    }
+    d_.SikiiTi = rules::SikiiTiFromText(text.toStdString());
+    return true;
 }
 
 void RebarEditPage::cmdSikiiTi_Click() {
     // A threshold whose judgement stopped with an error is not taken: the
     // buttons keep the colours of the one before.
     std::vector<rules::ButtonHantei> judged;
+    bool taken = false;
     if (!guarded([&] {
-            takeSikiiTi();
-            judged = rules::Set_HanteiAll(d_, prompt_);
-        }))
+            taken = takeSikiiTi();
+            if (taken) judged = rules::Set_HanteiAll(d_, prompt_);
+        }) ||
+        !taken)
         return;
     for (const rules::ButtonHantei& r : judged) Set_HanteiColor(r.code, r.button);
 }
