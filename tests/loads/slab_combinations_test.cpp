@@ -400,6 +400,26 @@ TEST(BreakwaterSlabLoads, FatigueStatesWithoutFactors) {
     // x = 0: -64.6 + 110 + 100 + 30 = 175.4; W is W' converted.
     EXPECT_NEAR(d->TeibanSekkeiKajuuW.Ten(0).Chi(0), 175.4, 1e-9);
     EXPECT_EQ(d->TeibanSekkeiKajuuW.TenSuu, -10000);
+    // The reaction ends at 6 with 20, W' steps there: room 2 is 16.36 +
+    // 33.33 + 45.4 = 95.09 at 5, 79.04 short of 6, 59.04 past it, 5.45 +
+    // 45.4 = 50.85 at 9 (its three points drew 79.04 -> 50.85). Converted
+    // from that line, keeping 95.09: A = r((95.09 + 79.04) / 2) +
+    // r((59.04 + 50.85) x 3 / 2) = 87.07 + 164.84 = 251.91, the other end
+    // 2 x 251.91 / 4 - 95.09 = 30.87; about 5 the line has (95.09 + 2 x
+    // 79.04) / 6 + 164.835 + 9 x (59.04 + 2 x 50.85) / 6 = 448.14, the
+    // trapezoid 16 x (95.09 + 2 x 30.87) / 6 = 418.21: the end at 9 rises
+    // by 3 x 29.93 / 16 = 5.62 to 36.49 (about 9: 16 x (2 x 95.09 + 36.49)
+    // / 6 = 604.45 against 251.9 x 4 - 448.14 = 559.46). The ramp gave the
+    // area 87.07 + (79.04 + 50.85) x 3 / 2 = 281.91, 30 kN/m of reaction
+    // beyond its end.
+    const auto& Wd2 = d->TeibanGouseiKajuu.Ten(2);
+    ASSERT_EQ(Wd2.Sen.size(), 4u);
+    EXPECT_NEAR(Wd2.Sen[0].Chi, 95.09, 1e-9);
+    EXPECT_NEAR(Wd2.Sen[1].Chi, 79.04, 1e-9);
+    EXPECT_NEAR(Wd2.Sen[2].Chi, 59.04, 1e-9);
+    EXPECT_NEAR(Wd2.Sen[3].Chi, 50.85, 1e-9);
+    EXPECT_NEAR(d->TeibanSekkeiKajuuW.Ten(2).Chi(0), 95.09, 1e-9);
+    EXPECT_NEAR(d->TeibanSekkeiKajuuW.Ten(2).Chi(1), 36.49, 1e-9);
     EXPECT_EQ(d->TeibanJijuuSekisai.TenSuu, -10000);  // the room's own weight is uniform
 }
 
