@@ -6,11 +6,12 @@
 // D0 = D + F + R the permanent load of the calm state, ΔR the change of the
 // bottom reaction under the wave, U the uplift (on the rooms only unless it
 // acts under the whole slab); where ΔR and W' both act downward the reaction
-// falls at most by the calm reaction, γR·|R|. Where the wave's reaction ends
-// inside a span, ΔR there is the conversion of its real line. Where the calm
-// reaction ends inside a span, the design load there is the factored line of
-// the real loads, with every point where a component bends or steps and
-// where a factor changes, converted once. The
+// falls at most by the calm reaction, γR·|R|. Where a reaction ends inside
+// a span (the wave's or the calm one), the design load there is the
+// factored line of the real loads, with every point where a component bends
+// or steps and where a factor changes, converted once and never below it;
+// ΔR, the wave's span of ΔR' converted on its own, is what the figures draw
+// and the report derives. The
 // factors come from the breakwater table AnzenKeisuuB by the case
 // (ultimate 1 to 8, by the signs of ΔR' and W'; serviceability 9 to 16),
 // whose defaults are the edition's of the technical standards for port and
