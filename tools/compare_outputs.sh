@@ -58,13 +58,13 @@ for zuv in "$samples"/*.zuv; do
     for stream in stdout stderr; do
       if ! cmp -s "$a.$stream" "$b.$stream"; then
         echo "$name ($mode): the printed $stream differs:" >&2
-        diff "$a.$stream" "$b.$stream" | head -5 >&2
+        { diff "$a.$stream" "$b.$stream" || true; } | head -5 >&2
         status=1
       fi
     done
     if ! diff <(cd "$a" && ls -A | sort) <(cd "$b" && ls -A | sort) >/dev/null; then
       echo "$name ($mode): the files written differ:" >&2
-      diff <(cd "$a" && ls -A | sort) <(cd "$b" && ls -A | sort) | head -5 >&2
+      { diff <(cd "$a" && ls -A | sort) <(cd "$b" && ls -A | sort) || true; } | head -5 >&2
       status=1
     fi
     # The date line of each report (line 2 of a .pdt) is dropped on both

@@ -108,11 +108,15 @@ struct LoadResults {
     // The calm reaction R; for a quay wall the reaction of the persistent
     // state (HanryokuData 1).
     TeibanKajuuRec TeibanHanryokuSeion;
-    // The permanent load D0 = D + F + R; for a quay wall the reaction of the
-    // level-1 (or only) earthquake (HanryokuData 2).
+    // The permanent load D0 = D + F + R, with the calm reaction's break
+    // point and its real line where the reaction ends in a span; for a quay
+    // wall the reaction of the level-1 (or only) earthquake (HanryokuData 2).
     TeibanKajuuRec TeibanEikyuuKajuu;
-    // The permanent load P after its conversion; for a quay wall the
-    // ultimate combined load W1 of the persistent state.
+    // P, the permanent load D0 converted (from its real line where the calm
+    // reaction ends in a span): the calm state's permanent design load,
+    // which the report keeps for that state's design; the wave cases
+    // combine D0 itself. For a quay wall the ultimate combined load W1 of
+    // the persistent state.
     TeibanKajuuRec TeibanEizokuKajuu;
     // The wave reaction R' of a breakwater case; for a quay wall the
     // serviceability load W1s of the persistent state (no wave acts there).
@@ -120,8 +124,10 @@ struct LoadResults {
     // The reaction change ΔR' = R' − R; for a quay wall the combined load W2
     // of the level-1 (or only) earthquake.
     TeibanKajuuRec TeibanHanryokuHendou;
-    // ΔR' after its conversion; for a quay wall the ultimate design load of
-    // the persistent state (W1 converted).
+    // ΔR, ΔR' with the wave's span converted (what the figures draw; the
+    // design load of that span is converted from its own factored line);
+    // for a quay wall the ultimate design load of the persistent state (W1
+    // converted).
     TeibanKajuuRec TeibanDeltaR;
     // The uplift U; for a quay wall the serviceability design load of the
     // persistent state (W1s converted).

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "platform/bounded_array.h"
 
@@ -298,6 +299,13 @@ struct KhyoRec {
 // ---------------------------------------------------------------------------
 // Result records
 
+// One point of the real load line of a span: position (m) and load (kN/m2).
+struct SenTen {
+    double X = 0;
+    double Chi = 0;
+    bool operator==(const SenTen&) const = default;
+};
+
 // One segment of a bottom-slab or footing load span.
 struct KajuuTenRec {
     Array1<double, 0, 2> X;     // 0 left end, 1 right end, 2 break point (-10000 none), m
@@ -307,6 +315,18 @@ struct KajuuTenRec {
     Array1<std::string, 0, 2> Mei2;
     std::string Mei;        // governing state or case (":" in the template)
     double TotsuKyori = 0;  // value returned by the convex-part conversion
+    // The real load of the span from X(0) to X(1) where the three points
+    // above do not hold it: a load that ends at the break point with a
+    // value steps there (two points at one position, the value left of it
+    // first), and a combination may bend at several points. The figures
+    // draw the three points; the conversion converts this line. Empty when
+    // the three points are the load. A design load converted from its line
+    // in place (no break point left) keeps the line, whose derivation the
+    // report prints.
+    std::vector<SenTen> Sen;
+    // The conversion split the span's load into two shapes: the upward one
+    // in Chi, the downward one in Moto.
+    bool Bunkatsu = false;
     bool operator==(const KajuuTenRec&) const = default;
 };
 
@@ -318,6 +338,10 @@ struct TeibanKajuuRec {
     double MinChi = 0;
     int16_t TenSuu = 0;    // segment with a break point, -10000 none
     int16_t TotsuIdx = 0;  // segment split by the convex-part conversion, -10000 none
+    // Whether segment i holds two shapes: the one `TotsuIdx` names, or one
+    // whose own conversion split it (a record whose design load is converted
+    // span by span may split several).
+    bool Bunkatsu(int i) const { return i == TotsuIdx || Ten(i).Bunkatsu; }
     bool operator==(const TeibanKajuuRec&) const = default;
 };
 

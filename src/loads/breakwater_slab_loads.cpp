@@ -6,17 +6,21 @@
 // D0 = D + F + R the permanent load of the calm state, ΔR the change of the
 // bottom reaction under the wave, U the uplift (on the rooms only unless it
 // acts under the whole slab); where ΔR and W' both act downward the reaction
-// falls at most by the calm reaction, γR·|R|. Where the wave's reaction ends
-// inside a span, ΔR there is the conversion of its broken line. Where the
-// calm reaction ends inside a span, the components are combined and factored
-// on their broken line there and the design load is converted once. The
+// falls at most by the calm reaction, γR·|R|. Where a reaction ends inside
+// a span (the wave's or the calm one), the design load there is the
+// factored line of the real loads, with every point where a component bends
+// or steps and where a factor changes, converted once and never below it;
+// ΔR, the wave's span of ΔR' converted on its own, is what the figures draw
+// and the report derives. The
 // factors come from the breakwater table AnzenKeisuuB by the case
 // (ultimate 1 to 8, by the signs of ΔR' and W'; serviceability 9 to 16),
 // whose defaults are the edition's of the technical standards for port and
 // harbour facilities (slab_combinations.h).
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "data/room_layout.h"
 #include "loads/convex_conversion.h"
@@ -42,14 +46,39 @@ bool upliftSegment(const DesignData& d, int j, int n, int direction) {
     return !(footingPresent(d, j, n, direction) && d.YouatsuHani == YouatsuHaniKbn::Shitsu);
 }
 
-// The load of segment s at x: on the straight line between the segment's
-// ends, or, where the segment has a break point, on its broken line through
-// it (the calm reaction ending in the room where the wave's reaction ends
-// too is 0 beyond its end, not the chord from the room's first end).
+// The load of segment s at x on its real line: at its break point the value
+// the record holds there, elsewhere on the line through it, so that the calm
+// reaction ending in the room where the wave's reaction ends too is 0 beyond
+// its end, not the chord from the room's first end nor the ramp its three
+// points draw from the value it ends with.
 double loadAt(const data::KajuuTenRec& s, double x) {
-    if (s.X(2) < 0) return interpolateInSpan(s.Chi(0), s.Chi(1), s.X(0), s.X(1), x);
-    if (x <= s.X(2)) return interpolateInSpan(s.Chi(0), s.Chi(2), s.X(0), s.X(2), x);
-    return interpolateInSpan(s.Chi(2), s.Chi(1), s.X(2), s.X(1), x);
+    if (s.X(2) >= 0 && std::fabs(x - s.X(2)) <= 1e-9) return s.Chi(2);
+    return lineAt(spanLine(s), x, false);
+}
+
+// The positions of a span where one of the lines bends or steps, in order,
+// each once.
+std::vector<double> knotsOf(std::initializer_list<const SpanLine*> lines) {
+    std::vector<double> xs;
+    for (const SpanLine* l : lines)
+        for (const data::SenTen& p : *l) xs.push_back(p.X);
+    std::sort(xs.begin(), xs.end());
+    std::vector<double> unique;
+    for (double x : xs)
+        if (unique.empty() || x - unique.back() > 1e-9) unique.push_back(x);
+    return unique;
+}
+
+// A line from the values of consecutive pieces: a point where two pieces
+// meet with the same value is one point, with different values a step.
+SpanLine joinPieces(const std::vector<std::array<data::SenTen, 2>>& pieces) {
+    SpanLine line;
+    for (const auto& piece : pieces)
+        for (const data::SenTen& p : piece)
+            if (line.empty() || std::fabs(p.X - line.back().X) > 1e-9 ||
+                std::fabs(p.Chi - line.back().Chi) > 1e-9)
+                line.push_back(p);
+    return line;
 }
 
 }  // namespace
@@ -103,6 +132,10 @@ Factors factorsOf(const DesignData& d, int loadCase, bool dRUp, bool wUp) {
     return f;
 }
 
+// The label of a value of W that is the conversion of its span's line
+// rather than the formula of its point.
+const char* const kConvertedLabel = "換算値";
+
 std::string formulaText(double gD, double gdR, double gU, bool uplift) {
     using detail::factorText;
     std::string t = factorText(gD) + "D\\D0";
@@ -133,7 +166,8 @@ void fillPermanentComponents(DesignData& d, int g, int direction) {
 }
 
 // R, the calm reaction at the level g; D0 = D + F + R with the calm
-// reaction's break point; P its conversion.
+// reaction's break point (and its step, where it ends with a value); P, D0
+// converted, the permanent load of the calm state's design.
 void fillPermanentLoad(DesignData& d, int g, int n, int direction) {
     const TeibanKajuuRec& D = d.TeibanJijuuSekisai;
     const TeibanKajuuRec& F = d.TeibanSeisuiatsu;
@@ -153,6 +187,14 @@ void fillPermanentLoad(DesignData& d, int g, int n, int direction) {
             } else {
                 D0.Ten(j).Chi(k) = rLoad(d, D.Ten(j).Chi(k) + F.Ten(j).Chi(k) + rs.Chi(k));
             }
+        }
+        // The span where the calm reaction ends: D0 on the reaction's real
+        // line, which P, a design load of the calm state, is converted from.
+        if (j != R.TenSuu) continue;
+        for (const data::SenTen& pt : spanLine(rs)) {
+            const double dx =
+                interpolateInSpan(D.Ten(j).Chi(0), D.Ten(j).Chi(1), rs.X(0), rs.X(1), pt.X);
+            D0.Ten(j).Sen.push_back({pt.X, rLoad(d, dx + F.Ten(j).Chi(0) + pt.Chi)});
         }
     }
     d.TeibanEizokuKajuu = D0;
@@ -179,12 +221,25 @@ void fillReactionChange(DesignData& d, int loadCase, int n, int direction) {
             dRw.Ten(j).Chi(2) = rLoad(d, rw.Chi(2) - calm);
             dRw.Ten(j).X(2) = rw.X(2);
             dRw.TenSuu = Rw.TenSuu;
+            // The change R' - R where a reaction steps or both end here: its
+            // real line, which the conversion of the wave's span converts.
+            const SpanLine lw = spanLine(rw), lc = spanLine(R.Ten(j));
+            std::vector<std::array<data::SenTen, 2>> pieces;
+            const std::vector<double> xs = knotsOf({&lw, &lc});
+            for (std::size_t i = 0; i + 1 < xs.size(); ++i) {
+                const double a = xs[i], b = xs[i + 1];
+                pieces.push_back(
+                    {data::SenTen{a, rLoad(d, lineAt(lw, a, true) - lineAt(lc, a, true))},
+                     data::SenTen{b, rLoad(d, lineAt(lw, b, false) - lineAt(lc, b, false))}});
+            }
+            SpanLine change = joinPieces(pieces);
+            if (change.size() > 3) dRw.Ten(j).Sen = std::move(change);
         } else if (j == R.TenSuu) {
             // The wave's reaction is straight across this span, the calm one
             // ends inside it: the change breaks where the calm reaction ends,
-            // as P does, so that P + ΔR is the wave's load again. The record
-            // names one span with a break point: the wave's, where it has
-            // one, else this one.
+            // as D0 does, so that D0 + ΔR' is the wave's load D + F + R'
+            // again. The record names one span with a break point: the
+            // wave's, where it has one, else this one.
             const auto& rs = R.Ten(j);
             const auto& rw = Rw.Ten(j);
             const double wave =
@@ -196,14 +251,13 @@ void fillReactionChange(DesignData& d, int loadCase, int n, int direction) {
     }
 }
 
-// ΔR, ΔR' with the wave's break converted. The span where the calm
-// reaction ends keeps its broken line (the wave's break there too, where
-// the wave's reaction ends in the same span): the combination converts
-// the design load of that span once, from the broken lines of its
-// components (convertCalmReactionSpan). Converting the components there one
-// by one counted a part of the load twice: the conversion of D0 keeps the
-// triangle of the other sign over the whole span beside a trapezoid that
-// holds that load already.
+// ΔR, ΔR' with the wave's break converted (on its real line, its area kept,
+// where the wave's reaction ends with a value): the reaction change that the
+// figures draw and whose conversion the report derives. The span where the
+// calm reaction ends keeps its broken line (the wave's break there too,
+// where the wave's reaction ends in the same span). The design load of
+// either span is not built from ΔR but converted once from the real lines
+// of its components (convertReactionSpans).
 void convertReactionChange(DesignData& d, int direction) {
     const int calm = d.TeibanHanryokuSeion.TenSuu;
     TeibanKajuuRec& dRw = d.TeibanHanryokuHendou;
@@ -211,7 +265,7 @@ void convertReactionChange(DesignData& d, int direction) {
     dR = dRw;
     if (dRw.TenSuu >= 0 && dRw.TenSuu != calm) {
         const int k = dRw.TenSuu;
-        dRw.Ten(k).TotsuKyori = Cal_TotsuKajuu(d, dR, k, nullptr, direction);
+        dRw.Ten(k).TotsuKyori = Cal_TotsuKajuu(d, dR, k, nullptr, direction, KanzanTaishou::Seibun);
     }
     if (calm >= 0) dR.TenSuu = calm;
 }
@@ -222,11 +276,11 @@ double upliftAt(const DesignData& d, int j, int n, int direction, double x) {
     return loadAt(d.TeibanYouatsu.Ten(j), x);
 }
 
-// W' = D0 + ΔR + U; in the segment whose ΔR is split, each shape of ΔR
-// separately (an end where the shape is 0 carries 0). In the span where the
-// calm reaction ends, also at the break point of ΔR there, with D0 and U
-// read on their own lines at that point: W' keeps the broken line the
-// design load is factored on.
+// W' = D0 + ΔR + U, D0 the permanent load on its real line (not P); in the
+// segment whose ΔR is split, each shape of ΔR separately (an end where the
+// shape is 0 carries 0). In the span where the calm reaction ends, also at
+// the break point of ΔR there, with D0 and U read on their own lines at that
+// point: the row of W' that the figure draws.
 void fillCombinedLoad(DesignData& d, int n, int direction) {
     const TeibanKajuuRec& D0 = d.TeibanEikyuuKajuu;
     const TeibanKajuuRec& dR = d.TeibanDeltaR;
@@ -236,13 +290,13 @@ void fillCombinedLoad(DesignData& d, int n, int direction) {
         const bool upl = upliftSegment(d, j, n, direction);
         for (int k = 0; k <= 1; ++k) {
             const double u = upl ? U.Ten(j).Chi(k) : 0.0;
-            const double p = D0.Ten(j).Chi(k);
+            const double d0 = D0.Ten(j).Chi(k);
             if (j != dR.TotsuIdx) {
-                Wd.Ten(j).Chi(k) = rLoad(d, dR.Ten(j).Chi(k) + p + u);
+                Wd.Ten(j).Chi(k) = rLoad(d, dR.Ten(j).Chi(k) + d0 + u);
             } else {
                 const double a = dR.Ten(j).Chi(k), m = dR.Ten(j).Moto(k);
-                Wd.Ten(j).Chi(k) = std::fabs(a) >= 0.001 ? rLoad(d, p + a + u) : 0.0;
-                Wd.Ten(j).Moto(k) = std::fabs(m) >= 0.001 ? rLoad(d, p + m + u) : 0.0;
+                Wd.Ten(j).Chi(k) = std::fabs(a) >= 0.001 ? rLoad(d, d0 + a + u) : 0.0;
+                Wd.Ten(j).Moto(k) = std::fabs(m) >= 0.001 ? rLoad(d, d0 + m + u) : 0.0;
             }
         }
     }
@@ -257,6 +311,33 @@ void fillCombinedLoad(DesignData& d, int n, int direction) {
     }
 }
 
+// The load factors of a value of W from the signs of ΔR' and W' there; where
+// ΔR' and W' both act downward in an ultimate case and the fall of the
+// reaction γΔR·|ΔR'| is more than γR·|R|, the change is taken as −γR·|R|
+// (`limited`).
+struct DesignFactors {
+    Factors f;
+    bool limited = false;
+};
+DesignFactors designFactors(const DesignData& d, int loadCase, double dRv, double wdv, double r) {
+    DesignFactors g{factorsOf(d, loadCase, dRv >= 0, wdv >= 0), false};
+    const double gR = d.AnzenKeisuuB.NamiTeiban_TeibanHanryoku;
+    if (g.f.limit && gR * std::fabs(r) < g.f.dR * std::fabs(dRv)) {
+        g.f.dR = -gR;
+        g.limited = true;
+    }
+    return g;
+}
+
+// W from its components with the factors g: γD·D0 + γΔR·ΔR' (or −γR·|R|)
+// + γU·U.
+double factoredValue(const DesignData& d, const DesignFactors& g, bool uplift, double dRv,
+                     double d0, double u, double r) {
+    const double v = g.limited ? std::fabs(r) : dRv;
+    const double uTerm = uplift ? g.f.U * u : 0.0;
+    return rLoad(d, g.f.dR * v + g.f.D * d0 + uTerm);
+}
+
 // One value of W from the values of its components at a point: the factors
 // by the case and the signs of ΔR and W' there; where ΔR and W' both act
 // downward the reaction falls at most by the calm reaction at that point.
@@ -265,22 +346,15 @@ struct DesignValue {
     std::string text;
 };
 DesignValue designValue(const DesignData& d, int loadCase, bool uplift, double dRv, double wdv,
-                        double p, double u, double r) {
-    Factors f = factorsOf(d, loadCase, dRv >= 0, wdv >= 0);
-    double v = dRv;
-    const double gR = d.AnzenKeisuuB.NamiTeiban_TeibanHanryoku;
-    if (f.limit && gR * std::fabs(r) < f.dR * std::fabs(v)) {
-        f.dR = -gR;
-        v = std::fabs(r);
-    }
-    const double uTerm = uplift ? f.U * u : 0.0;
-    return {rLoad(d, f.dR * v + f.D * p + uTerm), formulaText(f.D, f.dR, f.U, uplift)};
+                        double d0, double u, double r) {
+    const DesignFactors g = designFactors(d, loadCase, dRv, wdv, r);
+    return {factoredValue(d, g, uplift, dRv, d0, u, r), formulaText(g.f.D, g.f.dR, g.f.U, uplift)};
 }
 
-// W: the factored combination of every value that W' carries, with D0, U
-// and the calm reaction R of the same point; in the span where the calm
-// reaction ends, at its break point too, whose formula text is returned.
-std::string fillDesignLoad(DesignData& d, int loadCase, int n, int direction) {
+// W at the ends of every span: the factored combination of the values W'
+// carries there, with D0, U and the calm reaction R of the same point. The
+// spans where a reaction ends are converted afterwards (convertReactionSpans).
+void fillDesignLoad(DesignData& d, int loadCase, int n, int direction) {
     const TeibanKajuuRec& D0 = d.TeibanEikyuuKajuu;
     const TeibanKajuuRec& R = d.TeibanHanryokuSeion;
     const TeibanKajuuRec& dR = d.TeibanDeltaR;
@@ -290,97 +364,108 @@ std::string fillDesignLoad(DesignData& d, int loadCase, int n, int direction) {
     for (int j = 0; j <= n + 1; ++j) {
         const bool upl = upliftSegment(d, j, n, direction);
         for (int k = 0; k <= 1; ++k) {
-            const auto design = [&](double dRv, double wdv, double& out, std::string& text) {
-                const DesignValue v = designValue(d, loadCase, upl, dRv, wdv, D0.Ten(j).Chi(k),
-                                                  U.Ten(j).Chi(k), R.Ten(j).Chi(k));
-                out = v.value;
-                text = v.text;
-            };
-            if (std::fabs(Wd.Ten(j).Chi(k)) > 0.0001)
-                design(dR.Ten(j).Chi(k), Wd.Ten(j).Chi(k), W.Ten(j).Chi(k), W.Ten(j).Mei1(k));
-            if (j == Wd.TotsuIdx && std::fabs(Wd.Ten(j).Moto(k)) >= 0.001)
-                design(dR.Ten(j).Moto(k), Wd.Ten(j).Moto(k), W.Ten(j).Moto(k), W.Ten(j).Mei2(k));
+            if (std::fabs(Wd.Ten(j).Chi(k)) <= 0.0001) continue;
+            const DesignValue v = designValue(d, loadCase, upl, dR.Ten(j).Chi(k), Wd.Ten(j).Chi(k),
+                                              D0.Ten(j).Chi(k), U.Ten(j).Chi(k), R.Ten(j).Chi(k));
+            W.Ten(j).Chi(k) = v.value;
+            W.Ten(j).Mei1(k) = v.text;
         }
     }
-    W.TotsuIdx = Wd.TotsuIdx;
-    const int s = Wd.TenSuu;
-    if (s < 0) return {};
-    const double x = Wd.Ten(s).X(2);
-    W.Ten(s).X(2) = x;
-    W.TenSuu = s;
-    const double wd = Wd.Ten(s).Chi(2);
-    if (std::fabs(wd) <= 0.0001) return {};
-    const DesignValue v =
-        designValue(d, loadCase, upliftSegment(d, s, n, direction), dR.Ten(s).Chi(2), wd,
-                    loadAt(D0.Ten(s), x), upliftAt(d, s, n, direction, x), loadAt(R.Ten(s), x));
-    W.Ten(s).Chi(2) = v.value;
-    return v.text;
 }
 
-// The design load of the span where the calm reaction ends: its factored
-// broken line converted once. Each end keeps the formula text of its own
-// factors (an end that W' left at 0 takes the break point's or the other
-// end's). A record splits one span into two shapes: should W be split
-// already where the wave's reaction ends, each end of this span keeps the
-// shape of the larger value.
-void convertCalmReactionSpan(const DesignData& d, TeibanKajuuRec& W, const std::string& breakText,
-                             int direction) {
-    const int s = W.TenSuu;
-    if (s < 0) return;
-    auto& seg = W.Ten(s);
-    std::array<std::string, 2> text;
-    for (int k = 0; k <= 1; ++k)
-        text[k] =
-            !seg.Mei1(k).empty() ? seg.Mei1(k) : (!breakText.empty() ? breakText : seg.Mei1(1 - k));
-    const int split = W.TotsuIdx;
-    Cal_TotsuKajuu(d, W, s, nullptr, direction);
-    seg.X(2) = kNoPoint;  // a footing span without a footing is left as it is
-    seg.Chi(2) = 0.0;
-    W.TenSuu = kNoSegment;
-    if (split >= 0 && W.TotsuIdx != split) {
+// The design load W of span s, where a reaction ends, as the real loads
+// give it from point to point: the components on their real lines
+// (D0 and ΔR' stepping where a reaction ends with a value, R' where the
+// wave's does), factored by the signs of ΔR' and W' with the |R| limit.
+// Every position where a component bends or steps is a point of the line;
+// between two of them each component is straight, and the line breaks
+// again where ΔR' or W' changes sign (the factors change there, W' changing
+// sign steps W) and where the |R| limit starts to govern.
+SpanLine factoredLine(const DesignData& d, int loadCase, int s, int n, int direction) {
+    const bool upl = upliftSegment(d, s, n, direction);
+    const SpanLine lD = spanLine(d.TeibanJijuuSekisai.Ten(s));
+    const SpanLine lF = spanLine(d.TeibanSeisuiatsu.Ten(s));
+    const SpanLine lR = spanLine(d.TeibanHanryokuSeion.Ten(s));
+    const SpanLine lRw = spanLine(d.TeibanHanryokuHarou.Ten(s));
+    const SpanLine lU = upl ? spanLine(d.TeibanYouatsu.Ten(s)) : SpanLine{};
+    struct Point {
+        double d0, dR, u, r;
+        double w() const { return d0 + dR + u; }
+    };
+    const auto at = [&](double x, bool right) {
+        const double r = lineAt(lR, x, right);
+        const double d0 = lineAt(lD, x, right) + lineAt(lF, x, right) + r;
+        return Point{d0, lineAt(lRw, x, right) - r, upl ? lineAt(lU, x, right) : 0.0, r};
+    };
+    const auto mix = [](const Point& a, const Point& b, double t) {
+        return Point{a.d0 + (b.d0 - a.d0) * t, a.dR + (b.dR - a.dR) * t, a.u + (b.u - a.u) * t,
+                     a.r + (b.r - a.r) * t};
+    };
+    // Where a straight quantity going from va to vb crosses zero, in (0, 1).
+    const auto zeroOf = [](double va, double vb, std::vector<double>& ts) {
+        if (va * vb < 0) ts.push_back(va / (va - vb));
+    };
+    const double gR = d.AnzenKeisuuB.NamiTeiban_TeibanHanryoku;
+    const double gLimit = factorsOf(d, loadCase, false, false).dR;
+    std::vector<std::array<data::SenTen, 2>> pieces;
+    const std::vector<double> xs = knotsOf({&lD, &lF, &lR, &lRw, &lU});
+    for (std::size_t i = 0; i + 1 < xs.size(); ++i) {
+        const double xa = xs[i], xb = xs[i + 1];
+        const Point a = at(xa, true), b = at(xb, false);
+        std::vector<double> ts{0.0, 1.0};
+        zeroOf(a.dR, b.dR, ts);
+        zeroOf(a.w(), b.w(), ts);
+        // γR·|R| − γΔR·|ΔR'| changes sign where the limit starts to govern
+        // (an ultimate case's only).
+        if (loadCase <= 8)
+            zeroOf(gR * std::fabs(a.r) - gLimit * std::fabs(a.dR),
+                   gR * std::fabs(b.r) - gLimit * std::fabs(b.dR), ts);
+        std::sort(ts.begin(), ts.end());
+        for (std::size_t k = 0; k + 1 < ts.size(); ++k) {
+            if (ts[k + 1] - ts[k] < 1e-12) continue;
+            const Point pa = mix(a, b, ts[k]), pb = mix(a, b, ts[k + 1]);
+            const Point mid = mix(a, b, (ts[k] + ts[k + 1]) / 2);
+            const DesignFactors g = designFactors(d, loadCase, mid.dR, mid.w(), mid.r);
+            const double x0 = xa + (xb - xa) * ts[k], x1 = xa + (xb - xa) * ts[k + 1];
+            pieces.push_back(
+                {data::SenTen{x0, factoredValue(d, g, upl, pa.dR, pa.d0, pa.u, pa.r)},
+                 data::SenTen{x1, factoredValue(d, g, upl, pb.dR, pb.d0, pb.u, pb.r)}});
+        }
+    }
+    return joinPieces(pieces);
+}
+
+// The design load of each span where a reaction ends (the wave's and the
+// calm one's): its factored real line converted once, never below it, and
+// kept beside the converted values for the report's derivation. The values
+// the figure shows there are the converted ones, not those of a formula at
+// their point, and say so. Each span holds its own two shapes where its load
+// changes direction. A footing span where there is no footing (the half
+// wall) is not converted: its ends keep their factored values.
+void convertReactionSpans(DesignData& d, int loadCase, int n, int direction) {
+    TeibanKajuuRec& W = d.TeibanSekkeiKajuuW;
+    const auto& F = d.FootingData(direction);
+    int16_t spans[2] = {d.TeibanHanryokuHarou.TenSuu, d.TeibanHanryokuSeion.TenSuu};
+    if (spans[1] == spans[0]) spans[1] = kNoSegment;
+    for (const int s : spans) {
+        if (s < 0) continue;
+        if ((s == 0 && F.Haba(0) < 0.0001) || (s == n + 1 && F.Haba(1) < 0.0001)) continue;
+        auto& seg = W.Ten(s);
+        const SpanLine line = factoredLine(d, loadCase, s, n, direction);
         for (int k = 0; k <= 1; ++k) {
-            if (std::fabs(seg.Moto(k)) > std::fabs(seg.Chi(k))) seg.Chi(k) = seg.Moto(k);
-            seg.Moto(k) = 0.0;
+            seg.Chi(k) = seg.Moto(k) = 0.0;
+            seg.Mei1(k).clear();
+            seg.Mei2(k).clear();
         }
-        W.TotsuIdx = static_cast<int16_t>(split);
-    }
-    for (int k = 0; k <= 1; ++k) {
-        seg.Mei1(k) = seg.Chi(k) != 0.0 ? text[k] : std::string();
-        seg.Mei2(k) = s == W.TotsuIdx && seg.Moto(k) != 0.0 ? text[k] : std::string();
-    }
-}
-
-// The split segment of W keeps the upward value in Chi and the downward one
-// in Moto. The figure draws Mei1 beside Chi and Mei2 beside Moto, so every
-// formula text goes with its value, and a value set to 0 keeps none (as a
-// value never combined has none).
-void orderSplitDesignLoad(TeibanKajuuRec& W) {
-    if (W.TotsuIdx < 0) return;
-    auto& seg = W.Ten(W.TotsuIdx);
-    for (int k = 0; k <= 1; ++k) {
-        double& V = seg.Chi(k);
-        double& M = seg.Moto(k);
-        std::string& tV = seg.Mei1(k);
-        std::string& tM = seg.Mei2(k);
-        if (V >= 0 && M >= 0) {
-            if (!(V > M)) {
-                V = M;
-                tV = tM;
-            }
-            M = 0;
-            tM.clear();
-        } else if (V < 0 && M < 0) {
-            if (std::fabs(V) > std::fabs(M)) {
-                M = V;
-                tM = tV;
-            }
-            V = 0;
-            tV.clear();
-        } else if (V < 0 || M > 0) {
-            std::swap(V, M);
-            std::swap(tV, tM);
+        seg.Sen = line;
+        Cal_TotsuKajuu(d, W, s, nullptr, direction);
+        seg.Sen = line;
+        for (int k = 0; k <= 1; ++k) {
+            seg.Mei1(k) = seg.Chi(k) != 0.0 ? kConvertedLabel : std::string();
+            seg.Mei2(k) = seg.Bunkatsu && seg.Moto(k) != 0.0 ? kConvertedLabel : std::string();
         }
     }
+    W.TenSuu = kNoSegment;
 }
 
 }  // namespace
@@ -430,9 +515,8 @@ void Cal_TeibanKajuu(DesignData& d, int loadCase, int direction) {
                      d.YouatsuHaniHaba(direction), d.TeibanYouatsu, direction,
                      d.Youatsu2(loadCase, direction));
     fillCombinedLoad(d, n, direction);
-    const std::string breakText = fillDesignLoad(d, loadCase, n, direction);
-    convertCalmReactionSpan(d, d.TeibanSekkeiKajuuW, breakText, direction);
-    orderSplitDesignLoad(d.TeibanSekkeiKajuuW);
+    fillDesignLoad(d, loadCase, n, direction);
+    convertReactionSpans(d, loadCase, n, direction);
     measureAll(
         d, direction,
         {&d.TeibanHanryokuSeion, &d.TeibanEikyuuKajuu, &d.TeibanEizokuKajuu, &d.TeibanHanryokuHarou,
@@ -516,6 +600,18 @@ void Cal_NamiGouseiKajuu(DesignData& d, int direction, double upliftStart, doubl
             } else {
                 Wd.Ten(j).Chi(k) = rLoad(d, u + rw.Chi(k) + D.Ten(j).Chi(k) + F.Ten(j).Chi(k));
             }
+        }
+        // Where the reaction ends with a value it steps there, and W' with
+        // it: W' on the reaction's real line, U and D where its points lie.
+        for (std::size_t i = 0; i < rw.Sen.size(); ++i) {
+            const data::SenTen& pt = rw.Sen[i];
+            const bool atEnd = i == 0 || i + 1 == rw.Sen.size();
+            const int k = atEnd ? (i == 0 ? 0 : 1) : 2;
+            const double u = upl ? U.Ten(j).Chi(k) : 0.0;
+            const auto& ds = D.Ten(j);
+            const double dx =
+                atEnd ? ds.Chi(k) : interpolateInSpan(ds.Chi(0), ds.Chi(1), rw.X(0), rw.X(1), pt.X);
+            Wd.Ten(j).Sen.push_back({pt.X, rLoad(d, u + pt.Chi + dx + F.Ten(j).Chi(0))});
         }
     }
 

@@ -1,9 +1,11 @@
 #include "loads/convex_conversion.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "data/codes.h"
 #include "data/number_text.h"
@@ -379,10 +381,246 @@ Shape bothEnds(const ConvexSpan& c) {
     return s;
 }
 
+// ---------------------------------------------------------------------------
+// The conversion of a span's real line (`Sen`): a load that steps where a
+// reaction ends with a value, or the factored line of a design load that
+// bends at several points. Each direction of the load is converted on its
+// own, by the trapezoid of equal area keeping the larger end (or by the
+// uniform-load rule), read on the line of that direction; the convex-part
+// options shape the single break point they were made for and take no part
+// here. A design load is then never below its line: an end of the other
+// direction becomes 0, and the trapezoid is raised until it carries at least
+// the line's load and its moment about each wall of a room, about the root
+// of a footing. A component that a combination factors afterwards keeps the
+// trapezoid of equal area as it stands.
+
+// Where the moments that the converted load must keep are taken.
+enum class Support {
+    Walls,      // a room between two walls: about either wall
+    RootRight,  // the seaward footing, its root at the span's right end
+    RootLeft,   // the landward footing, its root at the span's left end
+};
+
+// The part of a span line of one direction, in magnitudes (>= 0): the line's
+// values of that sign, 0 where it has the other, with the points where it
+// crosses zero. `sign` +1 upward, -1 downward.
+SpanLine partOf(const SpanLine& line, double sign) {
+    SpanLine q;
+    q.push_back({line.front().X, std::max(sign * line.front().Chi, 0.0)});
+    for (std::size_t i = 0; i + 1 < line.size(); ++i) {
+        const double xa = line[i].X, xb = line[i + 1].X;
+        const double va = sign * line[i].Chi, vb = sign * line[i + 1].Chi;
+        if (xb - xa > 1e-9 && va * vb < 0) q.push_back({xa + (xb - xa) * va / (va - vb), 0.0});
+        q.push_back({xb, std::max(vb, 0.0)});
+    }
+    // A point that repeats the point before it says nothing.
+    SpanLine tidy;
+    for (const auto& p : q)
+        if (tidy.empty() || std::fabs(p.X - tidy.back().X) > 1e-9 ||
+            std::fabs(p.Chi - tidy.back().Chi) > 1e-9)
+            tidy.push_back(p);
+    return tidy;
+}
+
+// The load of a line (kN/m) and its moments about the line's two ends
+// (kN·m/m).
+struct LineMoments {
+    double area = 0, aboutLeft = 0, aboutRight = 0;
+};
+LineMoments momentsOf(const SpanLine& q) {
+    LineMoments m;
+    const double x0 = q.front().X, L = q.back().X - x0;
+    for (std::size_t i = 0; i + 1 < q.size(); ++i) {
+        const double h = q[i + 1].X - q[i].X;
+        if (h <= 0) continue;
+        const double a = q[i].Chi, b = q[i + 1].Chi;
+        m.area += (a + b) * h / 2;
+        m.aboutLeft += (q[i].X - x0) * (a + b) * h / 2 + h * h * (a + 2 * b) / 6;
+    }
+    m.aboutRight = m.area * L - m.aboutLeft;
+    return m;
+}
+
+// The same of a trapezoid from a to b over L.
+LineMoments trapezoidMoments(double a, double b, double L) {
+    return {(a + b) * L / 2, L * L * (a + 2 * b) / 6, L * L * (2 * a + b) / 6};
+}
+
+// One direction of a span line converted (magnitudes).
+struct PartShape {
+    double sign = 1;
+    LineMoments real;  // of the line of this direction
+    double ruleA = 0;  // the end values by the rule
+    double ruleB = 0;
+    double a = 0, b = 0;  // as adopted: for a design load never below the line
+};
+
+// v rounded up to the load unit.
+double ceilToUnit(const DesignData& d, double v) {
+    const double u = d.KajuuTani;
+    return std::ceil(v / u - 1e-6) * u;
+}
+
+// The shape of one direction of a line: the trapezoid of the line's area
+// (its parts' areas rounded, as the conversion blocks sum them) keeping the
+// larger end, or the uniform-load rule. For a design load an end of the
+// other direction becomes 0, and the shape is raised where it falls below
+// the line: for a room the end away from a wall whose moment is short, for
+// a footing its tip.
+PartShape convertPart(const DesignData& d, const SpanLine& q, double sign, Support support,
+                      KanzanTaishou what) {
+    PartShape p;
+    p.sign = sign;
+    p.real = momentsOf(q);
+    const double X0 = q.front().X, X1 = q.back().X, L = X1 - X0;
+    const double a0 = q.front().Chi, b0 = q.back().Chi;
+    double largest = 0;
+    for (const data::SenTen& pt : q) largest = std::max(largest, pt.Chi);
+    const auto r = [&](double v) { return data::Cal_Marume(d, v, d.KajuuTani, 0); };
+    double A = 0;
+    for (std::size_t i = 0; i + 1 < q.size(); ++i) {
+        const double h = q[i + 1].X - q[i].X;
+        if (h > 0) A += r((q[i].Chi + q[i + 1].Chi) * h / 2);
+    }
+    const bool rightKept = a0 < b0;
+    const double kept = rightKept ? b0 : a0;
+    double a = a0, b = b0;
+    if (d.GouseiKajuuKanzan == GouseiKanzanKbn::Daikei) {
+        (rightKept ? a : b) = r(2 * A / L - kept);
+    } else {
+        // The part next to the larger end governs: shorter than half the
+        // span, the load becomes area / span, else the largest value.
+        double governing = 0;
+        if (rightKept) {
+            for (std::size_t i = q.size() - 1; i-- > 0;)
+                if (q[i].X < X1 - 1e-9) {
+                    governing = X1 - q[i].X;
+                    break;
+                }
+        } else {
+            for (std::size_t i = 1; i < q.size(); ++i)
+                if (q[i].X > X0 + 1e-9) {
+                    governing = q[i].X - X0;
+                    break;
+                }
+        }
+        a = b = L / 2 > governing ? r(A / L) : largest;
+    }
+    p.ruleA = a;
+    p.ruleB = b;
+    if (what == KanzanTaishou::Seibun) {
+        p.a = a;
+        p.b = b;
+        return p;
+    }
+
+    // Never below the line.
+    a = std::max(a, 0.0);
+    b = std::max(b, 0.0);
+    const double L2 = L * L;
+    const auto shortOf = [](double need, double have) {
+        return need - have > 1e-6 * std::max(1.0, need) ? need - have : 0.0;
+    };
+    if (support == Support::Walls) {
+        // The moment about the right wall grows most with the left end, and
+        // the other way round.
+        const double dR = shortOf(p.real.aboutRight, trapezoidMoments(a, b, L).aboutRight);
+        if (dR > 0) a = ceilToUnit(d, a + 3 * dR / L2);
+        const double dL = shortOf(p.real.aboutLeft, trapezoidMoments(a, b, L).aboutLeft);
+        if (dL > 0) b = ceilToUnit(d, b + 3 * dL / L2);
+    } else {
+        // A cantilever: its load and its moment about the root, both met by
+        // the tip.
+        const bool rootRight = support == Support::RootRight;
+        const LineMoments t = trapezoidMoments(a, b, L);
+        const double dA = shortOf(p.real.area, t.area);
+        const double dM = rootRight ? shortOf(p.real.aboutRight, t.aboutRight)
+                                    : shortOf(p.real.aboutLeft, t.aboutLeft);
+        const double raise = std::max(2 * dA / L, 3 * dM / L2);
+        if (raise > 0) (rootRight ? a : b) = ceilToUnit(d, (rootRight ? a : b) + raise);
+    }
+    p.a = a;
+    p.b = b;
+    return p;
+}
+
+std::string loadText(const DesignData& d, double v) { return data::formatFixed(v, d.KetaKajuu); }
+
+// The derivation of a line's conversion, in lines of text: the line (its
+// positions from the span's left end, a step as its two values), and for
+// each direction its load, its moments, the trapezoid and, where raised,
+// the trapezoid adopted.
+void writeLineDerivation(ReportFile& r, const DesignData& d, const SpanLine& line,
+                         const std::vector<PartShape>& parts, Support support, KanzanTaishou what) {
+    const double x0 = line.front().X;
+    writeRuleText(r, "段差・折れ点のある荷重を向きごとに台形荷重に換算する");
+    if (what == KanzanTaishou::SekkeiKajuu)
+        writeRuleText(r, support == Support::Walls
+                             ? "（換算荷重の面積と両端まわりのモーメントは実荷重を下回らない）"
+                             : "（換算荷重の面積と付根まわりのモーメントは実荷重を下回らない）");
+    std::string shape = "荷重";
+    int onLine = 0;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        std::string t = data::formatFixed(line[i].X - x0, 3) + "m " + loadText(d, line[i].Chi);
+        if (i + 1 < line.size() && std::fabs(line[i + 1].X - line[i].X) <= 1e-9) {
+            t += "→" + loadText(d, line[i + 1].Chi);
+            ++i;
+        }
+        if (onLine == 4) {
+            writeRuleText(r, shape);
+            shape = "    ";
+            onLine = 0;
+        }
+        shape += "  " + t;
+        ++onLine;
+    }
+    writeRuleText(r, shape);
+    for (const PartShape& p : parts) {
+        std::string arms;
+        if (support == Support::Walls)
+            arms = "  左端まわり " + loadText(d, p.real.aboutLeft) + "  右端まわり " +
+                   loadText(d, p.real.aboutRight);
+        else
+            arms = "  付根まわり " + loadText(d, support == Support::RootRight ? p.real.aboutRight
+                                                                               : p.real.aboutLeft);
+        writeRuleText(r, std::string(p.sign > 0 ? "上向き" : "下向き") + "  面積 " +
+                             loadText(d, p.real.area) + "kN/m" + arms + "kN・m/m");
+        const auto ends = [&](double a, double b) {
+            return loadText(d, p.sign * a) + " ～ " + loadText(d, p.sign * b) + "kN/m2";
+        };
+        writeRuleText(r, "  面積の等しい台形荷重 " + ends(p.ruleA, p.ruleB));
+        if (p.a != p.ruleA || p.b != p.ruleB)
+            writeRuleText(r, "  実荷重を下回らないよう割増す " + ends(p.a, p.b));
+    }
+}
+
+// Converts the real line of a span: one direction into Chi, or the upward
+// into Chi and the downward into Moto (split).
+Shape convertLine(const DesignData& d, ReportFile* rep, const SpanLine& line, Support support,
+                  KanzanTaishou what) {
+    std::vector<PartShape> parts;
+    for (double sign : {1.0, -1.0}) {
+        const SpanLine q = partOf(line, sign);
+        if (momentsOf(q).area > 1e-9) parts.push_back(convertPart(d, q, sign, support, what));
+    }
+    if (rep) writeLineDerivation(*rep, d, line, parts, support, what);
+    // A magnitude of 0 is 0 in either direction, never -0.
+    const auto signed_ = [](double sign, double v) { return v == 0.0 ? 0.0 : sign * v; };
+    Shape s;
+    if (parts.size() == 1) {
+        s.chi0 = signed_(parts[0].sign, parts[0].a);
+        s.chi1 = signed_(parts[0].sign, parts[0].b);
+    } else if (parts.size() == 2) {
+        s.set(parts[0].a, parts[0].b, signed_(-1, parts[1].a), signed_(-1, parts[1].b));
+        s.split = true;
+    }
+    return s;
+}
+
 }  // namespace
 
 double Cal_TotsuKajuu(const DesignData& d, TeibanKajuuRec& record, int k, ReportFile* report,
-                      int direction) {
+                      int direction, KanzanTaishou what) {
     const int n = data::Get_Shitsusuu(d, direction);
     const auto& F = d.FootingData(direction);
 
@@ -397,6 +635,33 @@ double Cal_TotsuKajuu(const DesignData& d, TeibanKajuuRec& record, int k, Report
         opt = d.TotsuShoriTeiban;
 
     auto& seg = record.Ten(k);
+    if (!seg.Sen.empty()) {
+        // The real line, from one end of the span to the other.
+        const SpanLine& line = seg.Sen;
+        if (line.size() < 2 || std::fabs(line.front().X - seg.X(0)) > 1e-6 ||
+            std::fabs(line.back().X - seg.X(1)) > 1e-6 || !(seg.X(0) < seg.X(1)))
+            throw RuntimeError(ErrorKind::InvalidArgument,
+                               "荷重の換算: 区間" + std::to_string(k) + " の荷重の形状が区間 " +
+                                   generalNumber(seg.X(0)) + "～" + generalNumber(seg.X(1)) +
+                                   " に合いません");
+        const bool footing = (k == 0 && F.Haba(0) > 0.0001) || (k == n + 1 && F.Haba(1) > 0.0001);
+        const Support support =
+            !footing ? Support::Walls : (k == 0 ? Support::RootRight : Support::RootLeft);
+        const Shape s = convertLine(d, report, line, support, what);
+        seg.Chi(0) = s.chi0;
+        seg.Chi(1) = s.chi1;
+        seg.Chi(2) = 0.0;
+        seg.X(2) = kNoPoint;
+        seg.Sen.clear();
+        record.TenSuu = kNoSegment;
+        seg.Bunkatsu = s.split;
+        if (s.split) {
+            seg.Moto(0) = s.moto0;
+            seg.Moto(1) = s.moto1;
+            record.TotsuIdx = static_cast<int16_t>(k);
+        }
+        return 0.0;
+    }
     // Only a span with its break point strictly inside has two parts to
     // convert (and a length to divide by).
     if (!(seg.X(0) < seg.X(2) && seg.X(2) < seg.X(1)))
@@ -445,6 +710,7 @@ double Cal_TotsuKajuu(const DesignData& d, TeibanKajuuRec& record, int k, Report
     if (s.split) {
         seg.Moto(0) = s.moto0;
         seg.Moto(1) = s.moto1;
+        seg.Bunkatsu = true;
         record.TotsuIdx = static_cast<int16_t>(k);
     }
     return s.result;

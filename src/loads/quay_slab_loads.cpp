@@ -139,6 +139,23 @@ void Set_TeibanKajuu(DesignData& d, int direction) {
                 Wa.Ten(i).Chi(p) = r(((w * f[2] + dv * f[0]) + q * f[4]) + rr * f[6]);
                 if (U == 1) W1s.Ten(i).Chi(p) = r(((dv * f[1] + w * f[3]) + q * f[5]) + rr * f[7]);
             }
+            // Where the reaction ends with a value it steps there, and so does
+            // every combination: each takes the reaction's real line, with the
+            // other components where its points lie.
+            if (t.Sen.empty()) continue;
+            Wa.Ten(i).Sen.clear();
+            if (U == 1) W1s.Ten(i).Sen.clear();
+            for (const data::SenTen& pt : t.Sen) {
+                const double dv =
+                    interpolateInSpan(D.Ten(i).Chi(0), D.Ten(i).Chi(1), t.X(0), t.X(1), pt.X);
+                const double q =
+                    interpolateInSpan(Qs.Ten(i).Chi(0), Qs.Ten(i).Chi(1), t.X(0), t.X(1), pt.X);
+                const double w = Fw.Ten(i).Chi(0), rr = pt.Chi;
+                Wa.Ten(i).Sen.push_back({pt.X, r(((w * f[2] + dv * f[0]) + q * f[4]) + rr * f[6])});
+                if (U == 1)
+                    W1s.Ten(i).Sen.push_back(
+                        {pt.X, r(((dv * f[1] + w * f[3]) + q * f[5]) + rr * f[7])});
+            }
         }
     }
 
@@ -164,7 +181,7 @@ void Set_TeibanKajuu(DesignData& d, int direction) {
         for (int i = 0; i <= n + 1; ++i) {
             for (int j = 0; j <= 1; ++j) {
                 G.Ten(i).Chi(j) = r(G.Ten(i).Chi(j) / 1.5);
-                if (G.TotsuIdx > -1) G.Ten(i).Moto(j) = r(G.Ten(i).Moto(j) / 1.5);
+                if (G.Bunkatsu(i)) G.Ten(i).Moto(j) = r(G.Ten(i).Moto(j) / 1.5);
             }
         }
     }

@@ -58,25 +58,28 @@ void Set_TeibanKajuu(data::DesignData& d, int direction);
 
 // Breakwaters, wave case 1..20 (wave crest and trough at H.W.L, L.W.L and
 // the arbitrary level for the ultimate and the serviceability state, and the
-// calm state): D, F, the calm reaction R, the permanent load D0 = D + F + R,
-// the reaction of the case R', the reaction change ΔR'
-// and its conversion ΔR where the wave's reaction ends inside a span, the
-// uplift U, W' = D0 + ΔR + U and the design load W with the factors by the
-// signs of ΔR and W' and the formula text of every value; where ΔR and W'
-// both act downward the fall of the reaction is limited by the calm
-// reaction at the same point. In the span where the calm reaction ends, ΔR
-// and W' keep their broken line and W is its factored broken line converted
-// once (the loads of each point factored, then one conversion). A case
-// without a bottom reaction leaves every record a template copy but sets the
-// self-weight, water and footing work values of its tide level, which its
-// tables print; a spare case (4, 8, 12, 16, 20) with a reaction is the
-// InvalidArgument error.
+// calm state): D, F, the calm reaction R, the permanent load D0 = D + F + R
+// and P, D0 converted (the calm state's permanent load), the reaction of the
+// case R', the reaction change ΔR' and its conversion ΔR where the wave's
+// reaction ends inside a span, the uplift U, W' = D0 + ΔR + U and the design
+// load W with the factors by the signs of ΔR and W' and the formula text of
+// every value; where ΔR and W' both act downward the fall of the reaction is
+// limited by the calm reaction at the same point. In each span where a
+// reaction ends (the wave's or the calm one) W is instead the factored line
+// of the real loads (every point where a component bends or steps, where ΔR'
+// or W' changes sign, where the limit starts to govern) converted once,
+// never below that line, labelled 換算値 and keeping the line for the
+// report's derivation. A case without a bottom reaction leaves every record
+// a template copy but sets the self-weight, water and footing work values of
+// its tide level, which its tables print; a spare case (4, 8, 12, 16, 20)
+// with a reaction is the InvalidArgument error.
 void Cal_TeibanKajuu(data::DesignData& d, int loadCase, int direction);
 
 // Breakwaters, fatigue check: the loads of one repeated-wave state (0 calm,
 // r wave crest of rank r, -r wave trough of rank r) without load factors:
 // D, F, R', U, W' = D + F + R' + U and W, W' after the convex-part
-// conversion. Overwrites `Youatsu`(0, direction) and `Youatsu2`(0, direction).
+// conversion (from the real line of W' where the reaction ends with a value).
+// Overwrites `Youatsu`(0, direction) and `Youatsu2`(0, direction).
 void Cal_TeibanKajuuH(data::DesignData& d, int state, int direction);
 
 // The thirteen component records of the bottom-slab loads (`TeibanHanryokuSeion`
@@ -115,13 +118,16 @@ struct TeibanKumiaiKajuu {
     data::TeibanKajuuRec D;    // self-weight with surcharge
     data::TeibanKajuuRec F;    // hydrostatic pressure
     data::TeibanKajuuRec R;    // calm-state reaction
-    data::TeibanKajuuRec D0;   // permanent load D + F + R
+    data::TeibanKajuuRec D0;   // permanent load D + F + R on its real line
     data::TeibanKajuuRec Rw;   // reaction of the case R'
     data::TeibanKajuuRec dRw;  // reaction change ΔR' = R' − R
     data::TeibanKajuuRec dR;   // ΔR' after its conversion, ΔR
     data::TeibanKajuuRec U;    // uplift
     data::TeibanKajuuRec Wc;   // combined load W'
-    data::TeibanKajuuRec W;    // design load W with the formula texts in its points
+    // Design load W with the formula texts in its points; a span converted
+    // once from its factored real line labels its values 換算値 and keeps
+    // the line (`Sen`) for the derivation.
+    data::TeibanKajuuRec W;
     TeibanKajuuTi ti;
     bool operator==(const TeibanKumiaiKajuu&) const = default;
 };

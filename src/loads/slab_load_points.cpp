@@ -99,6 +99,43 @@ void Cal_KajuuHokan(const DesignData& d, double larger, double smaller, double w
     seg.Chi(2) = smaller;
     seg.X(2) = x2;
     record.TenSuu = static_cast<int16_t>(k);
+    // The reaction stops at its end: with a value there it steps to 0, the
+    // unloaded side's end keeping what it holds.
+    if (smaller != 0.0) {
+        const double loadedLeft = fromStart ? smaller : 0.0;
+        const double loadedRight = fromStart ? 0.0 : smaller;
+        seg.Sen = {
+            {seg.X(0), seg.Chi(0)}, {x2, loadedLeft}, {x2, loadedRight}, {seg.X(1), seg.Chi(1)}};
+    }
+}
+
+SpanLine spanLine(const data::KajuuTenRec& seg) {
+    if (!seg.Sen.empty()) return seg.Sen;
+    if (seg.X(2) >= 0)
+        return {{seg.X(0), seg.Chi(0)}, {seg.X(2), seg.Chi(2)}, {seg.X(1), seg.Chi(1)}};
+    return {{seg.X(0), seg.Chi(0)}, {seg.X(1), seg.Chi(1)}};
+}
+
+double lineAt(const SpanLine& line, double x, bool rightOfStep) {
+    constexpr double tol = 1e-9;
+    const std::size_t n = line.size();
+    if (n == 0) return 0.0;
+    if (!rightOfStep) {
+        // The first point at or after x: x itself, or the end of its piece.
+        for (std::size_t i = 0; i < n; ++i) {
+            if (line[i].X < x - tol) continue;
+            if (line[i].X <= x + tol || i == 0) return line[i].Chi;
+            return interpolateInSpan(line[i - 1].Chi, line[i].Chi, line[i - 1].X, line[i].X, x);
+        }
+        return line.back().Chi;
+    }
+    // The last point at or before x.
+    for (std::size_t i = n; i-- > 0;) {
+        if (line[i].X > x + tol) continue;
+        if (line[i].X >= x - tol || i + 1 == n) return line[i].Chi;
+        return interpolateInSpan(line[i].Chi, line[i + 1].Chi, line[i].X, line[i + 1].X, x);
+    }
+    return line.front().Chi;
 }
 
 void Set_KajuuTen(const DesignData& d, double value1, double position1, double position2,
@@ -189,7 +226,7 @@ TeibanKajuuRec Cal_KajuuBunri(const DesignData& d, const TeibanKajuuRec& src, Ka
         auto& seg = dest.Ten(i);
         for (int j = 0; j <= 1; ++j) {
             if (seg.Chi(j) * s < 0) seg.Chi(j) = 0.0;
-            if (i == dest.TotsuIdx && seg.Moto(j) * s > 0 && seg.Moto(j) * s > seg.Chi(j) * s)
+            if (dest.Bunkatsu(i) && seg.Moto(j) * s > 0 && seg.Moto(j) * s > seg.Chi(j) * s)
                 seg.Chi(j) = seg.Moto(j);
         }
     }

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "data/design_data.h"
 
@@ -34,6 +35,9 @@ std::optional<int16_t> Get_TeibanKukan(const data::DesignData& d, double x, int 
 // acting width, side 2 = larger value at the seaward end, otherwise at the
 // landward end) into the span ends it covers, and marks the span in which the
 // reaction ends with a break point (`X`(2), `Chi`(2) = smaller, `TenSuu`).
+// A reaction that ends with a value (smaller not 0) steps down to 0 there:
+// that span's real line (`Sen`) holds both sides of the step, where its three
+// points draw a ramp from the value to the far end.
 // Span ends outside the width keep their values. A reaction that ends on a
 // section point, outside the slab, or under a wall (between a wall centre and
 // the root of the footing next to it, or anywhere in the first interval when
@@ -112,6 +116,16 @@ void Cal_KajuuBunriMaxMin(const data::DesignData& d, data::TeibanKajuuRec& recor
 // The template record of a direction (wall positions, no loads), chosen by
 // `Sel_KajuuRec`.
 const data::TeibanKajuuRec& slabTemplate(const data::DesignData& d, int direction);
+
+// The real load line of a span, from X(0) to X(1): its `Sen` where it has
+// one, else its ends with the break point between them where it has one.
+using SpanLine = std::vector<data::SenTen>;
+SpanLine spanLine(const data::KajuuTenRec& seg);
+
+// The load of a span line at x, on the line through its points; at a step
+// (two points at x) the value left of it, or right of it with `rightOfStep`.
+// Outside the line, the value of its nearer end.
+double lineAt(const SpanLine& line, double x, bool rightOfStep);
 
 // Load at x on the straight line through (x0, y0) and (x1, y1); a break point
 // always lies strictly inside its span, so a span without length (x1 = x0)

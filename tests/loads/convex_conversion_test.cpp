@@ -395,3 +395,217 @@ TEST(ConvexConversionReport, WithoutReportTheRecordChangesAlike) {
     EXPECT_EQ(a.convert(&report), b.convert(nullptr));
     EXPECT_EQ(a.r, b.r);
 }
+
+namespace {
+
+// A span of a slab 7.0 long with a seaward footing 1.5 wide (span 0, root
+// at 1.5), rooms from 1.0 to 6.0 (span 1, L = 5) and a landward footing 1.5
+// wide (span 2, root at 5.5), whose load is the real line `line`.
+struct LineSpan {
+    std::unique_ptr<zuv::data::DesignData> d = zuv::test::slabModel();
+    TeibanKajuuRec r;
+    int k;
+    LineSpan(int span, std::vector<zuv::data::SenTen> line, int rule = 0) : k(span) {
+        zuv::test::layOutSlab(*d, {0, 1, 6, 7}, 1.5, 1.5);
+        d->TotsuShoriTeiban = zuv::data::TotsuShoriKbn::Touhen;
+        d->TotsuShoriFooting = zuv::data::TotsuShoriKbn::Touhen;
+        d->GouseiKajuuKanzan = static_cast<int16_t>(rule);
+        r = d->TeibanKajuuHina;
+        auto& s = r.Ten(k);
+        s.Chi(0) = line.front().Chi;
+        s.Chi(1) = line.back().Chi;
+        s.X(2) = line[1].X;
+        s.Chi(2) = line[1].Chi;
+        s.Sen = std::move(line);
+        r.TenSuu = static_cast<int16_t>(k);
+    }
+    void convert(KanzanTaishou what = KanzanTaishou::SekkeiKajuu,
+                 zuv::data::ReportFile* report = nullptr) {
+        Cal_TotsuKajuu(*d, r, k, report, 0, what);
+    }
+};
+
+}  // namespace
+
+// A real line (a load that steps where a reaction ends with a value, or a
+// factored line with several bends) is converted direction by direction:
+// the trapezoid of its area keeping the larger end, then, for a design
+// load, raised until it carries the line's load and its moment about each
+// wall (about the root of a footing), an end of the other direction being
+// 0. By hand, each case:
+TEST(ConvexConversionLine, EachDirectionCarriesTheLoadAndMomentsOfTheLine) {
+    namespace T = zuv::data;
+    struct Case {
+        const char* what;
+        int span;
+        std::vector<T::SenTen> line;
+        KanzanTaishou kind;
+        int rule;
+        double chi0, chi1, moto0, moto1;
+        bool split;
+    };
+    const Case cases[] = {
+        // Room 1..6, -40 stepping to -20 at 3: A = 40 x 2 + 20 x 3 = 140;
+        // keeping -40, 2 x 140 / 5 - 40 = 16. About 1: 80 x 1 + 60 x 3.5 =
+        // 290, about 6: 140 x 5 - 290 = 410; the trapezoid (40, 16) has 25 x
+        // (40 + 32) / 6 = 300 and 25 x (80 + 16) / 6 = 400, 10 short about
+        // 6: the end at 1 rises by 3 x 10 / 25 = 1.2.
+        {"room, design load",
+         1,
+         {{1, -40}, {3, -40}, {3, -20}, {6, -20}},
+         KanzanTaishou::SekkeiKajuu,
+         0,
+         -41.2,
+         -16,
+         0,
+         0,
+         false},
+        // The same as a component: the trapezoid of equal area as it stands.
+        {"room, component",
+         1,
+         {{1, -40}, {3, -40}, {3, -20}, {6, -20}},
+         KanzanTaishou::Seibun,
+         0,
+         -40,
+         -16,
+         0,
+         0,
+         false},
+        // The uniform-load rule: the part next to the larger end (2.0) is
+        // shorter than half the span, A / L = 28 both ends; about 6 25 x 84
+        // / 6 = 350, 60 short of 410: the end at 1 rises by 3 x 60 / 25 =
+        // 7.2 (about 1 350 >= 290).
+        {"room, uniform rule, short part",
+         1,
+         {{1, -40}, {3, -40}, {3, -20}, {6, -20}},
+         KanzanTaishou::SekkeiKajuu,
+         1,
+         -35.2,
+         -28,
+         0,
+         0,
+         false},
+        // Its part next to the larger end 3.0 long, the largest value 40
+        // both ends: 200 of load, 500 about either wall against 160, 340 and
+        // 460.
+        {"room, uniform rule, long part",
+         1,
+         {{1, -40}, {4, -40}, {4, -20}, {6, -20}},
+         KanzanTaishou::SekkeiKajuu,
+         1,
+         -40,
+         -40,
+         0,
+         0,
+         false},
+        // -30 stepping to +50 at 4: upward 50 over the last 2 m, A = 100,
+        // keeping 50, 2 x 100 / 5 - 50 = -10 downward, so (0, 50): 125 of
+        // load, 25 x 100 / 6 = 416.7 about 1 and 208.3 about 6 against 100 x
+        // 4 = 400 and 100 x 1 = 100. Downward 30 over the first 3 m, A = 90,
+        // keeping 30, 2 x 90 / 5 - 30 = 6; 25 x (60 + 6) / 6 = 275 about 6
+        // against 90 x 3.5 = 315: the end at 1 rises by 3 x 40 / 25 = 4.8.
+        {"room, changing direction at a step",
+         1,
+         {{1, -30}, {4, -30}, {4, 50}, {6, 50}},
+         KanzanTaishou::SekkeiKajuu,
+         0,
+         0,
+         50,
+         -34.8,
+         -6,
+         true},
+        // Seaward footing 0..1.5, root at 1.5 (the footing of the calm
+        // reaction ending 1.2 from the tip): A = r((11.61 + 17.46) x 1.2 / 2)
+        // + r((41.44 + 43.51) x 0.3 / 2) = 17.44 + 12.74 = 30.18; keeping the
+        // root, 2 x 30.18 / 1.5 - 43.51 = -3.27 upward, so 0: about the root
+        // 2.25 x 43.51 / 6 = 16.32 against 17.44 x 0.860 + 12.74 x 0.149 =
+        // 16.89 (each part's load times its centroid's lever to 1.5): the
+        // tip rises by 3 x 0.57 / 2.25 = 0.77.
+        {"seaward footing",
+         0,
+         {{0, -11.61}, {1.2, -17.46}, {1.2, -41.44}, {1.5, -43.51}},
+         KanzanTaishou::SekkeiKajuu,
+         0,
+         -0.77,
+         -43.51,
+         0,
+         0,
+         false},
+        // The same mirrored on the landward footing 5.5..7.0, root at 5.5.
+        {"landward footing",
+         2,
+         {{5.5, -43.51}, {5.8, -41.44}, {5.8, -17.46}, {7.0, -11.61}},
+         KanzanTaishou::SekkeiKajuu,
+         0,
+         -43.51,
+         -0.77,
+         0,
+         0,
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LineSpan s(c.span, c.line, c.rule);
+        s.convert(c.kind);
+        const auto& seg = s.r.Ten(c.span);
+        EXPECT_NEAR(seg.Chi(0), c.chi0, 1e-9);
+        EXPECT_NEAR(seg.Chi(1), c.chi1, 1e-9);
+        EXPECT_EQ(s.r.Bunkatsu(c.span), c.split);
+        if (c.split) {
+            EXPECT_NEAR(seg.Moto(0), c.moto0, 1e-9);
+            EXPECT_NEAR(seg.Moto(1), c.moto1, 1e-9);
+            EXPECT_EQ(s.r.TotsuIdx, c.span);
+        }
+        // The line and the break point are consumed.
+        EXPECT_TRUE(seg.Sen.empty());
+        EXPECT_LT(seg.X(2), 0);
+        EXPECT_EQ(s.r.TenSuu, -10000);
+    }
+}
+
+// The derivation of a real line's conversion, as lines of text: the line
+// (positions from the span's start, a step as its two values), and for
+// each direction its load and moments, the trapezoid of equal area and the
+// trapezoid adopted where that one falls short.
+TEST(ConvexConversionLine, DerivationPrintsTheLineItsMomentsAndTheRaise) {
+    zuv::test::TempDir dir;
+    zuv::FixedClock clock({2026, 12, 12, 10, 0, 0});
+    {
+        zuv::data::ReportFile report(dir.path(), "K2.pdt", "設計荷重", clock);
+        LineSpan s(1, {{1, -30}, {4, -30}, {4, 50}, {6, 50}});
+        s.convert(KanzanTaishou::SekkeiKajuu, &report);
+        LineSpan c(1, {{1, -40}, {3, -40}, {3, -20}, {6, -20}});
+        c.convert(KanzanTaishou::Seibun, &report);
+        report.close();
+    }
+    const std::vector<std::string> expected = {
+        "$0  1行.pfm",
+        "00        段差・折れ点のある荷重を向きごとに台形荷重に換算する",
+        "$0  1行.pfm",
+        "00        （換算荷重の面積と両端まわりのモーメントは実荷重を下回らない）",
+        "$0  1行.pfm",
+        "00        荷重  0.000m -30.00  3.000m -30.00→50.00  5.000m 50.00",
+        "$0  1行.pfm",
+        "00        上向き  面積 100.00kN/m  左端まわり 400.00  右端まわり 100.00kN・m/m",
+        "$0  1行.pfm",
+        "00          面積の等しい台形荷重 -10.00 ～ 50.00kN/m2",
+        "$0  1行.pfm",
+        "00          実荷重を下回らないよう割増す 0.00 ～ 50.00kN/m2",
+        "$0  1行.pfm",
+        "00        下向き  面積 90.00kN/m  左端まわり 135.00  右端まわり 315.00kN・m/m",
+        "$0  1行.pfm",
+        "00          面積の等しい台形荷重 -30.00 ～ -6.00kN/m2",
+        "$0  1行.pfm",
+        "00          実荷重を下回らないよう割増す -34.80 ～ -6.00kN/m2",
+        // A component: no raise, and no claim of one.
+        "$0  1行.pfm",
+        "00        段差・折れ点のある荷重を向きごとに台形荷重に換算する",
+        "$0  1行.pfm",
+        "00        荷重  0.000m -40.00  2.000m -40.00→-20.00  5.000m -20.00",
+        "$0  1行.pfm",
+        "00        下向き  面積 140.00kN/m  左端まわり 290.00  右端まわり 410.00kN・m/m",
+        "$0  1行.pfm",
+        "00          面積の等しい台形荷重 -40.00 ～ -16.00kN/m2",
+    };
+    EXPECT_EQ(reportBody(dir / "K2.pdt"), expected);
+}

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/runtime_error.h"
 #include "slab_fixture.h"
 #include "support/decimal_comma_locale.h"
@@ -339,4 +341,48 @@ TEST(SlabLoadPoints, ASpanWithoutLengthIsNamedWithADecimalPointUnderAnyLocale) {
     } catch (const zuv::RuntimeError& e) {
         EXPECT_EQ(std::string(e.what()), "底版荷重: 長さの無い区間 (2.5) の中間値は補間できません");
     }
+}
+
+// A reaction that ends with a value stops there: the span where it ends
+// holds its real line with both sides of the step (its three points draw a
+// ramp from the value to the far end), read left or right of the step.
+TEST(LoadPoints, ReactionEndingWithAValueStepsToZeroWhereItEnds) {
+    struct Case {
+        const char* what;
+        double larger, smaller, width;
+        int side;
+        std::vector<zuv::data::SenTen> line;  // of room 2 (5..9), by hand
+    };
+    const Case cases[] = {
+        // 100 at the seaward edge falling to 40 at 6.0: 50 at 5, 40 short
+        // of 6, nothing from there to 9.
+        {"from the seaward edge", 100, 40, 6.0, 2, {{5, 50}, {6, 40}, {6, 0}, {9, 0}}},
+        // 90 at the landward end falling to 30 at 11 - 5 = 6: nothing up to
+        // 6, 30 past it, 90 - 2 x 60 / 5 = 66 at 9.
+        {"from the landward end", 90, 30, 5.0, 1, {{5, 0}, {6, 0}, {6, 30}, {9, 66}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto d = twoRooms();
+        TeibanKajuuRec r = d->TeibanKajuuHina;
+        Cal_KajuuHokan(*d, c.larger, c.smaller, c.width, c.side, r, 0);
+        EXPECT_EQ(r.TenSuu, 2);
+        EXPECT_EQ(r.Ten(2).Sen, c.line);
+        EXPECT_EQ(spanLine(r.Ten(2)), c.line);
+        // Either side of the step, and within the parts.
+        EXPECT_DOUBLE_EQ(lineAt(r.Ten(2).Sen, 6.0, false), c.line[1].Chi);
+        EXPECT_DOUBLE_EQ(lineAt(r.Ten(2).Sen, 6.0, true), c.line[2].Chi);
+        EXPECT_DOUBLE_EQ(lineAt(r.Ten(2).Sen, 5.5, false), (c.line[0].Chi + c.line[1].Chi) / 2);
+        EXPECT_DOUBLE_EQ(lineAt(r.Ten(2).Sen, 7.5, true), (c.line[2].Chi + c.line[3].Chi) / 2);
+        // No other span has one.
+        for (int j : {0, 1, 3}) EXPECT_TRUE(r.Ten(j).Sen.empty()) << j;
+    }
+    // A reaction ending at 0 has no step: its three points are its line,
+    // 100 x 1 / 6 = 16.67 at 5 (rounded to the load unit), 0 at 6 and 9.
+    auto d = twoRooms();
+    TeibanKajuuRec r = d->TeibanKajuuHina;
+    Cal_KajuuHokan(*d, 100, 0, 6.0, 2, r, 0);
+    EXPECT_TRUE(r.Ten(2).Sen.empty());
+    const std::vector<zuv::data::SenTen> three = {{5, 16.67}, {6, 0}, {9, 0}};
+    EXPECT_EQ(spanLine(r.Ten(2)), three);
 }

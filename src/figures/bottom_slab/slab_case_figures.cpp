@@ -175,7 +175,8 @@ void Out_ZuTeibanDeltaR(const DesignData& d, ReportFile& report, const loads::Te
     // (the design load of that span is converted once).
     if (k.dRw.TenSuu != k.R.TenSuu)
         writeConversion(report, d, k.dRw,
-                        "ΔＲの不規則な形状を等分布荷重および三角形分布荷重に換算する", direction);
+                        "ΔＲの不規則な形状を等分布荷重および三角形分布荷重に換算する", direction,
+                        loads::KanzanTaishou::Seibun);
 
     const auto& R = k.R;
     const auto& Rw = k.Rw;
@@ -206,6 +207,9 @@ void Out_ZuTeibanW(const DesignData& d, ReportFile& report, const loads::TeibanK
     const auto& U = k.U;
     const auto& Wc = k.Wc;
     const auto& W = k.W;
+    // The spans where a reaction ends take W converted once from its
+    // factored real line, not a formula at each end: its derivation.
+    writeLineConversions(report, d, W, "設計荷重を反力の終わる区間で台形荷重に換算する", direction);
     SlabLoadFigure fig(d, report, "KBW" + num(loadCase) + num(direction) + ".pzk", 65, direction);
     const double s = fig.s();
     fig.title(200, name);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "data/number_text.h"
+#include "data/room_layout.h"
 #include "loads/convex_conversion.h"
 #include "loads/slab_components.h"
 #include "moments/room_names.h"
@@ -151,12 +152,28 @@ void writeFooting(ReportFile& r, const DesignData& d, int direction, const SideN
 }
 
 void writeConversion(ReportFile& r, const DesignData& d, const data::TeibanKajuuRec& rec,
-                     std::string_view text, int direction) {
+                     std::string_view text, int direction, loads::KanzanTaishou what) {
     if (rec.TenSuu < 0) return;
     r.block("1行.pfm");
     r.field(0, "    " + std::string(text));
     data::TeibanKajuuRec copy = rec;
-    loads::Cal_TotsuKajuu(d, copy, rec.TenSuu, &r, direction);
+    loads::Cal_TotsuKajuu(d, copy, rec.TenSuu, &r, direction, what);
+}
+
+void writeLineConversions(ReportFile& r, const DesignData& d, const data::TeibanKajuuRec& W,
+                          std::string_view text, int direction) {
+    const int n = data::Get_Shitsusuu(d, direction);
+    for (int j = 0; j <= n + 1; ++j) {
+        const auto& seg = W.Ten(j);
+        if (seg.Sen.empty() || seg.X(2) >= 0) continue;
+        const std::string name = j == 0       ? d.UmiRikuName(0) + "フーチング"
+                                 : j == n + 1 ? d.UmiRikuName(1) + "フーチング"
+                                              : moments::roomMark(j, direction, true) + "室";
+        r.block("1行.pfm");
+        r.field(0, "    " + std::string(text) + "（" + name + "）");
+        data::TeibanKajuuRec copy = W;
+        loads::Cal_TotsuKajuu(d, copy, j, &r, direction);
+    }
 }
 
 void writeRoomSurcharge(ReportFile& r, const DesignData& d, const Array1<double, 0, 7>& values) {

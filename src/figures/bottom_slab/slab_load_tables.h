@@ -14,6 +14,7 @@
 
 #include "data/design_data.h"
 #include "data/report_file.h"
+#include "loads/convex_conversion.h"
 #include "loads/slab_combinations.h"
 
 namespace zuv::figures::slab {
@@ -84,9 +85,17 @@ void writeFooting(data::ReportFile& r, const data::DesignData& d, int direction,
                   const loads::TeibanKajuuTi& ti);
 
 // T7: when `rec` has a break point, the note "    " & text and the derivation
-// of the convex-part conversion of a copy of `rec`.
+// of the convex-part conversion of a copy of `rec`, a design load unless
+// `what` says it is a component (the reaction change).
 void writeConversion(data::ReportFile& r, const data::DesignData& d,
-                     const data::TeibanKajuuRec& rec, std::string_view text, int direction);
+                     const data::TeibanKajuuRec& rec, std::string_view text, int direction,
+                     loads::KanzanTaishou what = loads::KanzanTaishou::SekkeiKajuu);
+
+// The derivation of each span of the design load `W` that was converted
+// once from its factored real line (a span whose `Sen` the conversion kept):
+// the note "    " & text & the span's name, then the derivation.
+void writeLineConversions(data::ReportFile& r, const data::DesignData& d,
+                          const data::TeibanKajuuRec& W, std::string_view text, int direction);
 
 // P1: the room surcharges of the rooms across the face line, `values`(room - 1).
 void writeRoomSurcharge(data::ReportFile& r, const data::DesignData& d,

@@ -410,7 +410,7 @@ class LoadRow {
             segmentStart(i);
             segmentOutline(i);
             segmentEnd(i);
-            if (i == kajuu_.TotsuIdx) convertedShape(i);
+            if (kajuu_.Bunkatsu(i)) convertedShape(i);
         }
         if (valuesOut) *valuesOut = std::move(values_);
     }
@@ -586,13 +586,13 @@ class LoadRow {
     std::optional<int16_t> startAnchor(int i) const {
         const auto& T = kajuu_.Ten(i);
         const double v = T.Chi(0);
-        const int totsu = kajuu_.TotsuIdx;
         const bool right = i == 1 || (i == n_ + 1 && landFooting_);
         const int16_t base = right ? pxr(T.X(0)) : px(T.X(0));
         if (i == 0) return base;
         const auto& P = kajuu_.Ten(i - 1);
-        if (i == totsu) return (v > 0 && std::fabs(v - P.Chi(1)) > 0.0001) ? pxr(T.X(0)) : base;
-        if (i != totsu + 1) return std::fabs(v - P.Chi(1)) > 0.0001 ? pxr(T.X(0)) : base;
+        if (kajuu_.Bunkatsu(i))
+            return (v > 0 && std::fabs(v - P.Chi(1)) > 0.0001) ? pxr(T.X(0)) : base;
+        if (!kajuu_.Bunkatsu(i - 1)) return std::fabs(v - P.Chi(1)) > 0.0001 ? pxr(T.X(0)) : base;
         if ((v > 0 && std::fabs(v - P.Chi(1)) > 0.0001) ||
             (v < 0 && std::fabs(v - P.Moto(1)) > 0.0001))
             return pxr(T.X(0));
@@ -613,7 +613,7 @@ class LoadRow {
         ordinate(T.X(0), v);
         const std::optional<int16_t> xt = startAnchor(i);
         if (!xt) return;
-        const bool converted = i == kajuu_.TotsuIdx;
+        const bool converted = kajuu_.Bunkatsu(i);
         const int16_t xv = valueText(*xt, v, converted ? Place::Beyond : Place::Standard);
         label(
             *xt, xv, [&](int16_t x) { return converted ? yConverted(v, x, T.Mei1(0)) : yS_; },
@@ -720,7 +720,7 @@ class LoadRow {
             return;
         }
         const auto& N = kajuu_.Ten(i + 1);
-        const bool converted = i == kajuu_.TotsuIdx;
+        const bool converted = kajuu_.Bunkatsu(i);
         const bool continued =
             std::fabs(v - N.Chi(0)) <= 0.0001 && std::fabs(T.X(1) - N.X(0)) <= 0.0001 && !converted;
         if (continued || std::fabs(v) <= 0.0001) return;

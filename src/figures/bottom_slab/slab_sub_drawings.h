@@ -62,7 +62,7 @@ using RowTextBox = TextBoxOf<int>;
 // below the base line, negative above) with their values as vertical texts in
 // the load format `KajuuFormat`, the outline, the dimension chain of the
 // segment with a break point (`TenSuu`), and the shape before conversion of
-// the converted segment (`TotsuIdx`). The row does not move the caller's y.
+// every segment split into two shapes (`Bunkatsu`). The row does not move the caller's y.
 // When `written` is given, the boxes of the value, label and dimension texts
 // the row wrote are added to it (the captions are not).
 void Out_ZuKajuuBunpu(const data::DesignData& d, data::FigureFile& fig, const KajuuBunpuWaku& waku,
