@@ -74,10 +74,7 @@ bool liesIn(std::uintptr_t at, Kind kind) {
 // for that the system is asked to back with large pages (flag "hg" of the
 // mapping); its memory serves again after it is freed. Read from the
 // process's own map of its memory.
-TEST(LargeBlock, TheHeapGrowsInLargePagesAndKeepsWhatIsFreed) {
-#if !defined(__GLIBC__)
-    GTEST_SKIP() << "the heap of another C library is left as it is";
-#endif
+void expectTheHeapGrowsInLargePagesAndKeepsWhatIsFreed() {
     constexpr std::size_t kRoom = std::size_t(64) << 20;
     keepHeapInLargePages(kRoom);
     // New memory is handed out from the heap's free end (its top), which
@@ -105,6 +102,23 @@ TEST(LargeBlock, TheHeapGrowsInLargePagesAndKeepsWhatIsFreed) {
     void* again = std::malloc(std::size_t(4) << 20);
     EXPECT_EQ(again, block) << "the freed block serves again";
     std::free(again);
+}
+
+// Checked in a process of its own, started afresh for this test alone: in
+// the process of the other tests, a thread another test left running may
+// take the top of the heap between the set-up and the block, which then
+// lies beyond the memory set up.
+TEST(LargeBlock, TheHeapGrowsInLargePagesAndKeepsWhatIsFreed) {
+#if !defined(__GLIBC__)
+    GTEST_SKIP() << "the heap of another C library is left as it is";
+#endif
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            expectTheHeapGrowsInLargePagesAndKeepsWhatIsFreed();
+            std::exit(::testing::Test::HasFailure() ? 1 : 0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 thread_local int tSetByTheCaller = 0;
