@@ -519,7 +519,7 @@ void writeCrackedSectionPages(data::ReportFile& rep, const SettlementData& d) {
     rep.field(10, cOk ? "OK" : "OUT");
     rep.field(9, s.sign);
     rep.field(11, sOk ? "OK" : "OUT");
-    if (cOk && sOk) rep.field(12, "以上の結果より不等沈下に対して安全である。");
+    if (crackedSectionSafe(d)) rep.field(12, "以上の結果より不等沈下に対して安全である。");
 }
 
 }  // namespace zuv::settlement::detail

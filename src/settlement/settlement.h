@@ -152,6 +152,13 @@ struct SettlementData {
     bool operator==(const SettlementData&) const = default;
 };
 
+// Whether the cracked section of a check that reached it is safe against the
+// settlement: the concrete and the steel stress each below its allowable
+// value, as the report concludes.
+inline bool crackedSectionSafe(const SettlementData& d) {
+    return d.SigmaC < d.SigmaCA && d.SigmaS < d.SigmaSA;
+}
+
 // The layer grid FLG_V as text cells: row 0 headers, rows 1..n layers,
 // column 0 the layer number, 1..3 input (H, Ac, As), 4..11 computed.
 class LayerGrid {

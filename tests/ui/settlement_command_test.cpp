@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/cp932.h"
 #include "settlement/settlement.h"
 #include "settlement_cases.h"
 #include "support/program_run.h"
@@ -48,7 +49,7 @@ TEST(FuutouCalcCommand, HelpTellsWhatItDoesWhatItReadsAndItsExitStatuses) {
         for (const char* part :
              {"usage: fuutou-calc FOLDER", "fuutou-calc --cases SAMPLE_DIR OUT_DIR", "DataPath.Dat",
               "*.FTR", "*.FTW", "FT.pdt", "F連力図.pzk", "exit status:", "\n  0  ", "\n  1  ",
-              "\n  2  ", "\n  3  ", "\n  7  "})
+              "\n  2  ", "\n  3  ", "\n  6  ", "\n  7  "})
             EXPECT_TRUE(has(s.out, part)) << option << ": " << part;
     }
 }
@@ -115,6 +116,40 @@ TEST(FuutouCalcCommand, AStopTellsItsReasonOnStandardErrorNamingTheFile) {
         for (const std::string& part : c.said)
             EXPECT_TRUE(has(s.err, part)) << c.what << ": " << part << "\n" << s.err;
     }
+}
+
+// The exit status says what the report concludes, as zuv-calc's says
+// whether every check is satisfied: 0 where the whole section passes or the
+// cracked section is safe ("以上の結果より不等沈下に対して安全である。"), 6
+// where a stress of the cracked section reaches its allowable value (OUT in
+// the report), named on standard error. Before, every report written ended
+// with 0, a section that is not safe among them.
+TEST(FuutouCalcCommand, TheExitStatusSaysWhetherTheSectionIsSafe) {
+    int safe = 0, notSafe = 0;
+    for (const cases::Case& c : cases::comparisonCases()) {
+        SCOPED_TRACE(c.name);
+        zuv::test::TempDir dir;
+        const fs::path folder = dir.path() / "case";
+        cases::writeCase(ZUV_SAMPLE_DIR, folder, c);
+        const Streams s = fuutouCalc(zuv::test::quoted(folder));
+        const std::string report = zuv::fromCp932(zuv::test::fileBytes(folder / "FT.pdt"));
+        // The report's conclusion: the whole section passes (its block
+        // F-3OK.pfm or F-3OKB.pfm), or else the cracked one is safe.
+        const bool out =
+            !has(report, "F-3OK") && !has(report, "以上の結果より不等沈下に対して安全である。");
+        EXPECT_EQ(s.status, out ? 6 : 0) << s.err;
+        if (out) {
+            ++notSafe;
+            EXPECT_TRUE(has(s.err, "not safe")) << s.err;
+            EXPECT_TRUE(has(s.err, "against 196.00 N/mm2")) << s.err;
+        } else {
+            ++safe;
+            EXPECT_EQ(s.err, "");
+        }
+    }
+    // The cases hold both kinds.
+    EXPECT_GT(safe, 0);
+    EXPECT_GT(notSafe, 0);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <iomanip>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@ constexpr int kExitOk = 0;
 constexpr int kExitError = 1;       // the folder or its files cannot be used; the run failed
 constexpr int kExitUsage = 2;       // bad command line
 constexpr int kExitStopped = 3;     // the check stopped at its input
+constexpr int kExitNotSafe = 6;     // written, but the section is not safe
 constexpr int kExitFolderBusy = 7;  // another calculation holds the work folder
 
 const char* kHelp =
@@ -54,8 +56,9 @@ const char* kHelp =
     "  -h, --help    this text.\n"
     "\n"
     "exit status:\n"
-    "  0  the report was written (its conclusion says whether the section is\n"
-    "     safe); with --cases, the cases were written;\n"
+    "  0  the report was written and the section is safe against the\n"
+    "     settlement (the whole section, or else the cracked one); with\n"
+    "     --cases, the cases were written;\n"
     "  1  the folder, DataPath.Dat, the hand-over file or the .FTW is missing\n"
     "     or cannot be read (named on standard error), the check failed on an\n"
     "     arithmetic fault, or what it prints could not be written to\n"
@@ -64,6 +67,9 @@ const char* kHelp =
     "  3  the check stopped at its input: a value that cannot be used, layer\n"
     "     heights that do not add up to the total height, funicular lines\n"
     "     that do not cross (the reason on standard error);\n"
+    "  6  the report was written, but the cracked section is not safe: a\n"
+    "     stress at or above its allowable value (named on standard error,\n"
+    "     OUT in the report);\n"
     "  7  another calculation (a window or another run) is writing into the\n"
     "     work folder: nothing was written or deleted; run again when it has\n"
     "     ended.\n";
@@ -110,6 +116,15 @@ int runFolder(const fs::path& folder) {
             std::cout << "wrote " << (folder / "FT.pdt").string() << "\n";
             if (fs::exists(folder / "F連力図.pzk"))
                 std::cout << "wrote " << (folder / "F連力図.pzk").string() << "\n";
+            // The whole section passes, or else the cracked one decides.
+            if (!d.Full.ok() && !crackedSectionSafe(d)) {
+                std::cerr << std::fixed << std::setprecision(2)
+                          << "fuutou-calc: the section is not safe against the settlement: "
+                             "σc "
+                          << d.SigmaC << " against " << d.SigmaCA << " N/mm2, σs " << d.SigmaS
+                          << " against " << d.SigmaSA << " N/mm2 (FT.pdt, OUT)\n";
+                return kExitNotSafe;
+            }
             return kExitOk;
         case CalcOutcome::WidthMismatch:
         case CalcOutcome::NoCrossing:
