@@ -511,6 +511,16 @@ const DataCase kCases[] = {
          d.HanryokuData(19, 0) = {450.0, 100.0, 19.949, 1};
          d.HanryokuData(3, 0) = {700.0, 0.0, 13.45, 1};
      }},
+    // A head caisson whose calm reaction (case 19) and wave crest's reaction
+    // (case 3) both end inside room B, each with a value where it ends: the
+    // room's design load is its factored real line converted once, and K2
+    // prints the derivation beside the figure.
+    {"breakwater_head_both_reactions_ending_in_room_b", "breakwater_head",
+     [](DesignData& d) {
+         d.TotsuShoriTeiban = data::TotsuShoriKbn::Idou;
+         d.HanryokuData(19, 0) = {319.65, 119.85, 13.7, 1};
+         d.HanryokuData(3, 0) = {300.0, 40.0, 10.4, 1};
+     }},
     // An allowable-stress head caisson of one room across and three along:
     // its head-direction slab rooms reach beyond the rooms across, and its
     // head-direction wave cases have no reaction (they print their own
