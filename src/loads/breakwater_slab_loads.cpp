@@ -10,6 +10,8 @@
 // a span (the wave's or the calm one), the design load there is the
 // factored line of the real loads, with every point where a component bends
 // or steps and where a factor changes, converted once and never below it;
+// so is the design load of a span where the factors change inside it and
+// the two ends, factored each by itself, do not carry that line;
 // ΔR, the wave's span of ΔR' converted on its own, is what the figures draw
 // and the report derives. The
 // factors come from the breakwater table AnzenKeisuuB by the case
@@ -257,7 +259,7 @@ void fillReactionChange(DesignData& d, int loadCase, int n, int direction) {
 // calm reaction ends keeps its broken line (the wave's break there too,
 // where the wave's reaction ends in the same span). The design load of
 // either span is not built from ΔR but converted once from the real lines
-// of its components (convertReactionSpans).
+// of its components (convertFactoredSpans).
 void convertReactionChange(DesignData& d, int direction) {
     const int calm = d.TeibanHanryokuSeion.TenSuu;
     TeibanKajuuRec& dRw = d.TeibanHanryokuHendou;
@@ -353,7 +355,7 @@ DesignValue designValue(const DesignData& d, int loadCase, bool uplift, double d
 
 // W at the ends of every span: the factored combination of the values W'
 // carries there, with D0, U and the calm reaction R of the same point. The
-// spans where a reaction ends are converted afterwards (convertReactionSpans).
+// spans where a reaction ends are converted afterwards (convertFactoredSpans).
 void fillDesignLoad(DesignData& d, int loadCase, int n, int direction) {
     const TeibanKajuuRec& D0 = d.TeibanEikyuuKajuu;
     const TeibanKajuuRec& R = d.TeibanHanryokuSeion;
@@ -437,21 +439,28 @@ SpanLine factoredLine(const DesignData& d, int loadCase, int s, int n, int direc
 
 // The design load of each span where a reaction ends (the wave's and the
 // calm one's): its factored real line converted once, never below it, and
-// kept beside the converted values for the report's derivation. The values
-// the figure shows there are the converted ones, not those of a formula at
-// their point, and say so. Each span holds its own two shapes where its load
-// changes direction. A footing span where there is no footing (the half
-// wall) is not converted: its ends keep their factored values.
-void convertReactionSpans(DesignData& d, int loadCase, int n, int direction) {
+// kept beside the converted values for the report's derivation. So is the
+// design load of a span where no reaction ends but the factors change
+// inside it (W' or ΔR' changes sign, the |R| limit starts to govern) and
+// its two ends, factored each by itself, do not carry its factored real
+// line: where W' changes sign W steps, which the line between the ends does
+// not follow (a face may take the triangle down to 0 at the far end of a
+// load that still stands at a third of its value there). A span whose ends
+// carry its line keeps them. The values the figure shows in a converted
+// span are the converted ones, not those of a formula at their point, and
+// say so. Each span holds its own two shapes where its load changes
+// direction. A footing span where there is no footing (the half wall) is
+// not converted: its ends keep their factored values.
+void convertFactoredSpans(DesignData& d, int loadCase, int n, int direction) {
     TeibanKajuuRec& W = d.TeibanSekkeiKajuuW;
     const auto& F = d.FootingData(direction);
-    int16_t spans[2] = {d.TeibanHanryokuHarou.TenSuu, d.TeibanHanryokuSeion.TenSuu};
-    if (spans[1] == spans[0]) spans[1] = kNoSegment;
-    for (const int s : spans) {
-        if (s < 0) continue;
+    const int16_t wave = d.TeibanHanryokuHarou.TenSuu, calm = d.TeibanHanryokuSeion.TenSuu;
+    for (int s = 0; s <= n + 1; ++s) {
         if ((s == 0 && F.Haba(0) < 0.0001) || (s == n + 1 && F.Haba(1) < 0.0001)) continue;
         auto& seg = W.Ten(s);
         const SpanLine line = factoredLine(d, loadCase, s, n, direction);
+        if (s != wave && s != calm && (line.size() <= 2 || carriesLine(d, W, s, line, direction)))
+            continue;
         for (int k = 0; k <= 1; ++k) {
             seg.Chi(k) = seg.Moto(k) = 0.0;
             seg.Mei1(k).clear();
@@ -516,7 +525,7 @@ void Cal_TeibanKajuu(DesignData& d, int loadCase, int direction) {
                      d.Youatsu2(loadCase, direction));
     fillCombinedLoad(d, n, direction);
     fillDesignLoad(d, loadCase, n, direction);
-    convertReactionSpans(d, loadCase, n, direction);
+    convertFactoredSpans(d, loadCase, n, direction);
     measureAll(
         d, direction,
         {&d.TeibanHanryokuSeion, &d.TeibanEikyuuKajuu, &d.TeibanEizokuKajuu, &d.TeibanHanryokuHarou,

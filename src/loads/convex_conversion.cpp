@@ -461,6 +461,38 @@ double ceilToUnit(const DesignData& d, double v) {
     return std::ceil(v / u - 1e-6) * u;
 }
 
+// The end values a and b (magnitudes, >= 0) of a trapezoid over L raised,
+// as little as the load unit allows, until it carries the load `real` of
+// one face: for a room its moment about each wall (where the moment about
+// one wall falls short, the end at the other rises), for a footing its load
+// and its moment about the root (the tip rises).
+std::pair<double, double> raiseToCarry(const DesignData& d, const LineMoments& real, double a,
+                                       double b, double L, Support support) {
+    const double L2 = L * L;
+    const auto shortOf = [](double need, double have) {
+        return need - have > 1e-6 * std::max(1.0, need) ? need - have : 0.0;
+    };
+    if (support == Support::Walls) {
+        // The moment about the right wall grows most with the left end, and
+        // the other way round.
+        const double dR = shortOf(real.aboutRight, trapezoidMoments(a, b, L).aboutRight);
+        if (dR > 0) a = ceilToUnit(d, a + 3 * dR / L2);
+        const double dL = shortOf(real.aboutLeft, trapezoidMoments(a, b, L).aboutLeft);
+        if (dL > 0) b = ceilToUnit(d, b + 3 * dL / L2);
+    } else {
+        // A cantilever: its load and its moment about the root, both met by
+        // the tip.
+        const bool rootRight = support == Support::RootRight;
+        const LineMoments t = trapezoidMoments(a, b, L);
+        const double dA = shortOf(real.area, t.area);
+        const double dM = rootRight ? shortOf(real.aboutRight, t.aboutRight)
+                                    : shortOf(real.aboutLeft, t.aboutLeft);
+        const double raise = std::max(2 * dA / L, 3 * dM / L2);
+        if (raise > 0) (rootRight ? a : b) = ceilToUnit(d, (rootRight ? a : b) + raise);
+    }
+    return {a, b};
+}
+
 // The shape of one direction of a line: the trapezoid of the line's area
 // (its parts' areas rounded, as the conversion blocks sum them) keeping the
 // larger end, or the uniform-load rule. For a design load an end of the
@@ -515,36 +547,30 @@ PartShape convertPart(const DesignData& d, const SpanLine& q, double sign, Suppo
     }
 
     // Never below the line.
-    a = std::max(a, 0.0);
-    b = std::max(b, 0.0);
-    const double L2 = L * L;
-    const auto shortOf = [](double need, double have) {
-        return need - have > 1e-6 * std::max(1.0, need) ? need - have : 0.0;
-    };
-    if (support == Support::Walls) {
-        // The moment about the right wall grows most with the left end, and
-        // the other way round.
-        const double dR = shortOf(p.real.aboutRight, trapezoidMoments(a, b, L).aboutRight);
-        if (dR > 0) a = ceilToUnit(d, a + 3 * dR / L2);
-        const double dL = shortOf(p.real.aboutLeft, trapezoidMoments(a, b, L).aboutLeft);
-        if (dL > 0) b = ceilToUnit(d, b + 3 * dL / L2);
-    } else {
-        // A cantilever: its load and its moment about the root, both met by
-        // the tip.
-        const bool rootRight = support == Support::RootRight;
-        const LineMoments t = trapezoidMoments(a, b, L);
-        const double dA = shortOf(p.real.area, t.area);
-        const double dM = rootRight ? shortOf(p.real.aboutRight, t.aboutRight)
-                                    : shortOf(p.real.aboutLeft, t.aboutLeft);
-        const double raise = std::max(2 * dA / L, 3 * dM / L2);
-        if (raise > 0) (rootRight ? a : b) = ceilToUnit(d, (rootRight ? a : b) + raise);
-    }
-    p.a = a;
-    p.b = b;
+    std::tie(p.a, p.b) = raiseToCarry(d, p.real, std::max(a, 0.0), std::max(b, 0.0), L, support);
     return p;
 }
 
 std::string loadText(const DesignData& d, double v) { return data::formatFixed(v, d.KetaKajuu); }
+
+// The end values of one direction's trapezoid as printed (with its sign).
+std::string faceEnds(const DesignData& d, double sign, double a, double b) {
+    return loadText(d, sign * a) + " ～ " + loadText(d, sign * b) + "kN/m2";
+}
+
+// The real load of one direction of a span: its load and its moments about
+// the walls (the root).
+void writeFaceLoad(ReportFile& r, const DesignData& d, const PartShape& p, Support support) {
+    std::string arms;
+    if (support == Support::Walls)
+        arms = "  左端まわり " + loadText(d, p.real.aboutLeft) + "  右端まわり " +
+               loadText(d, p.real.aboutRight);
+    else
+        arms = "  付根まわり " +
+               loadText(d, support == Support::RootRight ? p.real.aboutRight : p.real.aboutLeft);
+    writeRuleText(r, std::string(p.sign > 0 ? "上向き" : "下向き") + "  面積 " +
+                         loadText(d, p.real.area) + "kN/m" + arms + "kN・m/m");
+}
 
 // The derivation of a line's conversion, in lines of text: the line (its
 // positions from the span's left end, a step as its two values), and for
@@ -576,21 +602,10 @@ void writeLineDerivation(ReportFile& r, const DesignData& d, const SpanLine& lin
     }
     writeRuleText(r, shape);
     for (const PartShape& p : parts) {
-        std::string arms;
-        if (support == Support::Walls)
-            arms = "  左端まわり " + loadText(d, p.real.aboutLeft) + "  右端まわり " +
-                   loadText(d, p.real.aboutRight);
-        else
-            arms = "  付根まわり " + loadText(d, support == Support::RootRight ? p.real.aboutRight
-                                                                               : p.real.aboutLeft);
-        writeRuleText(r, std::string(p.sign > 0 ? "上向き" : "下向き") + "  面積 " +
-                             loadText(d, p.real.area) + "kN/m" + arms + "kN・m/m");
-        const auto ends = [&](double a, double b) {
-            return loadText(d, p.sign * a) + " ～ " + loadText(d, p.sign * b) + "kN/m2";
-        };
-        writeRuleText(r, "  面積の等しい台形荷重 " + ends(p.ruleA, p.ruleB));
+        writeFaceLoad(r, d, p, support);
+        writeRuleText(r, "  面積の等しい台形荷重 " + faceEnds(d, p.sign, p.ruleA, p.ruleB));
         if (p.a != p.ruleA || p.b != p.ruleB)
-            writeRuleText(r, "  実荷重を下回らないよう割増す " + ends(p.a, p.b));
+            writeRuleText(r, "  実荷重を下回らないよう割増す " + faceEnds(d, p.sign, p.a, p.b));
     }
 }
 
@@ -617,7 +632,118 @@ Shape convertLine(const DesignData& d, ReportFile* rep, const SpanLine& line, Su
     return s;
 }
 
+// The two directions of a span's load as the member design takes them
+// (Cal_KajuuBunri): at each end the value of that direction, 0 where the end
+// has the other, of a split span the larger of its two shapes; magnitudes.
+struct Faces {
+    double up0 = 0, up1 = 0, down0 = 0, down1 = 0;
+};
+Faces facesOf(double chi0, double chi1, bool split, double moto0, double moto1) {
+    const auto face = [&](double sign, double chi, double moto) {
+        double v = std::max(sign * chi, 0.0);
+        if (split) v = std::max(v, sign * moto);
+        return v;
+    };
+    return {face(1, chi0, moto0), face(1, chi1, moto1), face(-1, chi0, moto0),
+            face(-1, chi1, moto1)};
+}
+
+// Whether a trapezoid a..b over L (magnitudes) falls short of the load
+// `real` of one face by more than the rounding of loads explains (a load of
+// one unit over the span): in its load or its moment about either wall of a
+// room, about the root of a footing.
+bool fallsShort(const DesignData& d, const LineMoments& real, double a, double b, double L,
+                Support support) {
+    const double u = d.KajuuTani;
+    const LineMoments t = trapezoidMoments(a, b, L);
+    const bool area = real.area - t.area > u * L;
+    const bool left = real.aboutLeft - t.aboutLeft > u * L * L / 2;
+    const bool right = real.aboutRight - t.aboutRight > u * L * L / 2;
+    switch (support) {
+        case Support::Walls: return area || left || right;
+        case Support::RootRight: return area || right;
+        case Support::RootLeft: return area || left;
+    }
+    return false;
+}
+
+// A design load converted from its three points by the method (the
+// trapezoid of equal area, the uniform-load rule, a convex option) keeps
+// what the method gave wherever that carries its line. Where a direction
+// falls short (the trapezoid of equal area keeps the area but not the
+// moment, the uniform load of area / span not the moment, a convex part
+// moved or ignored not even the load), that direction is raised as a real
+// line's conversion is; the span then holds each direction on its own, the
+// upward in Chi and the downward in Moto. The derivation says so after the
+// method's block.
+Shape carryLine(const DesignData& d, ReportFile* rep, const SpanLine& line, const Shape& s,
+                Support support) {
+    const double L = line.back().X - line.front().X;
+    const Faces f = facesOf(s.chi0, s.chi1, s.split, s.moto0, s.moto1);
+    PartShape parts[2];
+    bool raised = false;
+    for (int i = 0; i < 2; ++i) {
+        PartShape& p = parts[i];
+        p.sign = i == 0 ? 1.0 : -1.0;
+        p.real = momentsOf(partOf(line, p.sign));
+        p.ruleA = p.a = i == 0 ? f.up0 : f.down0;
+        p.ruleB = p.b = i == 0 ? f.up1 : f.down1;
+        if (p.real.area > 1e-9 && fallsShort(d, p.real, p.a, p.b, L, support)) {
+            std::tie(p.a, p.b) = raiseToCarry(d, p.real, p.a, p.b, L, support);
+            raised = true;
+        }
+    }
+    if (!raised) return s;
+    if (rep) {
+        writeRuleText(*rep, support == Support::Walls
+                                ? "（換算荷重の面積と両端まわりのモーメントは実荷重を下回らない）"
+                                : "（換算荷重の面積と付根まわりのモーメントは実荷重を下回らない）");
+        for (const PartShape& p : parts) {
+            if (p.a == p.ruleA && p.b == p.ruleB) continue;
+            writeFaceLoad(*rep, d, p, support);
+            writeRuleText(*rep, "  実荷重を下回らないよう割増す " +
+                                    faceEnds(d, p.sign, p.ruleA, p.ruleB) + " → " +
+                                    faceEnds(d, p.sign, p.a, p.b));
+        }
+    }
+    Shape t = s;
+    const bool up = parts[0].a > 0 || parts[0].b > 0, down = parts[1].a > 0 || parts[1].b > 0;
+    // A magnitude of 0 is 0 in either direction, never -0.
+    const auto signed_ = [](double sign, double v) { return v == 0.0 ? 0.0 : sign * v; };
+    if (up && down) {
+        t.set(parts[0].a, parts[0].b, signed_(-1, parts[1].a), signed_(-1, parts[1].b));
+        t.split = true;
+    } else {
+        const PartShape& p = parts[up ? 0 : 1];
+        t.set(signed_(p.sign, p.a), signed_(p.sign, p.b), 0, 0);
+        t.split = false;
+    }
+    return t;
+}
+
+Support supportOf(const DesignData& d, int k, int direction) {
+    const int n = data::Get_Shitsusuu(d, direction);
+    const auto& F = d.FootingData(direction);
+    const bool footing = (k == 0 && F.Haba(0) > 0.0001) || (k == n + 1 && F.Haba(1) > 0.0001);
+    return !footing ? Support::Walls : (k == 0 ? Support::RootRight : Support::RootLeft);
+}
+
 }  // namespace
+
+bool carriesLine(const DesignData& d, const TeibanKajuuRec& record, int k, const SpanLine& line,
+                 int direction) {
+    const auto& seg = record.Ten(k);
+    const double L = seg.X(1) - seg.X(0);
+    const Support support = supportOf(d, k, direction);
+    const Faces f = facesOf(seg.Chi(0), seg.Chi(1), record.Bunkatsu(k), seg.Moto(0), seg.Moto(1));
+    for (const double sign : {1.0, -1.0}) {
+        const LineMoments real = momentsOf(partOf(line, sign));
+        if (real.area <= 1e-9) continue;
+        const double a = sign > 0 ? f.up0 : f.down0, b = sign > 0 ? f.up1 : f.down1;
+        if (fallsShort(d, real, a, b, L, support)) return false;
+    }
+    return true;
+}
 
 double Cal_TotsuKajuu(const DesignData& d, TeibanKajuuRec& record, int k, ReportFile* report,
                       int direction, KanzanTaishou what) {
@@ -644,10 +770,7 @@ double Cal_TotsuKajuu(const DesignData& d, TeibanKajuuRec& record, int k, Report
                                "荷重の換算: 区間" + std::to_string(k) + " の荷重の形状が区間 " +
                                    generalNumber(seg.X(0)) + "～" + generalNumber(seg.X(1)) +
                                    " に合いません");
-        const bool footing = (k == 0 && F.Haba(0) > 0.0001) || (k == n + 1 && F.Haba(1) > 0.0001);
-        const Support support =
-            !footing ? Support::Walls : (k == 0 ? Support::RootRight : Support::RootLeft);
-        const Shape s = convertLine(d, report, line, support, what);
+        const Shape s = convertLine(d, report, line, supportOf(d, k, direction), what);
         seg.Chi(0) = s.chi0;
         seg.Chi(1) = s.chi1;
         seg.Chi(2) = 0.0;
@@ -701,6 +824,9 @@ double Cal_TotsuKajuu(const DesignData& d, TeibanKajuuRec& record, int k, Report
             break;
         case SpanClass::BothEnds: s = bothEnds(span); break;
     }
+    if (what == KanzanTaishou::SekkeiKajuu)
+        s = carryLine(d, report, {{seg.X(0), wL}, {seg.X(2), wM}, {seg.X(1), wR}}, s,
+                      supportOf(d, k, direction));
 
     seg.Chi(0) = s.chi0;
     seg.Chi(1) = s.chi1;

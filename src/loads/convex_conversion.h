@@ -11,6 +11,8 @@
 // `TotsuIdx` marks the span), so that each bar layer gets the part of its sign.
 #pragma once
 
+#include <vector>
+
 #include "data/design_data.h"
 #include "data/report_file.h"
 
@@ -34,7 +36,12 @@ enum class KanzanTaishou {
 // footing is left untouched; any other span whose break point does not lie
 // strictly between its ends is the InvalidArgument error. With a report the
 // derivation is written into it (a one-line text for a convex part, else the
-// block of the conversion formula).
+// block of the conversion formula). A design load keeps what the method and
+// the option give wherever that carries its three points; a direction that
+// falls short of them (in its load or its moment about a wall, about the
+// root of a footing, beyond one load unit over the span) is raised as a
+// real line's is below, the span then holding each direction in a shape of
+// its own, and the derivation says so after the method's block.
 //
 // A span with a real line (`Sen`, which it consumes) is converted from that
 // line instead, each direction on its own: the trapezoid of the line's area
@@ -48,5 +55,13 @@ enum class KanzanTaishou {
 double Cal_TotsuKajuu(const data::DesignData& d, data::TeibanKajuuRec& record, int k,
                       data::ReportFile* report, int direction,
                       KanzanTaishou what = KanzanTaishou::SekkeiKajuu);
+
+// Whether the design load of span k of `record`, each direction as the
+// member design takes it (the end values of that direction, of a split span
+// the larger of its two shapes), carries the real load `line` of the span
+// within the rounding of loads (one load unit over the span): its load and
+// its moment about each wall of a room, about the root of a footing.
+bool carriesLine(const data::DesignData& d, const data::TeibanKajuuRec& record, int k,
+                 const std::vector<data::SenTen>& line, int direction);
 
 }  // namespace zuv::loads

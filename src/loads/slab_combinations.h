@@ -69,10 +69,12 @@ void Set_TeibanKajuu(data::DesignData& d, int direction);
 // of the real loads (every point where a component bends or steps, where ΔR'
 // or W' changes sign, where the limit starts to govern) converted once,
 // never below that line, labelled 換算値 and keeping the line for the
-// report's derivation. A case without a bottom reaction leaves every record
-// a template copy but sets the self-weight, water and footing work values of
-// its tide level, which its tables print; a spare case (4, 8, 12, 16, 20)
-// with a reaction is the InvalidArgument error.
+// report's derivation; so is W in a span where no reaction ends but the
+// factors change inside it and its two factored ends do not carry that line
+// (W steps where W' changes sign). A case without a bottom reaction leaves
+// every record a template copy but sets the self-weight, water and footing
+// work values of its tide level, which its tables print; a spare case (4,
+// 8, 12, 16, 20) with a reaction is the InvalidArgument error.
 void Cal_TeibanKajuu(data::DesignData& d, int loadCase, int direction);
 
 // Breakwaters, fatigue check: the loads of one repeated-wave state (0 calm,

@@ -21,7 +21,11 @@ using zuv::data::TeibanKajuuRec;
 namespace {
 
 // One room between wall centres at 1 and 6 (span L = 5), half walls 0..1
-// and 6..7. The break point of span 1 lies L1 from its left end.
+// and 6..7. The break point of span 1 lies L1 from its left end. The span is
+// converted by the method's rule as it stands, as a component (the reaction
+// change) takes it and as the derivation's block prints it; a design load
+// is then raised where that falls short of its three points
+// (ConvexConversionThreePoint below).
 struct Span {
     std::unique_ptr<zuv::data::DesignData> d = zuv::test::slabModel();
     TeibanKajuuRec r;
@@ -38,8 +42,9 @@ struct Span {
         s.X(2) = 1 + L1;
         r.TenSuu = 1;
     }
-    double convert(zuv::data::ReportFile* report = nullptr) {
-        return Cal_TotsuKajuu(*d, r, 1, report, 0);
+    double convert(zuv::data::ReportFile* report = nullptr,
+                   KanzanTaishou what = KanzanTaishou::Seibun) {
+        return Cal_TotsuKajuu(*d, r, 1, report, 0, what);
     }
     double chi(int j) const { return r.Ten(1).Chi(j); }
     double moto(int j) const { return r.Ten(1).Moto(j); }
@@ -394,6 +399,157 @@ TEST(ConvexConversionReport, WithoutReportTheRecordChangesAlike) {
     Span a(-10, 20, 30, 2, 1, 1), b(-10, 20, 30, 2, 1, 1);
     EXPECT_EQ(a.convert(&report), b.convert(nullptr));
     EXPECT_EQ(a.r, b.r);
+}
+
+// A design load converted from its three points keeps the shape the
+// method and the option give wherever that carries the three points: its
+// load, its moment about each wall of a room (about the root of a
+// footing), each direction as the member design takes it (Cal_KajuuBunri).
+// Where a direction falls short by more than one load unit over the span,
+// it is raised as a real line's is: for a room the end away from the wall
+// whose moment is short, for a footing its tip. By hand, room 1..6 (L = 5,
+// L² = 25), footing 0..1.5 (root at 1.5, L² = 2.25):
+TEST(ConvexConversionThreePoint, DesignLoadFallingShortOfItsPointsIsRaised) {
+    struct Case {
+        const char* what;
+        int span;  // 1 the room, 0 the seaward footing
+        double wL, wM, wR, L1;
+        int opt, rule;
+        double method0, method1;  // the method's shape (Chi; no split)
+        double chi0, chi1, moto0, moto1;
+        bool split;
+    };
+    const Case cases[] = {
+        // 10, 20 at 2, 30: A = 30 + 75 = 105; about 1: 4 x (10 + 40) / 6 +
+        // 2 x 75 + 9 x (20 + 60) / 6 = 33.33 + 150 + 120 = 303.33, about 6:
+        // 525 - 303.33 = 221.67. The trapezoid of equal area (12, 30): 25 x
+        // (12 + 60) / 6 = 300 about 1, 3.33 short (above the 0.125 of one
+        // unit): the end at 6 rises by 3 x 3.33 / 25 = 0.4 (about 6, 25 x
+        // (24 + 30.4) / 6 = 226.67, is kept).
+        {"trapezoid of equal area", 1, 10, 20, 30, 2, 4, 0, 12, 30, 12, 30.4, 0, 0, false},
+        // The uniform-load rule with the right part 2 < 2.5: A / L = (45 +
+        // 50) / 5 = 19 both ends, 237.5 about either wall; the line 10, 20
+        // at 3, 30 has 9 x (10 + 40) / 6 + 3 x 50 + 4 x (20 + 60) / 6 = 75 +
+        // 150 + 53.33 = 278.33 about 1 (196.67 about 6): 40.83 short, the end
+        // at 6 rises by 3 x 40.83 / 25 = 4.9.
+        {"uniform-load rule", 1, 10, 20, 30, 3, 4, 1, 19, 19, 19, 23.9, 0, 0, false},
+        // 10, 30 at 2, 20, convex: A = 40 + 75 = 115; about 1: 4 x (10 +
+        // 60) / 6 + 2 x 75 + 9 x (30 + 40) / 6 = 46.67 + 150 + 105 = 301.67,
+        // about 6: 575 - 301.67 = 273.33.
+        // Option 2 moves 30 to the nearer (left) end: (30, 20), 25 x (30 +
+        // 40) / 6 = 291.67 about 1, 10 short: the end at 6 rises by 1.2.
+        {"convex part moved to the nearer end", 1, 10, 30, 20, 2, 2, 0, 30, 20, 30, 21.2, 0, 0,
+         false},
+        // Option 3 ignores it: (10, 20), 25 x 40 / 6 = 166.67 about 6,
+        // 106.67 short: the end at 1 rises by 3 x 106.67 / 25 = 12.8; then
+        // 25 x (22.8 + 40) / 6 = 261.67 about 1, 40 short: the end at 6
+        // rises by 3 x 40 / 25 = 4.8. (22.8, 24.8) carries 118.5 >= 115.
+        {"convex part ignored", 1, 10, 30, 20, 2, 3, 0, 10, 20, 22.8, 24.8, 0, 0, false},
+        // Option 3 with a sign change: -10, 30 at 2, 20, zero at 0.5. Upward
+        // 0.5..2 (0 to 30) and 2..5: A = 22.5 + 75 = 97.5; about 1: 22.5 x
+        // 1.5 + 255 = 288.75, about 6: 487.5 - 288.75 = 198.75. The upward
+        // triangle (0, 20): 25 x 20 / 6 = 83.33 about 6, 115.42 short: the
+        // end at 1 rises to 3 x 115.42 / 25 = 13.85; then 25 x (13.85 + 40)
+        // / 6 = 224.38 about 1, 64.38 short: the end at 6 rises by 7.725 to
+        // 27.73 (up to the unit). The downward triangle (-10, 0) carries its
+        // 0..0.5 (2.5 of load, 0.42 and 12.08 about the walls).
+        {"sign change, convex part ignored", 1, -10, 30, 20, 2, 3, 0, 0, 20, 13.85, 27.73, -10, 0,
+         true},
+        // The seaward footing, -10 at the tip, -30 at 1.0, -12 at the root
+        // 1.5: A = 20 + 10.5 = 30.5; about the root: 20 x (1.5 - 0.583) +
+        // 10.5 x (1.5 - 1.214) = 18.33 + 3.0 = 21.33. Option 3, (-10, -12):
+        // 16.5 of load, 14 short, and 2.25 x (20 + 12) / 6 = 12 about the
+        // root, 9.33 short: the tip rises by max(2 x 14 / 1.5, 3 x 9.33 /
+        // 2.25) = 18.67 to 28.67 (30.5 of load, 26.0 about the root).
+        {"footing, convex part ignored", 0, -10, -30, -12, 1.0, 3, 0, -10, -12, -28.67, -12, 0, 0,
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The seaward footing 0..1.5 beside the room 1..6.
+        auto d = zuv::test::slabModel();
+        zuv::test::layOutSlab(*d, {0, 1, 6, 7}, c.span == 0 ? 1.5 : 0.0);
+        d->TotsuShoriTeiban = d->TotsuShoriFooting = static_cast<int16_t>(c.opt);
+        d->GouseiKajuuKanzan = static_cast<int16_t>(c.rule);
+        TeibanKajuuRec r = d->TeibanKajuuHina;
+        auto& seg = r.Ten(c.span);
+        seg.Chi(0) = c.wL;
+        seg.Chi(2) = c.wM;
+        seg.Chi(1) = c.wR;
+        seg.X(2) = seg.X(0) + c.L1;
+        r.TenSuu = static_cast<int16_t>(c.span);
+        TeibanKajuuRec component = r;
+        Cal_TotsuKajuu(*d, component, c.span, nullptr, 0, KanzanTaishou::Seibun);
+        EXPECT_NEAR(component.Ten(c.span).Chi(0), c.method0, 1e-9);
+        EXPECT_NEAR(component.Ten(c.span).Chi(1), c.method1, 1e-9);
+        Cal_TotsuKajuu(*d, r, c.span, nullptr, 0);
+        EXPECT_NEAR(seg.Chi(0), c.chi0, 1e-9);
+        EXPECT_NEAR(seg.Chi(1), c.chi1, 1e-9);
+        EXPECT_EQ(r.Bunkatsu(c.span), c.split);
+        if (c.split) {
+            EXPECT_NEAR(seg.Moto(0), c.moto0, 1e-9);
+            EXPECT_NEAR(seg.Moto(1), c.moto1, 1e-9);
+        }
+        EXPECT_EQ(r.TenSuu, -10000);
+        EXPECT_LT(seg.X(2), 0);
+    }
+}
+
+// Where the method's shape carries the three points, the design load is
+// that shape, each direction as the member design takes it. By hand, room
+// 1..6 (L = 5):
+//   10, 30 at 2, 20 (A = 115, 301.67 about 1 and 273.33 about 6) made
+//   uniform at the convex value 30 by option 1: 150 of load, 375 about
+//   either wall.
+//   50, 20 at 1.5, 5 by the trapezoid of equal area keeping 50: A = 52.5 +
+//   43.75 = 96.25, 2 x 96.25 / 5 - 50 = -11.5, (50, -11.5); upward (50, 0)
+//   carries 125 of load, 25 x 50 / 6 = 208.33 about 1 and 416.67 about 6
+//   against 2.25 x (50 + 40) / 6 + 1.5 x 43.75 + 3.5² x (20 + 10) / 6 =
+//   33.75 + 65.63 + 61.25 = 160.63 and 481.25 - 160.63 = 320.63; the
+//   downward end -11.5 is more than the line, which has none.
+TEST(ConvexConversionThreePoint, DesignLoadCarryingItsPointsKeepsTheMethodsShape) {
+    struct Case {
+        double wL, wM, wR, L1;
+        int opt;
+        double chi0, chi1;
+    };
+    const Case cases[] = {{10, 30, 20, 2, 1, 30, 30}, {50, 20, 5, 1.5, 4, 50, -11.5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.wL);
+        Span s(c.wL, c.wM, c.wR, c.L1, c.opt);
+        s.convert(nullptr, KanzanTaishou::SekkeiKajuu);
+        EXPECT_DOUBLE_EQ(s.chi(0), c.chi0);
+        EXPECT_DOUBLE_EQ(s.chi(1), c.chi1);
+        EXPECT_EQ(s.r.TotsuIdx, -10000);
+        EXPECT_FALSE(s.r.Bunkatsu(1));
+    }
+}
+
+// The derivation of a raised design load: the method's block as it
+// stands, then the promise, the real load of the direction raised (its
+// load and moments) and its ends as the method gave them and as raised
+// (the trapezoid of equal area of 10, 20 at 2, 30 above).
+TEST(ConvexConversionThreePoint, DerivationPrintsTheRaiseAfterTheMethodsBlock) {
+    zuv::test::TempDir dir;
+    zuv::FixedClock clock({2026, 12, 12, 10, 0, 0});
+    {
+        zuv::data::ReportFile report(dir.path(), "K2.pdt", "設計荷重", clock);
+        Span s(10, 20, 30, 2, 4);
+        s.convert(&report, KanzanTaishou::SekkeiKajuu);
+        report.close();
+    }
+    const std::vector<std::string> body = reportBody(dir / "K2.pdt");
+    const std::vector<std::string> tail = {
+        "15     12.00",
+        "$0  1行.pfm",
+        "00        （換算荷重の面積と両端まわりのモーメントは実荷重を下回らない）",
+        "$0  1行.pfm",
+        "00        上向き  面積 105.00kN/m  左端まわり 303.33  右端まわり 221.67kN・m/m",
+        "$0  1行.pfm",
+        "00          実荷重を下回らないよう割増す 12.00 ～ 30.00kN/m2 → 12.00 ～ 30.40kN/m2"};
+    ASSERT_GE(body.size(), tail.size());
+    EXPECT_EQ(body.front(), "$0  完底変1.pfm");
+    EXPECT_EQ(std::vector<std::string>(body.end() - tail.size(), body.end()), tail);
 }
 
 namespace {

@@ -207,9 +207,18 @@ void Out_ZuTeibanW(const DesignData& d, ReportFile& report, const loads::TeibanK
     const auto& U = k.U;
     const auto& Wc = k.Wc;
     const auto& W = k.W;
-    // The spans where a reaction ends take W converted once from its
-    // factored real line, not a formula at each end: its derivation.
-    writeLineConversions(report, d, W, "設計荷重を反力の終わる区間で台形荷重に換算する", direction);
+    // The spans where a reaction ends, and those where the factors change
+    // inside the span and its factored ends fall short of the line between,
+    // take W converted once from its factored real line, not a formula at
+    // each end: its derivation.
+    writeLineConversions(
+        report, d, W,
+        [&](int span) -> std::string {
+            return span == k.Rw.TenSuu || span == k.R.TenSuu
+                       ? "設計荷重を反力の終わる区間で台形荷重に換算する"
+                       : "設計荷重を荷重係数の変わる区間で台形荷重に換算する";
+        },
+        direction);
     SlabLoadFigure fig(d, report, "KBW" + num(loadCase) + num(direction) + ".pzk", 65, direction);
     const double s = fig.s();
     fig.title(200, name);

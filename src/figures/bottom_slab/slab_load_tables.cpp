@@ -161,7 +161,7 @@ void writeConversion(ReportFile& r, const DesignData& d, const data::TeibanKajuu
 }
 
 void writeLineConversions(ReportFile& r, const DesignData& d, const data::TeibanKajuuRec& W,
-                          std::string_view text, int direction) {
+                          const std::function<std::string(int span)>& note, int direction) {
     const int n = data::Get_Shitsusuu(d, direction);
     for (int j = 0; j <= n + 1; ++j) {
         const auto& seg = W.Ten(j);
@@ -170,7 +170,7 @@ void writeLineConversions(ReportFile& r, const DesignData& d, const data::Teiban
                                  : j == n + 1 ? d.UmiRikuName(1) + "フーチング"
                                               : moments::roomMark(j, direction, true) + "室";
         r.block("1行.pfm");
-        r.field(0, "    " + std::string(text) + "（" + name + "）");
+        r.field(0, "    " + note(j) + "（" + name + "）");
         data::TeibanKajuuRec copy = W;
         loads::Cal_TotsuKajuu(d, copy, j, &r, direction);
     }

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -93,9 +94,10 @@ void writeConversion(data::ReportFile& r, const data::DesignData& d,
 
 // The derivation of each span of the design load `W` that was converted
 // once from its factored real line (a span whose `Sen` the conversion kept):
-// the note "    " & text & the span's name, then the derivation.
+// the note "    " & note(span) & the span's name, then the derivation.
 void writeLineConversions(data::ReportFile& r, const data::DesignData& d,
-                          const data::TeibanKajuuRec& W, std::string_view text, int direction);
+                          const data::TeibanKajuuRec& W,
+                          const std::function<std::string(int span)>& note, int direction);
 
 // P1: the room surcharges of the rooms across the face line, `values`(room - 1).
 void writeRoomSurcharge(data::ReportFile& r, const data::DesignData& d,

@@ -1,0 +1,110 @@
+// zuv-span-audit: calculates each data file given (the automatic
+// arrangement, every question answered Yes, outputs into a temporary folder
+// that is removed afterwards) and lists every bottom-slab and footing span
+// whose design load, as the member design takes it, carries less than the
+// real loads it stands for (span_audit.h): the combination, the span, the
+// face, the design trapezoid, and the load and moments of both. With --all
+// every face of every span is listed. The tables are read from the
+// program's own folder, as zuv-calc reads them.
+//
+// usage: zuv-span-audit [--all] FILE.zuv...
+// Exit status 0 when no span falls below its real loads, 1 when one does,
+// 2 on bad usage or a file that does not calculate.
+#include <unistd.h>
+
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "data/data_session.h"
+#include "data/design_data.h"
+#include "data/khyo_table.h"
+#include "data/tekkin_table.h"
+#include "design/calc_driver.h"
+#include "platform/clock.h"
+#include "platform/prompt.h"
+#include "span_audit.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path programFolder(const char* argv0) {
+    std::error_code ec;
+    const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? fs::absolute(argv0).parent_path() : self.parent_path();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    bool all = false;
+    std::vector<fs::path> files;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--all")
+            all = true;
+        else if (a.rfind("--", 0) == 0) {
+            std::cerr << "usage: zuv-span-audit [--all] FILE.zuv...\n";
+            return 2;
+        } else
+            files.emplace_back(a);
+    }
+    if (files.empty()) {
+        std::cerr << "usage: zuv-span-audit [--all] FILE.zuv...\n";
+        return 2;
+    }
+    const fs::path tables = programFolder(argv[0]);
+    std::string pattern = (fs::temp_directory_path() / "zuv_span_audit_XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) {
+        std::cerr << "zuv-span-audit: no temporary folder\n";
+        return 2;
+    }
+    const fs::path work = pattern;
+    int status = 0;
+    std::size_t checked = 0, below = 0;
+    for (const fs::path& file : files) {
+        auto d = zuv::data::makeDesignData();
+        zuv::ScriptedPrompt prompt;
+        d->ProgramPath = tables;
+        if (!zuv::data::Open_DataFile(*d, file, prompt)) {
+            std::cerr << file.string() << ": not read\n";
+            status = 2;
+            continue;
+        }
+        const fs::path out = work / file.stem();
+        fs::create_directories(out);
+        d->AppPath = out;
+        d->ProgramPath = tables;
+        if (!zuv::data::Read_Khyo(*d, prompt) ||
+            !zuv::data::Read_NewTek(*d, d->TekkinKikaku, prompt)) {
+            std::cerr << "zuv-span-audit: the tables in " << tables.string() << " cannot be read\n";
+            status = 2;
+            break;
+        }
+        zuv::design::CalcFrontEnd headless;
+        const zuv::FixedClock clock({2026, 1, 1, 0, 0, 0});
+        const auto r = zuv::design::RunCalculation(*d, zuv::design::CalcKind::Automatic, headless,
+                                                   prompt, clock);
+        if (r.status != zuv::design::CalcStatus::Calculated) {
+            std::cerr << file.string() << ": not calculated: " << r.message << "\n";
+            status = 2;
+            continue;
+        }
+        const std::vector<zuv::audit::SpanCheck> checks = zuv::audit::auditSlabSpans(*d);
+        for (const zuv::audit::SpanCheck& c : checks) {
+            ++checked;
+            const bool short_ = c.shortfall(d->KajuuTani) > 0;
+            if (short_) ++below;
+            if (short_ || all)
+                std::cout << file.filename().string() << ": "
+                          << zuv::audit::describe(c, d->KajuuTani) << "\n";
+        }
+        if (status == 0 && below > 0) status = 1;
+        fs::remove_all(out);
+    }
+    fs::remove_all(work);
+    std::cout << checked << " faces of spans checked, " << below << " below the real loads\n";
+    return status;
+}
