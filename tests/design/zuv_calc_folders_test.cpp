@@ -145,12 +145,33 @@ std::map<std::string, std::string> filesIn(const fs::path& folder) {
     return out;
 }
 
+// A program folder the other account can reach: zuv-calc with the tables
+// it reads beside it, and the quay wall sample with its companion. The
+// build may lie in a folder only its owner enters (a clone made by mktemp),
+// where the other account could not start the program at all.
+const fs::path& reachableProgramFolder() {
+    static const zuv::test::TempDir folder;
+    static const bool copied = [] {
+        for (const char* name : {"zuv-calc", "Khyo.new", "NewTek.Dat", "NewTekTCVN.Dat"})
+            if (fs::exists(fs::path(ZUV_PROGRAM_DIR) / name))
+                fs::copy_file(fs::path(ZUV_PROGRAM_DIR) / name, folder.path() / name);
+        for (const char* name : {"quay_wall.zuv", "quay_wall.zud"})
+            fs::copy_file(fs::path(ZUV_SAMPLE_DIR) / name, folder.path() / name);
+        fs::permissions(folder.path(), fs::perms::owner_all | fs::perms::group_read |
+                                           fs::perms::group_exec | fs::perms::others_read |
+                                           fs::perms::others_exec);
+        return true;
+    }();
+    (void)copied;
+    return folder.path();
+}
+
 // zuv-calc of the quay wall sample into `out`, run by the other account.
 zuv::test::OtherUserRun quayWallByOtherUser(const fs::path& out,
                                             const std::function<void()>& beforeAsSuperuser = {}) {
-    const std::vector<std::string> argv = {std::string(ZUV_PROGRAM_DIR) + "/zuv-calc", "--out",
-                                           out.string(),
-                                           (fs::path(ZUV_SAMPLE_DIR) / "quay_wall.zuv").string()};
+    const fs::path& program = reachableProgramFolder();
+    const std::vector<std::string> argv = {(program / "zuv-calc").string(), "--out", out.string(),
+                                           (program / "quay_wall.zuv").string()};
     return *zuv::test::runByOtherUser(argv, beforeAsSuperuser);
 }
 
