@@ -118,12 +118,13 @@ inline void expectNoTwoTextsReadAsOne(const ParsedFigure& f, const std::string& 
             const double gapY = std::max(q.top - p.bottom, p.top - q.bottom);
             const bool upright = a.tokens[4] == 90;
             const double along = upright ? gapY : gapX, across = upright ? gapX : gapY;
-            if (across < 0)
+            if (across < 0) {
                 EXPECT_GE(along, size) << what << ": " << name(a) << " and " << name(b)
                                        << " read as one, " << along << " apart in one line";
-            else if (along < 0)
+            } else if (along < 0) {
                 EXPECT_GE(across, size / 5) << what << ": " << name(a) << " and " << name(b)
                                             << " read as one line, " << across << " apart";
+            }
         }
 }
 
