@@ -1204,8 +1204,9 @@ TEST(PaginationTest, LinesThatOpenAPageStandWithTheBlockAfterThemButNotWithAHead
         EXPECT_EQ(pageOf[next], pageOf[part] + (c.together ? 0 : 1));
         for (const PlacedItem& placed : pages[std::size_t(pageOf[next])]) {
             EXPECT_LE(placed.y + placed.height, room + 1e-9);
-            if (items[placed.item].kind == ItemKind::Figure)
+            if (items[placed.item].kind == ItemKind::Figure) {
                 EXPECT_GE(placed.height, items[placed.item].height / 2);
+            }
         }
     }
 }
