@@ -57,14 +57,6 @@ std::unique_ptr<DesignData> savedModel(const test::TempDir& dir, const std::stri
     return savedModel(dir.path(), name);
 }
 
-// The pid of a process that has ended.
-pid_t deadPid() {
-    const pid_t p = ::fork();
-    if (p == 0) ::_exit(0);
-    ::waitpid(p, nullptr, 0);
-    return p;
-}
-
 TEST(DataFileSave, ADiskFullWhileTheCompanionIsWrittenLeavesBothOldFiles) {
     test::TempDir dir;
     auto d = savedModel(dir, "pair");
@@ -99,7 +91,7 @@ TEST(DataFileSave, ADiskFullWhileTheCompanionIsWrittenLeavesBothOldFiles) {
 TEST(DataFileSave, TemporariesOfAKilledSaveGoWithTheNextSave) {
     test::TempDir dir;
     auto d = savedModel(dir, "k");
-    const std::string dead = std::to_string(deadPid());
+    const std::string dead = std::to_string(test::endedProcess());
     for (const std::string& n : {"k.zuv.tmp" + dead + "_0", "k.zud.tmp" + dead + "_1"})
         test::writeBytes(dir / n, "half a file");
     // Not ours to remove: another file's temporary, and one of a process
@@ -810,25 +802,16 @@ TEST(DataFileSave, ASaveThatCannotPutTheDataFileBackIsToldAtTheNextOpen) {
     if (!markAppendOnly(dir / "b.zud", true)) GTEST_SKIP() << "no append-only mark here";
     d->GyoumuMei = "置き換えを戻せない保存";
     d->TekkinAs(3, 2, 51, 0) = 19.25;
-    int said[2];
-    ASSERT_EQ(::pipe(said), 0);
-    const pid_t child = ::fork();
-    if (child == 0) {
+    // The save, in a child process whose hook marks the data file once it is replaced.
+    const auto save = [&]() -> std::string {
         gMarkedAfterItsRename = dir / "b.zuv";
         setSaveStepHook(markAppendOnlyOnceReplaced);
-        std::string what = "saved";
         try {
             Write_DataFile(*d, "");
-        } catch (const RuntimeError& e) { what = e.what(); }
-        (void)!::write(said[1], what.data(), what.size());
-        ::_exit(0);
-    }
-    ::close(said[1]);
-    std::string what;
-    char buffer[4096];
-    for (ssize_t n; (n = ::read(said[0], buffer, sizeof buffer)) > 0;) what.append(buffer, n);
-    ::close(said[0]);
-    ::waitpid(child, nullptr, 0);
+        } catch (const RuntimeError& e) { return e.what(); }
+        return "saved";
+    };
+    const std::string what = test::saidInAChildProcess(save).value_or("no child process");
     const bool marked = markAppendOnly(dir / "b.zuv", false);
     markAppendOnly(dir / "b.zud", false);
     ASSERT_TRUE(marked);

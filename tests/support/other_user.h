@@ -21,32 +21,17 @@ namespace zuv::test {
 
 inline constexpr unsigned kOtherUser = 65534;
 
-// What `step` returned in a process of the user kOtherUser ("still the
-// superuser" when the change of user failed, the exception's text when it
-// threw one); nothing when this process cannot act as another user. The
-// process first runs `beforeAsSuperuser` when given (a mount of its own,
-// say): what that returns, when not empty, is said instead of the step.
-inline std::optional<std::string> saidByOtherUser(
-    const std::function<std::string()>& step,
-    const std::function<std::string()>& beforeAsSuperuser = {}) {
-    if (::geteuid() != 0) return std::nullopt;
+// What `step` returned in a child process of this one (fork): what it does
+// there, a change of user or a limit or hook of its own, leaves this process
+// as it was. Nothing when no child process can be made.
+inline std::optional<std::string> saidInAChildProcess(const std::function<std::string()>& step) {
     int out[2];
     if (::pipe(out) != 0) return std::nullopt;
     const pid_t child = ::fork();
     if (child < 0) return std::nullopt;
     if (child == 0) {
         ::close(out[0]);
-        std::string said = beforeAsSuperuser ? beforeAsSuperuser() : std::string();
-        if (!said.empty()) {
-            // told instead of the step
-        } else if (::setgroups(0, nullptr) != 0 || ::setgid(kOtherUser) != 0 ||
-                   ::setuid(kOtherUser) != 0) {
-            said = "still the superuser";
-        } else {
-            try {
-                said = step();
-            } catch (const std::exception& e) { said = std::string("exception: ") + e.what(); }
-        }
+        const std::string said = step();
         for (std::size_t done = 0; done < said.size();) {
             const ssize_t n = ::write(out[1], said.data() + done, said.size() - done);
             if (n <= 0) break;
@@ -61,6 +46,26 @@ inline std::optional<std::string> saidByOtherUser(
     ::close(out[0]);
     ::waitpid(child, nullptr, 0);
     return said;
+}
+
+// What `step` returned in a process of the user kOtherUser ("still the
+// superuser" when the change of user failed, the exception's text when it
+// threw one); nothing when this process cannot act as another user. The
+// process first runs `beforeAsSuperuser` when given (a mount of its own,
+// say): what that returns, when not empty, is said instead of the step.
+inline std::optional<std::string> saidByOtherUser(
+    const std::function<std::string()>& step,
+    const std::function<std::string()>& beforeAsSuperuser = {}) {
+    if (::geteuid() != 0) return std::nullopt;
+    return saidInAChildProcess([&]() -> std::string {
+        if (beforeAsSuperuser)
+            if (std::string said = beforeAsSuperuser(); !said.empty()) return said;
+        if (::setgroups(0, nullptr) != 0 || ::setgid(kOtherUser) != 0 || ::setuid(kOtherUser) != 0)
+            return "still the superuser";
+        try {
+            return step();
+        } catch (const std::exception& e) { return std::string("exception: ") + e.what(); }
+    });
 }
 
 // The number of a process that has ended: the process of a killed write,
