@@ -78,8 +78,9 @@ RefusalWords EntryRefusal(data::DesignData& d, const QWidget* box, const QString
     const auto n = item ? numberAt(d, item) : std::nullopt;
     if (const Entry e = JudgeEntry(text); n && e.kind == EntryKind::Beyond)
         if (auto words = BeyondBoundRefusal(d, *item, e.value)) return *words;
-    std::string where = TabCaptionOf(box).toStdString();
-    if (n) where += (where.empty() ? "" : "の") + data::boxNameOf(*n);
+    // The box by the page and caption its item's range gives it; a control
+    // without an item by the tab that holds it.
+    const std::string where = n ? data::boxNameOf(d, *n) : TabCaptionOf(box).toStdString();
     return {"入力エラー", "数値として読み取れない入力があります。\r" + where + "：「" +
                               messageExcerpt(text.toStdString()) + "」"};
 }
@@ -90,9 +91,31 @@ std::optional<RefusalWords> BeyondBoundRefusal(data::DesignData& d, const double
     if (!n) return std::nullopt;
     n->value = typed;
     if (data::judgeBound(*n) != data::BoundVerdict::BeyondMagnitude) return std::nullopt;
-    const auto words = data::beyondItsBound(*n);
+    return OutsideBoundRefusal(d, *n);
+}
+
+std::optional<RefusalWords> BelowBoundRefusal(data::DesignData& d, const double& item,
+                                              double typed) {
+    auto n = numberAt(d, &item);
+    if (!n) return std::nullopt;
+    n->value = typed;
+    if (data::judgeBound(*n) != data::BoundVerdict::BelowLeast) return std::nullopt;
+    return OutsideBoundRefusal(d, *n);
+}
+
+std::optional<RefusalWords> OutsideBoundRefusal(data::DesignData& d,
+                                                const data::DataFileNumber& n) {
+    const auto words = data::beyondItsBound(d, n);
     if (!words) return std::nullopt;
     return RefusalWords{data::kInputCheckTitle, std::string(data::kInputCheckHead) + "\r" + *words};
+}
+
+std::optional<RefusalWords> OutsideBoundRefusal(data::DesignData& d, const double& item,
+                                                double typed) {
+    auto n = numberAt(d, &item);
+    if (!n) return std::nullopt;
+    n->value = typed;
+    return OutsideBoundRefusal(d, *n);
 }
 
 QString MaskText(double value, const char* mask) {
