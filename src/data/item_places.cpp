@@ -100,7 +100,7 @@ BoxName uplift(const DesignData& d, const DataFileNumber& n) {
             spaced({frame, tideRow(d, row % 4 + 1), row < 4 ? "波の山" : "波の谷", edge})};
 }
 
-BoxName reaction(const DesignData& d, const DataFileNumber& n) {
+BoxName bottomReaction(const DesignData& d, const DataFileNumber& n) {
     const int c = n.index[0], dir = n.index[1];
     const std::string_view member = memberOf(n);
     const bool width = member == "Haba";
@@ -140,7 +140,7 @@ BoxName footingSurcharge(const DesignData& d, const DataFileNumber& n) {
                               footingPoint(quayWall(d), j), head})};
 }
 
-BoxName roomSurcharge(const DesignData& d, const DataFileNumber& n) {
+BoxName roomLoad(const DesignData& d, const DataFileNumber& n) {
     return {"載荷重", spaced({"積載荷重(kN/m2) 隔室", tideRow(d, n.index[0])})};
 }
 

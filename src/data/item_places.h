@@ -18,13 +18,13 @@ BoxName uplift(const DesignData& d, const DataFileNumber& n);
 // 底版反力: HanryokuData(case, direction).Dai/Shou/Haba. A breakwater's
 // cases 1..8 ultimate, 9..16 serviceability (crest and trough by tide
 // level), 17..20 calm; a quay wall's cases 1..3 常時, 地震時 (level 1 and 2).
-BoxName reaction(const DesignData& d, const DataFileNumber& n);
+BoxName bottomReaction(const DesignData& d, const DataFileNumber& n);
 // 載荷重 and 上載荷重詳細: FootingSekisai(position, case, direction), the
 // footing surcharges of the tide levels (cases 1..3) and of the footing
 // check (cases 4 常時, 5 地震時).
 BoxName footingSurcharge(const DesignData& d, const DataFileNumber& n);
 // 載荷重: the room surcharge of tide level 1..3.
-BoxName roomSurcharge(const DesignData& d, const DataFileNumber& n);
+BoxName roomLoad(const DesignData& d, const DataFileNumber& n);
 // 上載荷重詳細: the surcharges of the side-wall and the slab checks.
 BoxName sideWallSurcharge(const DesignData& d, const DataFileNumber& n);
 BoxName slabSurcharge(const DesignData& d, const DataFileNumber& n);

@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <regex>
 #include <set>
 
 #include "data/calc_prep.h"
@@ -387,6 +389,26 @@ const Case kCases[] = {
      "2002年制定詳細設定のコンクリート表面における塩化物イオン濃度：C0(kg/m3) "
      "側壁外面が小さすぎます"
      "（0～1000kg/m3）！"},
+    {"chloride check: C0 of the side wall's inner face -1",
+     [](auto& v) { v.limitState = v.chlorideCheck = true, v.gcl = 1.3, v.c0[1] = -1; }, 59,
+     "2002年制定詳細設定のコンクリート表面における塩化物イオン濃度：C0(kg/m3) "
+     "側壁内面が小さすぎます"
+     "（0～1000kg/m3）！"},
+    {"chloride check: C0 of the slab's lower face -1",
+     [](auto& v) { v.limitState = v.chlorideCheck = true, v.gcl = 1.3, v.c0[2] = -1; }, 60,
+     "2002年制定詳細設定のコンクリート表面における塩化物イオン濃度：C0(kg/m3) "
+     "底版下面が小さすぎます"
+     "（0～1000kg/m3）！"},
+    {"chloride check: C0 of the slab's upper face -1",
+     [](auto& v) { v.limitState = v.chlorideCheck = true, v.gcl = 1.3, v.c0[3] = -1; }, 61,
+     "2002年制定詳細設定のコンクリート表面における塩化物イオン濃度：C0(kg/m3) "
+     "底版上面が小さすぎます"
+     "（0～1000kg/m3）！"},
+    {"chloride check: C0 of the footing -1",
+     [](auto& v) { v.limitState = v.chlorideCheck = true, v.gcl = 1.3, v.c0[4] = -1; }, 62,
+     "2002年制定詳細設定のコンクリート表面における塩化物イオン濃度：C0(kg/m3) "
+     "フーチングが小さすぎます"
+     "（0～1000kg/m3）！"},
     {"chloride check: C0 of the partition -0.01",
      [](auto& v) { v.limitState = v.chlorideCheck = true, v.gcl = 1.3, v.c0[5] = -0.01; }, 63,
      "2002年制定詳細設定のコンクリート表面における塩化物イオン濃度：C0(kg/m3) 隔壁が小さすぎます"
@@ -463,7 +485,15 @@ const Case kCases[] = {
 
 }  // namespace
 
+// Each message begins with the page that holds the box it names (a tab of
+// the main window or a detail dialog) and holds no name of the data file;
+// every one of the 73 numbered checks is among the cases.
 TEST(InputChecks, EachCheckFailsWithItsMessageAndOnlyTheFirstIsReported) {
+    const std::string pages[] = {"堤体寸法（1）の", "堤体寸法（2）の", "設計条件(1)の",
+                                 "設計条件(2)の",   "限界の",          "許容の",
+                                 "波圧の",          "H19基準詳細の",   "2002年制定詳細設定の"};
+    const std::regex fileItem("[A-Za-z]\\(\\d|[a-z]\\.[A-Z]|[a-z][A-Z][a-z]");
+    std::set<int> told;
     EXPECT_FALSE(firstFailedCheck(passing()).has_value());
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
@@ -477,7 +507,14 @@ TEST(InputChecks, EachCheckFailsWithItsMessageAndOnlyTheFirstIsReported) {
         ASSERT_TRUE(failed.has_value());
         EXPECT_EQ(failed->number, c.number);
         EXPECT_EQ(failed->message, c.message);
+        EXPECT_TRUE(std::ranges::any_of(pages, [&](const std::string& p) {
+            return failed->message.rfind(p, 0) == 0;
+        })) << failed->message;
+        EXPECT_FALSE(std::regex_search(failed->message, fileItem)) << failed->message;
+        told.insert(failed->number);
     }
+    for (int number = 1; number < kBelowLeastCheck; ++number)
+        EXPECT_TRUE(told.contains(number)) << "check " << number << " has no case";
 }
 
 // A cover equal to the thickness it is judged against passes, whether it
