@@ -1317,6 +1317,12 @@ TEST(ZuvCalc, AnInputThatMakesNoCaissonIsRefusedOnStandardErrorBeforeAnythingIsW
         {"outer side-wall cover 0 (line 14, item 4)", "breakwater",
          [](DesignData& d) { d.Sunpou(zuv::data::SunpouIchi::KaburiSotoSokuheki) = 0; },
          "堤体寸法（1）のかぶり(純かぶり)(cm) 側壁外側が小さすぎます（1～10000cm）！"},
+        // The allowable-stress breakwater ran with slab covers of 0 to the end
+        // as a complete design without cover (exit 0).
+        {"lower slab cover 0 of the allowable-stress breakwater (line 14, item 6)",
+         "breakwater_h11",
+         [](DesignData& d) { d.Sunpou(zuv::data::SunpouIchi::KaburiShitaTeiban) = 0; },
+         "堤体寸法（1）のかぶり(純かぶり)(cm) 底版下側が小さすぎます（1～10000cm）！"},
         // A load: signed.
         {"room surcharge -5000.001 kN/m2", "quay_wall",
          [](DesignData& d) { d.KihonJouken.SekisaiKajuu(1) = -5000.001; },
