@@ -112,17 +112,17 @@ constexpr Kind kCycles{0.0, 1e6, "千回"};
 // below 0.01 is read as 1, as 100 %).
 constexpr Kind kPercent{0.0, 100.0, "%", 100.0};
 
-// The box of one index value `k` of the item's index `at`, on page `page`.
-constexpr ItemBound one(const char* pattern, int at, int k, const char* page, const char* caption,
-                        Kind kind, Place place = nullptr) {
-    return ItemBound{pattern,      at,        k,          k,   page, caption, kind.least,
-                     kind.largest, kind.unit, kind.scale, 1.0, 0.0,  place};
-}
-// The boxes of index values `first` to `last` of the item's index `at`.
+// The boxes of index values `first` to `last` of the item's index `at`, on
+// page `page`.
 constexpr ItemBound some(const char* pattern, int at, int first, int last, const char* page,
                          const char* caption, Kind kind, Place place = nullptr) {
     return ItemBound{pattern,      at,        first,      last, page, caption, kind.least,
                      kind.largest, kind.unit, kind.scale, 1.0,  0.0,  place};
+}
+// The box of one index value `k` of the item's index `at`.
+constexpr ItemBound one(const char* pattern, int at, int k, const char* page, const char* caption,
+                        Kind kind, Place place = nullptr) {
+    return some(pattern, at, k, k, page, caption, kind, place);
 }
 // Every index of an item in one box group.
 constexpr ItemBound all(const char* pattern, const char* page, const char* caption, Kind kind,

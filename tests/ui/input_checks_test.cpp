@@ -402,6 +402,16 @@ TEST_F(InputChecksPageTest, ANumberBeyondRangeTypedIntoABoxSurvivesLeavingItAndI
     }
 }
 
+// A room-count list that shows no count of 1 to 8 (a data file's count the
+// list does not hold) is refused naming its page, frame and row and the
+// counts it takes.
+TEST_F(InputChecksPageTest, ARoomCountTheListDoesNotHoldIsRefusedNamingItsList) {
+    as<QComboBox>("cbo_T2")->setCurrentIndex(-1);
+    EXPECT_TRUE(check());
+    EXPECT_EQ(shownBox().second,
+              "入力データエラー\r堤体寸法（1）の室数 法線直角方向「」は1～8の室数にしてください！");
+}
+
 TEST_F(InputChecksPageTest, BlankAndUnsetBoxesAreNoText) {
     // An empty box, a blank and a full-width blank mean nothing entered; the
     // wave-pressure positions use -999 for "no point".

@@ -85,22 +85,29 @@ RefusalWords EntryRefusal(data::DesignData& d, const QWidget* box, const QString
                               messageExcerpt(text.toStdString()) + "」"};
 }
 
-std::optional<RefusalWords> BeyondBoundRefusal(data::DesignData& d, const double& item,
-                                               double typed) {
+namespace {
+
+// The refusal of `typed` as the item at `item` of `d` when its range judges
+// it `verdict`.
+std::optional<RefusalWords> refusalJudged(data::DesignData& d, const double& item, double typed,
+                                          data::BoundVerdict verdict) {
     auto n = numberAt(d, &item);
     if (!n) return std::nullopt;
     n->value = typed;
-    if (data::judgeBound(*n) != data::BoundVerdict::BeyondMagnitude) return std::nullopt;
+    if (data::judgeBound(*n) != verdict) return std::nullopt;
     return OutsideBoundRefusal(d, *n);
+}
+
+}  // namespace
+
+std::optional<RefusalWords> BeyondBoundRefusal(data::DesignData& d, const double& item,
+                                               double typed) {
+    return refusalJudged(d, item, typed, data::BoundVerdict::BeyondMagnitude);
 }
 
 std::optional<RefusalWords> BelowBoundRefusal(data::DesignData& d, const double& item,
                                               double typed) {
-    auto n = numberAt(d, &item);
-    if (!n) return std::nullopt;
-    n->value = typed;
-    if (data::judgeBound(*n) != data::BoundVerdict::BelowLeast) return std::nullopt;
-    return OutsideBoundRefusal(d, *n);
+    return refusalJudged(d, item, typed, data::BoundVerdict::BelowLeast);
 }
 
 std::optional<RefusalWords> OutsideBoundRefusal(data::DesignData& d,

@@ -98,17 +98,17 @@ std::optional<RefusalWords> trialStore(BindingContext& c,
     return std::nullopt;
 }
 
-// The room counts index the rooms 1 to 8.
+// The room counts index the rooms 1 to 8: a list that shows no count of
+// them is refused naming its page, frame and row and the range.
 bool refuseRoomCount(BindingContext& c) {
     for (const char* name : {"cbo_T1", "cbo_T2"}) {
         auto* list = c.controls.as<QComboBox>(name);
         const std::string text = list->currentText().toStdString();
         const double n = IsNumeric(text) ? Val(text) : 0;
         if (n >= 1 && n <= 8 && n == std::floor(n)) continue;
-        std::string message = name == std::string_view("cbo_T1") ? "法線平行方向" : "法線直角方向";
-        message += "の室数「";
-        message += text;
-        message += "」が不正です！";
+        std::string message = "堤体寸法（1）の室数 ";
+        message += name == std::string_view("cbo_T1") ? "法線平行方向" : "法線直角方向";
+        message += "「" + text + "」は1～8の室数にしてください！";
         refuse(c, message);
         return true;
     }
