@@ -525,8 +525,8 @@ SpanLine permanentLine(const DesignData& d, int s) {
     std::vector<std::array<data::SenTen, 2>> pieces;
     const std::vector<double> xs = knotsOf({&lD, &lF, &lR});
     for (std::size_t i = 0; i + 1 < xs.size(); ++i)
-        pieces.push_back({data::SenTen{xs[i], at(xs[i], true)},
-                          data::SenTen{xs[i + 1], at(xs[i + 1], false)}});
+        pieces.push_back(
+            {data::SenTen{xs[i], at(xs[i], true)}, data::SenTen{xs[i + 1], at(xs[i + 1], false)}});
     return joinPieces(d, pieces);
 }
 

@@ -281,8 +281,10 @@ std::vector<FaceComparison> compareFaces(const DesignData& d, const TeibanKajuuR
             judge(FaceComparison::Measure::AboutLeft, c.method.aboutLeft, c.real.aboutLeft);
         if (support != Support::RootLeft)
             judge(FaceComparison::Measure::AboutRight, c.method.aboutRight, c.real.aboutRight);
-        const bool fromMethod = c.designEnds[0] == c.methodEnds[0] && c.designEnds[1] == c.methodEnds[1];
-        const bool fromLeast = c.designEnds[0] == c.leastEnds[0] && c.designEnds[1] == c.leastEnds[1];
+        const bool fromMethod =
+            c.designEnds[0] == c.methodEnds[0] && c.designEnds[1] == c.methodEnds[1];
+        const bool fromLeast =
+            c.designEnds[0] == c.leastEnds[0] && c.designEnds[1] == c.leastEnds[1];
         c.source = fromMethod  ? FaceComparison::Source::Method
                    : fromLeast ? FaceComparison::Source::Least
                                : FaceComparison::Source::Larger;

@@ -62,7 +62,17 @@ TEST(SpanDesignLoad, AFaceTheMethodsValueCarriesKeepsIt) {
         // 150 of load, 375 about either wall, against the line's 115, 301.67
         // about 1 and 273.33 about 6 (4 x (10 + 60) / 6 + 2 x 75 + 9 x (30 +
         // 40) / 6 = 46.67 + 150 + 105).
-        {"convex part made uniform", 10, 30, 3, 20, 1, {{1, 10}, {3, 30}, {6, 20}}, 30, 30, 0, 0,
+        {"convex part made uniform",
+         10,
+         30,
+         3,
+         20,
+         1,
+         {{1, 10}, {3, 30}, {6, 20}},
+         30,
+         30,
+         0,
+         0,
          false},
         // -40 stepping to -20 at 3 (a reaction ending with a value): the
         // method takes the ramp of the three points -40, -40 at 3, -20 and
@@ -124,8 +134,7 @@ TEST(SpanDesignLoad, AFaceTheMethodsValueCarriesKeepsIt) {
         EXPECT_TRUE(s.seg().Hikaku.Ari);
         EXPECT_EQ(s.seg().Sen, c.line);
         const auto faces = compareFaces(*s.d, s.r, 1, 0);
-        for (const FaceComparison& f : faces)
-            EXPECT_EQ(f.source, FaceComparison::Source::Method);
+        for (const FaceComparison& f : faces) EXPECT_EQ(f.source, FaceComparison::Source::Method);
     }
 }
 
@@ -155,41 +164,113 @@ TEST(SpanDesignLoad, AFaceThatFallsShortTakesTheLargerOfTheMethodAndTheLeastCarr
         // 6 x 303.33 / 25 = 72.8 and 6 x 221.67 / 25 = 53.2, a = (2 x 53.2 -
         // 72.8) / 3 = 11.2, b = (2 x 72.8 - 53.2) / 3 = 30.8. The larger at
         // each end: (12, 30.8).
-        {"trapezoid of equal area", 1, 10, 20, 3, 30, 4, 0, {{1, 10}, {3, 20}, {6, 30}}, 12, 30.8,
-         0, 0, false},
+        {"trapezoid of equal area",
+         1,
+         10,
+         20,
+         3,
+         30,
+         4,
+         0,
+         {{1, 10}, {3, 20}, {6, 30}},
+         12,
+         30.8,
+         0,
+         0,
+         false},
         // 10, 20 at 4, 30 by the uniform-load rule, its right part 2 < 2.5:
         // A / L = (45 + 50) / 5 = 19 at both ends, 237.5 about either wall;
         // the line has 9 x (10 + 40) / 6 + 3 x 50 + 4 x (20 + 60) / 6 =
         // 278.33 about 1. The least uniform load 2 x 278.33 / 25 = 22.267,
         // up to 22.27 at both ends.
-        {"uniform-load rule", 1, 10, 20, 4, 30, 4, 1, {{1, 10}, {4, 20}, {6, 30}}, 22.27, 22.27,
-         0, 0, false},
+        {"uniform-load rule",
+         1,
+         10,
+         20,
+         4,
+         30,
+         4,
+         1,
+         {{1, 10}, {4, 20}, {6, 30}},
+         22.27,
+         22.27,
+         0,
+         0,
+         false},
         // 10, 30 at 3, 20 (A = 115, 301.67 about 1, 273.33 about 6): option
         // 2 moves the convex value to the nearer end, (30, 20), 25 x (30 +
         // 40) / 6 = 291.67 about 1, 10 short. Least: 72.4 and 65.6, a =
         // 19.6, b = 26.4; (30, 26.4).
-        {"convex part moved to the nearer end", 1, 10, 30, 3, 20, 2, 0, {{1, 10}, {3, 30}, {6, 20}},
-         30, 26.4, 0, 0, false},
+        {"convex part moved to the nearer end",
+         1,
+         10,
+         30,
+         3,
+         20,
+         2,
+         0,
+         {{1, 10}, {3, 30}, {6, 20}},
+         30,
+         26.4,
+         0,
+         0,
+         false},
         // Option 3 ignores it: (10, 20), 25 x 40 / 6 = 166.67 about 6, far
         // short; the least (19.6, 26.4) is larger at both ends.
-        {"convex part ignored", 1, 10, 30, 3, 20, 3, 0, {{1, 10}, {3, 30}, {6, 20}}, 19.6, 26.4, 0,
-         0, false},
+        {"convex part ignored",
+         1,
+         10,
+         30,
+         3,
+         20,
+         3,
+         0,
+         {{1, 10}, {3, 30}, {6, 20}},
+         19.6,
+         26.4,
+         0,
+         0,
+         false},
         // -10, 30 at 3, 20, option 3: the method's upward triangle (0, 20)
         // and downward triangle (-10, 0). Upward 0.5..2 from 0 to 30 and
         // 2..5: A = 22.5 + 75 = 97.5, about 1 22.5 x 1.5 + 75 x 3.4 = 288.75,
         // about 6 487.5 - 288.75 = 198.75; (0, 20) has 83.33 about 6. Least:
         // 69.3 and 47.7, a = 8.7, b = 30.3. Downward 10 to 0 over 1..1.5:
         // 2.5 of load, 0.42 and 12.08 about the walls, carried by (-10, 0).
-        {"sign change, convex part ignored", 1, -10, 30, 3, 20, 3, 0, {{1, -10}, {3, 30}, {6, 20}},
-         8.7, 30.3, -10, 0, true},
+        {"sign change, convex part ignored",
+         1,
+         -10,
+         30,
+         3,
+         20,
+         3,
+         0,
+         {{1, -10}, {3, 30}, {6, 20}},
+         8.7,
+         30.3,
+         -10,
+         0,
+         true},
         // The seaward footing (root at 1.5): -10 at the tip, -30 at 1.0, -12
         // at the root. A = 20 + 10.5 = 30.5; about the root 20 x 0.917 + 10.5
         // x 0.286 = 21.33. Option 3, (-10, -12): 16.5 of load, short. Least:
         // 2 x 30.5 / 1.5 = 40.67 and 6 x 21.33 / 2.25 = 56.89, between one
         // and two times the first: tip 56.89 - 40.67 = 16.22, root 2 x 40.67
         // - 56.89 = 24.44, up to (16.23, 24.45).
-        {"footing, convex part ignored", 0, -10, -30, 1.0, -12, 3, 0, {{0, -10}, {1, -30}, {1.5, -12}},
-         -16.23, -24.45, 0, 0, false},
+        {"footing, convex part ignored",
+         0,
+         -10,
+         -30,
+         1.0,
+         -12,
+         3,
+         0,
+         {{0, -10}, {1, -30}, {1.5, -12}},
+         -16.23,
+         -24.45,
+         0,
+         0,
+         false},
         // The seaward footing where a calm reaction ends 1.2 from the tip:
         // the factored line -11.61, -17.46 at 1.2 stepping to -41.44, -43.51
         // at the root. The method converts the ramp of the three points

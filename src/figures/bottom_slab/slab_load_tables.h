@@ -96,8 +96,8 @@ inline constexpr const char* kDesignAgainstReal = "設計荷重と実荷重の�
 // and for each face the real load, the method's value, the least carrying
 // load and the design load with the load and moments of each, and which one
 // the design takes and why.
-void writeComparisons(data::ReportFile& r, const data::DesignData& d,
-                      const data::TeibanKajuuRec& W, std::string_view title, int direction);
+void writeComparisons(data::ReportFile& r, const data::DesignData& d, const data::TeibanKajuuRec& W,
+                      std::string_view title, int direction);
 
 // P1: the room surcharges of the rooms across the face line, `values`(room - 1).
 void writeRoomSurcharge(data::ReportFile& r, const data::DesignData& d,

@@ -81,8 +81,7 @@ void Out_ZuTeibanEizoku(const DesignData& d, ReportFile& report,
     writeComparisons(report, d, k.W1d, ultimate + " " + kDesignAgainstReal, direction);
     if (limit) {
         writeConversion(report, d, k.W1s, std::string("使用時") + kIrregular, direction);
-        writeComparisons(report, d, k.W1sd, std::string("使用時 ") + kDesignAgainstReal,
-                         direction);
+        writeComparisons(report, d, k.W1sd, std::string("使用時 ") + kDesignAgainstReal, direction);
     }
 
     // Labels and formula texts of the combined and design rows.
