@@ -121,7 +121,7 @@ struct FaceComparison {
 // The faces of span k of a design load that Cal_JitsuKajuuHikaku compared
 // (none for a span it did not), each face that has a real load. `support`
 // says which moments count.
-std::vector<FaceComparison> compareFaces(const data::DesignData& d,
-                                         const data::TeibanKajuuRec& W, int k, int direction);
+std::vector<FaceComparison> compareFaces(const data::DesignData& d, const data::TeibanKajuuRec& W,
+                                         int k, int direction);
 
 }  // namespace zuv::loads
