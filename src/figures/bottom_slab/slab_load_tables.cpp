@@ -203,13 +203,29 @@ std::string measureName(loads::FaceComparison::Measure m, loads::Support support
     return {};
 }
 
-// Which value the design takes for a face, and why.
-std::string designReason(const loads::FaceComparison& c, loads::Support support) {
+// Where the design load of a face comes from.
+std::string designSource(const loads::FaceComparison& c) {
     using S = loads::FaceComparison::Source;
-    if (c.source == S::Method) return "計算法の値（実荷重を下回らない）";
-    const std::string why = "（計算法の値の" + measureName(c.shortOf, support) + "は実荷重の" +
-                            data::formatFixed(100 * c.shortHave / c.shortNeed, 1) + "％）";
-    return (c.source == S::Least ? "最小の換算荷重" : "両端で大きい方の値") + why;
+    switch (c.source) {
+        case S::Method: return "計算法の値";
+        case S::Least: return "最小の換算荷重";
+        case S::Larger: return "両端で大きい方";
+    }
+    return {};
+}
+
+// What the method's value falls short of, where the design does not take
+// it: the measure, its value and the real one, and the share.
+std::string shortfallText(const DesignData& d, const loads::FaceComparison& c,
+                          loads::Support support) {
+    if (c.source == loads::FaceComparison::Source::Method ||
+        c.shortOf == loads::FaceComparison::Measure::None)
+        return {};
+    const bool load = c.shortOf == loads::FaceComparison::Measure::Load;
+    return "計算法の値の" + measureName(c.shortOf, support) + (load ? " " : "のモーメント ") +
+           data::formatFixed(c.shortHave, d.KetaKajuu) + " は実荷重の " +
+           data::formatFixed(c.shortNeed, d.KetaKajuu) + " の " +
+           data::formatFixed(100 * c.shortHave / c.shortNeed, 1) + "％";
 }
 
 // One face of the comparison block from field `base` on.
@@ -236,7 +252,9 @@ void writeFace(ReportFile& r, const DesignData& d, const loads::FaceComparison& 
     trio(base + 11, c.least);
     r.field(base + 14, load(c.designEnds[0]));
     r.field(base + 15, load(c.designEnds[1]));
-    r.field(base + 16, designReason(c, support));
+    r.field(base + 16, designSource(c));
+    const std::string shortfall = shortfallText(d, c, support);
+    if (!shortfall.empty()) r.field(base + 17, shortfall);
 }
 
 }  // namespace
