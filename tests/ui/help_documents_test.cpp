@@ -221,12 +221,7 @@ TEST_F(MainWindowTest, TheOperatingManualSaysWhatDataSavedWithResultsOpenWith) {
     for (const QString& sentence : squeezed(manual.mid(from, to - from)).split(QChar(u'。')))
         if (sentence.contains(QChar(u'開'))) opening << sentence;
 
-    const fs::path file = sample("quay_wall");
-    ASSERT_TRUE(start());
-    openByMenu(file);
-    d->HaikinKekkaFlag = 1;
-    ASSERT_TRUE(window->save_data_Click());
-    openByMenu(file);
+    ASSERT_NO_FATAL_FAILURE(openSavedWithResults(sample("quay_wall")));
     for (QAction* item : {window->menuItem("mnuKeiChou", 2), window->menuItem("mnuHEdit")}) {
         const QString named =
             QStringLiteral("「") + plainCaption(item->text()) + QStringLiteral("」");
