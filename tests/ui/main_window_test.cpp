@@ -394,13 +394,7 @@ TEST_F(MainWindowTest, OpenReadsTheFileAndSetsCaptionListAndCommands) {
 }
 
 TEST_F(MainWindowTest, OpeningAFileWithResultsEnablesOnlyTheCorrectedArrangement) {
-    const fs::path file = sample("quay_wall");
-    ASSERT_TRUE(start());
-    openByMenu(file);
-    // Saved with results: the companion then says so.
-    d->HaikinKekkaFlag = 1;
-    ASSERT_TRUE(window->save_data_Click());
-    openByMenu(file);
+    ASSERT_NO_FATAL_FAILURE(openSavedWithResults(sample("quay_wall")));
     EXPECT_EQ(d->HaikinKekkaFlag, 1);
     EXPECT_TRUE(enabled("mnuKeiChou", 2));
     EXPECT_TRUE(window->toolbar2Button(7)->isEnabled());
