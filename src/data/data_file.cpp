@@ -1096,8 +1096,8 @@ std::string strayReason(const StrayJournal& s) {
     switch (s.kind) {
         case StrayJournal::Kind::NotAFile: return "ファイルではありません（フォルダ、リンクなど）";
         case StrayJournal::Kind::Unreadable:
-            return "このユーザーには読めません（" + s.why + "）。ユーザー " +
-                   accountName(s.owner) + " の中断された保存が残すファイルもありません";
+            return "このユーザーには読めません（" + s.why + "）。ユーザー " + accountName(s.owner) +
+                   " の中断された保存が残すファイルもありません";
         case StrayJournal::Kind::NotAJournal: return "保存の記録として読めません（" + s.why + "）";
         case StrayJournal::Kind::OtherFiles:
             return "保存の記録ですが、記録された長さと CRC-32 がこのデータファイルのどの保存とも"
@@ -1130,7 +1130,8 @@ std::string StrayJournalNote(const std::vector<StrayJournal>& strays, const fs::
         text += "\rこのファイルがある間は、保存の記録を「" +
                 spareJournalPath(strays.front().path).filename().string() + "」に書きます。";
     if (strays.size() > 1)
-        text += "\r記録の名前が二つともふさがっているため、このデータはこのままでは保存できません。";
+        text +=
+            "\r記録の名前が二つともふさがっているため、このデータはこのままでは保存できません。";
     return text;
 }
 

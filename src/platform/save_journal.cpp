@@ -123,8 +123,9 @@ fs::path folderOfFile(const fs::path& p) {
 
 namespace {
 
-// The lines of the journal whose text (code page 932) is `bytes`, read as
-// readSaveJournal reads them; `name` names the journal in messages.
+// The lines of the journal `journal` whose text (code page 932) is `bytes`,
+// or NotAJournal with the line and why; a text that is not even records is
+// the RuntimeError of the record reader.
 std::vector<JournalEntry> parseSaveJournal(const std::string& bytes, const fs::path& journal) {
     RecordReader in(fromCp932(bytes, journal.string()), journal.string());
     if (in.readString() != kJournalMark) notAJournal(in, 1, "見出しが \"ZUV-SAVE\" ではありません");
@@ -238,12 +239,12 @@ bool couldSave(uid_t who, const fs::path& folder, const struct stat& st) {
 // What stands under one name of a journal.
 struct JournalLook {
     enum class Kind { None, Journal, Stray, UnreadableBesideTemporaries } kind = Kind::None;
-    std::string bytes;                            // Journal: its text
-    std::vector<JournalEntry> entries;            // Journal
-    Contents held;                                // Journal: what each file it names holds
+    std::string bytes;                                   // Journal: its text
+    std::vector<JournalEntry> entries;                   // Journal
+    Contents held;                                       // Journal: what each file it names holds
     std::map<std::string, fs::path, std::less<>> paths;  // and where it is
-    StrayJournal stray;                           // Stray; the name and owner always
-    std::vector<fs::path> temporaries;            // UnreadableBesideTemporaries
+    StrayJournal stray;                                  // Stray; the name and owner always
+    std::vector<fs::path> temporaries;                   // UnreadableBesideTemporaries
 };
 
 // The temporaries of the files of `roles` (found through `fileOf`) that a
@@ -364,7 +365,8 @@ FileOf targetsOf(std::span<const SaveItem> items) {
 // What the engineer is told of a stray `s` that stands in the way: whose it
 // is and what to do.
 std::string strayInTheWay(const StrayJournal& s) {
-    const std::string named = "「" + s.path.string() + "」（所有者 " + accountName(s.owner) + "）: ";
+    const std::string named =
+        "「" + s.path.string() + "」（所有者 " + accountName(s.owner) + "）: ";
     struct stat st {};
     if (s.ownerOnly && ::lstat(s.path.c_str(), &st) == 0)
         return named + askOwnerText(st, "不要なら、");
@@ -398,7 +400,8 @@ JournalBegun beginSaveJournal(const fs::path& journal, std::span<const SaveItem>
     for (int i = 0; i < 2 && begun.path.empty(); ++i)
         if (looks[i].kind == JournalLook::Kind::None) begun = {names[i], false};
     if (begun.path.empty()) {
-        std::string why = "保存の記録に使う名前のファイルが、どちらもこのデータの記録ではありません。";
+        std::string why =
+            "保存の記録に使う名前のファイルが、どちらもこのデータの記録ではありません。";
         for (const JournalLook& look : looks) why += strayInTheWay(look.stray) + "。";
         throw RuntimeError(ErrorKind::FileError, "ファイル " + items.front().target.string() +
                                                      " に書き込めません: " + why +

@@ -592,15 +592,15 @@ TEST(DataFileSave, ASaveKilledAtAnyStepLeavesAWholePairOrOneTheNextOpenTells) {
         const auto nextRebar = filesHolding(dir.path(), next.rebar, pair);
         ASSERT_EQ(previousData.size(), 1u) << "the previous data file is kept";
         ASSERT_EQ(nextRebar.size(), 1u) << "the new companion is kept";
-        EXPECT_NE(told.find("前回の保存のものは同じフォルダの「" +
-                            previousData[0].filename().string() + "」" + test::ownedBy(::geteuid()) +
-                            "に残っています"),
-                  std::string::npos)
+        EXPECT_NE(
+            told.find("前回の保存のものは同じフォルダの「" + previousData[0].filename().string() +
+                      "」" + test::ownedBy(::geteuid()) + "に残っています"),
+            std::string::npos)
             << told;
-        EXPECT_NE(told.find("中断された保存のものは同じフォルダの「" +
-                            nextRebar[0].filename().string() + "」" + test::ownedBy(::geteuid()) +
-                            "に残っています"),
-                  std::string::npos)
+        EXPECT_NE(
+            told.find("中断された保存のものは同じフォルダの「" + nextRebar[0].filename().string() +
+                      "」" + test::ownedBy(::geteuid()) + "に残っています"),
+            std::string::npos)
             << told;
         EXPECT_EQ(r->GyoumuMei, makeDesignData()->GyoumuMei)
             << "nothing of the pair reaches the data";
@@ -654,12 +654,12 @@ TEST(DataFileSave, AnInterruptedSaveIsMadeWholeWithTheSaveChosen) {
         EXPECT_TRUE(found->canTakeInterrupted);
         EXPECT_TRUE(found->canTakePrevious);
         const std::string told = joined(InterruptedSaveLines(*found));
-        EXPECT_NE(told.find("  データファイル「" + (dir / "k.zuv").string() +
-                            "」" + test::ownedBy(::geteuid()) + "\n    中断された保存のものです。"),
+        EXPECT_NE(told.find("  データファイル「" + (dir / "k.zuv").string() + "」" +
+                            test::ownedBy(::geteuid()) + "\n    中断された保存のものです。"),
                   std::string::npos)
             << told;
-        EXPECT_NE(told.find("  配筋データファイル「" + (dir / "k.zud").string() +
-                            "」" + test::ownedBy(::geteuid()) + "\n    前回の保存のものです。"),
+        EXPECT_NE(told.find("  配筋データファイル「" + (dir / "k.zud").string() + "」" +
+                            test::ownedBy(::geteuid()) + "\n    前回の保存のものです。"),
                   std::string::npos)
             << told;
 
@@ -750,8 +750,8 @@ TEST(DataFileSave, ASaveUnderANewNameKilledBeforeTheSettlementFilesIsTold) {
                         "」\n    ありません。中断された保存のものは同じフォルダの「n.FTW.tmp"),
               std::string::npos)
         << told;
-    EXPECT_NE(told.find("  データファイル「" + (dir / "n.zuv").string() +
-                        "」" + test::ownedBy(::geteuid()) +
+    EXPECT_NE(told.find("  データファイル「" + (dir / "n.zuv").string() + "」" +
+                        test::ownedBy(::geteuid()) +
                         "\n    中断された保存のものです。前回の保存ではこのファイルはありません"
                         "でした。"),
               std::string::npos)
@@ -895,7 +895,9 @@ TEST(DataFileSave, AnotherAccountsFileUnderTheJournalsNameStopsNeitherTheOpenNor
             return test::saidByOtherUser([&] {
                        try {
                            return step();
-                       } catch (const RuntimeError& e) { return std::string("refused: ") + e.what(); }
+                       } catch (const RuntimeError& e) {
+                           return std::string("refused: ") + e.what();
+                       }
                    })
                 .value_or("no other user");
         };
@@ -923,8 +925,8 @@ TEST(DataFileSave, AnotherAccountsFileUnderTheJournalsNameStopsNeitherTheOpenNor
         for (const std::string& part :
              {"データファイル「" + (shared / "k.zuv").string() + "」",
               std::string("記録としては使わずに開きます"),
-              "「" + journal.string() + "」" + test::ownedBy(0),
-              std::string(c.why), std::string("不要なら、root に削除を依頼してください"),
+              "「" + journal.string() + "」" + test::ownedBy(0), std::string(c.why),
+              std::string("不要なら、root に削除を依頼してください"),
               std::string("保存の記録を「k.zuv.saving2」に書きます")})
             EXPECT_NE(told.find(part), std::string::npos) << part << "\n" << told;
         EXPECT_TRUE(test::fileBytes(shared / "k.zuv") + test::fileBytes(shared / "k.zud") ==
@@ -946,6 +948,60 @@ TEST(DataFileSave, AnotherAccountsFileUnderTheJournalsNameStopsNeitherTheOpenNor
         ASSERT_TRUE(Read_DataFile(*r, prompt));
         EXPECT_EQ(r->GyoumuMei, "共有フォルダで保存");
     }
+}
+
+// A caisson saved in a folder every account may write (no sticky bit), its
+// next save killed after the data file was replaced, and the companion that
+// save wrote kept beside the pair only in a file another account (the user
+// nobody) put there with the same bytes. The open names that file with its
+// owner, says it is not used, and offers only the previous save, which the
+// engineer's own files make whole: the other account's file is never taken
+// into the pair.
+TEST(DataFileSave, AKeptFileOfAnotherAccountIsNamedAndNotOffered) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
+    test::TempDir dir;
+    const fs::path shared = dir / "shared";
+    fs::create_directory(shared);
+    fs::permissions(shared, fs::perms::all);
+    const InterruptedPair p = interruptPair(shared, "k", "中断された保存");
+    std::optional<InterruptedSave> found = interruptedAt(shared / "k.zuv");
+    ASSERT_TRUE(found.has_value());
+    ASSERT_EQ(found->files.size(), 2u);
+    ASSERT_TRUE(found->files[1].otherKept.has_value());
+    const fs::path own = *found->files[1].otherKept;
+    const fs::path theirs = shared / "k.zud.tmp1_9";
+    ASSERT_EQ(test::saidByOtherUser([&] {
+                  test::writeBytes(theirs, p.next.rebar);
+                  return std::string("put");
+              }),
+              std::optional<std::string>("put"));
+    fs::remove(own);
+
+    auto r = makeDesignData();
+    testing::nameDataFile(*r, shared / "k");
+    ScriptedPrompt prompt;
+    std::string told;
+    try {
+        Read_DataFile(*r, prompt);
+        ADD_FAILURE() << "a pair of two saves opened";
+    } catch (const RuntimeError& e) { told = e.what(); }
+    EXPECT_NE(told.find("  配筋データファイル「" + (shared / "k.zud").string() + "」" +
+                        test::ownedBy(::geteuid()) +
+                        "\n    前回の保存のものです。中断された保存のものは同じフォルダの「"
+                        "k.zud.tmp1_9」" +
+                        test::ownedBy(test::kOtherUser) +
+                        "にありますが、他のユーザーのファイルなので使いません。"),
+              std::string::npos)
+        << told;
+    EXPECT_NE(told.find(kInterruptedSaveHint), std::string::npos) << "the previous save is had";
+    found = interruptedAt(shared / "k.zuv");
+    ASSERT_TRUE(found.has_value());
+    EXPECT_FALSE(found->canTakeInterrupted);
+    EXPECT_TRUE(found->canTakePrevious);
+    settleInterruptedSave(*found, SaveVersion::Previous);
+    EXPECT_TRUE(test::fileBytes(shared / "k.zuv") == p.previous.data);
+    EXPECT_TRUE(test::fileBytes(shared / "k.zud") == p.previous.rebar);
+    EXPECT_TRUE(test::fileBytes(theirs) == p.next.rebar) << "the other account's file stays";
 }
 
 }  // namespace

@@ -384,8 +384,8 @@ TEST(ZuvCalcFolders, AColleaguesFileUnderTheJournalsNameDoesNotStopTheRun) {
              const fs::path theirs = tmp / "elsewhere" / "quay_wall.zuv";
              auto d = zuv::data::makeDesignData();
              zuv::ScriptedPrompt quiet;
-             ASSERT_TRUE(zuv::data::Open_DataFile(*d, fs::path(ZUV_SAMPLE_DIR) / "breakwater.zuv",
-                                                  quiet));
+             ASSERT_TRUE(
+                 zuv::data::Open_DataFile(*d, fs::path(ZUV_SAMPLE_DIR) / "breakwater.zuv", quiet));
              d->DataFileName = theirs;
              d->DataFileBase = fs::path(theirs).replace_extension();
              zuv::data::Write_DataFile(*d, {});
@@ -405,8 +405,9 @@ TEST(ZuvCalcFolders, AColleaguesFileUnderTheJournalsNameDoesNotStopTheRun) {
         const zuv::test::OtherUserRun r = run(out);
         EXPECT_EQ(r.status, 0) << r.err;
         EXPECT_TRUE(checkFiles(out) == checkFiles(tmp / "alone")) << "not the caisson's own run";
-        const std::string note = "! [ファイルを開く] データファイル「" + data.string() +
-                                 "」の保存の記録の名前に、このデータの記録ではないファイルがあります。";
+        const std::string note =
+            "! [ファイルを開く] データファイル「" + data.string() +
+            "」の保存の記録の名前に、このデータの記録ではないファイルがあります。";
         EXPECT_THAT(r.err, HasSubstr(note));
         EXPECT_EQ(r.err.find(note, r.err.find(note) + 1), std::string::npos) << "told once";
         for (const std::string& part :

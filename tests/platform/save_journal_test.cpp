@@ -284,15 +284,28 @@ TEST(SaveJournal, ASaveWithBothJournalNamesTakenIsRefusedNamingThem) {
         const std::string told = e.what();
         EXPECT_EQ(e.kind(), ErrorKind::FileError);
         for (const fs::path& p : {pair.journal, spareJournalPath(pair.journal)})
-            EXPECT_NE(told.find("「" + p.string() + "」" + test::ownedBy(::geteuid()) + ": 不要なら"),
-                      std::string::npos)
+            EXPECT_NE(
+                told.find("「" + p.string() + "」" + test::ownedBy(::geteuid()) + ": 不要なら"),
+                std::string::npos)
                 << told;
         EXPECT_NE(told.find("不要なら削除してください"), std::string::npos) << told;
         EXPECT_NE(told.find("ファイルはまだ変えていません"), std::string::npos) << told;
     }
     EXPECT_EQ(pair.bytes(), "data 1\r\n|bars 1\r\n");
-    EXPECT_EQ(entriesIn(dir.path()), (std::set<std::string>{"b.zuv", "b.zud", "b.zuv.saving",
-                                                            "b.zuv.saving2"}));
+    EXPECT_EQ(entriesIn(dir.path()),
+              (std::set<std::string>{"b.zuv", "b.zud", "b.zuv.saving", "b.zuv.saving2"}));
+}
+
+// Two files saved in the new folder `shared`, which every account may
+// write (no sticky bit), and saved again by a save killed after it replaced
+// the first ("data 2" beside "bars 1", "bars 2" kept beside them).
+SavedPair interruptedInASharedFolder(const fs::path& shared) {
+    fs::create_directory(shared);
+    fs::permissions(shared, fs::perms::all);
+    SavedPair pair(shared);
+    pair.save("data 1\r\n", "bars 1\r\n");
+    EXPECT_TRUE(test::saveKilledAfter(1, [&] { pair.save("data 2\r\n", "bars 2\r\n"); }));
+    return pair;
 }
 
 // A save killed after it replaced the first of two files, in a folder every
@@ -311,11 +324,7 @@ TEST(SaveJournal, AKeptFileOfAnotherAccountIsNeverTaken) {
                                        : "the only kept file");
         TempDir dir;
         const fs::path shared = dir / "shared";
-        fs::create_directory(shared);
-        fs::permissions(shared, fs::perms::all);
-        const SavedPair pair(shared);
-        pair.save("data 1\r\n", "bars 1\r\n");
-        ASSERT_TRUE(test::saveKilledAfter(1, [&] { pair.save("data 2\r\n", "bars 2\r\n"); }));
+        const SavedPair pair = interruptedInASharedFolder(shared);
         std::optional<InterruptedSave> found = pair.judge().interrupted;
         ASSERT_TRUE(found.has_value());
         ASSERT_EQ(found->files.size(), 2u);
@@ -357,7 +366,8 @@ TEST(SaveJournal, AKeptFileOfAnotherAccountIsNeverTaken) {
             }
             EXPECT_EQ(pair.bytes(), "data 2\r\n|bars 1\r\n") << "no file of the pair changed";
         }
-        EXPECT_EQ(test::ownerOfFile((shared / "b.zud").string()), std::optional<uid_t>(::geteuid()));
+        EXPECT_EQ(test::ownerOfFile((shared / "b.zud").string()),
+                  std::optional<uid_t>(::geteuid()));
         EXPECT_EQ(test::fileBytes(theirs), "bars 2\r\n");
         EXPECT_EQ(test::ownerOfFile(theirs.string()), std::optional<uid_t>(test::kOtherUser));
     }
@@ -374,11 +384,7 @@ TEST(SaveJournal, AJournalThatMayNotBeReadIsAStrayUnlessItsOwnersSaveLeftFiles) 
     if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
     TempDir dir;
     const fs::path shared = dir / "shared";
-    fs::create_directory(shared);
-    fs::permissions(shared, fs::perms::all);
-    const SavedPair pair(shared);
-    pair.save("data 1\r\n", "bars 1\r\n");
-    ASSERT_TRUE(test::saveKilledAfter(1, [&] { pair.save("data 2\r\n", "bars 2\r\n"); }));
+    const SavedPair pair = interruptedInASharedFolder(shared);
     fs::permissions(pair.journal, fs::perms::owner_read | fs::perms::owner_write);
     // The temporaries beside each file, in the order of the files.
     std::vector<std::string> left;

@@ -532,6 +532,23 @@ TEST_F(MainWindowTest, AFileOfANewerVersionIsRefusedAndLeftUntouched) {
     EXPECT_EQ(zuv::test::fileBytes(docs / "newer.zuv"), before);
 }
 
+// The text of the box `box` as the window shows it (saved as the picture
+// `picture`), closed with its button `button`, which answers `answer`.
+QString shownAndClosed(const PromptRequest& box, QMessageBox::StandardButton button,
+                       PromptAnswer answer, const char* picture) {
+    QtPrompt shown(QStringLiteral("ゼフトラ2"));
+    QString seen;
+    QTimer::singleShot(0, [&] {
+        auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(b, nullptr);
+        seen = b->text();
+        ui::test::saveScreenshot(b->grab(), QString::fromUtf8(picture));
+        b->button(button)->click();
+    });
+    EXPECT_EQ(shown.ask(box), answer);
+    return seen;
+}
+
 // A save of a caisson (a new title, saved with results) killed between
 // replacing the data file and its companion, by the engineer's window or
 // another. The open tells it in a box naming both files, which save each
@@ -589,18 +606,9 @@ TEST_F(MainWindowTest, OpeningAPairLeftByAnInterruptedSaveTellsItAndTheEngineerC
                  std::string("\rキャンセル: 開きません")})
             EXPECT_NE(box.text.find(part), std::string::npos) << part << "\n" << box.text;
         if (c.answer == PromptAnswer::Cancel) {
-            // The box as the engineer sees it, shown as the window shows it
-            // and closed with its キャンセル.
-            QtPrompt shown(QStringLiteral("ゼフトラ2"));
-            QString seen;
-            QTimer::singleShot(0, [&] {
-                auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-                ASSERT_NE(b, nullptr);
-                seen = b->text();
-                ui::test::saveScreenshot(b->grab(), "interrupted_save_box.png");
-                b->button(QMessageBox::Cancel)->click();
-            });
-            EXPECT_EQ(shown.ask(box), PromptAnswer::Cancel);
+            // The box as the engineer sees it, closed with its キャンセル.
+            const QString seen = shownAndClosed(box, QMessageBox::Cancel, PromptAnswer::Cancel,
+                                                "interrupted_save_box.png");
             EXPECT_TRUE(seen.contains(QString::fromStdString(companion.string())));
         }
         if (!c.opened) {
@@ -652,7 +660,8 @@ std::string putJournalForgedFor(const fs::path& file, const fs::path& own) {
                for (const auto& e : fs::directory_iterator(own)) {
                    const std::string name = e.path().filename().string();
                    if (name == "k.zuv" || name == "k.zud") continue;
-                   fs::rename(e.path(), file.parent_path() / (file.stem().string() + name.substr(1)));
+                   fs::rename(e.path(),
+                              file.parent_path() / (file.stem().string() + name.substr(1)));
                }
                return "put";
            })
@@ -720,17 +729,9 @@ TEST_F(MainWindowTest, AnotherAccountsFileUnderTheJournalsNameIsToldOnceAndTheCa
               "保存の記録を「" + file.filename().string() + ".saving2」に書きます"})
             EXPECT_NE(box.text.find(part), std::string::npos) << part << "\n" << box.text;
         if (std::string(c.name) == "他人の記録") {
-            // The note as the engineer sees it, shown as the window shows it.
-            QtPrompt shown(QStringLiteral("ゼフトラ2"));
-            QString seen;
-            QTimer::singleShot(0, [&] {
-                auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-                ASSERT_NE(b, nullptr);
-                seen = b->text();
-                ui::test::saveScreenshot(b->grab(), "stray_journal_note.png");
-                b->button(QMessageBox::Ok)->click();
-            });
-            EXPECT_EQ(shown.ask(box), PromptAnswer::Ok);
+            // The note as the engineer sees it, closed with its OK.
+            const QString seen =
+                shownAndClosed(box, QMessageBox::Ok, PromptAnswer::Ok, "stray_journal_note.png");
             EXPECT_TRUE(seen.contains(QStringLiteral("（所有者 nobody）")));
         }
         EXPECT_EQ(caption(), QStringLiteral("ゼフトラ2 -") + QString::fromStdString(c.name));
