@@ -142,7 +142,8 @@ void MainWindow::mnuRecentFile_Click(int index) {
 bool MainWindow::settleInterruptedSave(const fs::path& file) {
     std::optional<InterruptedSave> found;
     try {
-        found = data::Find_InterruptedSave(file);
+        // A stray under the journal's name is told when the file is read.
+        found = data::Find_SaveJournal(file).interrupted;
     } catch (const std::exception& e) {
         inform(PromptIcon::Exclamation, file.string() + "読み込み中にエラー発生\r" + errorText(e));
         return false;
