@@ -52,7 +52,8 @@ std::vector<NamedBox> surchargeBoxes() {
     const char* positions[] = {"海側先端", "海側付根", "陸側付根", "陸側先端"};
     for (int k = 0; k <= 7; ++k)
         boxes.push_back(
-            {"TxtFJ", k, std::string("フーチング検討時 ") + states[k / 4] + " " + positions[k % 4]});
+            {"TxtFJ", k,
+             std::string("フーチング検討時 ") + states[k / 4] + " " + positions[k % 4]});
     return boxes;
 }
 
@@ -92,18 +93,14 @@ std::vector<WalkedDialog> walkedDialogs() {
          [](DesignData& d, Prompt& p) { return std::make_unique<H19DetailDialog>(d, p); },
          "cmdOK",
          {{"txtK2", kNoIndex, "K2"}}},
-        {"上載荷重詳細",
-         "quay_wall.zuv",
+        {"上載荷重詳細", "quay_wall.zuv",
          [quay](DesignData& d, Prompt& p) { return std::make_unique<SurchargeDialog>(d, p, quay); },
-         "cmd_ok",
-         surchargeBoxes()},
-        {"枠外オプション",
-         "quay_wall.zuv",
+         "cmd_ok", surchargeBoxes()},
+        {"枠外オプション", "quay_wall.zuv",
          [](DesignData& d, Prompt& p) {
              return std::make_unique<OutOfFrameDialog>(d, p, QStringLiteral("1.5"));
          },
-         "cmd_ok",
-         coverBoxes()},
+         "cmd_ok", coverBoxes()},
         {"せん断補強筋 (限界状態設計法)",
          "quay_wall.zuv",
          [](DesignData& d, Prompt& p) { return std::make_unique<ShearReinforcementDialog>(d, p); },

@@ -14,8 +14,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTabBar>
 #include <QStyle>
+#include <QTabBar>
 #include <QTextDocument>
 #include <cmath>
 #include <string>

@@ -126,9 +126,8 @@ TEST_P(PageBoxWalk, ATextTypedIntoAnyBoxIsNeverSavedAndTheSaveNamesTheBox) {
     const std::vector<PageBox> boxes = numberBoxes();
     EXPECT_GT(boxes.size(), 80u);
     for (const PageBox& p : boxes) {
-        const std::string what =
-            std::string(p.set) + " tab " + std::to_string(p.tab) + " " +
-            p.box->objectName().toStdString();
+        const std::string what = std::string(p.set) + " tab " + std::to_string(p.tab) + " " +
+                                 p.box->objectName().toStdString();
         const QString was = p.box->text();
         typeAndLeave(p.box, QStringLiteral("1.2x"));
         EXPECT_EQ(p.box->text(), QStringLiteral("1.2x")) << what;
@@ -181,8 +180,7 @@ TEST_P(PageBoxWalk, ABoxLeftShowsTheNumberTheSaveKeeps) {
             for (int row : rows) {
                 const double typed = 10.0 + row + 0.2346;
                 typeIntoCell(grid, row, 2, QString::number(typed, 'f', 4));
-                cells.emplace_back(grid, row,
-                                   as<FlexGrid>("FLG_V", grid)->textMatrix(row, 2));
+                cells.emplace_back(grid, row, as<FlexGrid>("FLG_V", grid)->textMatrix(row, 2));
             }
         }
     ASSERT_TRUE(window->save_data_Click())

@@ -10,8 +10,8 @@
 
 #include "platform/vb_number.h"
 #include "settlement/settlement_fixture.h"
-#include "support/temp_dir.h"
 #include "settlement_window.h"
+#include "support/temp_dir.h"
 #include "ui/settlement/settlement_form.h"
 
 namespace zuv::ui::settlement {

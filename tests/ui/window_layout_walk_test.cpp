@@ -76,7 +76,8 @@ TEST_P(WindowLayoutWalk, EveryPageAndDialogAtItsOpeningSize) {
     std::vector<std::pair<const char*, std::unique_ptr<QDialog>>> shown;
     shown.emplace_back("edition2002", std::make_unique<dialogs::Edition2002Dialog>(d, prompt));
     shown.emplace_back("h19", std::make_unique<dialogs::H19DetailDialog>(d, prompt));
-    shown.emplace_back("surcharge", std::make_unique<dialogs::SurchargeDialog>(d, prompt, pagesNow));
+    shown.emplace_back("surcharge",
+                       std::make_unique<dialogs::SurchargeDialog>(d, prompt, pagesNow));
     shown.emplace_back("out_of_frame",
                        std::make_unique<dialogs::OutOfFrameDialog>(d, prompt, box("T4")->text()));
     shown.emplace_back("shear", std::make_unique<dialogs::ShearReinforcementDialog>(d, prompt));
