@@ -154,14 +154,17 @@ TEST_P(PageBoxWalk, ABoxLeftShowsTheNumberTheSaveKeeps) {
     std::vector<QString> shown;
     for (const PageBox& p : boxes) {
         // The value the box shows moved by 4.6 in the decimal after its last
-        // (1.600 typed as 1.5954, 0.00015 as 0.000104), within the range of
+        // (1.600 typed as 1.5954, 0.00015 as 0.000145), within the range of
         // its item: one more decimal than the box shows, so that a box whose
         // item keeps fewer (a load kept to 0.01 in a box of three decimals)
         // shows another number once its value is kept.
         const QString was = p.box->text();
         const qsizetype point = was.indexOf('.');
         const int decimals = point < 0 ? (was.isEmpty() ? 3 : 0) : int(was.size() - point - 1);
-        const double current = was.isEmpty() ? 1.0 : input_pages::BoxNumber(was);
+        // A box showing 0 (or nothing) is typed near 1: 0 is the absent
+        // member or case, and some ranges begin above it.
+        const double shownNumber = was.isEmpty() ? 0.0 : input_pages::BoxNumber(was);
+        const double current = shownNumber == 0.0 ? 1.0 : shownNumber;
         const double step = 4.6 * std::pow(10.0, -(decimals + 1));
         const double typed = current - step >= 0 ? current - step : current + step;
         typeAndLeave(p.box, QString::number(typed, 'f', decimals + 1));
