@@ -164,9 +164,10 @@ TEST_F(DialogBoxWalk, ABoxLeftShowsTheNumberOkStoresAndTheFileKeeps) {
             show(*f);
             for (std::size_t k = 0; k < w.boxes.size(); ++k) {
                 const NamedBox& b = w.boxes[k];
-                // Four decimals, beyond those of every box; an angle within
-                // 0 to 90 degrees.
-                const double typed = double(k % 40 + 1) + 0.2346;
+                // Four decimals, beyond those of every box, from 1.2346 to
+                // 9.2346: within the range of every item (K2 and γcl to 10,
+                // an angle to 90 degrees).
+                const double typed = double(k % 9 + 1) + 0.2346;
                 type(f->box(b.name, b.index), QString::number(typed, 'f', 4));
                 shown.push_back(f->box(b.name, b.index)->text());
             }
