@@ -16,6 +16,7 @@
 
 #include "calculated_sample.h"
 #include "data/number_text.h"
+#include "figures/text_boxes.h"
 #include "platform/text_file.h"
 #include "support/figure_reader.h"
 #include "support/temp_dir.h"
@@ -178,17 +179,12 @@ TEST(ReactionEndSpan, RoomWhereBothReactionsEndIsNeverBelowTheFactoredRealLoads)
         ASSERT_TRUE(zuv::test::calculate(*d));
 
         // The design-load row of KBW30 shows the room's two values, each
-        // labelled as the converted value it is.
+        // labelled beside it as the converted value it is.
         const zuv::test::ParsedFigure f = zuv::test::parseFigureFile(dir / "KBW30.pzk");
         for (const double v : {c.seaward, c.landward}) {
             const std::string text = data::formatFixed(v, 2);
-            const FigureCommand* value = f.text(text);
-            ASSERT_NE(value, nullptr) << text;
-            const bool labelled =
-                std::any_of(f.commands.begin(), f.commands.end(), [&](const FigureCommand& k) {
-                    return k.letter == 'K' && k.text == "換算値" && k.tokens[0] == value->tokens[0];
-                });
-            EXPECT_TRUE(labelled) << text;
+            ASSERT_NE(f.text(text), nullptr) << text;
+            EXPECT_TRUE(zuv::test::labelledBeside(f, text)) << text;
         }
 
         // The printed trapezoid carries the real loads: their load and their

@@ -10,24 +10,13 @@
 #include <vector>
 
 #include "calculated_sample.h"
+#include "figures/text_boxes.h"
 #include "platform/text_file.h"
 #include "support/figure_reader.h"
 #include "support/temp_dir.h"
 
 namespace zuv::design {
 namespace {
-
-using zuv::test::FigureCommand;
-
-// Whether the figure shows `value` with the label 換算値 beside it (a text
-// on the same vertical).
-bool labelledConverted(const zuv::test::ParsedFigure& f, const std::string& value) {
-    const FigureCommand* v = f.text(value);
-    if (!v) return false;
-    return std::any_of(f.commands.begin(), f.commands.end(), [&](const FigureCommand& k) {
-        return k.letter == 'K' && k.text == "換算値" && k.tokens[0] == v->tokens[0];
-    });
-}
 
 // A trapezoid a..b over L (magnitudes): its load and its moments about its
 // left and right end.
@@ -73,7 +62,7 @@ TEST(FactorChangeSpan, HeadRoomWhereTheCombinedLoadTurnsCarriesItsFactoredRealLo
     ASSERT_TRUE(zuv::test::calculatedSample("breakwater_head.zuv", dir.path()));
     const zuv::test::ParsedFigure f = zuv::test::parseFigureFile(dir / "KBW11.pzk");
     for (const char* text : {"-189.18", "-50.40", "38.95"})
-        EXPECT_TRUE(labelledConverted(f, text)) << text;
+        EXPECT_TRUE(zuv::test::labelledBeside(f, text)) << text;
 
     const double L = 3.86;
     const Trapezoid down = trapezoid(189.18, 50.40, L), up = trapezoid(0, 38.95, L);
