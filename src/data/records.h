@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -306,6 +307,11 @@ struct SenTen {
     bool operator==(const SenTen&) const = default;
 };
 
+// The label of a load value that a conversion of its span gave rather than
+// a formula at its point; every figure that draws the value writes it beside
+// the value.
+inline constexpr std::string_view KanzanchiMei = "換算値";
+
 // How the design load of a span compares with the real loads it stands for,
 // each face in magnitudes at the span's left and right end: index 0, 1 the
 // upward face (the slab's lower face in tension over a room), 2, 3 the
@@ -328,6 +334,8 @@ struct KajuuTenRec {
     Array1<double, 0, 2> X;     // 0 left end, 1 right end, 2 break point (-10000 none), m
     Array1<double, 0, 2> Chi;   // load values at the three positions (kN/m2)
     Array1<double, 0, 2> Moto;  // second shape of a converted segment at X(0), X(1)
+    // The labels of the values in Chi and Moto: the formula of a point, or
+    // KanzanchiMei where a conversion gave the value.
     Array1<std::string, 0, 2> Mei1;
     Array1<std::string, 0, 2> Mei2;
     std::string Mei;        // governing state or case (":" in the template)

@@ -212,7 +212,7 @@ void Cal_JitsuKajuuHikaku(const DesignData& d, TeibanKajuuRec& W, int k, const R
         for (int j = 0; j <= 1; ++j) {
             if (least[j] <= e.value[j]) continue;
             e.value[j] = least[j];
-            e.text[j] = kCarryingLabel;
+            e.text[j] = data::KanzanchiMei;
             raised = true;
         }
     }

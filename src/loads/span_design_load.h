@@ -76,10 +76,6 @@ bool fallsShort(const data::DesignData& d, const LineMoments& real, double a, do
 // a split span each face is the larger of its two shapes.
 Array1<double, 0, 3> facesOf(const data::TeibanKajuuRec& record, int k);
 
-// The label of a design value that is the least load carrying the real
-// loads, not the method's value of its point.
-inline constexpr const char* kCarryingLabel = "換算値";
-
 // The real load of a span (from X(0) to X(1)), and whether a reaction ends
 // inside it or on one of its walls (the span the method converts, where the
 // load steps, or whose end takes the value of a load beyond that wall).
@@ -92,7 +88,7 @@ struct RealSpan {
 // against the span's real load, and makes each face that falls short carry
 // it (see above). A span where a reaction ends, or whose value is raised,
 // keeps the line (`Sen`) and the comparison (`Hikaku`) for the derivation; a
-// value raised is labelled kCarryingLabel, and a span whose load then acts
+// value raised is labelled data::KanzanchiMei (換算値), and a span whose load then acts
 // both ways holds the upward face in Chi and the downward one in Moto
 // (`Bunkatsu`). A span that the method's value carries keeps its values. A
 // footing span where there is no footing (the half wall) is not judged.

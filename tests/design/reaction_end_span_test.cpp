@@ -18,6 +18,7 @@
 
 #include "calculated_sample.h"
 #include "data/number_text.h"
+#include "figures/text_boxes.h"
 #include "platform/text_file.h"
 #include "slab_comparison_block.h"
 #include "support/figure_reader.h"
@@ -193,13 +194,8 @@ TEST(ReactionEndSpan, RoomWhereBothReactionsEndIsBelowNeitherTheMethodNorTheReal
         const zuv::test::ParsedFigure fig = zuv::test::parseFigureFile(dir / "KBW30.pzk");
         for (int j = 0; j <= 1; ++j) {
             const std::string text = downward(c.design[j]);
-            const FigureCommand* value = fig.text(text);
-            ASSERT_NE(value, nullptr) << text;
-            const bool labelled =
-                std::any_of(fig.commands.begin(), fig.commands.end(), [&](const FigureCommand& k) {
-                    return k.letter == 'K' && k.text == "換算値" && k.tokens[0] == value->tokens[0];
-                });
-            EXPECT_EQ(labelled, c.design[j] != c.method[j]) << text;
+            ASSERT_NE(fig.text(text), nullptr) << text;
+            EXPECT_EQ(zuv::test::labelledBeside(fig, text), c.design[j] != c.method[j]) << text;
         }
 
         // The printed trapezoid carries the real loads: their load and their

@@ -15,6 +15,7 @@
 #include "data/data_session.h"
 #include "data/khyo_table.h"
 #include "data/tekkin_table.h"
+#include "figures/text_boxes.h"
 #include "platform/text_file.h"
 #include "slab_comparison_block.h"
 #include "support/figure_reader.h"
@@ -25,8 +26,8 @@ namespace {
 
 using zuv::test::FigureCommand;
 
-// Whether the figure shows `value` with the label `label` on the same
-// vertical beside it.
+// Whether the figure shows `value` with the formula `label` on the same
+// vertical (the formula line of its row).
 bool labelled(const zuv::test::ParsedFigure& f, const std::string& value,
               const std::string& label) {
     const FigureCommand* v = f.text(value);
@@ -112,8 +113,8 @@ TEST(SpanDesignLoadInSamples, HeadRoomWhereTheMethodFallsShortTakesTheLeastCarry
     // raised downward ends labelled, the method's upward end with its
     // formula.
     const zuv::test::ParsedFigure f = zuv::test::parseFigureFile(dir / "KBW11.pzk");
-    EXPECT_TRUE(labelled(f, "-196.57", "換算値"));
-    EXPECT_TRUE(labelled(f, "-35.62", "換算値"));
+    EXPECT_TRUE(zuv::test::labelledBeside(f, "-196.57"));
+    EXPECT_TRUE(zuv::test::labelledBeside(f, "-35.62"));
     EXPECT_TRUE(labelled(f, "38.95", "1.1D\\D0+0.8ΔR+1.2U"));
 }
 

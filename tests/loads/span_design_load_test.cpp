@@ -410,7 +410,7 @@ TEST(SpanDesignLoad, ARaisedValueIsLabelledAndAKeptOneKeepsItsText) {
     EXPECT_DOUBLE_EQ(seg.Moto(0), -30);
     EXPECT_DOUBLE_EQ(seg.Moto(1), -18);
     EXPECT_EQ(seg.Mei1(0), "");
-    EXPECT_EQ(seg.Mei1(1), kCarryingLabel);
+    EXPECT_EQ(seg.Mei1(1), zuv::data::KanzanchiMei);
     EXPECT_EQ(seg.Mei2(0), "D1");
     EXPECT_EQ(seg.Mei2(1), "D2");
     const auto faces = compareFaces(*s.d, s.r, 1, 0);

@@ -72,8 +72,18 @@ std::optional<std::array<double, 5>> caseFootingSurcharge(const DesignData& d, i
     return loads::footingSurcharge(d, level, direction);
 }
 
-bool designLoadOfCalmState(const DesignData& d) {
-    return d.SekkeiHouhou == data::SekkeiHouhouKbn::Kyoyou && d.SeionKentouSw == 1;
+// Whether two load records draw the same row: the same break point and the
+// same values, shapes and labels at every end of every segment.
+bool drawnAlike(const DesignData& d, const data::TeibanKajuuRec& a, const data::TeibanKajuuRec& b,
+                int direction) {
+    if (a.TenSuu != b.TenSuu) return false;
+    for (int i = 0; i <= roomCount(d, direction) + 1; ++i) {
+        const auto &p = a.Ten(i), &q = b.Ten(i);
+        if (a.Bunkatsu(i) != b.Bunkatsu(i) || !(p.X == q.X) || !(p.Chi == q.Chi) ||
+            !(p.Moto == q.Moto) || !(p.Mei1 == q.Mei1) || !(p.Mei2 == q.Mei2))
+            return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -122,7 +132,7 @@ void Out_ZuTeibanHaro(const DesignData& d, ReportFile& report, const loads::Teib
 }
 
 void Out_ZuTeibanEikyuu(const DesignData& d, ReportFile& report, const loads::TeibanKumiaiKajuu& k,
-                        int loadCase, int direction) {
+                        int loadCase, int direction, const data::TeibanKajuuRec* sekkei) {
     checkCase(loadCase, 20);
     std::string name;
     if (d.SekkeiHouhou != data::SekkeiHouhouKbn::Kyoyou)
@@ -130,7 +140,7 @@ void Out_ZuTeibanEikyuu(const DesignData& d, ReportFile& report, const loads::Te
     else if (loadCase >= 17 && loadCase <= 19)
         name = "静穏時 " + levelName(d, loadCase - 16);
     const int level = caseLevel(loadCase);
-    const bool designLoad = designLoadOfCalmState(d);
+    const bool designLoad = sekkei != nullptr;
 
     writeHeading(report, "3行.pfm", 0, name, 1,
                  designLoad ? "荷重の組み合わせ(設計荷重)" : "荷重の組み合わせ(永久荷重時)");
@@ -164,8 +174,18 @@ void Out_ZuTeibanEikyuu(const DesignData& d, ReportFile& report, const loads::Te
     fig.step({fig.load(k.ti.seisui), 400 * s});
     fig.row(R, PointLabels::Hidden, {" 静穏時", "底版反力", "   Ｒ ", ""});
     fig.step({fig.below(R), static_cast<double>(g)});
+    // The row named 設計荷重 draws the load the member design takes: D0
+    // itself where the design takes it as it stands, else (the calm reaction
+    // ending inside a span, whose load the design takes converted) D0 as the
+    // combined load and the design load in a row of its own under it.
+    const bool ownRow = designLoad && !drawnAlike(d, D0, *sekkei, direction);
     fig.row(D0, PointLabels::Hidden,
-            {" 永久荷重", designLoad ? "（設計荷重）" : "（合成荷重）", "Ｄ\\D0=Ｄ+Ｆ+Ｒ", ""});
+            {" 永久荷重", designLoad && !ownRow ? "（設計荷重）" : "（合成荷重）",
+             "Ｄ\\D0=Ｄ+Ｆ+Ｒ", ""});
+    if (ownRow) {
+        fig.step({fig.below(D0), fig.above(*sekkei), 400 * s});
+        fig.row(*sekkei, PointLabels::Hidden, {"", "設計荷重", "  Ｄ\\D0", ""});
+    }
     fig.finish();
 }
 
