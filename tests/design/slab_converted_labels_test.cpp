@@ -140,22 +140,20 @@ INSTANTIATE_TEST_SUITE_P(
     , SlabConvertedLabels,
     ::testing::Values(
         // Room B of wave case 1, worked in reaction_end_span_test.cpp: the
-        // downward shape (-189.40, -13.08) and the upward (0, 70.04).
-        ConvertedLabelCase{"bundled breakwater",
-                           "breakwater.zuv",
-                           {},
-                           "KBW10.pzk",
-                           {"-189.40", "-13.08", "70.04"}},
+        // downward end raised to the least carrying triangle, -195.94.
+        ConvertedLabelCase{
+            "bundled breakwater", "breakwater.zuv", {}, "KBW10.pzk", {"-195.94"}},
         // Room 2 of the head direction, wave case 1, worked in
-        // slab_span_raise_test.cpp: (-189.18, -50.40) and (0, 38.95).
+        // slab_span_raise_test.cpp: the least carrying trapezoid (-196.57,
+        // -35.62).
         ConvertedLabelCase{"bundled breakwater head",
                            "breakwater_head.zuv",
                            {},
                            "KBW11.pzk",
-                           {"-189.18", "-50.40", "38.95"}},
+                           {"-196.57", "-35.62"}},
         // The calm reaction of case 19 ending at 9.3 m and the wave's of
         // case 3 at 6.2 m, both in room B, worked in reaction_end_span_test.cpp
-        // ("same"): (-129.05, -28.65).
+        // ("same"): the landward end raised to -42.24.
         ConvertedLabelCase{"head caisson, both reactions ending in one room",
                            "breakwater_head.zuv",
                            [](data::DesignData& d) {
@@ -164,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
                                d.HanryokuData(3, 0) = {202.05, 69.45, 13.8, 1};
                            },
                            "KBW30.pzk",
-                           {"-129.05", "-28.65"}},
+                           {"-42.24"}},
         ConvertedLabelCase{
             "bundled breakwater, larger text", "breakwater.zuv", largerText, nullptr, {}},
         ConvertedLabelCase{
