@@ -306,6 +306,23 @@ struct SenTen {
     bool operator==(const SenTen&) const = default;
 };
 
+// How the design load of a span compares with the real loads it stands for,
+// each face in magnitudes at the span's left and right end: index 0, 1 the
+// upward face (the slab's lower face in tension over a room), 2, 3 the
+// downward face. `Houshiki` is the method's value (the ends factored one by
+// one, the three-point conversion, the convex-part option), `Saishou` the
+// least load of that face that carries the real loads (a trapezoid, or a
+// uniform load where the uniform conversion is chosen); the design load is
+// the method's face where that carries them, else at each end the larger of
+// the two.
+struct KajuuHikakuRec {
+    bool Ari = false;     // the span was compared
+    bool Touhen = false;  // the least loads are uniform loads
+    Array1<double, 0, 3> Houshiki;
+    Array1<double, 0, 3> Saishou;
+    bool operator==(const KajuuHikakuRec&) const = default;
+};
+
 // One segment of a bottom-slab or footing load span.
 struct KajuuTenRec {
     Array1<double, 0, 2> X;     // 0 left end, 1 right end, 2 break point (-10000 none), m
@@ -327,6 +344,9 @@ struct KajuuTenRec {
     // The conversion split the span's load into two shapes: the upward one
     // in Chi, the downward one in Moto.
     bool Bunkatsu = false;
+    // A design load compared with its real loads (`Sen`, kept for the
+    // report's derivation).
+    KajuuHikakuRec Hikaku;
     bool operator==(const KajuuTenRec&) const = default;
 };
 

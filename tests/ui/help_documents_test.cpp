@@ -262,6 +262,60 @@ TEST_F(MainWindowTest, TheOperatingManualNamesWhatTheWindowShows) {
         << question.toStdString();
 }
 
+// What chapter 4 says data saved with results open with is what the window
+// offers: each result command enabled after the open is said to be usable
+// (使え) in a sentence about opening (開), each disabled one grey (灰色) and
+// never usable. It said that both 修正配筋 and 配筋編集 could be used, while
+// 配筋編集 stays grey until a calculation of this run.
+TEST_F(MainWindowTest, TheOperatingManualSaysWhatDataSavedWithResultsOpenWith) {
+    const QString manual = readUtf8(fs::path(ZUV_HELP_DIR) / "operating-manual.md");
+    const qsizetype from = manual.indexOf(QStringLiteral("\n## 4. "));
+    const qsizetype to = manual.indexOf(QStringLiteral("\n## 5. "), from);
+    ASSERT_TRUE(from >= 0 && to > from);
+    QStringList opening;
+    for (const QString& sentence : squeezed(manual.mid(from, to - from)).split(QChar(u'。')))
+        if (sentence.contains(QChar(u'開'))) opening << sentence;
+
+    ASSERT_NO_FATAL_FAILURE(openSavedWithResults(sample("quay_wall")));
+    for (QAction* item : {window->menuItem("mnuKeiChou", 2), window->menuItem("mnuHEdit")}) {
+        const QString named =
+            QStringLiteral("「") + plainCaption(item->text()) + QStringLiteral("」");
+        SCOPED_TRACE(named.toStdString());
+        bool usable = false, grey = false;
+        for (const QString& sentence : opening) {
+            if (!sentence.contains(named)) continue;
+            grey = grey || sentence.contains(QStringLiteral("灰色"));
+            usable = usable || (sentence.contains(QStringLiteral("使え")) &&
+                                !sentence.contains(QStringLiteral("灰色")));
+        }
+        EXPECT_EQ(usable, item->isEnabled());
+        EXPECT_EQ(grey, !item->isEnabled());
+    }
+}
+
+// The manual tells what a shipped sample opens as and why it is not saved in
+// its folder: it quotes the title bar of a sample opened from the program
+// folder and the box that refuses a save there (the folder as "（フォルダ）").
+TEST_F(MainWindowTest, TheOperatingManualNamesWhatASampleOpensAs) {
+    const QString manual = squeezed(readUtf8(fs::path(ZUV_HELP_DIR) / "operating-manual.md"));
+    const fs::path samples = program / "samples";
+    fs::create_directories(samples);
+    for (const char* ext : {".zuv", ".zud"})
+        fs::copy_file(fs::path(ZUV_SAMPLE_DIR) / (std::string("quay_wall") + ext),
+                      samples / (std::string("quay_wall") + ext));
+    ASSERT_TRUE(start());
+    openByMenu(samples / "quay_wall.zuv");
+    EXPECT_TRUE(manual.contains(squeezed(caption()))) << caption().toStdString();
+    binding->shown = "別の岸壁";
+    desktop.saveAnswers.push_back(QString::fromStdString((samples / "別の岸壁").string()));
+    const std::size_t asked = prompt.asked.size();
+    EXPECT_FALSE(window->save_data_Click());
+    ASSERT_EQ(prompt.asked.size(), asked + 1);
+    QString box = QString::fromStdString(prompt.asked.back().text).section(QChar(u'\r'), 0, 0);
+    box.replace(QString::fromStdString(samples.string()), QStringLiteral("（フォルダ）"));
+    EXPECT_TRUE(manual.contains(squeezed(box))) << box.toStdString();
+}
+
 // Every choice of the input pages changes a result or the reports: the
 // operating manual names every frame of option buttons by its caption.
 TEST_F(MainWindowTest, TheOperatingManualNamesEveryOptionOfTheInputPages) {

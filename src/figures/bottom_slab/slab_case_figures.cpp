@@ -92,6 +92,7 @@ void Out_ZuTeibanHaro(const DesignData& d, ReportFile& report, const loads::Teib
     writeFooting(report, d, direction, kouzouSides(d), caseFootingSurcharge(d, level, direction),
                  k.ti);
     writeConversion(report, d, k.Wc, kCombinedNote, direction);
+    writeComparisons(report, d, k.W, kDesignAgainstReal, direction);
 
     const auto& R = k.Rw;
     const auto& U = k.U;
@@ -142,6 +143,10 @@ void Out_ZuTeibanEikyuu(const DesignData& d, ReportFile& report, const loads::Te
     if (level != kSpareLevel)
         calm = reactionOf(d.HanryokuData(data::TeibanCaseIchi::Seion + level, direction));
     writeReaction(report, d, "静穏時 R", reactionSides(d, direction), calm);
+    // P is the calm state's design load: of the allowable-stress calm cases,
+    // and of the limit state kept from the crest cases 1 to 3 (one a level).
+    if (loadCase <= 3 || loadCase >= 17)
+        writeComparisons(report, d, k.P, kDesignAgainstReal, direction);
 
     const auto& D = k.D;
     const auto& F = k.F;
@@ -175,8 +180,7 @@ void Out_ZuTeibanDeltaR(const DesignData& d, ReportFile& report, const loads::Te
     // (the design load of that span is converted once).
     if (k.dRw.TenSuu != k.R.TenSuu)
         writeConversion(report, d, k.dRw,
-                        "ΔＲの不規則な形状を等分布荷重および三角形分布荷重に換算する", direction,
-                        loads::KanzanTaishou::Seibun);
+                        "ΔＲの不規則な形状を等分布荷重および三角形分布荷重に換算する", direction);
 
     const auto& R = k.R;
     const auto& Rw = k.Rw;
@@ -207,18 +211,9 @@ void Out_ZuTeibanW(const DesignData& d, ReportFile& report, const loads::TeibanK
     const auto& U = k.U;
     const auto& Wc = k.Wc;
     const auto& W = k.W;
-    // The spans where a reaction ends, and those where the factors change
-    // inside the span and its factored ends fall short of the line between,
-    // take W converted once from its factored real line, not a formula at
-    // each end: its derivation.
-    writeLineConversions(
-        report, d, W,
-        [&](int span) -> std::string {
-            return span == k.Rw.TenSuu || span == k.R.TenSuu
-                       ? "設計荷重を反力の終わる区間で台形荷重に換算する"
-                       : "設計荷重を荷重係数の変わる区間で台形荷重に換算する";
-        },
-        direction);
+    // Each span whose design load was compared with its real loads (a
+    // reaction ends in it, or its factors change inside it): the comparison.
+    writeComparisons(report, d, W, kDesignAgainstReal, direction);
     SlabLoadFigure fig(d, report, "KBW" + num(loadCase) + num(direction) + ".pzk", 65, direction);
     const double s = fig.s();
     fig.title(200, name);
