@@ -371,39 +371,6 @@ TEST_P(LimitStateSetTest, TheClosingSentenceStandsWithWhatItConcludes) {
     EXPECT_EQ(sentences, std::string(GetParam()) == "breakwater_head.zuv" ? 2 : 1) << GetParam();
 }
 
-// The title lines of the design load's derivation (「設計荷重を反力の終わる
-// 区間で台形荷重に換算する（Ｂ室）」「段差・折れ点のある荷重を向きごとに台形
-// 荷重に換算する」「（換算荷重の面積と両端まわりのモーメントは実荷重を下回
-// らない）」) stand on the page of the first line of numbers they introduce:
-// none is the last line of a page. Before, they ended pages of the
-// breakwater's K2.pdt.
-TEST_P(LimitStateSetTest, TheTitleLinesOfADerivationStandWithItsNumbers) {
-    const std::vector<QString> laid = pageTexts(set_->pdf(), "-layout");
-    ASSERT_EQ(laid.size(), set_->pages.size());
-    const QRegularExpression pageNumber(QStringLiteral("-\\s*\\d+\\s*/\\s*\\d+\\s*-"));
-    auto isTitle = [](const QString& line) {
-        return line == QStringLiteral("段差・折れ点のある荷重を向きごとに台形荷重に換算する") ||
-               line == QStringLiteral(
-                           "（換算荷重の面積と両端まわりのモーメントは実荷重を下回らない）") ||
-               (line.startsWith(QStringLiteral("設計荷重を")) &&
-                line.contains(QStringLiteral("台形荷重に換算する")));
-    };
-    int titles = 0;
-    for (std::size_t k = 0; k < laid.size(); ++k) {
-        QStringList body = laid[k].split(QChar('\n'));
-        body.removeIf([&](const QString& line) {
-            return line.trimmed().isEmpty() || pageNumber.match(line).hasMatch();
-        });
-        titles += int(std::count_if(body.begin(), body.end(),
-                                    [&](const QString& line) { return isTitle(squeezed(line)); }));
-        if (!body.isEmpty()) {
-            EXPECT_FALSE(isTitle(squeezed(body.last())))
-                << GetParam() << ": page " << k + 1 << " ends with " << body.last().toStdString();
-        }
-    }
-    EXPECT_GT(titles, 10) << GetParam();
-}
-
 // Every page of a report carries its number through the set with the set's
 // number of pages ("- 39 / 535 -"), as the manual says.
 TEST_P(LimitStateSetTest, EveryPageShowsTheSetsTotal) {

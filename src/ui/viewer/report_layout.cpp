@@ -192,10 +192,11 @@ void keepClosingSentences(std::vector<LayoutItem>& items) {
 }
 
 // Title lines: lines of text without a number written right before a block
-// that shows one (「段差・折れ点のある荷重を向きごとに台形荷重に換算する」,
-// 「（換算荷重の面積と両端まわりのモーメントは実荷重を下回らない）」 before
-// 「荷重  0.000m -175.57 …」) introduce it: they go onto its page with it, up
-// to kShortLines of them; empty lines among them go along. A run ends at a
+// that shows one (「ΔＲの不規則な形状を等分布荷重および三角形分布荷重に換算
+// する」 before the block of the conversion's values, the title lines of a
+// derivation before its first line of numbers) introduce it: they go onto its
+// page with it, up to kShortLines of them; empty lines among them go along. A
+// run ends at a
 // line that opens a page (which goes with the run) or at a note or legend;
 // lines before a block that opens a page stay where they stand, since that
 // block starts a page of its own.
