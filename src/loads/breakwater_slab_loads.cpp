@@ -533,12 +533,14 @@ SpanLine permanentLine(const DesignData& d, int s) {
 // The design loads of the case, W and the calm state's P, each span judged
 // against its real loads.
 void carryRealLoads(DesignData& d, int loadCase, int n, int direction) {
-    const int calm = d.TeibanHanryokuSeion.TenSuu, wave = d.TeibanHanryokuHarou.TenSuu;
+    const TeibanKajuuRec& R = d.TeibanHanryokuSeion;
+    const TeibanKajuuRec& Rw = d.TeibanHanryokuHarou;
     Cal_JitsuKajuuHikakuAll(d, d.TeibanEizokuKajuu, direction, [&](int s) {
-        return RealSpan{permanentLine(d, s), s == calm};
+        return RealSpan{permanentLine(d, s), reactionEndsIn(R, s)};
     });
     Cal_JitsuKajuuHikakuAll(d, d.TeibanSekkeiKajuuW, direction, [&](int s) {
-        return RealSpan{factoredLine(d, loadCase, s, n, direction), s == calm || s == wave};
+        return RealSpan{factoredLine(d, loadCase, s, n, direction),
+                        reactionEndsIn(R, s) || reactionEndsIn(Rw, s)};
     });
 }
 
@@ -702,7 +704,7 @@ void Cal_NamiGouseiKajuu(DesignData& d, int direction, double upliftStart, doubl
         for (std::size_t i = 0; i + 1 < xs.size(); ++i)
             pieces.push_back({data::SenTen{xs[i], at(xs[i], true)},
                               data::SenTen{xs[i + 1], at(xs[i + 1], false)}});
-        return {joinPieces(d, pieces), s == Rw.TenSuu};
+        return {joinPieces(d, pieces), reactionEndsIn(Rw, s)};
     });
 
     measureAll(d, direction, {&Rw, &U, &Wd, &W, &D, &F});

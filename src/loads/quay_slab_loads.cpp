@@ -140,9 +140,10 @@ void Set_TeibanKajuu(DesignData& d, int direction) {
                 Wa.Ten(i).Chi(p) = r(((w * f[2] + dv * f[0]) + q * f[4]) + rr * f[6]);
                 if (U == 1) W1s.Ten(i).Chi(p) = r(((dv * f[1] + w * f[3]) + q * f[5]) + rr * f[7]);
             }
-            // Where the reaction ends with a value it steps there, and so does
-            // every combination: each takes the reaction's real line, with the
-            // other components where its points lie.
+            // Where the reaction ends with a value it steps there (or stops at
+            // a wall, beyond which a span takes its value at the wall but none
+            // of it), and so does every combination: each takes the reaction's
+            // real line, with the other components where its points lie.
             if (t.Sen.empty()) continue;
             Wa.Ten(i).Sen.clear();
             if (U == 1) W1s.Ten(i).Sen.clear();
@@ -195,7 +196,7 @@ void Set_TeibanKajuu(DesignData& d, int direction) {
     for (const auto& [src, dst] : pairs) {
         const bool longTerm = !limitState && dst == &d.TeibanGouseiKajuu;
         Cal_JitsuKajuuHikakuAll(d, *dst, direction, [&](int k) {
-            RealSpan real{spanLine(src->Ten(k)), k == src->TenSuu};
+            RealSpan real{spanLine(src->Ten(k)), reactionEndsIn(*src, k)};
             if (longTerm)
                 for (data::SenTen& p : real.line) p.Chi = r(p.Chi / 1.5);
             return real;

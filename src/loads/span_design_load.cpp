@@ -183,8 +183,10 @@ void Cal_JitsuKajuuHikaku(const DesignData& d, TeibanKajuuRec& W, int k, const R
     if ((k == 0 && F.Haba(0) < 0.0001) || (k == n + 1 && F.Haba(1) < 0.0001)) return;
     auto& seg = W.Ten(k);
     const double L = seg.X(1) - seg.X(0);
-    // A straight line is the method's own: its ends are the line's.
-    if (line.size() <= 2 || !(L > 0)) return;
+    // A straight line where no reaction ends is the method's own: its ends
+    // are the line's. Where a reaction ends the method converts the span or
+    // takes an end value the span does not carry, whatever the line.
+    if (line.size() < 2 || !(L > 0) || (line.size() == 2 && !real.reactionEnds)) return;
     const Support support = supportOf(d, k, direction);
 
     data::KajuuHikakuRec h;

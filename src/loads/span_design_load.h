@@ -81,7 +81,8 @@ Array1<double, 0, 3> facesOf(const data::TeibanKajuuRec& record, int k);
 inline constexpr const char* kCarryingLabel = "換算値";
 
 // The real load of a span (from X(0) to X(1)), and whether a reaction ends
-// inside it (the span the method converts, or where the load steps).
+// inside it or on one of its walls (the span the method converts, where the
+// load steps, or whose end takes the value of a load beyond that wall).
 struct RealSpan {
     SpanLine line;
     bool reactionEnds = false;

@@ -1131,8 +1131,9 @@ TEST(BreakwaterSlabLoads, WaveReactionEndingWithAValueIsJudgedAgainstItsStep) {
 // 3 - 35.4 = -8.2, and the triangle -24.6 at 5), and keeps at each end the
 // larger shape beside the reaction change split in room 2: (35.4, -24.6).
 // With every factor 1 the calm reaction, where it ends, leaves W (D + F +
-// R') straight across the room: the method's ends are the real line's, and
-// there is nothing to compare.
+// R') straight across the room, turning downward at 3.77: the
+// method's ends are the real line's, and each face carries it (compared,
+// since a reaction ends in the room).
 //
 // Room 2: W runs -24.6 at 5, -64.6 from 7 on (R' = 0), the real line
 // -24.6, -32.6 at 5.4, -64.6 at 7 and at 9: 11.44 + 77.76 + 129.2 = 218.4
@@ -1155,8 +1156,9 @@ TEST(BreakwaterSlabLoads, EachSpanWhereAReactionEndsIsJudgedOnItsOwn) {
     EXPECT_NEAR(W.Ten(1).Chi(0), 35.4, 1e-9);
     EXPECT_NEAR(W.Ten(1).Chi(1), -24.6, 1e-9);
     EXPECT_FALSE(W.Bunkatsu(1));
-    EXPECT_FALSE(W.Ten(1).Hikaku.Ari);
-    EXPECT_TRUE(W.Ten(1).Sen.empty());
+    const auto room1 = compareFaces(*d, W, 1, 0);
+    ASSERT_EQ(room1.size(), 2u);
+    for (const FaceComparison& f : room1) EXPECT_EQ(f.source, FaceComparison::Source::Method);
 
     EXPECT_TRUE(W.Bunkatsu(2));
     EXPECT_DOUBLE_EQ(W.Ten(2).Chi(0), 0);
@@ -1176,4 +1178,41 @@ TEST(BreakwaterSlabLoads, EachSpanWhereAReactionEndsIsJudgedOnItsOwn) {
     const auto down = Cal_KajuuBunri(*d, W, KajuuMuki::Shitamuki, 0);
     EXPECT_NEAR(down.Ten(2).Chi(0), -49.6, 1e-9);
     EXPECT_NEAR(down.Ten(2).Chi(1), -74.6, 1e-9);
+}
+
+// A reaction that ends on a wall centre loads the wall point, which the
+// span beyond it takes as its end value, but not that span. The quay wall
+// of the tests (every factor 1, allowable-stress method) with both
+// reactions from the landward end ending on the wall at x = 5 with 60
+// (width 6, 60 to 120 at 11), and the earthquake's slab surcharge of room 1
+// (2..5, L = 3) made 60:
+//   persistent W1, room 1: the method's ends -64.6 + 110 - 5 = 40.4 at 2
+//   and 40.4 + 60 = 100.4 at 5, the real load 40.4 along the room (121.2
+//   of load, 181.8 about either wall). The method's upward (40.4, 100.4) has
+//   211.2, 9 x (40.4 + 200.8) / 6 = 361.8 about 2 and 9 x (80.8 + 100.4) /
+//   6 = 271.8 about 5: it carries it, and stands.
+//   earthquake W2, room 1: -64.6 + 110 - 60 = -14.6 at 2 and -14.6 + 60 =
+//   45.4 at 5, the real load -14.6 along the room (43.8 of load, 65.7 about
+//   either wall). The method's downward triangle (-14.6, 0) has 9 x 2 x
+//   14.6 / 6 = 43.8 about 5: short. The least trapezoid: 6 x 65.7 / 9 =
+//   43.8 each way, a = b = 14.6, (-14.6, -14.6); the method's upward 45.4,
+//   where there is none, stands. Divided by 1.5 for the long-term load:
+//   downward (-9.73, -9.73), upward (0, 30.27).
+TEST(QuayWallSlabLoads, AReactionEndingOnAWallIsNotTakenAlongTheSpanBeyondIt) {
+    auto d = quayWall();
+    d->HanryokuData(1, 0) = {120, 60, 6.0, 1};
+    d->HanryokuData(2, 0) = {120, 60, 6.0, 1};
+    d->JousaiTeibanJishin(0) = 60;
+    Set_TeibanKajuu(*d, 0);
+    const auto& W1 = d->TeibanDeltaR;  // the persistent design load
+    EXPECT_NEAR(W1.Ten(1).Chi(0), 40.4, 1e-9);
+    EXPECT_NEAR(W1.Ten(1).Chi(1), 100.4, 1e-9);
+    const auto persistent = compareFaces(*d, W1, 1, 0);
+    ASSERT_EQ(persistent.size(), 1u);
+    EXPECT_NEAR(persistent[0].real.area, 121.2, 1e-9);
+    EXPECT_EQ(persistent[0].source, FaceComparison::Source::Method);
+    const auto& G = d->TeibanGouseiKajuu;  // the earthquake's, long-term
+    EXPECT_NEAR(G.Ten(1).Moto(0), -9.73, 1e-9);
+    EXPECT_NEAR(G.Ten(1).Moto(1), -9.73, 1e-9);
+    EXPECT_NEAR(G.Ten(1).Chi(1), 30.27, 1e-9);  // 45.4 / 1.5, the method's upward end
 }

@@ -378,8 +378,8 @@ TEST(SpanDesignLoad, TheLeastCarryingLoadIsTheLeastThatCarries) {
             EXPECT_TRUE(fallsShort(*d, c.real, a - less, b - less, c.L, c.support));
             continue;
         }
-        if (a > 0) EXPECT_TRUE(fallsShort(*d, c.real, a - less, b, c.L, c.support));
-        if (b > 0) EXPECT_TRUE(fallsShort(*d, c.real, a, b - less, c.L, c.support));
+        if (a > 0) { EXPECT_TRUE(fallsShort(*d, c.real, a - less, b, c.L, c.support)); }
+        if (b > 0) { EXPECT_TRUE(fallsShort(*d, c.real, a, b - less, c.L, c.support)); }
     }
 }
 
