@@ -165,6 +165,61 @@ TEST_P(HelpDocumentsTest, ThePdfHoldsTheDocumentsText) {
     for (const QString& w : words) EXPECT_TRUE(text.contains(squeezed(w))) << w.toStdString();
 }
 
+// The body rows of the tables of `markdown` (not their heading rows), each
+// as the texts of its cells, without the marks ("**", "`", "\\*").
+std::vector<QStringList> tableRowsOf(const QString& markdown) {
+    std::vector<QStringList> rows;
+    bool body = false;
+    for (const QString& raw : markdown.split(QChar('\n'))) {
+        const QString line = raw.trimmed();
+        if (!line.startsWith('|')) {
+            body = false;
+            continue;
+        }
+        if (line.startsWith(QStringLiteral("|---")) || line.startsWith(QStringLiteral("| ---"))) {
+            body = true;
+            continue;
+        }
+        if (!body) continue;
+        QStringList cells;
+        for (QString cell : line.mid(1, line.size() - 2).split(QStringLiteral(" | "))) {
+            cell.remove(QStringLiteral("**")).remove('`').replace(QStringLiteral("\\*"), "*");
+            cells << cell.trimmed();
+        }
+        rows.push_back(cells);
+    }
+    return rows;
+}
+
+// Every row of a table stands on one page with all its cells: where a table
+// runs on to the next page, it breaks between rows, and a row that would
+// not fit goes onto the next page whole (under the table's heading row
+// again). The PDF draws a table cell by cell, each cell's lines one after
+// the other: its text in the order drawn (pdftotext -raw) holds the row's
+// cells one after the other on the page that holds the row. Before, the row
+// 「係数（安全係数、…、εφ、／k1、k2、K2、γcl、引張鋼材の段数）」 of the
+// manual's range table broke between pages 5 and 6, its range 「0〜10」 on
+// page 5 and page 6 showing the rest of the quantity beside an empty cell.
+TEST_P(HelpDocumentsTest, EveryRowOfATableStandsOnOnePage) {
+    const HelpDocument& doc = GetParam();
+    const QString markdown = readUtf8(fs::path(ZUV_HELP_DIR) / doc.markdown);
+    const zuv::test::ProgramRun run =
+        zuv::test::runCommand("pdftotext -raw -enc UTF-8 " +
+                              zuv::test::quoted(fs::path(ZUV_PROGRAM_DIR) / doc.pdf) + " - 2>&1");
+    ASSERT_EQ(run.status, 0) << "pdftotext (poppler-utils): " << run.output;
+    std::vector<QString> pages;
+    for (const QString& page : QString::fromStdString(run.output).split(QChar('\f')))
+        pages.push_back(squeezed(asTheDocumentWritesIt(page, markdown)));
+    const std::vector<QStringList> rows = tableRowsOf(markdown);
+    ASSERT_GE(rows.size(), 10u);
+    for (const QStringList& row : rows) {
+        const QString cells = squeezed(row.join(QString()));
+        EXPECT_TRUE(std::any_of(pages.begin(), pages.end(),
+                                [&](const QString& page) { return page.contains(cells); }))
+            << doc.markdown << ": " << row.join(QStringLiteral(" | ")).toStdString();
+    }
+}
+
 // A menu item's caption as the manual writes it: without its access key,
 // "(&N)" or a lone "&".
 QString plainCaption(QString text) {
