@@ -141,8 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Room B of wave case 1, worked in reaction_end_span_test.cpp: the
         // downward end raised to the least carrying triangle, -195.94.
-        ConvertedLabelCase{
-            "bundled breakwater", "breakwater.zuv", {}, "KBW10.pzk", {"-195.94"}},
+        ConvertedLabelCase{"bundled breakwater", "breakwater.zuv", {}, "KBW10.pzk", {"-195.94"}},
         // Room 2 of the head direction, wave case 1, worked in
         // slab_span_raise_test.cpp: the least carrying trapezoid (-196.57,
         // -35.62).
