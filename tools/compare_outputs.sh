@@ -87,7 +87,7 @@ if [[ -x $settle_before && -x $settle_after ]]; then
     exe=$settle_before
     [[ $side == after ]] && exe=$settle_after
     cases="$work/$side-settlement"
-    "$exe" --cases "$samples" "$cases"
+    "$exe" --cases "$samples" "$cases" >/dev/null
     for dir in "$cases"/*/; do
       dir=${dir%/}
       set +e

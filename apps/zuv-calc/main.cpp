@@ -415,14 +415,21 @@ std::optional<int> openDataFile(zuv::data::DesignData& d, const fs::path& dataFi
                                 zuv::design::CalcKind kind, zuv::Prompt& prompt) {
     try {
         // A data file and a companion that an interrupted save left of two
-        // saves are not calculated together: told file by file.
-        if (const auto interrupted = zuv::data::Find_InterruptedSave(dataFile)) {
+        // saves are not calculated together: told file by file. A stray
+        // under the journal's name is told by the reading of the file, which
+        // goes on.
+        const zuv::JournalJudgement journal = zuv::data::Find_SaveJournal(dataFile);
+        if (const auto& interrupted = journal.interrupted) {
             std::cerr << "zuv-calc: " << dataFile.string()
                       << ": its last save was interrupted; not read\n";
             for (const std::string& line : zuv::data::InterruptedSaveLines(*interrupted))
                 std::cerr << "  " << line << "\n";
             if (interrupted->canTakeInterrupted || interrupted->canTakePrevious)
                 std::cerr << "  " << zuv::data::kInterruptedSaveHint << "\n";
+            if (!journal.strays.empty())
+                std::cerr << "  "
+                          << zuv::promptLines(zuv::data::StrayJournalNote(journal.strays, dataFile))
+                          << "\n";
             return kExitError;
         }
         // Found a regular file just above.

@@ -1,5 +1,7 @@
 #include "data/data_file.h"
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -972,10 +974,12 @@ void Write_DataFile(const DesignData& d, const fs::path& previousBase) {
     saveTogether(items, saveJournalPath(to.data));
 }
 
-std::optional<InterruptedSave> Find_InterruptedSave(const fs::path& file) {
+JournalJudgement Find_SaveJournal(const fs::path& file) {
     const fs::path base = fs::path(file).replace_extension();
     const PairTargets to = pairTargets(file, companionName(base));
-    return judgeSaveJournal(saveJournalPath(to.data),
+    const std::string_view roles[] = {kDataRole, kRebarRole, settlementRole(".FTW"),
+                                      settlementRole(".FTR")};
+    return judgeSaveJournal(saveJournalPath(to.data), roles,
                             [&](std::string_view role) -> std::optional<fs::path> {
                                 if (role == kDataRole) return to.data;
                                 if (role == kRebarRole) return to.rebar;
@@ -986,59 +990,157 @@ std::optional<InterruptedSave> Find_InterruptedSave(const fs::path& file) {
                             });
 }
 
+namespace {
+
+// The owner of what stands under `p`, as the messages of a journal add it
+// to a file's name; nothing where nothing stands.
+std::string ownerText(const fs::path& p) {
+    const auto owner = ownerOf(p);
+    return owner ? "（所有者 " + accountName(*owner) + "）" : std::string();
+}
+// A file as those messages name it: its path in brackets, and its owner.
+std::string namedWithOwner(const fs::path& p) { return "「" + p.string() + "」" + ownerText(p); }
+
+fs::path folderOfPath(const fs::path& p) {
+    return p.parent_path().empty() ? fs::path(".") : p.parent_path();
+}
+
+// What the engineer does with the journal `journal` to open the files as
+// they stand: delete it once the files are checked, or ask its owner where
+// only the owner may (another account's in a folder with the sticky bit).
+std::string toOpenAsTheyStand(const fs::path& journal) {
+    struct stat st {};
+    if (::lstat(journal.c_str(), &st) == 0 && othersInStickyFolder(folderOfPath(journal), st))
+        return "このまま開くときは、ファイルを確かめてから「" + journal.string() + "」の削除を" +
+               accountName(st.st_uid) +
+               " に依頼してください（共有フォルダ（スティッキービット付き）にあるため、他の"
+               "ユーザーは削除できません）。";
+    return "このまま開くときは、ファイルを確かめてから「" + journal.string() +
+           "」を削除してください。";
+}
+
+std::string kindOfFile(const std::string& role) {
+    if (role == kDataRole) return "データファイル";
+    if (role == kRebarRole) return "配筋データファイル";
+    if (role == settlementRole(".FTW")) return "不等沈下のデータファイル";
+    if (role == settlementRole(".FTR")) return "不等沈下の引渡しファイル";
+    return "ファイル";
+}
+
+std::string versionName(SaveVersion v) {
+    return v == SaveVersion::Interrupted ? "中断された保存" : "前回の保存";
+}
+
+// The two lines of a file of a Mixed save: the file, and what it holds with
+// where the other save's version is.
+void addFileLines(std::vector<std::string>& lines, const InterruptedFile& f) {
+    const SaveVersion other =
+        f.holds == SaveVersion::Interrupted ? SaveVersion::Previous : SaveVersion::Interrupted;
+    // A file the interrupted save had not yet put in place, where the
+    // previous save had none, is no file of either.
+    const std::string holds =
+        f.now.size == -1 ? std::string("ありません") : versionName(f.holds) + "のものです";
+    const auto beside = [](const fs::path& p) {
+        return "同じフォルダの「" + p.filename().string() + "」" + ownerText(p);
+    };
+    std::string where;
+    if (f.otherKept)
+        where = versionName(other) + "のものは" + beside(*f.otherKept) + "に残っています";
+    else if (f.otherForeign)
+        where = versionName(other) + "のものは" + beside(*f.otherForeign) +
+                "にありますが、他のユーザーのファイルなので使いません";
+    else if (f.other.size == -1)
+        where = versionName(other) + "ではこのファイルはありませんでした";
+    else
+        where = versionName(other) + "のものは見つかりません";
+    lines.push_back("  " + kindOfFile(f.role) + namedWithOwner(f.path));
+    lines.push_back("    " + holds + "。" + where + "。");
+}
+
+}  // namespace
+
 std::vector<std::string> InterruptedSaveLines(const InterruptedSave& s) {
-    const auto named = [](const fs::path& p) { return "「" + p.string() + "」"; };
-    const auto kind = [](const std::string& role) -> std::string {
-        if (role == kDataRole) return "データファイル";
-        if (role == kRebarRole) return "配筋データファイル";
-        if (role == settlementRole(".FTW")) return "不等沈下のデータファイル";
-        if (role == settlementRole(".FTR")) return "不等沈下の引渡しファイル";
-        return "ファイル";
-    };
-    const auto versionName = [](SaveVersion v) {
-        return v == SaveVersion::Interrupted ? std::string("中断された保存")
-                                             : std::string("前回の保存");
-    };
     std::vector<std::string> lines;
-    const std::string toOpen =
-        "このまま開くときは、ファイルを確かめてから" + named(s.journal) + "を削除してください。";
+    const std::string journal = namedWithOwner(s.journal);
     if (s.state == InterruptedSave::State::Unknown) {
-        lines.push_back("保存が途中で中断された記録" + named(s.journal) +
+        lines.push_back("保存が途中で中断された記録" + journal +
                         "がありますが、次のファイルはその後に変えられていて、どの保存のものか"
                         "分かりません。");
-        for (const fs::path& p : s.changed) lines.push_back("  " + named(p));
-        lines.push_back(toOpen);
+        for (const fs::path& p : s.changed) lines.push_back("  " + namedWithOwner(p));
+        lines.push_back(toOpenAsTheyStand(s.journal));
+        return lines;
+    }
+    if (s.state == InterruptedSave::State::Unreadable) {
+        const std::string owner = accountName(ownerOf(s.journal).value_or(0));
+        lines.push_back("保存が途中で中断された記録" + journal + "がありますが、読めないため（" +
+                        s.why + "）、ファイルがどの保存のものか分かりません。" + owner +
+                        " の保存が残した次のファイルがあります。");
+        for (const fs::path& p : s.changed) lines.push_back("  " + namedWithOwner(p));
+        lines.push_back(owner + " に記録を読めるようにしてもらってから開いてください。" +
+                        toOpenAsTheyStand(s.journal));
         return lines;
     }
     lines.push_back("保存が途中で中断されたため、次のファイルは別々の保存のものです。");
-    for (const InterruptedFile& f : s.files) {
-        const SaveVersion other =
-            f.holds == SaveVersion::Interrupted ? SaveVersion::Previous : SaveVersion::Interrupted;
-        // A file the interrupted save had not yet put in place, where the
-        // previous save had none, is no file of either.
-        const std::string holds =
-            f.now.size == -1 ? std::string("ありません") : versionName(f.holds) + "のものです";
-        std::string where;
-        if (f.otherKept)
-            where = versionName(other) + "のものは同じフォルダの" + named(f.otherKept->filename()) +
-                    "に残っています";
-        else if (f.other.size == -1)
-            where = versionName(other) + "ではこのファイルはありませんでした";
-        else
-            where = versionName(other) + "のものは見つかりません";
-        lines.push_back("  " + kind(f.role) + named(f.path));
-        lines.push_back("    " + holds + "。" + where + "。");
-    }
+    for (const InterruptedFile& f : s.files) addFileLines(lines, f);
+    lines.push_back("  保存の記録" + journal);
     if (!s.canTakeInterrupted && !s.canTakePrevious)
-        lines.push_back("どちらの保存のファイルもそろわないため、開けません。" + toOpen);
+        lines.push_back("どちらの保存のファイルもそろわないため、開けません。" +
+                        toOpenAsTheyStand(s.journal));
     return lines;
+}
+
+namespace {
+
+// Why the stray `s` is no journal of the data.
+std::string strayReason(const StrayJournal& s) {
+    switch (s.kind) {
+        case StrayJournal::Kind::NotAFile: return "ファイルではありません（フォルダ、リンクなど）";
+        case StrayJournal::Kind::Unreadable:
+            return "このユーザーには読めません（" + s.why + "）。ユーザー " + accountName(s.owner) +
+                   " の中断された保存が残すファイルもありません";
+        case StrayJournal::Kind::NotAJournal: return "保存の記録として読めません（" + s.why + "）";
+        case StrayJournal::Kind::OtherFiles:
+            return "保存の記録ですが、記録された長さと CRC-32 がこのデータファイルのどの保存とも"
+                   "合いません（別のデータの記録です）";
+        case StrayJournal::Kind::OtherOwner:
+            return "保存の記録ですが、ユーザー " + accountName(s.owner) +
+                   " にはこのデータのファイルを保存できません（書き込めないファイルか、共有フォルダ"
+                   "（スティッキービット付き）にある他のユーザーのファイルです）";
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string StrayJournalNote(const std::vector<StrayJournal>& strays, const fs::path& file) {
+    std::string text = "データファイル「" + file.string() +
+                       "」の保存の記録の名前に、このデータの記録ではないファイルがあります。"
+                       "記録としては使わずに開きます。";
+    for (const StrayJournal& s : strays) {
+        text += "\r  「" + s.path.string() + "」（所有者 " + accountName(s.owner) + "）\r    " +
+                strayReason(s) + "。";
+        struct stat st {};
+        if (s.ownerOnly && ::lstat(s.path.c_str(), &st) == 0)
+            text += askOwnerText(st, "不要なら、") + "。";
+        else
+            text += "不要なファイルなら削除してください。";
+    }
+    // The first name taken, the spare free: saves keep their journal there.
+    if (strays.size() == 1 && strays.front().path.filename().string().ends_with(".saving"))
+        text += "\rこのファイルがある間は、保存の記録を「" +
+                spareJournalPath(strays.front().path).filename().string() + "」に書きます。";
+    if (strays.size() > 1)
+        text +=
+            "\r記録の名前が二つともふさがっているため、このデータはこのままでは保存できません。";
+    return text;
 }
 
 bool Read_DataFile(DesignData& d, Prompt& prompt) {
     const fs::path dataPath(d.DataFileName);
     // A data file and a companion that an interrupted save may have left
     // from two saves are never read as one pair.
-    if (const auto interrupted = Find_InterruptedSave(dataPath)) {
+    const JournalJudgement journal = Find_SaveJournal(dataPath);
+    if (const auto& interrupted = journal.interrupted) {
         std::string text;
         for (const std::string& line : InterruptedSaveLines(*interrupted)) text += line + "\n";
         if (interrupted->canTakeInterrupted || interrupted->canTakePrevious)
@@ -1047,6 +1149,11 @@ bool Read_DataFile(DesignData& d, Prompt& prompt) {
             text.pop_back();
         throw RuntimeError(ErrorKind::BadData, text);
     }
+    // A file under the journal's name that is no journal of this pair:
+    // told once, and the pair is read.
+    if (!journal.strays.empty())
+        prompt.message(PromptIcon::Exclamation, "ファイルを開く",
+                       StrayJournalNote(journal.strays, dataPath));
     RecordReader dataIn(dataPath, kDataFileMaxBytes);
     int16_t version = 0;
     {

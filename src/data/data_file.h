@@ -40,24 +40,34 @@ void Write_DataFile(const DesignData& d, const std::filesystem::path& previousBa
 
 // What a save of the data file `file` that was killed between replacing one
 // of its files and the next (the data file, its companion, the settlement
-// files a save under a new name takes along) left: nothing when its files
-// hold one save's contents (no save was interrupted, or it was before its
-// first rename or after its last), else which file holds which save's
-// contents and where the other save's version of each is kept
-// (judgeSaveJournal). The journal lies beside the file the save replaced:
-// the data file, or the file a link of its name leads to where the save
-// went there. A damaged journal is RuntimeError(BadData) naming it.
-std::optional<InterruptedSave> Find_InterruptedSave(const std::filesystem::path& file);
+// files a save under a new name takes along) left: no interrupted save when
+// its files hold one save's contents (no save was interrupted, or it was
+// before its first rename or after its last), else which file holds which
+// save's contents and where the other save's version of each is kept
+// (judgeSaveJournal); and the strays that stand under the journal's names,
+// which are no journal of these files. The journal lies beside the file the
+// save replaced: the data file, or the file a link of its name leads to
+// where the save went there.
+JournalJudgement Find_SaveJournal(const std::filesystem::path& file);
 // The lines that tell the engineer of `s`: that the files are of two saves
-// (or changed since), each file by its kind and path with the save whose
-// contents it holds, and the file beside it that keeps the other save's
-// (or that the other save had none, or that it is missing); when neither
-// save's files can be had whole, that it cannot be opened and what to do.
+// (or changed since, or that the journal cannot be read), each file by its
+// kind, path and owner with the save whose contents it holds, and the file
+// beside it that keeps the other save's (or that the other save had none,
+// that it is missing, or that it is another account's and not taken); the
+// journal and its owner; when neither save's files can be had whole, that it
+// cannot be opened and what to do.
 std::vector<std::string> InterruptedSaveLines(const InterruptedSave& s);
 // What a front end that does not choose tells after those lines, when a
 // choice is to be had.
 inline constexpr const char* kInterruptedSaveHint =
     "メイン画面で開くと、どちらの保存のファイルにそろえるかを選べます。";
+// The note that tells of the strays beside the data file `file`: each by its
+// path and owner, why it is no journal of the file and what to do (delete
+// it, or ask its owner where only the owner may); that the data open without
+// it; and, where both names are taken, that the data cannot be saved as they
+// stand.
+std::string StrayJournalNote(const std::vector<StrayJournal>& strays,
+                             const std::filesystem::path& file);
 
 // Read_DataFile: reads DataFileName and its companion into d, which the
 // caller has reset to the defaults. Returns false when the file was written
@@ -67,8 +77,10 @@ inline constexpr const char* kInterruptedSaveHint =
 // A file that ends early, holds a text where a number stands or an index item
 // out of its range is RuntimeError naming the file, the line and the item;
 // d is then left exactly as it was on entry. So is a pair that an
-// interrupted save left of two saves (Find_InterruptedSave): RuntimeError
+// interrupted save left of two saves (Find_SaveJournal): RuntimeError
 // (BadData) with the lines of InterruptedSaveLines, before anything is read.
+// Strays beside the data file are told once through the prompt
+// (StrayJournalNote, a message that asks nothing) and the file is read.
 bool Read_DataFile(DesignData& d, Prompt& prompt);
 
 // The open command's sequence around Read_DataFile, so that the data in use

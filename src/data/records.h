@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -306,11 +307,35 @@ struct SenTen {
     bool operator==(const SenTen&) const = default;
 };
 
+// The label of a load value that a conversion of its span gave rather than
+// a formula at its point; every figure that draws the value writes it beside
+// the value.
+inline constexpr std::string_view KanzanchiMei = "換算値";
+
+// How the design load of a span compares with the real loads it stands for,
+// each face in magnitudes at the span's left and right end: index 0, 1 the
+// upward face (the slab's lower face in tension over a room), 2, 3 the
+// downward face. `Houshiki` is the method's value (the ends factored one by
+// one, the three-point conversion, the convex-part option), `Saishou` the
+// least load of that face that carries the real loads (a trapezoid, or a
+// uniform load where the uniform conversion is chosen); the design load is
+// the method's face where that carries them, else at each end the larger of
+// the two.
+struct KajuuHikakuRec {
+    bool Ari = false;     // the span was compared
+    bool Touhen = false;  // the least loads are uniform loads
+    Array1<double, 0, 3> Houshiki;
+    Array1<double, 0, 3> Saishou;
+    bool operator==(const KajuuHikakuRec&) const = default;
+};
+
 // One segment of a bottom-slab or footing load span.
 struct KajuuTenRec {
     Array1<double, 0, 2> X;     // 0 left end, 1 right end, 2 break point (-10000 none), m
     Array1<double, 0, 2> Chi;   // load values at the three positions (kN/m2)
     Array1<double, 0, 2> Moto;  // second shape of a converted segment at X(0), X(1)
+    // The labels of the values in Chi and Moto: the formula of a point, or
+    // KanzanchiMei where a conversion gave the value.
     Array1<std::string, 0, 2> Mei1;
     Array1<std::string, 0, 2> Mei2;
     std::string Mei;        // governing state or case (":" in the template)
@@ -327,6 +352,9 @@ struct KajuuTenRec {
     // The conversion split the span's load into two shapes: the upward one
     // in Chi, the downward one in Moto.
     bool Bunkatsu = false;
+    // A design load compared with its real loads (`Sen`, kept for the
+    // report's derivation).
+    KajuuHikakuRec Hikaku;
     bool operator==(const KajuuTenRec&) const = default;
 };
 

@@ -115,6 +115,8 @@ void ReportFile::rLine(int number) { numberedLine("$R  ", number, "", ""); }
 
 void ReportFile::comment(std::string_view text) { markerLine("#", text); }
 
+void ReportFile::keepWithNext() { comment(kKeepWithNextMark); }
+
 void ReportFile::field(int number, std::string_view value) {
     startField(number, 2);
     line_ += value;

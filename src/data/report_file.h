@@ -26,6 +26,13 @@ namespace zuv::data {
 // "  26  12  10  21  48  15          K2.pdt".
 std::string Make_DateLine(std::string_view fileName, const zuv::Clock& clock);
 
+// The comment a writer puts right before a block that is to be printed on
+// the page of the block after it: the report viewer keeps the two together
+// (the sum of a table with the line worked out from it, the title lines of a
+// derivation with its first line of numbers). A comment, it adds nothing to
+// what the report shows.
+inline constexpr std::string_view kKeepWithNextMark = "↓次のブロックと同じページ";
+
 class ReportFile {
   public:
     // Opens `folder`/`fileName` for output and writes the title line and the
@@ -62,6 +69,9 @@ class ReportFile {
     void rLine(int number);
     // "#" + text.
     void comment(std::string_view text);
+    // "#" + kKeepWithNextMark: the block written next is printed on the
+    // page of the block written after it.
+    void keepWithNext();
     // A field line: the field number left-aligned in 4 columns, then the
     // value: field(1, "abc") -> "01  abc", field(182, "x") -> "182 x".
     // Numbers below 100 are written with two digits.

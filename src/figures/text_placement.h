@@ -5,6 +5,7 @@
 // more call with its side and gap, not a new loop.
 #pragma once
 
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -39,6 +40,41 @@ double textLength(std::string_view text, double size);
 // round their coordinates.
 TextBoxOf<double> textBox(double x, double y, std::string_view text, double size, TextRun run);
 TextBoxOf<int> textBox(int x, int y, std::string_view text, int size, TextRun run);
+
+// A fifth of a text size, rounded up: the least gap between two texts side
+// by side that keeps them from reading as one.
+inline int acrossRoom(int size) { return (size + 4) / 5; }
+inline double acrossRoom(double size) { return size / 5; }
+
+// Whether two texts of text size `size` read as one: they cover each other,
+// or, running the same way, they stand in one line less than a text size
+// apart along it ("64" half a text size over "35" reads "3564", a label
+// written on from the end of its value reads as part of the number), or
+// side by side less than a fifth of a text size apart across it (two
+// upright columns that touch read as one column).
+template <class T>
+bool readAsOne(const TextBoxOf<T>& a, TextRun ra, const TextBoxOf<T>& b, TextRun rb, T size) {
+    if (a.covers(b)) return true;
+    if (ra != rb) return false;
+    const T gapX = std::max(b.left - a.right, a.left - b.right);
+    const T gapY = std::max(b.top - a.bottom, a.top - b.bottom);
+    const T along = ra == TextRun::Upright ? gapY : gapX;
+    const T across = ra == TextRun::Upright ? gapX : gapY;
+    if (across < T{}) return along < size;
+    if (along < T{}) return across * 5 < size;
+    return false;
+}
+
+// The box `b` of a text running `run`, grown by the room readAsOne keeps
+// clear around it: a text size along its run, a fifth of one (rounded up)
+// across it. A text of the same run and size whose box stays clear of the
+// grown box does not read as one with it.
+template <class T>
+TextBoxOf<T> withReadingRoom(TextBoxOf<T> b, TextRun run, T size) {
+    const T dx = run == TextRun::Across ? size : acrossRoom(size);
+    const T dy = run == TextRun::Across ? acrossRoom(size) : size;
+    return {b.left - dx, b.right + dx, b.top - dy, b.bottom + dy};
+}
 
 // The side a text moves to when it covers a text placed before it.
 enum class Away { Right, Left, Down, Up };

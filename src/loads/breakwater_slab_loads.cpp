@@ -6,14 +6,15 @@
 // D0 = D + F + R the permanent load of the calm state, ΔR the change of the
 // bottom reaction under the wave, U the uplift (on the rooms only unless it
 // acts under the whole slab); where ΔR and W' both act downward the reaction
-// falls at most by the calm reaction, γR·|R|. Where a reaction ends inside
-// a span (the wave's or the calm one), the design load there is the
-// factored line of the real loads, with every point where a component bends
-// or steps and where a factor changes, converted once and never below it;
-// so is the design load of a span where the factors change inside it and
-// the two ends, factored each by itself, do not carry that line;
-// ΔR, the wave's span of ΔR' converted on its own, is what the figures draw
-// and the report derives. The
+// falls at most by the calm reaction, γR·|R|. Where the wave's reaction ends
+// inside a span, ΔR there is the conversion of its broken line. Where the
+// calm reaction ends inside a span, the components are combined and factored
+// on their broken line there and the design load is converted once. That is
+// the method's value; each span's design load is then judged against the
+// real loads it stands for, the factored line from point to point (a
+// reaction that ends with a value steps there, the factors change where ΔR'
+// or W' changes sign or where the limit starts to govern), and a face that
+// falls short is made to carry them (span_design_load.h). The
 // factors come from the breakwater table AnzenKeisuuB by the case
 // (ultimate 1 to 8, by the signs of ΔR' and W'; serviceability 9 to 16),
 // whose defaults are the edition's of the technical standards for port and
@@ -30,6 +31,7 @@
 #include "loads/slab_combinations.h"
 #include "loads/slab_components.h"
 #include "loads/slab_load_points.h"
+#include "loads/span_design_load.h"
 #include "platform/runtime_error.h"
 
 namespace zuv::loads {
@@ -48,14 +50,14 @@ bool upliftSegment(const DesignData& d, int j, int n, int direction) {
     return !(footingPresent(d, j, n, direction) && d.YouatsuHani == YouatsuHaniKbn::Shitsu);
 }
 
-// The load of segment s at x on its real line: at its break point the value
-// the record holds there, elsewhere on the line through it, so that the calm
-// reaction ending in the room where the wave's reaction ends too is 0 beyond
-// its end, not the chord from the room's first end nor the ramp its three
-// points draw from the value it ends with.
+// The load of segment s at x: on the straight line between the segment's
+// ends, or, where the segment has a break point, on its broken line through
+// it (the calm reaction ending in the room where the wave's reaction ends
+// too is 0 beyond its end, not the chord from the room's first end).
 double loadAt(const data::KajuuTenRec& s, double x) {
-    if (s.X(2) >= 0 && std::fabs(x - s.X(2)) <= 1e-9) return s.Chi(2);
-    return lineAt(spanLine(s), x, false);
+    if (s.X(2) < 0) return interpolateInSpan(s.Chi(0), s.Chi(1), s.X(0), s.X(1), x);
+    if (x <= s.X(2)) return interpolateInSpan(s.Chi(0), s.Chi(2), s.X(0), s.X(2), x);
+    return interpolateInSpan(s.Chi(2), s.Chi(1), s.X(2), s.X(1), x);
 }
 
 // The positions of a span where one of the lines bends or steps, in order,
@@ -72,15 +74,30 @@ std::vector<double> knotsOf(std::initializer_list<const SpanLine*> lines) {
 }
 
 // A line from the values of consecutive pieces: a point where two pieces
-// meet with the same value is one point, with different values a step.
-SpanLine joinPieces(const std::vector<std::array<data::SenTen, 2>>& pieces) {
+// meet with the same value is one point, with different values a step. A
+// point that lies on the straight line between its neighbours, within half
+// a load unit (the rounding of its value), says nothing and is left out.
+SpanLine joinPieces(const DesignData& d, const std::vector<std::array<data::SenTen, 2>>& pieces) {
     SpanLine line;
     for (const auto& piece : pieces)
         for (const data::SenTen& p : piece)
             if (line.empty() || std::fabs(p.X - line.back().X) > 1e-9 ||
                 std::fabs(p.Chi - line.back().Chi) > 1e-9)
                 line.push_back(p);
-    return line;
+    SpanLine straight;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (!straight.empty() && i + 1 < line.size()) {
+            const data::SenTen& a = straight.back();
+            const data::SenTen& p = line[i];
+            const data::SenTen& b = line[i + 1];
+            const bool inside = p.X - a.X > 1e-9 && b.X - p.X > 1e-9;
+            if (inside && std::fabs(interpolateInSpan(a.Chi, b.Chi, a.X, b.X, p.X) - p.Chi) <=
+                              d.KajuuTani / 2)
+                continue;
+        }
+        straight.push_back(line[i]);
+    }
+    return straight;
 }
 
 }  // namespace
@@ -134,10 +151,6 @@ Factors factorsOf(const DesignData& d, int loadCase, bool dRUp, bool wUp) {
     return f;
 }
 
-// The label of a value of W that is the conversion of its span's line
-// rather than the formula of its point.
-const char* const kConvertedLabel = "換算値";
-
 std::string formulaText(double gD, double gdR, double gU, bool uplift) {
     using detail::factorText;
     std::string t = factorText(gD) + "D\\D0";
@@ -168,8 +181,7 @@ void fillPermanentComponents(DesignData& d, int g, int direction) {
 }
 
 // R, the calm reaction at the level g; D0 = D + F + R with the calm
-// reaction's break point (and its step, where it ends with a value); P, D0
-// converted, the permanent load of the calm state's design.
+// reaction's break point; P its conversion.
 void fillPermanentLoad(DesignData& d, int g, int n, int direction) {
     const TeibanKajuuRec& D = d.TeibanJijuuSekisai;
     const TeibanKajuuRec& F = d.TeibanSeisuiatsu;
@@ -189,14 +201,6 @@ void fillPermanentLoad(DesignData& d, int g, int n, int direction) {
             } else {
                 D0.Ten(j).Chi(k) = rLoad(d, D.Ten(j).Chi(k) + F.Ten(j).Chi(k) + rs.Chi(k));
             }
-        }
-        // The span where the calm reaction ends: D0 on the reaction's real
-        // line, which P, a design load of the calm state, is converted from.
-        if (j != R.TenSuu) continue;
-        for (const data::SenTen& pt : spanLine(rs)) {
-            const double dx =
-                interpolateInSpan(D.Ten(j).Chi(0), D.Ten(j).Chi(1), rs.X(0), rs.X(1), pt.X);
-            D0.Ten(j).Sen.push_back({pt.X, rLoad(d, dx + F.Ten(j).Chi(0) + pt.Chi)});
         }
     }
     d.TeibanEizokuKajuu = D0;
@@ -223,25 +227,12 @@ void fillReactionChange(DesignData& d, int loadCase, int n, int direction) {
             dRw.Ten(j).Chi(2) = rLoad(d, rw.Chi(2) - calm);
             dRw.Ten(j).X(2) = rw.X(2);
             dRw.TenSuu = Rw.TenSuu;
-            // The change R' - R where a reaction steps or both end here: its
-            // real line, which the conversion of the wave's span converts.
-            const SpanLine lw = spanLine(rw), lc = spanLine(R.Ten(j));
-            std::vector<std::array<data::SenTen, 2>> pieces;
-            const std::vector<double> xs = knotsOf({&lw, &lc});
-            for (std::size_t i = 0; i + 1 < xs.size(); ++i) {
-                const double a = xs[i], b = xs[i + 1];
-                pieces.push_back(
-                    {data::SenTen{a, rLoad(d, lineAt(lw, a, true) - lineAt(lc, a, true))},
-                     data::SenTen{b, rLoad(d, lineAt(lw, b, false) - lineAt(lc, b, false))}});
-            }
-            SpanLine change = joinPieces(pieces);
-            if (change.size() > 3) dRw.Ten(j).Sen = std::move(change);
         } else if (j == R.TenSuu) {
             // The wave's reaction is straight across this span, the calm one
             // ends inside it: the change breaks where the calm reaction ends,
-            // as D0 does, so that D0 + ΔR' is the wave's load D + F + R'
-            // again. The record names one span with a break point: the
-            // wave's, where it has one, else this one.
+            // as P does, so that P + ΔR is the wave's load again. The record
+            // names one span with a break point: the wave's, where it has
+            // one, else this one.
             const auto& rs = R.Ten(j);
             const auto& rw = Rw.Ten(j);
             const double wave =
@@ -253,13 +244,14 @@ void fillReactionChange(DesignData& d, int loadCase, int n, int direction) {
     }
 }
 
-// ΔR, ΔR' with the wave's break converted (on its real line, its area kept,
-// where the wave's reaction ends with a value): the reaction change that the
-// figures draw and whose conversion the report derives. The span where the
-// calm reaction ends keeps its broken line (the wave's break there too,
-// where the wave's reaction ends in the same span). The design load of
-// either span is not built from ΔR but converted once from the real lines
-// of its components (convertFactoredSpans).
+// ΔR, ΔR' with the wave's break converted. The span where the calm
+// reaction ends keeps its broken line (the wave's break there too, where
+// the wave's reaction ends in the same span): the combination converts
+// the design load of that span once, from the broken lines of its
+// components (convertCalmReactionSpan). Converting the components there one
+// by one counted a part of the load twice: the conversion of D0 keeps the
+// triangle of the other sign over the whole span beside a trapezoid that
+// holds that load already.
 void convertReactionChange(DesignData& d, int direction) {
     const int calm = d.TeibanHanryokuSeion.TenSuu;
     TeibanKajuuRec& dRw = d.TeibanHanryokuHendou;
@@ -267,7 +259,7 @@ void convertReactionChange(DesignData& d, int direction) {
     dR = dRw;
     if (dRw.TenSuu >= 0 && dRw.TenSuu != calm) {
         const int k = dRw.TenSuu;
-        dRw.Ten(k).TotsuKyori = Cal_TotsuKajuu(d, dR, k, nullptr, direction, KanzanTaishou::Seibun);
+        dRw.Ten(k).TotsuKyori = Cal_TotsuKajuu(d, dR, k, nullptr, direction);
     }
     if (calm >= 0) dR.TenSuu = calm;
 }
@@ -278,11 +270,11 @@ double upliftAt(const DesignData& d, int j, int n, int direction, double x) {
     return loadAt(d.TeibanYouatsu.Ten(j), x);
 }
 
-// W' = D0 + ΔR + U, D0 the permanent load on its real line (not P); in the
-// segment whose ΔR is split, each shape of ΔR separately (an end where the
-// shape is 0 carries 0). In the span where the calm reaction ends, also at
-// the break point of ΔR there, with D0 and U read on their own lines at that
-// point: the row of W' that the figure draws.
+// W' = D0 + ΔR + U; in the segment whose ΔR is split, each shape of ΔR
+// separately (an end where the shape is 0 carries 0). In the span where the
+// calm reaction ends, also at the break point of ΔR there, with D0 and U
+// read on their own lines at that point: W' keeps the broken line the
+// design load is factored on.
 void fillCombinedLoad(DesignData& d, int n, int direction) {
     const TeibanKajuuRec& D0 = d.TeibanEikyuuKajuu;
     const TeibanKajuuRec& dR = d.TeibanDeltaR;
@@ -292,13 +284,13 @@ void fillCombinedLoad(DesignData& d, int n, int direction) {
         const bool upl = upliftSegment(d, j, n, direction);
         for (int k = 0; k <= 1; ++k) {
             const double u = upl ? U.Ten(j).Chi(k) : 0.0;
-            const double d0 = D0.Ten(j).Chi(k);
+            const double p = D0.Ten(j).Chi(k);
             if (j != dR.TotsuIdx) {
-                Wd.Ten(j).Chi(k) = rLoad(d, dR.Ten(j).Chi(k) + d0 + u);
+                Wd.Ten(j).Chi(k) = rLoad(d, dR.Ten(j).Chi(k) + p + u);
             } else {
                 const double a = dR.Ten(j).Chi(k), m = dR.Ten(j).Moto(k);
-                Wd.Ten(j).Chi(k) = std::fabs(a) >= 0.001 ? rLoad(d, d0 + a + u) : 0.0;
-                Wd.Ten(j).Moto(k) = std::fabs(m) >= 0.001 ? rLoad(d, d0 + m + u) : 0.0;
+                Wd.Ten(j).Chi(k) = std::fabs(a) >= 0.001 ? rLoad(d, p + a + u) : 0.0;
+                Wd.Ten(j).Moto(k) = std::fabs(m) >= 0.001 ? rLoad(d, p + m + u) : 0.0;
             }
         }
     }
@@ -353,10 +345,10 @@ DesignValue designValue(const DesignData& d, int loadCase, bool uplift, double d
     return {factoredValue(d, g, uplift, dRv, d0, u, r), formulaText(g.f.D, g.f.dR, g.f.U, uplift)};
 }
 
-// W at the ends of every span: the factored combination of the values W'
-// carries there, with D0, U and the calm reaction R of the same point. The
-// spans where a reaction ends are converted afterwards (convertFactoredSpans).
-void fillDesignLoad(DesignData& d, int loadCase, int n, int direction) {
+// W: the factored combination of every value that W' carries, with D0, U
+// and the calm reaction R of the same point; in the span where the calm
+// reaction ends, at its break point too, whose formula text is returned.
+std::string fillDesignLoad(DesignData& d, int loadCase, int n, int direction) {
     const TeibanKajuuRec& D0 = d.TeibanEikyuuKajuu;
     const TeibanKajuuRec& R = d.TeibanHanryokuSeion;
     const TeibanKajuuRec& dR = d.TeibanDeltaR;
@@ -366,11 +358,95 @@ void fillDesignLoad(DesignData& d, int loadCase, int n, int direction) {
     for (int j = 0; j <= n + 1; ++j) {
         const bool upl = upliftSegment(d, j, n, direction);
         for (int k = 0; k <= 1; ++k) {
-            if (std::fabs(Wd.Ten(j).Chi(k)) <= 0.0001) continue;
-            const DesignValue v = designValue(d, loadCase, upl, dR.Ten(j).Chi(k), Wd.Ten(j).Chi(k),
-                                              D0.Ten(j).Chi(k), U.Ten(j).Chi(k), R.Ten(j).Chi(k));
-            W.Ten(j).Chi(k) = v.value;
-            W.Ten(j).Mei1(k) = v.text;
+            const auto design = [&](double dRv, double wdv, double& out, std::string& text) {
+                const DesignValue v = designValue(d, loadCase, upl, dRv, wdv, D0.Ten(j).Chi(k),
+                                                  U.Ten(j).Chi(k), R.Ten(j).Chi(k));
+                out = v.value;
+                text = v.text;
+            };
+            if (std::fabs(Wd.Ten(j).Chi(k)) > 0.0001)
+                design(dR.Ten(j).Chi(k), Wd.Ten(j).Chi(k), W.Ten(j).Chi(k), W.Ten(j).Mei1(k));
+            if (j == Wd.TotsuIdx && std::fabs(Wd.Ten(j).Moto(k)) >= 0.001)
+                design(dR.Ten(j).Moto(k), Wd.Ten(j).Moto(k), W.Ten(j).Moto(k), W.Ten(j).Mei2(k));
+        }
+    }
+    W.TotsuIdx = Wd.TotsuIdx;
+    const int s = Wd.TenSuu;
+    if (s < 0) return {};
+    const double x = Wd.Ten(s).X(2);
+    W.Ten(s).X(2) = x;
+    W.TenSuu = s;
+    const double wd = Wd.Ten(s).Chi(2);
+    if (std::fabs(wd) <= 0.0001) return {};
+    const DesignValue v =
+        designValue(d, loadCase, upliftSegment(d, s, n, direction), dR.Ten(s).Chi(2), wd,
+                    loadAt(D0.Ten(s), x), upliftAt(d, s, n, direction, x), loadAt(R.Ten(s), x));
+    W.Ten(s).Chi(2) = v.value;
+    return v.text;
+}
+
+// The design load of the span where the calm reaction ends: its factored
+// broken line converted once. Each end keeps the formula text of its own
+// factors (an end that W' left at 0 takes the break point's or the other
+// end's). A record splits one span into two shapes: should W be split
+// already where the wave's reaction ends, each end of this span keeps the
+// shape of the larger value.
+void convertCalmReactionSpan(const DesignData& d, TeibanKajuuRec& W, const std::string& breakText,
+                             int direction) {
+    const int s = W.TenSuu;
+    if (s < 0) return;
+    auto& seg = W.Ten(s);
+    std::array<std::string, 2> text;
+    for (int k = 0; k <= 1; ++k)
+        text[k] =
+            !seg.Mei1(k).empty() ? seg.Mei1(k) : (!breakText.empty() ? breakText : seg.Mei1(1 - k));
+    const int split = W.TotsuIdx;
+    Cal_TotsuKajuu(d, W, s, nullptr, direction);
+    seg.X(2) = kNoPoint;  // a footing span without a footing is left as it is
+    seg.Chi(2) = 0.0;
+    W.TenSuu = kNoSegment;
+    if (split >= 0 && W.TotsuIdx != split) {
+        for (int k = 0; k <= 1; ++k) {
+            if (std::fabs(seg.Moto(k)) > std::fabs(seg.Chi(k))) seg.Chi(k) = seg.Moto(k);
+            seg.Moto(k) = 0.0;
+        }
+        W.TotsuIdx = static_cast<int16_t>(split);
+    }
+    for (int k = 0; k <= 1; ++k) {
+        seg.Mei1(k) = seg.Chi(k) != 0.0 ? text[k] : std::string();
+        seg.Mei2(k) = s == W.TotsuIdx && seg.Moto(k) != 0.0 ? text[k] : std::string();
+    }
+}
+
+// The split segment of W keeps the upward value in Chi and the downward one
+// in Moto. The figure draws Mei1 beside Chi and Mei2 beside Moto, so every
+// formula text goes with its value, and a value set to 0 keeps none (as a
+// value never combined has none).
+void orderSplitDesignLoad(TeibanKajuuRec& W) {
+    if (W.TotsuIdx < 0) return;
+    auto& seg = W.Ten(W.TotsuIdx);
+    for (int k = 0; k <= 1; ++k) {
+        double& V = seg.Chi(k);
+        double& M = seg.Moto(k);
+        std::string& tV = seg.Mei1(k);
+        std::string& tM = seg.Mei2(k);
+        if (V >= 0 && M >= 0) {
+            if (!(V > M)) {
+                V = M;
+                tV = tM;
+            }
+            M = 0;
+            tM.clear();
+        } else if (V < 0 && M < 0) {
+            if (std::fabs(V) > std::fabs(M)) {
+                M = V;
+                tM = tV;
+            }
+            V = 0;
+            tV.clear();
+        } else if (V < 0 || M > 0) {
+            std::swap(V, M);
+            std::swap(tV, tM);
         }
     }
 }
@@ -434,47 +510,38 @@ SpanLine factoredLine(const DesignData& d, int loadCase, int s, int n, int direc
                  data::SenTen{x1, factoredValue(d, g, upl, pb.dR, pb.d0, pb.u, pb.r)}});
         }
     }
-    return joinPieces(pieces);
+    return joinPieces(d, pieces);
 }
 
-// The design load of each span where a reaction ends (the wave's and the
-// calm one's): its factored real line converted once, never below it, and
-// kept beside the converted values for the report's derivation. So is the
-// design load of a span where no reaction ends but the factors change
-// inside it (W' or ΔR' changes sign, the |R| limit starts to govern) and
-// its two ends, factored each by itself, do not carry its factored real
-// line: where W' changes sign W steps, which the line between the ends does
-// not follow (a face may take the triangle down to 0 at the far end of a
-// load that still stands at a third of its value there). A span whose ends
-// carry its line keeps them. The values the figure shows in a converted
-// span are the converted ones, not those of a formula at their point, and
-// say so. Each span holds its own two shapes where its load changes
-// direction. A footing span where there is no footing (the half wall) is
-// not converted: its ends keep their factored values.
-void convertFactoredSpans(DesignData& d, int loadCase, int n, int direction) {
-    TeibanKajuuRec& W = d.TeibanSekkeiKajuuW;
-    const auto& F = d.FootingData(direction);
-    const int16_t wave = d.TeibanHanryokuHarou.TenSuu, calm = d.TeibanHanryokuSeion.TenSuu;
-    for (int s = 0; s <= n + 1; ++s) {
-        if ((s == 0 && F.Haba(0) < 0.0001) || (s == n + 1 && F.Haba(1) < 0.0001)) continue;
-        auto& seg = W.Ten(s);
-        const SpanLine line = factoredLine(d, loadCase, s, n, direction);
-        if (s != wave && s != calm && (line.size() <= 2 || carriesLine(d, W, s, line, direction)))
-            continue;
-        for (int k = 0; k <= 1; ++k) {
-            seg.Chi(k) = seg.Moto(k) = 0.0;
-            seg.Mei1(k).clear();
-            seg.Mei2(k).clear();
-        }
-        seg.Sen = line;
-        Cal_TotsuKajuu(d, W, s, nullptr, direction);
-        seg.Sen = line;
-        for (int k = 0; k <= 1; ++k) {
-            seg.Mei1(k) = seg.Chi(k) != 0.0 ? kConvertedLabel : std::string();
-            seg.Mei2(k) = seg.Bunkatsu && seg.Moto(k) != 0.0 ? kConvertedLabel : std::string();
-        }
-    }
-    W.TenSuu = kNoSegment;
+// The permanent load D0 = D + F + R of span s as the loads give it from
+// point to point: the calm reaction steps where it ends with a value.
+SpanLine permanentLine(const DesignData& d, int s) {
+    const SpanLine lD = spanLine(d.TeibanJijuuSekisai.Ten(s));
+    const SpanLine lF = spanLine(d.TeibanSeisuiatsu.Ten(s));
+    const SpanLine lR = spanLine(d.TeibanHanryokuSeion.Ten(s));
+    const auto at = [&](double x, bool right) {
+        return rLoad(d, lineAt(lD, x, right) + lineAt(lF, x, right) + lineAt(lR, x, right));
+    };
+    std::vector<std::array<data::SenTen, 2>> pieces;
+    const std::vector<double> xs = knotsOf({&lD, &lF, &lR});
+    for (std::size_t i = 0; i + 1 < xs.size(); ++i)
+        pieces.push_back(
+            {data::SenTen{xs[i], at(xs[i], true)}, data::SenTen{xs[i + 1], at(xs[i + 1], false)}});
+    return joinPieces(d, pieces);
+}
+
+// The design loads of the case, W and the calm state's P, each span judged
+// against its real loads.
+void carryRealLoads(DesignData& d, int loadCase, int n, int direction) {
+    const TeibanKajuuRec& R = d.TeibanHanryokuSeion;
+    const TeibanKajuuRec& Rw = d.TeibanHanryokuHarou;
+    Cal_JitsuKajuuHikakuAll(d, d.TeibanEizokuKajuu, direction, [&](int s) {
+        return RealSpan{permanentLine(d, s), reactionEndsIn(R, s)};
+    });
+    Cal_JitsuKajuuHikakuAll(d, d.TeibanSekkeiKajuuW, direction, [&](int s) {
+        return RealSpan{factoredLine(d, loadCase, s, n, direction),
+                        reactionEndsIn(R, s) || reactionEndsIn(Rw, s)};
+    });
 }
 
 }  // namespace
@@ -484,6 +551,7 @@ TeibanKumiaiKajuu Get_TeibanKumiaiKajuu(const DesignData& d, int direction) {
             .F = d.TeibanSeisuiatsu,
             .R = d.TeibanHanryokuSeion,
             .D0 = d.TeibanEikyuuKajuu,
+            .P = d.TeibanEizokuKajuu,
             .Rw = d.TeibanHanryokuHarou,
             .dRw = d.TeibanHanryokuHendou,
             .dR = d.TeibanDeltaR,
@@ -524,8 +592,10 @@ void Cal_TeibanKajuu(DesignData& d, int loadCase, int direction) {
                      d.YouatsuHaniHaba(direction), d.TeibanYouatsu, direction,
                      d.Youatsu2(loadCase, direction));
     fillCombinedLoad(d, n, direction);
-    fillDesignLoad(d, loadCase, n, direction);
-    convertFactoredSpans(d, loadCase, n, direction);
+    const std::string breakText = fillDesignLoad(d, loadCase, n, direction);
+    convertCalmReactionSpan(d, d.TeibanSekkeiKajuuW, breakText, direction);
+    orderSplitDesignLoad(d.TeibanSekkeiKajuuW);
+    carryRealLoads(d, loadCase, n, direction);
     measureAll(
         d, direction,
         {&d.TeibanHanryokuSeion, &d.TeibanEikyuuKajuu, &d.TeibanEizokuKajuu, &d.TeibanHanryokuHarou,
@@ -610,26 +680,32 @@ void Cal_NamiGouseiKajuu(DesignData& d, int direction, double upliftStart, doubl
                 Wd.Ten(j).Chi(k) = rLoad(d, u + rw.Chi(k) + D.Ten(j).Chi(k) + F.Ten(j).Chi(k));
             }
         }
-        // Where the reaction ends with a value it steps there, and W' with
-        // it: W' on the reaction's real line, U and D where its points lie.
-        for (std::size_t i = 0; i < rw.Sen.size(); ++i) {
-            const data::SenTen& pt = rw.Sen[i];
-            const bool atEnd = i == 0 || i + 1 == rw.Sen.size();
-            const int k = atEnd ? (i == 0 ? 0 : 1) : 2;
-            const double u = upl ? U.Ten(j).Chi(k) : 0.0;
-            const auto& ds = D.Ten(j);
-            const double dx =
-                atEnd ? ds.Chi(k) : interpolateInSpan(ds.Chi(0), ds.Chi(1), rw.X(0), rw.X(1), pt.X);
-            Wd.Ten(j).Sen.push_back({pt.X, rLoad(d, u + pt.Chi + dx + F.Ten(j).Chi(0))});
-        }
     }
 
-    // W: W' after the convex-part conversion.
+    // W: W' after the convex-part conversion, each span judged against
+    // W' as the loads give it from point to point (the reaction steps where
+    // it ends with a value).
     W = Wd;
     if (Wd.TenSuu >= 0) {
         const int k = Wd.TenSuu;
         Wd.Ten(k).TotsuKyori = Cal_TotsuKajuu(d, W, k, nullptr, direction);
     }
+    Cal_JitsuKajuuHikakuAll(d, W, direction, [&](int s) -> RealSpan {
+        const bool upl = upliftSegment(d, s, n, direction);
+        const SpanLine lD = spanLine(D.Ten(s)), lF = spanLine(F.Ten(s));
+        const SpanLine lR = spanLine(Rw.Ten(s));
+        const SpanLine lU = upl ? spanLine(U.Ten(s)) : SpanLine{};
+        const auto at = [&](double x, bool right) {
+            const double u = upl ? lineAt(lU, x, right) : 0.0;
+            return rLoad(d, u + lineAt(lR, x, right) + lineAt(lD, x, right) + lineAt(lF, x, right));
+        };
+        std::vector<std::array<data::SenTen, 2>> pieces;
+        const std::vector<double> xs = knotsOf({&lD, &lF, &lR, &lU});
+        for (std::size_t i = 0; i + 1 < xs.size(); ++i)
+            pieces.push_back({data::SenTen{xs[i], at(xs[i], true)},
+                              data::SenTen{xs[i + 1], at(xs[i + 1], false)}});
+        return {joinPieces(d, pieces), reactionEndsIn(Rw, s)};
+    });
 
     measureAll(d, direction, {&Rw, &U, &Wd, &W, &D, &F});
 }

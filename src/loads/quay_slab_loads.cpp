@@ -10,6 +10,7 @@
 #include "loads/slab_combinations.h"
 #include "loads/slab_components.h"
 #include "loads/slab_load_points.h"
+#include "loads/span_design_load.h"
 
 namespace zuv::loads {
 
@@ -139,9 +140,10 @@ void Set_TeibanKajuu(DesignData& d, int direction) {
                 Wa.Ten(i).Chi(p) = r(((w * f[2] + dv * f[0]) + q * f[4]) + rr * f[6]);
                 if (U == 1) W1s.Ten(i).Chi(p) = r(((dv * f[1] + w * f[3]) + q * f[5]) + rr * f[7]);
             }
-            // Where the reaction ends with a value it steps there, and so does
-            // every combination: each takes the reaction's real line, with the
-            // other components where its points lie.
+            // Where the reaction ends with a value it steps there (or stops at
+            // a wall, beyond which a span takes its value at the wall but none
+            // of it), and so does every combination: each takes the reaction's
+            // real line, with the other components where its points lie.
             if (t.Sen.empty()) continue;
             Wa.Ten(i).Sen.clear();
             if (U == 1) W1s.Ten(i).Sen.clear();
@@ -160,7 +162,10 @@ void Set_TeibanKajuu(DesignData& d, int direction) {
     }
 
     // Step 8, the convex-part conversion of each combination; the source
-    // keeps its broken line and the returned length.
+    // keeps its broken line and the returned length. Each span of the design
+    // load is then judged against the combination's real line: its three
+    // points, or where the reaction ends with a value the line that steps
+    // there.
     const std::pair<TeibanKajuuRec*, TeibanKajuuRec*> pairs[] = {{&W1, &d.TeibanDeltaR},
                                                                  {&W1s, &d.TeibanYouatsu},
                                                                  {&W2, &d.TeibanGouseiKajuu},
@@ -174,9 +179,9 @@ void Set_TeibanKajuu(DesignData& d, int direction) {
         }
         *dst = T;
     }
+    // The allowable-stress method checks the earthquake state against
+    // stresses raised by half: its load is taken as W2 / 1.5.
     if (!limitState) {
-        // The allowable-stress method checks the earthquake state against
-        // stresses raised by half: its load is taken as W2 / 1.5.
         TeibanKajuuRec& G = d.TeibanGouseiKajuu;
         for (int i = 0; i <= n + 1; ++i) {
             for (int j = 0; j <= 1; ++j) {
@@ -184,6 +189,18 @@ void Set_TeibanKajuu(DesignData& d, int direction) {
                 if (G.Bunkatsu(i)) G.Ten(i).Moto(j) = r(G.Ten(i).Moto(j) / 1.5);
             }
         }
+    }
+    // Each span of a design load judged against the real line of its
+    // combination: its three points, or where the reaction ends with a value
+    // the line that steps there (W2 / 1.5 taken likewise).
+    for (const auto& [src, dst] : pairs) {
+        const bool longTerm = !limitState && dst == &d.TeibanGouseiKajuu;
+        Cal_JitsuKajuuHikakuAll(d, *dst, direction, [&](int k) {
+            RealSpan real{spanLine(src->Ten(k)), reactionEndsIn(*src, k)};
+            if (longTerm)
+                for (data::SenTen& p : real.line) p.Chi = r(p.Chi / 1.5);
+            return real;
+        });
     }
 
     // Step 9, the extremes of every record.

@@ -120,15 +120,17 @@ struct TeibanKumiaiKajuu {
     data::TeibanKajuuRec D;    // self-weight with surcharge
     data::TeibanKajuuRec F;    // hydrostatic pressure
     data::TeibanKajuuRec R;    // calm-state reaction
-    data::TeibanKajuuRec D0;   // permanent load D + F + R on its real line
+    data::TeibanKajuuRec D0;   // permanent load D + F + R
+    data::TeibanKajuuRec P;    // D0 converted: the calm state's permanent design load
     data::TeibanKajuuRec Rw;   // reaction of the case R'
     data::TeibanKajuuRec dRw;  // reaction change ΔR' = R' − R
     data::TeibanKajuuRec dR;   // ΔR' after its conversion, ΔR
     data::TeibanKajuuRec U;    // uplift
     data::TeibanKajuuRec Wc;   // combined load W'
-    // Design load W with the formula texts in its points; a span converted
-    // once from its factored real line labels its values 換算値 and keeps
-    // the line (`Sen`) for the derivation.
+    // Design load W with the formula texts in its points; a span compared
+    // with its real loads keeps their line (`Sen`) and the comparison
+    // (`Hikaku`) for the derivation, and labels 換算値 a value raised to the
+    // least load that carries them.
     data::TeibanKajuuRec W;
     TeibanKajuuTi ti;
     bool operator==(const TeibanKumiaiKajuu&) const = default;

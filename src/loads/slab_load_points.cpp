@@ -78,6 +78,20 @@ void Cal_KajuuHokan(const DesignData& d, double larger, double smaller, double w
             }
         }
     }
+    // A load that ends on a wall centre (or within the tolerance above) acts
+    // on one side of it: the span on the other side takes its value at that
+    // end, as the combination of the wall point does, but carries none of it
+    // between its ends. Its real line says so.
+    if (width >= 0.001 && smaller != 0.0) {
+        for (int i = 0; i <= n + 1; ++i) {
+            auto& seg = record.Ten(i);
+            const bool unloaded =
+                fromStart ? seg.X(0) >= endAt - 0.0001 : seg.X(1) <= endAt + 0.0001;
+            const bool written = seg.Chi(0) != 0.0 || seg.Chi(1) != 0.0;
+            if (unloaded && written && seg.X(0) < seg.X(1))
+                seg.Sen = {{seg.X(0), 0.0}, {seg.X(1), 0.0}};
+        }
+    }
     // The span in which the load ends gets a break point there. The search
     // measures the width from the edge that carries the load (any side but 2
     // loads from the slab end, as the values above do).
@@ -107,6 +121,10 @@ void Cal_KajuuHokan(const DesignData& d, double larger, double smaller, double w
         seg.Sen = {
             {seg.X(0), seg.Chi(0)}, {x2, loadedLeft}, {x2, loadedRight}, {seg.X(1), seg.Chi(1)}};
     }
+}
+
+bool reactionEndsIn(const data::TeibanKajuuRec& record, int k) {
+    return k == record.TenSuu || !record.Ten(k).Sen.empty();
 }
 
 SpanLine spanLine(const data::KajuuTenRec& seg) {

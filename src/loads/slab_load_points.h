@@ -122,6 +122,11 @@ const data::TeibanKajuuRec& slabTemplate(const data::DesignData& d, int directio
 using SpanLine = std::vector<data::SenTen>;
 SpanLine spanLine(const data::KajuuTenRec& seg);
 
+// Whether a load ends inside span k of `record` (its break point) or on one
+// of the span's walls with a value that the span's end takes but its length
+// does not carry (a real line of the span stands beside its points).
+bool reactionEndsIn(const data::TeibanKajuuRec& record, int k);
+
 // The load of a span line at x, on the line through its points; at a step
 // (two points at x) the value left of it, or right of it with `rightOfStep`.
 // Outside the line, the value of its nearer end.

@@ -441,15 +441,20 @@ std::optional<std::string_view> staleTemporaryOf(std::string_view name) {
 }
 
 // Removes the temporary files "<name>.tmp<pid>_<n>" of `target` whose
-// process has ended: what a killed save left behind.
+// process has ended: what a killed save of this account left behind.
+// Another account's are left to it: what its killed save left may be the
+// only copy of its version of the file.
 void removeStaleTemporaries(const fs::path& target) {
     const std::string stem = temporaryStem(target);
     eachEntry(folderOf(target), [&](const fs::directory_entry& e) {
         const std::string name = e.path().filename().string();
         if (name.compare(0, stem.size(), stem) != 0) return true;
         if (staleTemporaryOf(name) == std::optional<std::string_view>(stem)) {
+            struct stat st {};
             std::error_code rm;
-            if (e.is_regular_file(rm)) fs::remove(e.path(), rm);
+            if (::lstat(e.path().c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+                st.st_uid == ::geteuid())
+                fs::remove(e.path(), rm);
         }
         return true;
     });
@@ -525,6 +530,12 @@ std::string accountName(uid_t uid) {
     if (::getpwuid_r(uid, &entry, buffer, sizeof buffer, &found) == 0 && found && found->pw_name)
         return found->pw_name;
     return std::to_string(uid);
+}
+
+std::optional<uid_t> ownerOf(const fs::path& path) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) return std::nullopt;
+    return st.st_uid;
 }
 
 std::string askOwnerText(const struct stat& st, std::string_view when) {
@@ -840,8 +851,9 @@ void saveTogether(std::span<const SaveItem> items, const fs::path& journal) {
         else
             absent[k] = errno == ENOENT;
     }
-    // The journal of the save, on the disk before any target changes.
-    const bool journalBefore = !journal.empty() && beginSaveJournal(journal, items);
+    // The journal of the save, on the disk before any target changes: under
+    // its first name, or its spare while a stray stands under the first.
+    const JournalBegun begun = journal.empty() ? JournalBegun{} : beginSaveJournal(journal, items);
     saveStep(journal, 0);
     // Then the renames, back to back. One that the system refuses (a file
     // marked append-only, which no permission tells beforehand) puts the
@@ -875,7 +887,7 @@ void saveTogether(std::span<const SaveItem> items, const fs::path& journal) {
                 // (the line of this one finds them as they were before it).
                 if (allBack) {
                     std::error_code ignored;
-                    if (!journalBefore) fs::remove(journal, ignored);
+                    if (!begun.linesBefore) fs::remove(begun.path, ignored);
                 } else {
                     // Targets of two saves: the journal tells the next
                     // reader, and every version stays where it names it.
@@ -889,7 +901,7 @@ void saveTogether(std::span<const SaveItem> items, const fs::path& journal) {
         saveStep(journal, k + 1);
     }
     if (!journal.empty()) {
-        endSaveJournal(journal);
+        endSaveJournal(begun.path);
         // The second names of this save, then what killed saves left.
         keep.clear();
         for (const SaveItem& item : items) removeStaleTemporaries(item.target);

@@ -123,6 +123,9 @@ bool othersInStickyFolder(const std::filesystem::path& folder, const struct stat
 // The name of the account `uid`, or its number where the system knows no
 // name.
 std::string accountName(uid_t uid);
+// The account that owns what stands under `path` itself (a link is not
+// followed), or nothing where nothing stands or it cannot be looked at.
+std::optional<uid_t> ownerOf(const std::filesystem::path& path);
 
 // What the engineer is told of another account's file `st` that stands in
 // the way in a folder with the sticky bit, where only its owner may remove
@@ -235,7 +238,8 @@ struct SaveItem {
 //   neither its permission bits nor its owner. A caller that saves where a
 //   link leads passes linkedFile() of the name.
 // - Temporary files of an earlier save of the same target whose process no
-//   longer runs (a save that was killed) are removed first.
+//   longer runs (a save of this account that was killed) are removed first;
+//   another account's stay.
 void saveTogether(std::initializer_list<SaveItem> items);
 void saveTogether(std::span<const SaveItem> items);
 // saveTogether keeping a journal of the save in the file `journal`
@@ -248,7 +252,9 @@ void saveTogether(std::span<const SaveItem> items);
 // other save's version of each is kept. So the temporaries of earlier saves
 // of the targets are removed only when this one has ended, and a failed
 // rename whose targets cannot all be put back leaves the journal and keeps
-// every temporary and second name.
+// every temporary and second name. A file under the journal's name that is
+// no journal of these targets is left as it stands: the journal then takes
+// its spare name (beginSaveJournal).
 void saveTogether(std::span<const SaveItem> items, const std::filesystem::path& journal);
 
 // The journal of a save of several files whose first is `target`:
@@ -259,8 +265,8 @@ std::filesystem::path saveJournalPath(const std::filesystem::path& target);
 // "<name>.tmp<pid>_<n>" and the second names of its old contents), whatever
 // their process, sorted by name: regular files only.
 std::vector<std::filesystem::path> temporariesOf(const std::filesystem::path& target);
-// Removes the temporaries of `target` whose process has ended, as a save of
-// it does: what killed saves left.
+// Removes this account's temporaries of `target` whose process has ended,
+// as a save of it does: what its killed saves left.
 void removeEndedTemporaries(const std::filesystem::path& target);
 
 // For the tests of interrupted saves: a function that saveTogether with a

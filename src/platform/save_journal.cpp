@@ -1,6 +1,8 @@
 #include "platform/save_journal.h"
 
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <zlib.h>
@@ -9,8 +11,11 @@
 #include <array>
 #include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <map>
+#include <utility>
 
+#include "platform/cp932.h"
 #include "platform/record_file.h"
 #include "platform/runtime_error.h"
 #include "platform/text_file.h"
@@ -64,11 +69,14 @@ ContentId contentIdOfFile(const fs::path& path) {
 
 namespace {
 
-[[noreturn]] void notAJournal(const RecordReader& in, int line, const std::string& why) {
-    throw RuntimeError(ErrorKind::BadData, in.name() + " の " + std::to_string(line) +
-                                               " 行目: " + why +
-                                               "（保存が途中で中断されたことを記録するファイル"
-                                               "として読めません）");
+// A journal's text that is no journal: the line and why.
+struct NotAJournal {
+    int line;
+    std::string why;
+};
+
+[[noreturn]] void notAJournal(const RecordReader&, int line, const std::string& why) {
+    throw NotAJournal{line, why};
 }
 
 // A whole number item of the journal within [low, high].
@@ -113,8 +121,13 @@ fs::path folderOfFile(const fs::path& p) {
 
 }  // namespace
 
-std::vector<JournalEntry> readSaveJournal(const fs::path& journal) {
-    RecordReader in(journal, kJournalMaxBytes);
+namespace {
+
+// The lines of the journal `journal` whose text (code page 932) is `bytes`,
+// or NotAJournal with the line and why; a text that is not even records is
+// the RuntimeError of the record reader.
+std::vector<JournalEntry> parseSaveJournal(const std::string& bytes, const fs::path& journal) {
+    RecordReader in(fromCp932(bytes, journal.string()), journal.string());
     if (in.readString() != kJournalMark) notAJournal(in, 1, "見出しが \"ZUV-SAVE\" ではありません");
     if (readWhole(in, 0, 1e9, "版") != kJournalVersion)
         notAJournal(in, 1, "このシステムの知らない版です");
@@ -139,31 +152,272 @@ std::vector<JournalEntry> readSaveJournal(const fs::path& journal) {
     return entries;
 }
 
-bool beginSaveJournal(const fs::path& journal, std::span<const SaveItem> items) {
+}  // namespace
+
+std::vector<JournalEntry> readSaveJournal(const fs::path& journal) {
+    try {
+        return parseSaveJournal(readFileBytes(journal, kJournalMaxBytes), journal);
+    } catch (const NotAJournal& e) {
+        throw RuntimeError(ErrorKind::BadData,
+                           journal.string() + " の " + std::to_string(e.line) + " 行目: " + e.why +
+                               "（保存が途中で中断されたことを記録するファイルとして読めません）");
+    }
+}
+
+fs::path spareJournalPath(const fs::path& journal) {
+    fs::path spare = journal;
+    spare += "2";
+    return spare;
+}
+
+namespace {
+
+using Contents = std::map<std::string, ContentId, std::less<>>;
+using FileOf = std::function<std::optional<fs::path>(std::string_view role)>;
+
+// The whole of the regular file `path` (not through a link), or the
+// system's error number.
+std::pair<std::string, int> readRegularFile(const fs::path& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return {{}, errno};
     std::string bytes;
+    std::array<char, 1 << 14> buffer{};
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer.data(), buffer.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            const int why = errno;
+            ::close(fd);
+            return {{}, why};
+        }
+        if (n == 0) break;
+        bytes.append(buffer.data(), static_cast<std::size_t>(n));
+        if (bytes.size() > kJournalMaxBytes) break;
+    }
+    ::close(fd);
+    return {std::move(bytes), 0};
+}
+
+// Whether the account `who` belongs to the group `gid`.
+bool inGroup(uid_t who, gid_t gid) {
+    struct passwd entry {};
+    struct passwd* found = nullptr;
+    std::array<char, 1024> buffer{};
+    if (::getpwuid_r(who, &entry, buffer.data(), buffer.size(), &found) != 0 || !found)
+        return false;
+    if (found->pw_gid == gid) return true;
+    int count = 64;
+    std::vector<gid_t> groups(static_cast<std::size_t>(count));
+    if (::getgrouplist(found->pw_name, found->pw_gid, groups.data(), &count) < 0) {
+        groups.resize(static_cast<std::size_t>(count));
+        if (::getgrouplist(found->pw_name, found->pw_gid, groups.data(), &count) < 0) return false;
+    }
+    groups.resize(static_cast<std::size_t>(count));
+    return std::find(groups.begin(), groups.end(), gid) != groups.end();
+}
+
+// Whether the account `who` may write what `st` is (a file, or a folder to
+// make files in) by its permission bits.
+bool mayWrite(uid_t who, const struct stat& st) {
+    if (st.st_uid == who) return (st.st_mode & S_IWUSR) != 0;
+    if (inGroup(who, st.st_gid)) return (st.st_mode & S_IWGRP) != 0;
+    return (st.st_mode & S_IWOTH) != 0;
+}
+
+// Whether the account `who` could have saved over the file `st` of `folder`
+// with this system's save, which replaces only a file its account may
+// write, in a folder it may write, and in a folder with the sticky bit only
+// a file of its own (or any in a folder of its own). The superuser may save
+// any.
+bool couldSave(uid_t who, const fs::path& folder, const struct stat& st) {
+    struct stat at {};
+    if (who == 0 || ::stat(folder.c_str(), &at) != 0) return true;
+    if ((at.st_mode & S_ISVTX) != 0 && st.st_uid != who && at.st_uid != who) return false;
+    return mayWrite(who, at) && mayWrite(who, st);
+}
+
+// What stands under one name of a journal.
+struct JournalLook {
+    enum class Kind { None, Journal, Stray, UnreadableBesideTemporaries } kind = Kind::None;
+    std::string bytes;                                   // Journal: its text
+    std::vector<JournalEntry> entries;                   // Journal
+    Contents held;                                       // Journal: what each file it names holds
+    std::map<std::string, fs::path, std::less<>> paths;  // and where it is
+    StrayJournal stray;                                  // Stray; the name and owner always
+    std::vector<fs::path> temporaries;                   // UnreadableBesideTemporaries
+};
+
+// The temporaries of the files of `roles` (found through `fileOf`) that a
+// killed save of the account `owner` may have left: its own (a save of the
+// superuser gives them the owner of the file they replace).
+std::vector<fs::path> temporariesOfOwner(uid_t owner, std::span<const std::string_view> roles,
+                                         const FileOf& fileOf) {
+    std::vector<fs::path> found;
+    for (const std::string_view role : roles) {
+        const auto file = fileOf(role);
+        if (!file) continue;
+        for (const fs::path& t : temporariesOf(*file)) {
+            struct stat st {};
+            if (::lstat(t.c_str(), &st) == 0 && (owner == 0 || st.st_uid == owner))
+                found.push_back(t);
+        }
+    }
+    return found;
+}
+
+// Whether the file the journal `look` is named after, the first of each of
+// its lines, holds what one of its lines records for it: the journal of
+// other files of the same names finds it holding neither save's contents
+// (the companions of two caissons not yet calculated may be alike, their
+// data files are not).
+bool describesFiles(const JournalLook& look) {
+    for (const JournalEntry& entry : look.entries) {
+        if (entry.empty()) continue;
+        const JournalItem& first = entry.front();
+        const auto it = look.held.find(first.role);
+        if (it != look.held.end() && it->second.isFile() &&
+            (it->second == first.before || it->second == first.after))
+            return true;
+    }
+    return false;
+}
+
+// Whether the owner of the journal `look` could have saved each of its
+// files that stands there: another account's journal beside files it could
+// not have replaced (this account's files in a shared folder) is none of
+// theirs, whatever it records.
+bool ownerCouldSave(const JournalLook& look) {
+    if (look.stray.owner == ::geteuid()) return true;
+    for (const auto& [role, path] : look.paths) {
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) == 0 && !couldSave(look.stray.owner, folderOfFile(path), st))
+            return false;
+    }
+    return true;
+}
+
+// Looks at what stands under `name`: nothing, a journal of the files of
+// `fileOf` (each file it names looked at once), or a stray.
+JournalLook lookAtJournal(const fs::path& name, std::span<const std::string_view> roles,
+                          const FileOf& fileOf) {
+    JournalLook look;
     struct stat st {};
-    const bool before = ::lstat(journal.c_str(), &st) == 0;
-    if (before) {
-        // The lines of saves that did not end stay: this save's line goes
-        // below them.
-        bytes = readFileBytes(journal, kJournalMaxBytes);
-        if (!bytes.empty() && !bytes.ends_with("\r\n")) bytes += "\r\n";
+    // A folder that cannot be looked into is told by the reading of the
+    // files themselves, in their own names.
+    if (::lstat(name.c_str(), &st) != 0) return look;
+    look.stray.path = name;
+    look.stray.owner = st.st_uid;
+    look.stray.ownerOnly = othersInStickyFolder(folderOfFile(name), st);
+    const auto stray = [&](StrayJournal::Kind kind, std::string why) {
+        look.kind = JournalLook::Kind::Stray;
+        look.stray.kind = kind;
+        look.stray.why = std::move(why);
+        return look;
+    };
+    if (!S_ISREG(st.st_mode)) return stray(StrayJournal::Kind::NotAFile, {});
+    auto [bytes, error] = readRegularFile(name);
+    if (error != 0) {
+        // Which save the files hold cannot be told from a journal that may
+        // not be read, where its owner's killed save left temporaries.
+        look.temporaries = temporariesOfOwner(st.st_uid, roles, fileOf);
+        look.stray.why = std::strerror(error);
+        if (look.temporaries.empty()) return stray(StrayJournal::Kind::Unreadable, look.stray.why);
+        look.kind = JournalLook::Kind::UnreadableBesideTemporaries;
+        return look;
+    }
+    if (bytes.size() > kJournalMaxBytes)
+        return stray(StrayJournal::Kind::NotAJournal, "ファイルが大きすぎます");
+    if (bytes.empty()) return stray(StrayJournal::Kind::NotAJournal, "空のファイルです");
+    try {
+        look.entries = parseSaveJournal(bytes, name);
+    } catch (const NotAJournal& e) {
+        return stray(StrayJournal::Kind::NotAJournal, std::to_string(e.line) + " 行目: " + e.why);
+    } catch (const RuntimeError& e) { return stray(StrayJournal::Kind::NotAJournal, e.what()); }
+    look.bytes = std::move(bytes);
+    for (const JournalEntry& entry : look.entries)
+        for (const JournalItem& item : entry) {
+            if (look.paths.count(item.role) || look.held.count(item.role)) continue;
+            if (const auto file = fileOf(item.role)) {
+                look.paths[item.role] = *file;
+                look.held[item.role] = contentIdOfFile(*file);
+            }
+        }
+    if (!describesFiles(look)) return stray(StrayJournal::Kind::OtherFiles, {});
+    if (!ownerCouldSave(look)) return stray(StrayJournal::Kind::OtherOwner, {});
+    look.kind = JournalLook::Kind::Journal;
+    return look;
+}
+
+// The roles of `items`, and the file of each.
+std::vector<std::string_view> rolesOf(std::span<const SaveItem> items) {
+    std::vector<std::string_view> roles;
+    for (const SaveItem& item : items) roles.push_back(item.role);
+    return roles;
+}
+FileOf targetsOf(std::span<const SaveItem> items) {
+    return [items](std::string_view role) -> std::optional<fs::path> {
+        for (const SaveItem& item : items)
+            if (item.role == role) return item.target;
+        return std::nullopt;
+    };
+}
+
+// What the engineer is told of a stray `s` that stands in the way: whose it
+// is and what to do.
+std::string strayInTheWay(const StrayJournal& s) {
+    const std::string named =
+        "「" + s.path.string() + "」（所有者 " + accountName(s.owner) + "）: ";
+    struct stat st {};
+    if (s.ownerOnly && ::lstat(s.path.c_str(), &st) == 0)
+        return named + askOwnerText(st, "不要なら、");
+    return named + "不要なら削除してください";
+}
+
+}  // namespace
+
+JournalBegun beginSaveJournal(const fs::path& journal, std::span<const SaveItem> items) {
+    for (const SaveItem& item : items)
+        if (!isRole(item.role))
+            throw RuntimeError(ErrorKind::InvalidArgument, "保存の記録 " + journal.string() + ": " +
+                                                               item.target.string() +
+                                                               " の種類がありません");
+    // The journal of these files, under either name, takes the line below
+    // those of the saves that did not end; else the first name that is free.
+    // A stray is never changed.
+    const std::vector<std::string_view> roles = rolesOf(items);
+    const FileOf fileOf = targetsOf(items);
+    const fs::path names[] = {journal, spareJournalPath(journal)};
+    JournalLook looks[2];
+    JournalBegun begun;
+    std::string bytes;
+    for (int i = 0; i < 2 && begun.path.empty(); ++i) {
+        looks[i] = lookAtJournal(names[i], roles, fileOf);
+        if (looks[i].kind != JournalLook::Kind::Journal) continue;
+        begun = {names[i], true};
+        bytes = std::move(looks[i].bytes);
+        if (!bytes.ends_with("\r\n")) bytes += "\r\n";
+    }
+    for (int i = 0; i < 2 && begun.path.empty(); ++i)
+        if (looks[i].kind == JournalLook::Kind::None) begun = {names[i], false};
+    if (begun.path.empty()) {
+        std::string why =
+            "保存の記録に使う名前のファイルが、どちらもこのデータの記録ではありません。";
+        for (const JournalLook& look : looks) why += strayInTheWay(look.stray) + "。";
+        throw RuntimeError(ErrorKind::FileError, "ファイル " + items.front().target.string() +
+                                                     " に書き込めません: " + why +
+                                                     "（ファイルはまだ変えていません）");
     }
     if (bytes.empty())
         bytes = "\"" + std::string(kJournalMark) + "\"," + std::to_string(kJournalVersion) + "\r\n";
     std::string line = std::to_string(items.size());
     for (const SaveItem& item : items) {
-        if (!isRole(item.role))
-            throw RuntimeError(ErrorKind::InvalidArgument, "保存の記録 " + journal.string() + ": " +
-                                                               item.target.string() +
-                                                               " の種類がありません");
         line += ",\"" + std::string(item.role) + "\"";
         appendId(line, contentIdOfFile(item.target));
         appendId(line, contentIdOf(item.bytes));
     }
     bytes += line + "\r\n";
-    saveAtomically(journal, bytes);
-    return before;
+    saveAtomically(begun.path, bytes);
+    return begun;
 }
 
 void endSaveJournal(const fs::path& journal) {
@@ -174,8 +428,6 @@ void endSaveJournal(const fs::path& journal) {
 }
 
 namespace {
-
-using Contents = std::map<std::string, ContentId, std::less<>>;
 
 struct Verdict {
     enum class Kind { Whole, Mixed, Unknown } kind = Kind::Whole;
@@ -211,46 +463,45 @@ Verdict judge(const std::vector<JournalEntry>& entries, std::size_t count, const
     return {};
 }
 
-// The temporary of `target` that holds `content`, when one does.
-std::optional<fs::path> keptWith(const fs::path& target, const ContentId& content) {
-    if (!content.isFile()) return std::nullopt;
-    for (const fs::path& candidate : temporariesOf(target)) {
-        std::error_code ec;
-        const auto size = fs::file_size(candidate, ec);
-        if (!ec && static_cast<long long>(size) == content.size &&
-            contentIdOfFile(candidate) == content)
-            return candidate;
-    }
-    return std::nullopt;
+// Whether `p` is a regular file of this account holding `content`.
+bool ownFileHolding(const fs::path& p, const ContentId& content) {
+    struct stat st {};
+    return ::lstat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
+           static_cast<long long>(st.st_size) == content.size && contentIdOfFile(p) == content;
 }
 
-}  // namespace
+// The temporaries of `target` that hold `content`: the first of this
+// account, which may be taken, and the first of another account, which is
+// never taken.
+struct Kept {
+    std::optional<fs::path> own, foreign;
+};
+Kept keptWith(const fs::path& target, const ContentId& content) {
+    Kept kept;
+    if (!content.isFile()) return kept;
+    for (const fs::path& candidate : temporariesOf(target)) {
+        struct stat st {};
+        if (::lstat(candidate.c_str(), &st) != 0 ||
+            static_cast<long long>(st.st_size) != content.size ||
+            contentIdOfFile(candidate) != content)
+            continue;
+        std::optional<fs::path>& slot = st.st_uid == ::geteuid() ? kept.own : kept.foreign;
+        if (!slot) slot = candidate;
+        if (kept.own) break;
+    }
+    return kept;
+}
 
-std::optional<InterruptedSave> judgeSaveJournal(
-    const fs::path& journal,
-    const std::function<std::optional<fs::path>(std::string_view role)>& fileOf) {
-    // A folder that cannot be looked into is told by the reading of the
-    // files themselves, in their own names.
-    std::error_code ec;
-    const fs::file_type type = fs::symlink_status(journal, ec).type();
-    if (ec || type == fs::file_type::not_found) return std::nullopt;
-    const std::vector<JournalEntry> entries = readSaveJournal(journal);
-    // Each file the journal names, looked at once.
-    Contents held;
-    std::map<std::string, fs::path, std::less<>> paths;
-    for (const JournalEntry& entry : entries)
-        for (const JournalItem& item : entry) {
-            if (paths.count(item.role) || held.count(item.role)) continue;
-            if (const auto file = fileOf(item.role)) {
-                paths[item.role] = *file;
-                held[item.role] = contentIdOfFile(*file);
-            }
-        }
-    const Verdict v = judge(entries, entries.size(), held);
+// The interrupted save the journal `look` (of the files) tells, or nothing
+// when its files are whole.
+std::optional<InterruptedSave> interruptedOf(const fs::path& journal, const JournalLook& look) {
+    const std::vector<JournalEntry>& entries = look.entries;
+    const Verdict v = judge(entries, entries.size(), look.held);
     if (v.kind == Verdict::Kind::Whole) return std::nullopt;
 
     InterruptedSave s;
     s.journal = journal;
+    auto paths = look.paths;
     if (v.kind == Verdict::Kind::Unknown) {
         s.state = InterruptedSave::State::Unknown;
         for (const std::string& role : v.unknownRoles)
@@ -260,7 +511,7 @@ std::optional<InterruptedSave> judgeSaveJournal(
     const JournalEntry& entry = entries[v.entry];
     s.canTakeInterrupted = true;
     s.canTakePrevious = !entry.empty() && entry.front().before.isFile();
-    Contents previous = held;
+    Contents held = look.held, previous = look.held;
     for (const JournalItem& item : entry) {
         previous[item.role] = item.before;
         s.targets.push_back(paths[item.role]);
@@ -271,7 +522,9 @@ std::optional<InterruptedSave> judgeSaveJournal(
         f.now = held[item.role];
         f.holds = f.now == item.after ? SaveVersion::Interrupted : SaveVersion::Previous;
         f.other = f.holds == SaveVersion::Interrupted ? item.before : item.after;
-        f.otherKept = keptWith(f.path, f.other);
+        const Kept kept = keptWith(f.path, f.other);
+        f.otherKept = kept.own;
+        if (!kept.own) f.otherForeign = kept.foreign;
         if (f.holds == SaveVersion::Previous && !f.otherKept) s.canTakeInterrupted = false;
         // A file the previous save did not have is taken back by removing it.
         if (f.holds == SaveVersion::Interrupted && !f.otherKept && f.other.size != -1)
@@ -285,6 +538,31 @@ std::optional<InterruptedSave> judgeSaveJournal(
     return s;
 }
 
+}  // namespace
+
+JournalJudgement judgeSaveJournal(const fs::path& journal, std::span<const std::string_view> roles,
+                                  const FileOf& fileOf) {
+    JournalJudgement out;
+    for (const fs::path& name : {journal, spareJournalPath(journal)}) {
+        const JournalLook look = lookAtJournal(name, roles, fileOf);
+        std::optional<InterruptedSave> interrupted;
+        switch (look.kind) {
+            case JournalLook::Kind::None: continue;
+            case JournalLook::Kind::Stray: out.strays.push_back(look.stray); continue;
+            case JournalLook::Kind::UnreadableBesideTemporaries:
+                interrupted = InterruptedSave{};
+                interrupted->state = InterruptedSave::State::Unreadable;
+                interrupted->journal = name;
+                interrupted->changed = look.temporaries;
+                interrupted->why = look.stray.why;
+                break;
+            case JournalLook::Kind::Journal: interrupted = interruptedOf(name, look); break;
+        }
+        if (interrupted && !out.interrupted) out.interrupted = std::move(interrupted);
+    }
+    return out;
+}
+
 void settleInterruptedSave(const InterruptedSave& s, SaveVersion keep) {
     const bool can = keep == SaveVersion::Interrupted ? s.canTakeInterrupted : s.canTakePrevious;
     if (s.state != InterruptedSave::State::Mixed || !can)
@@ -295,8 +573,17 @@ void settleInterruptedSave(const InterruptedSave& s, SaveVersion keep) {
                                                      " をそろえられません: " + why +
                                                      "（ファイルはまだ変えていません）");
     };
-    for (const InterruptedFile& f : s.files)
+    // Every file as it was found, and every kept file to be taken still of
+    // this account with the contents the journal records (another account
+    // may have put its own under that name since, in a folder anyone may
+    // write), before anything changes.
+    for (const InterruptedFile& f : s.files) {
         if (contentIdOfFile(f.path) != f.now) failed(f.path, "開こうとした後に変わっています");
+        if (f.holds == keep || f.other.size == -1) continue;
+        if (!f.otherKept || !ownFileHolding(*f.otherKept, f.other))
+            failed(f.otherKept.value_or(f.path),
+                   "中断の記録にある内容のこのユーザーのファイルではなくなっています");
+    }
     std::vector<fs::path> dropped, folders;
     for (const InterruptedFile& f : s.files) {
         if (std::find(folders.begin(), folders.end(), folderOfFile(f.path)) == folders.end())
@@ -316,8 +603,11 @@ void settleInterruptedSave(const InterruptedSave& s, SaveVersion keep) {
     }
     for (const fs::path& folder : folders) syncFolder(folder);
     endSaveJournal(s.journal);
-    // Then what is left of the other save, as a save that ends removes it.
+    // Then what is left of the other save, as a save that ends removes it;
+    // only this account's own files.
     for (const fs::path& p : dropped) {
+        struct stat st {};
+        if (::lstat(p.c_str(), &st) != 0 || st.st_uid != ::geteuid()) continue;
         std::error_code ignored;
         fs::remove(p, ignored);
     }

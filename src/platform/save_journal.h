@@ -13,7 +13,8 @@
 // that did not end (the new contents not yet renamed, the second names of
 // the old contents) stay until a later save of the same files ends, so each
 // save's version of every file is still to be had. A save begun while a
-// journal lies there (an earlier save was killed) adds its line below.
+// journal of the same files lies there (an earlier save was killed) adds its
+// line below.
 //
 // The journal, "<name of the first file>.saving" beside it, is a record file
 // (code page 932, here ASCII, with CR LF):
@@ -21,7 +22,19 @@
 //   2,"zuv",<length before>,<CRC before>,<length after>,<CRC after>,"zud",...
 // A length of -1 says there was no file under the name; -2 something else
 // than a regular file (a link, a folder), or a file that could not be read.
+//
+// A file under that name may be no journal of the files beside it: a stale
+// journal of other files of the same name, a file saved there by mistake,
+// or another account's file in a shared folder. A file is these files'
+// journal only when it reads as a journal, the first file (after which it
+// is named) holds what one of its lines records for it, and its owner could
+// have saved the files there. Any other is a stray: the files are judged without it, the
+// reader is told where it stands and whose it is, and it is never changed;
+// a save keeps its journal under the spare name "<name>.saving2" while a
+// stray stands under the first.
 #pragma once
+
+#include <sys/types.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -61,13 +74,27 @@ using JournalEntry = std::vector<JournalItem>;
 // its line; one that cannot be read RuntimeError(FileError).
 std::vector<JournalEntry> readSaveJournal(const std::filesystem::path& journal);
 
+// The spare name of the journal `journal` ("<name>.saving2"), which a save
+// takes while a stray stands under the first.
+std::filesystem::path spareJournalPath(const std::filesystem::path& journal);
+
+// Where a save of `items` keeps its journal, given its first name `journal`,
+// and whether lines of earlier saves of the files are there.
+struct JournalBegun {
+    std::filesystem::path path;
+    bool linesBefore = false;
+};
 // Adds the line of a save of `items` (each with its role) beginning, before
 // any target is replaced: what each target holds now, and its new bytes.
-// The journal is saved whole (a temporary renamed over it) and flushed to
-// disk; a journal that cannot be written is RuntimeError(FileError) naming
-// it, before any target has changed. Returns whether a journal lay there
-// before (the lines of saves that did not end).
-bool beginSaveJournal(const std::filesystem::path& journal, std::span<const SaveItem> items);
+// The line goes below those of the journal of the same files that lies
+// under the first or the spare name (saves that did not end), else into a
+// new journal under the first of the two names that is free. The journal is
+// saved whole (a temporary renamed over it) and flushed to disk. A journal
+// that cannot be written, or two names both taken by strays, is
+// RuntimeError(FileError) naming them, their owners and what to do, before
+// any target has changed.
+JournalBegun beginSaveJournal(const std::filesystem::path& journal,
+                              std::span<const SaveItem> items);
 // Removes the journal of a save whose every target was replaced.
 void endSaveJournal(const std::filesystem::path& journal);
 
@@ -81,43 +108,79 @@ struct InterruptedFile {
     std::filesystem::path path;
     SaveVersion holds = SaveVersion::Previous;
     ContentId now, other;  // what it holds, and what the other save put there
-    // Where the other save's contents are kept beside it, when found; none
-    // when the other save had no file of this name (other.size is -1) or the
-    // file keeping it is gone.
+    // Where the other save's contents are kept beside it in a file of this
+    // account, when found; none when the other save had no file of this name
+    // (other.size is -1) or no such file is there.
     std::optional<std::filesystem::path> otherKept;
+    // A file beside it that holds the other save's contents but is another
+    // account's: never taken into the files, and never removed.
+    std::optional<std::filesystem::path> otherForeign;
 };
 
 // A journal whose files do not hold one save's contents.
 struct InterruptedSave {
     enum class State {
-        Mixed,    // the files hold the contents of two saves
-        Unknown,  // a file holds what neither save put there (changed since)
+        Mixed,       // the files hold the contents of two saves
+        Unknown,     // a file holds what neither save put there (changed since)
+        Unreadable,  // a journal this account may not read, beside what a
+                     // killed save of its owner leaves (its temporaries)
     };
     State state = State::Mixed;
     std::filesystem::path journal;
     // Mixed: every file whose contents the two saves made differ, in the
     // order of the save.
     std::vector<InterruptedFile> files;
-    // Unknown: the files that hold contents of neither save.
+    // Unknown: the files that hold contents of neither save. Unreadable:
+    // the temporaries of the journal's owner beside the files.
     std::vector<std::filesystem::path> changed;
+    // Unreadable: the system's reason.
+    std::string why;
     // Every file of the save concerned (Mixed), whatever it holds.
     std::vector<std::filesystem::path> targets;
     // Whether every file of a save is at hand: its files as they stand and
-    // those kept beside them make the interrupted save whole, or the
-    // previous one (which must have had the first file, the data file, and
-    // be whole itself where an earlier save was interrupted too).
+    // those of this account kept beside them make the interrupted save
+    // whole, or the previous one (which must have had the first file, the
+    // data file, and be whole itself where an earlier save was interrupted
+    // too).
     bool canTakeInterrupted = false;
     bool canTakePrevious = false;
 };
 
-// Reads `journal` and looks at its files, found by their roles through
-// `fileOf` (nothing for a role the caller does not know, which makes the
-// state Unknown). Nothing when there is no journal or every file holds what
-// one save put there (the last save that replaced anything ended, or none
-// did): the files are whole and open without a word. A damaged journal is
-// the RuntimeError of readSaveJournal.
-std::optional<InterruptedSave> judgeSaveJournal(
-    const std::filesystem::path& journal,
+// A file under a journal's name that is no journal of the files beside it.
+struct StrayJournal {
+    enum class Kind {
+        NotAFile,     // a folder, a link or any other kind of file
+        Unreadable,   // a file this account may not read, with no sign of a
+                      // killed save of its owner beside the files
+        NotAJournal,  // damaged, empty, or another file saved under the name
+        OtherFiles,   // a journal, but the first file holds nothing it records
+        OtherOwner,   // a journal of another account that could not have
+                      // saved the files there (files it may not write, or
+                      // another account's in a folder with the sticky bit)
+    };
+    std::filesystem::path path;
+    Kind kind = Kind::NotAJournal;
+    std::string why;  // NotAJournal and Unreadable: the reader's or the system's reason
+    uid_t owner = 0;
+    bool ownerOnly = false;  // only its owner may remove it (othersInStickyFolder)
+};
+
+// What lies under the names of the journal of some files.
+struct JournalJudgement {
+    // The save whose files do not hold one save's contents, when there is one.
+    std::optional<InterruptedSave> interrupted;
+    // The strays, in the order of their names.
+    std::vector<StrayJournal> strays;
+};
+
+// Looks at what stands under the first name `journal` and its spare, and at
+// the files whose roles are `roles`, found through `fileOf` (nothing for a
+// role the caller does not know, which makes the state Unknown where a
+// journal names it). `interrupted` is nothing when every file holds what one
+// save put there (the last save that replaced anything ended, or none did):
+// the files are whole and open without a word but for the strays.
+JournalJudgement judgeSaveJournal(
+    const std::filesystem::path& journal, std::span<const std::string_view> roles,
     const std::function<std::optional<std::filesystem::path>(std::string_view role)>& fileOf);
 
 // Makes the files of a Mixed save whole with the contents of the save
@@ -125,8 +188,10 @@ std::optional<InterruptedSave> judgeSaveJournal(
 // beside is renamed over its name (a file the previous save did not have is
 // removed), the journal is removed, then the other save's files kept beside.
 // Killed on the way, it leaves a state the next judgement finds whole or
-// Mixed again. A file that no longer holds what `s` found there, or a rename
-// the system refuses, is RuntimeError(FileError) naming it.
+// Mixed again. A file that no longer holds what `s` found there (a target,
+// or a kept file to be taken, which must also still be this account's), or
+// a rename the system refuses, is RuntimeError(FileError) naming it; then no
+// file has changed, but for a refused rename.
 void settleInterruptedSave(const InterruptedSave& s, SaveVersion keep);
 
 }  // namespace zuv

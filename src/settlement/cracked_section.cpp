@@ -458,13 +458,17 @@ void writeCrackedSectionPages(data::ReportFile& rep, const SettlementData& d) {
         else
             strip("FH4-B1.pfm", r, false, 0, C(N - 2), H(N - 1), true, H(N));
     }
-    rep.block("FH4-B4.pfm");
-    rep.field(2, "合計");
-    rep.field(6, 10, 2, d.GoukeiA);
     // The second moment of area is worked out from the table's sum and
     // closes the table: written after the table had ended, it stood just
     // before the figure and went onto the figure's page with it, away from
-    // the sum it is worked out from.
+    // the sum it is worked out from. The sum and the empty line under it are
+    // marked to keep with what follows them, so that the line stands on the
+    // page of the sum (under the table's header, where the sum opens a page).
+    rep.keepWithNext();
+    rep.block("FH4-B4.pfm");
+    rep.field(2, "合計");
+    rep.field(6, 10, 2, d.GoukeiA);
+    rep.keepWithNext();
     rep.block("2行.pfm");
     rep.block("FH4-S.pfm");
     rep.field(0, 8, 0, kPole);

@@ -154,22 +154,33 @@ bool readableCellText(const std::string& text) {
 }  // namespace
 
 namespace {
-// The boxes the calculation reads, by the names of the messages.
-std::array<std::pair<const char*, const std::string*>, 8> namedBoxes(const FormState& form) {
-    return {{{"分割数", &form.txtDN},
-             {"全高", &form.txtZT},
-             {"重量", &form.txtW_},
-             {"検討断面のモーメント値", &form.txtSecretM},
-             {"σsa", &form.T_kyo[0]},
-             {"σca", &form.T_kyo[1]},
-             {"σck", &form.T_kyo[3]},
-             {"σckにかかる係数", &form.T_kyo[4]}}};
+// A box the calculation reads, by the name of the messages. A box whose text
+// a blank leaves 0 (as it always has) reads `readableText`; the limit-state
+// factors, which no section is checked with at 0, must hold a number.
+struct NamedBox {
+    const char* name;
+    const std::string* text;
+    bool numberRequired;
+};
+std::array<NamedBox, 12> namedBoxes(const FormState& form) {
+    return {{{"分割数", &form.txtDN, false},
+             {"全高", &form.txtZT, false},
+             {"重量", &form.txtW_, false},
+             {"検討断面のモーメント値", &form.txtSecretM, false},
+             {"σsa", &form.T_kyo[0], false},
+             {"σca", &form.T_kyo[1], false},
+             {"σck", &form.T_kyo[3], false},
+             {"σckにかかる係数", &form.T_kyo[4], false},
+             {"γi", &form.T_gen[0], true},
+             {"γb", &form.T_gen[1], true},
+             {"γc", &form.T_gen[2], true},
+             {"f'ck", &form.T_gen[3], true}}};
 }
 }  // namespace
 
 std::optional<std::string> unreadableItem(const FormState& form) {
-    for (const auto& [name, text] : namedBoxes(form))
-        if (!readableText(*text)) return name;
+    for (const auto& [name, text, numberRequired] : namedBoxes(form))
+        if (numberRequired ? !isNumberText(*text) : !readableText(*text)) return name;
     const int layers = std::min(layerCountOfText(form.txtDN), form.FLG_V.layerRows());
     for (int r = 1; r <= layers; ++r)
         for (int c = 1; c <= 3; ++c)
@@ -186,11 +197,8 @@ std::optional<std::string> tooLargeItem(const FormState& form) {
         if (const auto beyond = data::beyondStoredMagnitude(*v)) return name + "の" + *beyond;
         return std::nullopt;
     };
-    for (const auto& [name, text] : namedBoxes(form))
+    for (const auto& [name, text, numberRequired] : namedBoxes(form))
         if (auto m = check(name, *text)) return m;
-    const char* factors[] = {"γi", "γb", "γc", "f'ck"};
-    for (std::size_t i = 0; i < form.T_gen.size(); ++i)
-        if (auto m = check(factors[i], form.T_gen[i])) return m;
     const int layers = std::min(layerCountOfText(form.txtDN), form.FLG_V.layerRows());
     for (int r = 1; r <= layers; ++r)
         for (int c = 1; c <= 3; ++c)

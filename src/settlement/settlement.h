@@ -220,7 +220,9 @@ int layerCountOfText(const std::string& text);
 // number beyond the range of a double, in a layer cell one whose thousandths
 // a double cannot hold): read by its leading number (1 of "1,000") it would
 // become another section without a word. Empty or blank texts read as 0 and
-// pass. The name is that of the messages, e.g. "重量" or "2段目のAc".
+// pass, but in the boxes of the limit-state factors γi, γb, γc and f'ck,
+// which must hold a number (a blank factor would be saved as 0). The name is
+// that of the messages, e.g. "重量", "γb" or "2段目のAc".
 std::optional<std::string> unreadableItem(const FormState& form);
 // The first box, factor or layer cell (of the layers counted) holding a
 // number beyond the magnitude the system stores (1E+300), which the .FTW

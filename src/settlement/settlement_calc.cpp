@@ -133,10 +133,8 @@ std::optional<CalcOutcome> readInputs(SettlementData& d, const FormState& form, 
     d.SigmaCK = R(Val(form.T_kyo[3]));
     d.SigmaCKKeisuu = R(Val(form.T_kyo[4]));
     d.KentouHouhou = form.OS == 0 ? 0 : 1;
-    for (const auto& t : form.T_gen)
-        if (!isNumberText(t))
-            return dataError(
-                prompt, "限界状態設計法の係数（γi、γb、γc、f'ck）には数値を入力してください。");
+    // The factors hold numbers (unreadableItem refused a factor box without
+    // one, by its name).
     d.GammaI = R(Val(form.T_gen[0]));
     d.GammaB = R(Val(form.T_gen[1]));
     d.GammaC = R(Val(form.T_gen[2]));

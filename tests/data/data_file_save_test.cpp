@@ -19,6 +19,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <set>
@@ -42,6 +43,14 @@ std::set<std::string> namesIn(const fs::path& dir) {
     std::set<std::string> out;
     for (const auto& e : fs::directory_iterator(dir)) out.insert(e.path().filename().string());
     return out;
+}
+
+// The interrupted save the journal beside the data file `file` tells, where
+// no stray stands beside it.
+std::optional<InterruptedSave> interruptedAt(const fs::path& file) {
+    JournalJudgement found = Find_SaveJournal(file);
+    EXPECT_TRUE(found.strays.empty());
+    return std::move(found.interrupted);
 }
 
 // A model named folder/name, saved once.
@@ -583,13 +592,15 @@ TEST(DataFileSave, ASaveKilledAtAnyStepLeavesAWholePairOrOneTheNextOpenTells) {
         const auto nextRebar = filesHolding(dir.path(), next.rebar, pair);
         ASSERT_EQ(previousData.size(), 1u) << "the previous data file is kept";
         ASSERT_EQ(nextRebar.size(), 1u) << "the new companion is kept";
-        EXPECT_NE(told.find("前回の保存のものは同じフォルダの「" +
-                            previousData[0].filename().string() + "」に残っています"),
-                  std::string::npos)
+        EXPECT_NE(
+            told.find("前回の保存のものは同じフォルダの「" + previousData[0].filename().string() +
+                      "」" + test::ownedBy(::geteuid()) + "に残っています"),
+            std::string::npos)
             << told;
-        EXPECT_NE(told.find("中断された保存のものは同じフォルダの「" +
-                            nextRebar[0].filename().string() + "」に残っています"),
-                  std::string::npos)
+        EXPECT_NE(
+            told.find("中断された保存のものは同じフォルダの「" + nextRebar[0].filename().string() +
+                      "」" + test::ownedBy(::geteuid()) + "に残っています"),
+            std::string::npos)
             << told;
         EXPECT_EQ(r->GyoumuMei, makeDesignData()->GyoumuMei)
             << "nothing of the pair reaches the data";
@@ -603,7 +614,7 @@ struct InterruptedPair {
     PairBytes previous, next;
     std::string previousTitle;
 };
-InterruptedPair interruptPair(const test::TempDir& dir, const std::string& name,
+InterruptedPair interruptPair(const fs::path& dir, const std::string& name,
                               const std::string& title, int start = 0) {
     InterruptedPair p;
     p.model = makeDesignData();
@@ -636,26 +647,26 @@ TEST(DataFileSave, AnInterruptedSaveIsMadeWholeWithTheSaveChosen) {
         const bool interrupted = keep == SaveVersion::Interrupted;
         SCOPED_TRACE(interrupted ? "interrupted" : "previous");
         test::TempDir dir;
-        const InterruptedPair p = interruptPair(dir, "k", "中断された保存");
-        const auto found = Find_InterruptedSave(dir / "k.zuv");
+        const InterruptedPair p = interruptPair(dir.path(), "k", "中断された保存");
+        const auto found = interruptedAt(dir / "k.zuv");
         ASSERT_TRUE(found.has_value());
         EXPECT_EQ(found->state, InterruptedSave::State::Mixed);
         EXPECT_TRUE(found->canTakeInterrupted);
         EXPECT_TRUE(found->canTakePrevious);
         const std::string told = joined(InterruptedSaveLines(*found));
-        EXPECT_NE(told.find("  データファイル「" + (dir / "k.zuv").string() +
-                            "」\n    中断された保存のものです。"),
+        EXPECT_NE(told.find("  データファイル「" + (dir / "k.zuv").string() + "」" +
+                            test::ownedBy(::geteuid()) + "\n    中断された保存のものです。"),
                   std::string::npos)
             << told;
-        EXPECT_NE(told.find("  配筋データファイル「" + (dir / "k.zud").string() +
-                            "」\n    前回の保存のものです。"),
+        EXPECT_NE(told.find("  配筋データファイル「" + (dir / "k.zud").string() + "」" +
+                            test::ownedBy(::geteuid()) + "\n    前回の保存のものです。"),
                   std::string::npos)
             << told;
 
         settleInterruptedSave(*found, keep);
         EXPECT_EQ(namesIn(dir.path()),
                   (std::set<std::string>{"k.zuv", "k.zud", "reference-中断された保存"}));
-        EXPECT_FALSE(Find_InterruptedSave(dir / "k.zuv").has_value());
+        EXPECT_FALSE(interruptedAt(dir / "k.zuv").has_value());
         auto r = makeDesignData();
         testing::nameDataFile(*r, dir / "k");
         ScriptedPrompt prompt;
@@ -682,13 +693,13 @@ TEST(DataFileSave, AnInterruptedSaveIsToldUntilASaveEnds) {
     for (const Case c : {Case{0, true}, Case{1, false}}) {
         SCOPED_TRACE(c.secondKilledAfter);
         test::TempDir dir;
-        InterruptedPair p = interruptPair(dir, "k", "一度目");
+        InterruptedPair p = interruptPair(dir.path(), "k", "一度目");
         DesignData& d = *p.model;
         d.GyoumuMei = "二度目";
         d.TekkinAs(4, 1, 52, 0) = 7.75;
         const PairBytes second = bytesSavedFor(d, dir / "reference-二度目", "k");
         ASSERT_TRUE(test::saveKilledAfter(c.secondKilledAfter, [&] { Write_DataFile(d, ""); }));
-        const auto found = Find_InterruptedSave(dir / "k.zuv");
+        const auto found = interruptedAt(dir / "k.zuv");
         ASSERT_TRUE(found.has_value());
         ASSERT_EQ(found->state, InterruptedSave::State::Mixed);
         EXPECT_EQ(found->canTakePrevious, c.previousOffered);
@@ -729,7 +740,7 @@ TEST(DataFileSave, ASaveUnderANewNameKilledBeforeTheSettlementFilesIsTold) {
     d->GyoumuMei = "新しい名前";
     testing::nameDataFile(*d, dir / "n");
     ASSERT_TRUE(test::saveKilledAfter(2, [&] { Write_DataFile(*d, dir / "p"); }));
-    const auto found = Find_InterruptedSave(dir / "n.zuv");
+    const auto found = interruptedAt(dir / "n.zuv");
     ASSERT_TRUE(found.has_value());
     ASSERT_EQ(found->state, InterruptedSave::State::Mixed);
     EXPECT_TRUE(found->canTakeInterrupted);
@@ -739,14 +750,15 @@ TEST(DataFileSave, ASaveUnderANewNameKilledBeforeTheSettlementFilesIsTold) {
                         "」\n    ありません。中断された保存のものは同じフォルダの「n.FTW.tmp"),
               std::string::npos)
         << told;
-    EXPECT_NE(told.find("  データファイル「" + (dir / "n.zuv").string() +
-                        "」\n    中断された保存のものです。前回の保存ではこのファイルはありません"
+    EXPECT_NE(told.find("  データファイル「" + (dir / "n.zuv").string() + "」" +
+                        test::ownedBy(::geteuid()) +
+                        "\n    中断された保存のものです。前回の保存ではこのファイルはありません"
                         "でした。"),
               std::string::npos)
         << told;
     settleInterruptedSave(*found, SaveVersion::Interrupted);
     EXPECT_EQ(test::fileBytes(dir / "n.FTW"), "settlement of p\r\n");
-    EXPECT_FALSE(Find_InterruptedSave(dir / "n.zuv").has_value());
+    EXPECT_FALSE(interruptedAt(dir / "n.zuv").has_value());
 }
 
 // A file of the pair replaced after the interrupted save (a companion of
@@ -756,12 +768,12 @@ TEST(DataFileSave, ASaveUnderANewNameKilledBeforeTheSettlementFilesIsTold) {
 // looked at the files.
 TEST(DataFileSave, AFileChangedAfterAnInterruptedSaveIsNotOpened) {
     test::TempDir dir;
-    interruptPair(dir, "k", "中断された保存");
+    interruptPair(dir.path(), "k", "中断された保存");
     auto other = makeDesignData();
     testing::fillStoredItems(*other, {"b", 1, 2, 0, 1}, 7);
     const PairBytes foreign = bytesSavedFor(*other, dir / "other", "o");
     test::writeBytes(dir / "k.zud", foreign.rebar);
-    const auto found = Find_InterruptedSave(dir / "k.zuv");
+    const auto found = interruptedAt(dir / "k.zuv");
     ASSERT_TRUE(found.has_value());
     EXPECT_EQ(found->state, InterruptedSave::State::Unknown);
     EXPECT_EQ(found->changed, (std::vector<fs::path>{dir / "k.zud"}));
@@ -819,7 +831,7 @@ TEST(DataFileSave, ASaveThatCannotPutTheDataFileBackIsToldAtTheNextOpen) {
               std::string::npos)
         << what;
 
-    const auto found = Find_InterruptedSave(dir / "b.zuv");
+    const auto found = interruptedAt(dir / "b.zuv");
     ASSERT_TRUE(found.has_value());
     ASSERT_EQ(found->state, InterruptedSave::State::Mixed);
     ASSERT_EQ(found->files.size(), 2u);
@@ -835,6 +847,161 @@ TEST(DataFileSave, ASaveThatCannotPutTheDataFileBackIsToldAtTheNextOpen) {
     EXPECT_EQ(r->GyoumuMei, "置き換えを戻せない保存");
     EXPECT_EQ(r->TekkinAs(3, 2, 51, 0), 19.25);
     EXPECT_EQ(namesIn(dir.path()), (std::set<std::string>{"b.zuv", "b.zud"}));
+}
+
+// A shared folder with the sticky bit (as /tmp is) where the engineer (the
+// other account) keeps a caisson, and a colleague (this process, the
+// superuser) has left a file under the name of the caisson's save journal:
+// another file saved there, an empty file, or the journal of a save of the
+// colleague's own caisson of the same name, killed in another folder. Only
+// the colleague may remove it. Every reader refused the pair (1 行目: 見出しが
+// "ZUV-SAVE" ではありません), and so did the save, telling the engineer to
+// delete a file they may not. The pair opens with its data and its bytes
+// unchanged, the engineer is told once where the file stands, whose it is
+// and to ask its owner, and the pair is saved beside it, the colleague's
+// file unchanged and no journal left.
+TEST(DataFileSave, AnotherAccountsFileUnderTheJournalsNameStopsNeitherTheOpenNorTheSave) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path& journal, const fs::path& elsewhere)> put;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"another file",
+         [](const fs::path& j, const fs::path&) { test::writeBytes(j, "42\r\n\"title\"\r\n"); },
+         "保存の記録として読めません（1 行目: 見出しが \"ZUV-SAVE\" ではありません）"},
+        {"an empty file", [](const fs::path& j, const fs::path&) { test::writeBytes(j, ""); },
+         "保存の記録として読めません（空のファイルです）"},
+        {"the journal of another caisson",
+         [](const fs::path& j, const fs::path& elsewhere) {
+             const InterruptedPair other = interruptPair(elsewhere, "k", "別のケーソン", 5);
+             fs::rename(elsewhere / "k.zuv.saving", j);
+         },
+         "記録された長さと CRC-32 がこのデータファイルのどの保存とも合いません"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempDir dir;
+        const fs::path shared = dir / "shared";
+        fs::create_directories(dir / "elsewhere");
+        fs::create_directory(shared);
+        fs::permissions(shared, fs::perms::all | fs::perms::sticky_bit);
+        auto d = makeDesignData();
+        testing::fillStoredItems(*d, {"q", 1, 1, 0, 2});
+        d->GyoumuMei = "共有フォルダのケーソン";
+        testing::nameDataFile(*d, shared / "k");
+        const auto asEngineer = [&](const std::function<std::string()>& step) {
+            return test::saidByOtherUser([&] {
+                       try {
+                           return step();
+                       } catch (const RuntimeError& e) {
+                           return std::string("refused: ") + e.what();
+                       }
+                   })
+                .value_or("no other user");
+        };
+        ASSERT_EQ(asEngineer([&] {
+                      Write_DataFile(*d, "");
+                      return std::string("saved");
+                  }),
+                  "saved");
+        const std::string pairBytes =
+            test::fileBytes(shared / "k.zuv") + test::fileBytes(shared / "k.zud");
+        const fs::path journal = shared / "k.zuv.saving";
+        c.put(journal, dir / "elsewhere");
+        const std::string stray = test::fileBytes(journal);
+
+        const std::string told = asEngineer([&] {
+            auto r = makeDesignData();
+            testing::nameDataFile(*r, shared / "k");
+            ScriptedPrompt prompt;
+            std::string said = Read_DataFile(*r, prompt) ? "read " + r->GyoumuMei : "not read";
+            for (const PromptRequest& q : prompt.asked) said += "\n[" + q.title + "] " + q.text;
+            return said;
+        });
+        EXPECT_EQ(told.rfind("read 共有フォルダのケーソン\n[ファイルを開く] ", 0), 0u) << told;
+        EXPECT_EQ(told.find("\n[", told.find("\n[") + 1), std::string::npos) << "told once";
+        for (const std::string& part :
+             {"データファイル「" + (shared / "k.zuv").string() + "」",
+              std::string("記録としては使わずに開きます"),
+              "「" + journal.string() + "」" + test::ownedBy(0), std::string(c.why),
+              std::string("不要なら、root に削除を依頼してください"),
+              std::string("保存の記録を「k.zuv.saving2」に書きます")})
+            EXPECT_NE(told.find(part), std::string::npos) << part << "\n" << told;
+        EXPECT_TRUE(test::fileBytes(shared / "k.zuv") + test::fileBytes(shared / "k.zud") ==
+                    pairBytes)
+            << "the open changed the pair";
+
+        d->GyoumuMei = "共有フォルダで保存";
+        EXPECT_EQ(asEngineer([&] {
+                      Write_DataFile(*d, "");
+                      return std::string("saved");
+                  }),
+                  "saved");
+        EXPECT_EQ(test::fileBytes(journal), stray);
+        EXPECT_EQ(test::ownerOfFile(journal.string()), std::optional<uid_t>(0));
+        EXPECT_EQ(namesIn(shared), (std::set<std::string>{"k.zuv", "k.zud", "k.zuv.saving"}));
+        auto r = makeDesignData();
+        testing::nameDataFile(*r, shared / "k");
+        ScriptedPrompt prompt;
+        ASSERT_TRUE(Read_DataFile(*r, prompt));
+        EXPECT_EQ(r->GyoumuMei, "共有フォルダで保存");
+    }
+}
+
+// A caisson saved in a folder every account may write (no sticky bit), its
+// next save killed after the data file was replaced, and the companion that
+// save wrote kept beside the pair only in a file another account (the user
+// nobody) put there with the same bytes. The open names that file with its
+// owner, says it is not used, and offers only the previous save, which the
+// engineer's own files make whole: the other account's file is never taken
+// into the pair.
+TEST(DataFileSave, AKeptFileOfAnotherAccountIsNamedAndNotOffered) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
+    test::TempDir dir;
+    const fs::path shared = dir / "shared";
+    fs::create_directory(shared);
+    fs::permissions(shared, fs::perms::all);
+    const InterruptedPair p = interruptPair(shared, "k", "中断された保存");
+    std::optional<InterruptedSave> found = interruptedAt(shared / "k.zuv");
+    ASSERT_TRUE(found.has_value());
+    ASSERT_EQ(found->files.size(), 2u);
+    ASSERT_TRUE(found->files[1].otherKept.has_value());
+    const fs::path own = *found->files[1].otherKept;
+    const fs::path theirs = shared / "k.zud.tmp1_9";
+    ASSERT_EQ(test::saidByOtherUser([&] {
+                  test::writeBytes(theirs, p.next.rebar);
+                  return std::string("put");
+              }),
+              std::optional<std::string>("put"));
+    fs::remove(own);
+
+    auto r = makeDesignData();
+    testing::nameDataFile(*r, shared / "k");
+    ScriptedPrompt prompt;
+    std::string told;
+    try {
+        Read_DataFile(*r, prompt);
+        ADD_FAILURE() << "a pair of two saves opened";
+    } catch (const RuntimeError& e) { told = e.what(); }
+    EXPECT_NE(told.find("  配筋データファイル「" + (shared / "k.zud").string() + "」" +
+                        test::ownedBy(::geteuid()) +
+                        "\n    前回の保存のものです。中断された保存のものは同じフォルダの「"
+                        "k.zud.tmp1_9」" +
+                        test::ownedBy(test::kOtherUser) +
+                        "にありますが、他のユーザーのファイルなので使いません。"),
+              std::string::npos)
+        << told;
+    EXPECT_NE(told.find(kInterruptedSaveHint), std::string::npos) << "the previous save is had";
+    found = interruptedAt(shared / "k.zuv");
+    ASSERT_TRUE(found.has_value());
+    EXPECT_FALSE(found->canTakeInterrupted);
+    EXPECT_TRUE(found->canTakePrevious);
+    settleInterruptedSave(*found, SaveVersion::Previous);
+    EXPECT_TRUE(test::fileBytes(shared / "k.zuv") == p.previous.data);
+    EXPECT_TRUE(test::fileBytes(shared / "k.zud") == p.previous.rebar);
+    EXPECT_TRUE(test::fileBytes(theirs) == p.next.rebar) << "the other account's file stays";
 }
 
 }  // namespace

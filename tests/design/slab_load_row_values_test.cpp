@@ -63,19 +63,18 @@ TEST(SlabLoadRowValues, ValuesOfPointsCloseTogetherStandSideBySide) {
 // row, its base line the last axis from x 500 to 3500) with three points: the
 // end of the last room at the end wall's centre line (px = 3467) and the
 // start and end of the wall's outer half, 0.225 m to the row's end at 3500.
-// The room's end, 31.78 upward (the calm reaction ends 0.175 m short of
-// the end wall, so that the room's load is its factored real line
-// converted, labelled 換算値), stands on the other side of the base line
+// The room's end, 33.34 upward, stands on the other side of the base line
 // from the wall's two values, -153.58 each; the start stands one text size
 // right of its ordinate, 3467 + 50 = 3517; the end at 3500 + 50 = 3550 would
 // take x 3500 to 3550, over 3467 to 3517, and stands beside it, 3517 + 50 =
 // 3567. The formulas over the wall's values, 0.9D\D0+0.8ΔR+1.2U on the
 // label line, would stand at 3517 and 3550, over each other; the last
 // stands with its value at 3567, from 3517 to 3567, clear of the one
-// before. (KBW11 showed this while the last room's design load was the sum
-// of loads converted one by one; its end value is now the factored load
-// at the wall, 504.94, the value the wall's half starts with, and one text
-// stands for both.)
+// before. (KBW11 showed this while the last room's design load, where the
+// calm reaction ends 0.175 m short of the end wall, was the sum of loads
+// converted one by one; its end value is now the factored load at the
+// wall, 504.94, the value the wall's half starts with, and one text stands
+// for both.)
 TEST(SlabLoadRowValues, FormulaOfAValueMovedBesideAnotherStandsWithIt) {
     zuv::test::TempDir dir;
     ASSERT_TRUE(zuv::test::calculatedSample(
@@ -89,28 +88,22 @@ TEST(SlabLoadRowValues, FormulaOfAValueMovedBesideAnotherStandsWithIt) {
             k.tokens[1] == k.tokens[3])
             base = k.tokens[1];
     ASSERT_GT(base, 0);
-    std::vector<long> formulaX, valueX, convertedX;
-    std::vector<long> formulaY, convertedY;
+    std::vector<long> formulaX, valueX;
+    std::vector<long> formulaY;
     for (const FigureCommand* k : uprightTexts(kbw51)) {
         if (k->tokens[0] <= 3400) continue;
         if (k->text == "0.9D\\D0+0.8ΔR+1.2U") {
             formulaX.push_back(k->tokens[0]);
             formulaY.push_back(k->tokens[1]);
         }
-        if (k->text == "換算値") {
-            convertedX.push_back(k->tokens[0]);
-            convertedY.push_back(k->tokens[1]);
-        }
         if (k->text == "-153.58") valueX.push_back(k->tokens[0]);
     }
     EXPECT_EQ(valueX, (std::vector<long>{3517, 3567}));
-    EXPECT_EQ(formulaX, (std::vector<long>{3517, 3567}));
-    EXPECT_EQ(convertedX, (std::vector<long>{3467}));
-    ASSERT_EQ(formulaY.size(), 2u);
-    ASSERT_EQ(convertedY.size(), 1u);
-    EXPECT_EQ(formulaY[0], formulaY[1]);  // the label line
-    EXPECT_GT(convertedY[0], base);       // the room's end, beside its upward value
-    EXPECT_LT(formulaY[0], base);
+    EXPECT_EQ(formulaX, (std::vector<long>{3467, 3517, 3567}));
+    ASSERT_EQ(formulaY.size(), 3u);
+    EXPECT_EQ(formulaY[1], formulaY[2]);  // the label line
+    EXPECT_GT(formulaY[0], base);         // the room's end, beside its upward value
+    EXPECT_LT(formulaY[1], base);
 
     // No two upright texts of the head-direction figures cover each other.
     for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
@@ -123,19 +116,23 @@ TEST(SlabLoadRowValues, FormulaOfAValueMovedBesideAnotherStandsWithIt) {
 }
 
 // The value moved beside another must not reach into the captions right of
-// the row (x 3600, 100 right of the row's end at 3500). A front wall 0.55 m
+// the row (x 3600, 100 right of the row's end at 3500). A front wall 1.0 m
 // thick makes the landward footing of the bundled breakwater a converted
-// segment: the calm reaction ends 0.1 m short of its tip, so that its
-// downward shape, -30.08 at the tip, ends the row above the base line, on
-// the side of the end value of its upward shape (187.99 in the first calm
-// row of K3底0, base line y 1424): the end value stands right of the
-// ordinate at px = 3500, anchored at pxr = 3500 + 60 = 3560 (60 the larger
-// text size), its text from y 1414 up to 1414 - 6 × 30 = 1234; the
-// downward value, anchored 24 (30.08 kN/m² at the load scale) + 10 over
-// the base line, at 1390, would run from there up to 1210 over it. (A
-// front wall 1.0 m thick showed this while the footing's load was
-// converted from the ramp of its three points; from its real line the
-// upward shape ends at 0 there.) Moved right beside it the value took x 3560 to
+// segment whose downward part ends the row above the base line, on the side
+// of the end value (232.54 in the first calm row of K3底0, base line y
+// 1424): the end value stands right of the ordinate at px = 3500, anchored
+// at pxr = 3500 + 60 = 3560 (60 the larger text size), its text from y 1414
+// up to 1414 - 6 × 30 = 1234; the downward value, anchored some 30 units
+// (its kN/m² at the load scale) + 10 over the base line, would run from
+// there up to about 1210 over it. That downward value is -37.23. The calm
+// reaction, 265, ends 0.55 m short of the tip (at 20.0 of the footing from
+// 19.55 to 20.55), so that the permanent load steps there from 232.54 to
+// -32.46 and runs to -30.08 at the tip: downward (32.46 + 30.08) / 2 x
+// 0.55 = 17.20, about the root 17.20 x 0.7215 = 12.41. The method's
+// triangle from the tip (0, -30.08) has 30.08 x 2 / 6 = 10.03 about the
+// root; the least carrying load, the triangle from the tip (6 x 12.41 =
+// 74.46 > 2 x 2 x 17.20), 74.46 / 2 = 37.23, stands there instead.
+// Moved right beside it the value took x 3560 to
 // 3620 and ran 20 into "静穏時" (x 3600 to 3705, y 1354 to 1424). It now stands left of the end
 // value, x 3440 to 3500: anchored at the ordinate, x 3500. With the standard text size the value
 // moved right, anchored at 3550 + 50 = 3600, ends where the captions start and keeps its place.
@@ -188,21 +185,21 @@ INSTANTIATE_TEST_SUITE_P(
         // The three calm rows of the serviceability (compression) figure.
         EndValueCase{"compression figure, larger text size", "breakwater.zuv",
                      [](data::DesignData& d) {
-                         d.HekiAtsu.Zenpeki = 0.55;
+                         d.HekiAtsu.Zenpeki = 1.0;
                          d.KajuuMojiSizeSw = data::KajuuMojiKbn::Ookii;
                      },
-                     "K3底0.pzk", 60, "-30.08", 3500, 3},
+                     "K3底0.pzk", 60, "-37.23", 3500, 3},
         // The calm and wave-trough rows of the ultimate design-load figure of
         // the H11 breakwater.
         EndValueCase{"design-load figure, larger text size", "breakwater_h11.zuv",
                      [](data::DesignData& d) {
-                         d.HekiAtsu.Zenpeki = 0.55;
+                         d.HekiAtsu.Zenpeki = 1.0;
                          d.KajuuMojiSizeSw = data::KajuuMojiKbn::Ookii;
                      },
-                     "KB底Bo終0.pzk", 60, "-30.08", 3500, 6},
+                     "KB底Bo終0.pzk", 60, "-37.23", 3500, 6},
         EndValueCase{"compression figure, standard text size", "breakwater.zuv",
-                     [](data::DesignData& d) { d.HekiAtsu.Zenpeki = 0.55; }, "K3底0.pzk", 50,
-                     "-30.08", 3600, 3}),
+                     [](data::DesignData& d) { d.HekiAtsu.Zenpeki = 1.0; }, "K3底0.pzk", 50,
+                     "-37.23", 3600, 3}),
     zuv::test::CaseName{});
 
 }  // namespace

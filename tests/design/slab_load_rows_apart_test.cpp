@@ -105,15 +105,12 @@ TEST(SlabLoadRowsMoved, FormulasKeepTheirValues) {
 }
 
 // In the design-load row the converted segment writes its values beyond the
-// outline and their labels under them. With a wave reaction of 1250 kN/m2
-// the end of the converted room of KBW10 carries "260.88" (anchor 150 units
-// under the upper end of its text) and its label. A formula there,
-// "1.1D\D0+1.2ΔR+1.2U", 19 columns or 475 units, ran 10 units up into the
-// value; a label starts at least half a text size (25) under the value's
-// anchor, at the x of its value (a long one exactly there). The room, where
-// the wave's reaction ends, now takes its factored real line converted
-// once, and its label says so: 換算値, 6 columns or 150 units, which keeps
-// its place on the label line, further down.
+// outline and their formulas 13 text sizes under it, room for about 17
+// columns under a value. With a wave reaction of 1250 kN/m2 the start of the
+// converted room of KBW10 carries "260.88" (anchor 150 units under the upper
+// end of its text) and "1.1D\D0+1.2ΔR+1.2U", 19 columns or 475 units, which
+// ran 10 units up into the value. The formula now starts half a text size
+// (25) under the value's anchor, at the x of its value.
 TEST(SlabLoadRowsMoved, FormulaOfTheConvertedSegmentStandsUnderItsValue) {
     zuv::test::TempDir dir;
     ASSERT_TRUE(zuv::test::calculatedSample("breakwater.zuv", dir.path(), [](data::DesignData& d) {
@@ -124,13 +121,13 @@ TEST(SlabLoadRowsMoved, FormulaOfTheConvertedSegmentStandsUnderItsValue) {
     const FigureCommand* formula = nullptr;
     for (const FigureCommand* k : loadRowTexts(f, 50)) {
         if (k->text == "260.88") value = k;
-        if (value && k->text == "換算値" && k->tokens[0] == value->tokens[0] &&
+        if (value && k->text == "1.1D\\D0+1.2ΔR+1.2U" && k->tokens[0] == value->tokens[0] &&
             k->tokens[1] > value->tokens[1])
             formula = k;
     }
     ASSERT_NE(value, nullptr);
     ASSERT_NE(formula, nullptr);
-    EXPECT_GE(formula->tokens[1] - 6 * 25, value->tokens[1] + 25);
+    EXPECT_EQ(formula->tokens[1] - 19 * 25, value->tokens[1] + 25);
     EXPECT_FALSE(
         zuv::test::boxesOverlap(zuv::test::textBoxOf(*value), zuv::test::textBoxOf(*formula)));
 }

@@ -70,6 +70,7 @@ TEST(SlabSpanAudit, RealLoadsAreTheHandWorkedOnes) {
         const char* combination;
         int direction, span;
         Face up, down;
+        double least[2];  // the least downward trapezoid
     };
     const Case cases[] = {
         {"breakwater.zuv",
@@ -77,14 +78,22 @@ TEST(SlabSpanAudit, RealLoadsAreTheHandWorkedOnes) {
          0,
          2,
          {52.65, 204.80, 22.91},
-         {407.96, 542.77, 1221.68}},
-        {"quay_wall.zuv", "level-2 earthquake (W3)", 0, 3, {0, 0, 0}, {449.24, 1020.58, 697.77}},
+         {407.96, 542.77, 1221.68},
+         {195.93, 0}},
+        {"quay_wall.zuv",
+         "level-2 earthquake (W3)",
+         0,
+         3,
+         {0, 0, 0},
+         {449.24, 1020.58, 697.77},
+         {51.26, 183.64}},
         {"breakwater_head.zuv",
          "limit state, wave case 1, head direction",
          1,
          2,
          {1.77, -1, -1},
-         {448.10, 664.97, 1064.70}},
+         {448.10, 664.97, 1064.70},
+         {196.56, 35.61}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sample);
@@ -100,11 +109,20 @@ TEST(SlabSpanAudit, RealLoadsAreTheHandWorkedOnes) {
             EXPECT_NEAR(s.realArea, f.area, 0.05) << s.upward;
             if (f.aboutLeft >= 0) { EXPECT_NEAR(s.realAboutLeft, f.aboutLeft, 0.1) << s.upward; }
             if (f.aboutRight >= 0) { EXPECT_NEAR(s.realAboutRight, f.aboutRight, 0.1) << s.upward; }
+            if (s.upward) continue;
+            // The least downward trapezoid the audit works out: a + 2b = 6
+            // Ml / L², 2a + b = 6 Mr / L², a triangle where one comes out
+            // below 0 (worked in reaction_end_span_test.cpp and
+            // slab_span_raise_test.cpp: 195.93 ~ 0, 51.26 ~ 183.64 and
+            // 196.56 ~ 35.61).
+            EXPECT_NEAR(s.leastLeft, c.least[0], 0.02) << s.upward;
+            EXPECT_NEAR(s.leastRight, c.least[1], 0.02) << s.upward;
         }
     }
 }
 
-// Every face of every span of every combination carries its real loads:
+// Every face of every span of every combination carries its real loads,
+// and none lies below the method's value:
 // the bundled samples, and variants that take the other conversions and
 // reactions that end inside the rooms in the states the samples leave
 // whole.
@@ -170,8 +188,10 @@ TEST(SlabSpanAudit, NoDesignLoadFallsBelowItsRealLoads) {
         // At least the quay wall's four states over four rooms and two
         // footings, each face.
         EXPECT_GE(checks.size(), 48u);
-        for (const SpanCheck& s : checks)
+        for (const SpanCheck& s : checks) {
             EXPECT_EQ(s.shortfall(d->KajuuTani), 0.0) << audit::describe(s, d->KajuuTani);
+            EXPECT_FALSE(s.belowMethod()) << audit::describe(s, d->KajuuTani);
+        }
     }
 }
 

@@ -15,7 +15,12 @@
 #include <string>
 #include <vector>
 
+#include "data/data_file.h"
+#include "data/data_session.h"
+#include "data/design_data.h"
+#include "platform/prompt.h"
 #include "platform/work_folder.h"
+#include "support/killed_save.h"
 #include "support/other_user.h"
 #include "support/program_run.h"
 #include "support/temp_dir.h"
@@ -328,6 +333,90 @@ TEST(ZuvCalcFolders, AColleaguesFileTheRunMayNotDeleteStopsItBeforeItDeletesAny)
             const auto found = after.find(name);
             EXPECT_TRUE(found != after.end() && found->second == bytes) << name << " changed";
         }
+    }
+}
+
+// The caisson of the engineer (the other account) in a folder shared with
+// the sticky bit (as /tmp is), beside a file a colleague (this process, the
+// superuser) has left under the name of its save journal, which only the
+// colleague may remove: another file, an empty one, or the journal of the
+// colleague's own caisson of that name, whose save was killed in another
+// folder. zuv-calc refused the caisson with status 1 ("見出しが "ZUV-SAVE" では
+// ありません") and asked the engineer to delete the file. It calculates the
+// caisson as it calculates it alone (the same check files, status 0), saying
+// once on standard error where the file stands, whose it is and to ask its
+// owner; the caisson and the file stay as they were.
+TEST(ZuvCalcFolders, AColleaguesFileUnderTheJournalsNameDoesNotStopTheRun) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
+    zuv::test::TempDir tmp;
+    const fs::path shared = tmp / "shared";
+    fs::create_directories(tmp / "elsewhere");
+    fs::create_directory(shared);
+    fs::permissions(shared, fs::perms(01777));
+    const fs::path data = shared / "quay_wall.zuv", journal = shared / "quay_wall.zuv.saving";
+    for (const char* name : {"quay_wall.zuv", "quay_wall.zud"}) {
+        fs::copy_file(fs::path(ZUV_SAMPLE_DIR) / name, shared / name);
+        ASSERT_EQ(::chown((shared / name).c_str(), zuv::test::kOtherUser, zuv::test::kOtherUser),
+                  0);
+    }
+    const std::string pair = fileBytes(data) + fileBytes(shared / "quay_wall.zud");
+    const fs::path& program = reachableProgramFolder();
+    const auto run = [&](const fs::path& out) {
+        fs::create_directory(out);
+        fs::permissions(out, fs::perms(0777));
+        return *zuv::test::runByOtherUser(
+            {(program / "zuv-calc").string(), "--out", out.string(), data.string()});
+    };
+    const zuv::test::OtherUserRun alone = run(tmp / "alone");
+    ASSERT_EQ(alone.status, 0) << alone.err;
+
+    struct Case {
+        const char* what;
+        std::function<void()> put;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"another file", [&] { zuv::test::writeBytes(journal, "42\r\n\"title\"\r\n"); },
+         "保存の記録として読めません（1 行目: 見出しが \"ZUV-SAVE\" ではありません）"},
+        {"an empty file", [&] { zuv::test::writeBytes(journal, ""); }, "空のファイルです"},
+        {"the journal of the colleague's caisson",
+         [&] {
+             const fs::path theirs = tmp / "elsewhere" / "quay_wall.zuv";
+             auto d = zuv::data::makeDesignData();
+             zuv::ScriptedPrompt quiet;
+             ASSERT_TRUE(
+                 zuv::data::Open_DataFile(*d, fs::path(ZUV_SAMPLE_DIR) / "breakwater.zuv", quiet));
+             d->DataFileName = theirs;
+             d->DataFileBase = fs::path(theirs).replace_extension();
+             zuv::data::Write_DataFile(*d, {});
+             d->GyoumuMei = "同僚のケーソン";
+             ASSERT_TRUE(zuv::test::saveKilledAfter(1, [&] { zuv::data::Write_DataFile(*d, {}); }));
+             fs::rename(tmp / "elsewhere" / "quay_wall.zuv.saving", journal);
+         },
+         "記録された長さと CRC-32 がこのデータファイルのどの保存とも合いません"},
+    };
+    int round = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(journal);
+        c.put();
+        const std::string stray = fileBytes(journal);
+        const fs::path out = tmp / ("run" + std::to_string(round++));
+        const zuv::test::OtherUserRun r = run(out);
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_TRUE(checkFiles(out) == checkFiles(tmp / "alone")) << "not the caisson's own run";
+        const std::string note =
+            "! [ファイルを開く] データファイル「" + data.string() +
+            "」の保存の記録の名前に、このデータの記録ではないファイルがあります。";
+        EXPECT_THAT(r.err, HasSubstr(note));
+        EXPECT_EQ(r.err.find(note, r.err.find(note) + 1), std::string::npos) << "told once";
+        for (const std::string& part :
+             {"\n  「" + journal.string() + "」" + zuv::test::ownedBy(0) + "\n    ",
+              std::string(c.why), std::string("不要なら、root に削除を依頼してください")})
+            EXPECT_THAT(r.err, HasSubstr(part));
+        EXPECT_THAT(r.out, Not(HasSubstr("ファイルを開く")));
+        EXPECT_TRUE(fileBytes(data) + fileBytes(shared / "quay_wall.zud") == pair);
+        EXPECT_TRUE(fileBytes(journal) == stray);
     }
 }
 

@@ -32,6 +32,7 @@
 
 #include "platform/text_file.h"
 #include "support/killed_save.h"
+#include "support/other_user.h"
 #include "support/program_run.h"
 #include "support/temp_dir.h"
 
@@ -335,11 +336,12 @@ TEST(ZuvCalc, APairLeftByAnInterruptedSaveIsNotCalculated) {
     EXPECT_EQ(r.status, 1) << r.output;
     EXPECT_THAT(r.output, HasSubstr("zuv-calc: " + data.string() +
                                     ": its last save was interrupted; not read\n"));
-    EXPECT_THAT(r.output, HasSubstr("    データファイル「" + data.string() +
-                                    "」\n      中断された保存のものです。前回の保存のものは"
+    const std::string mine = zuv::test::ownedBy(::geteuid());
+    EXPECT_THAT(r.output, HasSubstr("    データファイル「" + data.string() + "」" + mine +
+                                    "\n      中断された保存のものです。前回の保存のものは"
                                     "同じフォルダの「quay_wall.zuv.tmp"));
-    EXPECT_THAT(r.output, HasSubstr("    配筋データファイル「" + companion.string() +
-                                    "」\n      前回の保存のものです。中断された保存のものは"
+    EXPECT_THAT(r.output, HasSubstr("    配筋データファイル「" + companion.string() + "」" + mine +
+                                    "\n      前回の保存のものです。中断された保存のものは"
                                     "同じフォルダの「quay_wall.zud.tmp"));
     EXPECT_THAT(
         r.output,

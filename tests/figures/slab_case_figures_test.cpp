@@ -268,8 +268,9 @@ TEST(SlabEikyuuFigure, LimitStateCaseInTheHeadDirection) {
 }
 
 // The allowable-stress calm case with the calm state verified: the permanent
-// load is the design load. With every extreme value and F zero the rows lie
-// at 1200, 1700, 2100 and 2600.
+// load is the design load, which the member design takes as D0 stands (no
+// reaction ends inside a span). With every extreme value and F zero the rows
+// lie at 1200, 1700, 2100 and 2600.
 TEST(SlabEikyuuFigure, AllowableStressCalmCaseIsTheDesignLoad) {
     auto d = zuv::test::slabFigureCaisson(zuv::data::KouzouKbn::Bouhatei);
     zuv::test::slabTableInputs(*d);
@@ -279,7 +280,7 @@ TEST(SlabEikyuuFigure, AllowableStressCalmCaseIsTheDesignLoad) {
     d->HanryokuData(17, 0) = {200.0, 100.0, 15.0, 2};
     zuv::test::TempDir dir;
     const auto run = zuv::test::runWriter(dir, [&](ReportFile& r) {
-        fig::Out_ZuTeibanEikyuu(*d, r, zuv::test::caseLoads(*d, 0), 17, 0);
+        fig::Out_ZuTeibanEikyuu(*d, r, zuv::test::caseLoads(*d, 0), 17, 0, &d->TeibanEizokuKajuu);
     });
     EXPECT_EQ(run.lines[1], "00    静穏時 H.W.L");
     EXPECT_EQ(run.lines[2], "01    荷重の組み合わせ(設計荷重)");

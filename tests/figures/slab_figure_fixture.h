@@ -29,7 +29,9 @@
 #include "data/calc_prep.h"
 #include "data/control_snapshot.h"
 #include "data/design_data.h"
+#include "data/figure_file.h"
 #include "figures/bottom_slab/slab_load_figures.h"
+#include "figures/bottom_slab/slab_sub_drawings.h"
 #include "loads/slab_combinations.h"
 #include "platform/runtime_error.h"
 #include "support/figure_reader.h"
@@ -208,6 +210,27 @@ inline std::vector<std::string> concat(std::initializer_list<std::vector<std::st
 // calls the writer: the components of a breakwater case, the states of a
 // quay wall, the slab records of a direction (the head direction's for 1,
 // else the standard direction's).
+// One load row of `r` drawn alone on the base line y = `base` of a figure of
+// its own (x = 500 + 200 X across the face line, 500 + 300 X along it, size
+// factor 1, captions "t1" to "t4"), and read back.
+inline ParsedFigure drawSlabLoadRow(const data::DesignData& d, const data::TeibanKajuuRec& r,
+                                    figures::PointLabels labels = figures::PointLabels::Hidden,
+                                    int houkou = 0, int base = 2000) {
+    TempDir dir;
+    data::FigureFile fig(dir.path(), "row.pzk", "row.pzk  β版", 65);
+    const double H = houkou == 0 ? 200.0 : 300.0;
+    figures::Out_ZuKajuuBunpu(d, fig,
+                              {.gentenX = 500,
+                               .kijunY = base,
+                               .bairitsu = 1.0,
+                               .shukushaku = H,
+                               .kajuuShukushaku = d.ZuBairitsuTeiban,
+                               .houkou = houkou},
+                              r, {"t1", "t2", "t3", "t4"}, labels);
+    fig.Write_ZuClose();
+    return parseFigureFile(dir / "row.pzk");
+}
+
 inline loads::TeibanKumiaiKajuu caseLoads(const data::DesignData& d, int direction) {
     return loads::Get_TeibanKumiaiKajuu(d, direction);
 }

@@ -13,28 +13,12 @@ namespace {
 
 using zuv::data::TeibanKajuuRec;
 using zuv::figures::PointLabels;
+using zuv::test::drawSlabLoadRow;
 using zuv::test::FigureCommand;
 using zuv::test::ParsedFigure;
 using zuv::test::uniformLoad;
 
 constexpr int kY = 2000;
-
-ParsedFigure drawRow(const zuv::data::DesignData& d, const TeibanKajuuRec& r,
-                     PointLabels labels = PointLabels::Hidden, int houkou = 0) {
-    zuv::test::TempDir dir;
-    zuv::data::FigureFile fig(dir.path(), "row.pzk", "row.pzk  β版", 65);
-    const double H = houkou == 0 ? 200.0 : 300.0;
-    zuv::figures::Out_ZuKajuuBunpu(d, fig,
-                                   {.gentenX = 500,
-                                    .kijunY = kY,
-                                    .bairitsu = 1.0,
-                                    .shukushaku = H,
-                                    .kajuuShukushaku = d.ZuBairitsuTeiban,
-                                    .houkou = houkou},
-                                   r, {"t1", "t2", "t3", "t4"}, labels);
-    fig.Write_ZuClose();
-    return zuv::test::parseFigureFile(dir / "row.pzk");
-}
 
 bool has(const ParsedFigure& f, char letter, std::vector<long> tokens, const std::string& t = "") {
     return std::any_of(f.commands.begin(), f.commands.end(), [&](const FigureCommand& c) {
@@ -56,7 +40,7 @@ std::vector<std::pair<std::vector<long>, std::string>> verticalTexts(const Parse
 
 TEST(SlabLoadRow, LoadFreeRecordDrawsCaptionsBaseLineAndOutline) {
     auto d = zuv::test::slabFigureCaisson();
-    const auto f = drawRow(*d, d->TeibanKajuuHina);
+    const auto f = drawSlabLoadRow(*d, d->TeibanKajuuHina);
     // Captions at 500 + 3000 + 100, 70 apart around the base line; base
     // line; one outline line per segment on the base line (segments 0..4:
     // 0-1.5, 1.75-5.4, 5.4-9.6, 9.6-13.25, 13.5-15.0 m).
@@ -81,7 +65,7 @@ TEST(SlabLoadRow, LoadFreeRecordDrawsCaptionsBaseLineAndOutline) {
 // and the end of the landward footing at px + 50, the others at px.
 TEST(SlabLoadRow, UniformUpwardLoad) {
     auto d = zuv::test::slabFigureCaisson();
-    const auto f = drawRow(*d, uniformLoad(*d, 0, 100.0));
+    const auto f = drawSlabLoadRow(*d, uniformLoad(*d, 0, 100.0));
     const std::vector<long> ordinates = {500, 800, 850, 1580, 2420, 3150, 3200, 3500};
     for (long x : ordinates) EXPECT_TRUE(has(f, 'Y', arrow(x, 2200))) << x;
     EXPECT_EQ(f.count('Y'), ordinates.size());
@@ -111,7 +95,7 @@ TEST(SlabLoadRow, DownwardLoadWithJumpsShortOrdinatesAndNegligibleValues) {
     r.Ten(3).Chi(0) = r.Ten(3).Chi(1) = -30;
     r.Ten(4).Chi(0) = -0.0001;
     r.MinChi = -80;
-    const auto f = drawRow(*d, r);
+    const auto f = drawSlabLoadRow(*d, r);
     EXPECT_TRUE(has(f, 'L', line(500, 1980, 500, kY)));  // -10 x 2 = 20 <= 31
     EXPECT_TRUE(has(f, 'L', line(800, 1980, 800, kY)));
     EXPECT_TRUE(has(f, 'Y', arrow(850, 1900)));
@@ -199,7 +183,7 @@ TEST(SlabLoadRow, BreakSegmentDimensionChains) {
         r.TenSuu = 2;
         r.MaxChi = std::max(c.chi0, 0.0);
         r.MinChi = std::min(c.chi0, 0.0);
-        const auto f = drawRow(*d, r);
+        const auto f = drawSlabLoadRow(*d, r);
         SCOPED_TRACE("OreHaba " + std::to_string(c.ore) + " Chi2 " + std::to_string(c.chi2));
         const long yBreak = kY + static_cast<long>(2 * c.chi2);
         const long yStart = kY + static_cast<long>(2 * c.chi0);
@@ -246,7 +230,7 @@ TEST(SlabLoadRow, ValuesStandClearOfTheMarksOfABreaksChain) {
             r.TenSuu = 2;
             r.MaxChi = std::max(100 * sign, 0.0);
             r.MinChi = std::min(100 * sign, 0.0);
-            const auto f = drawRow(*d, r);
+            const auto f = drawSlabLoadRow(*d, r);
             SCOPED_TRACE("break at " + std::to_string(xBreak) + ", sign " + std::to_string(sign));
             // The marks: vertical lines from the base line at 1580, the break and
             // 2420.
@@ -304,7 +288,7 @@ TeibanKajuuRec upwardBreak(const zuv::data::DesignData& d, int seg, double xBrea
 TEST(SlabLoadRow, UpwardChainStandsBeyondALongValueUnderIt) {
     auto d = zuv::test::slabFigureCaisson();
     d->KajuuFormat = "0.000000";
-    const auto f = drawRow(*d, upwardBreak(*d, 2, 7.0));
+    const auto f = drawSlabLoadRow(*d, upwardBreak(*d, 2, 7.0));
     EXPECT_TRUE(has(f, 'K', {1630, 1990, 50, 50, 90, 3}, "100.000000"));
     for (long x : {1580, 1900, 2420}) EXPECT_TRUE(has(f, 'L', line(x, kY, x, 1730))) << x;
     EXPECT_TRUE(has(f, 'Y', {1580, 1730, 1900, 1730, 25, 25, 2}));
@@ -329,7 +313,7 @@ TEST(SlabLoadRow, ValueMovedLeftOfTheCaptionsPassesTheChainsMarks) {
     auto d = zuv::test::slabFigureCaisson();
     TeibanKajuuRec r = upwardBreak(*d, 4, 14.95);
     r.Ten(4).X(0) = 14.8;
-    const auto texts = verticalTexts(drawRow(*d, r));
+    const auto texts = verticalTexts(drawSlabLoadRow(*d, r));
     const std::vector<std::pair<std::vector<long>, std::string>> want = {
         {{3550, 1990}, "100.00"}, {{3600, 1990}, "40.00"}, {{3450, 1990}, "20.00"}};
     EXPECT_EQ(texts, want);
@@ -354,7 +338,7 @@ TEST(SlabLoadRow, ConvertedSegmentWithItsShapeBeforeConversionAndLabels) {
     r.TotsuIdx = 2;
     r.MaxChi = 60;
     r.MinChi = -40;
-    const auto f = drawRow(*d, r, PointLabels::Shown);
+    const auto f = drawSlabLoadRow(*d, r, PointLabels::Shown);
     const auto texts = verticalTexts(f);
     const std::vector<std::pair<std::vector<long>, std::string>> want = {
         // Room A starts with a jump from the footing: value right (900),
@@ -428,7 +412,7 @@ TEST(SlabLoadRow, SegmentAfterTheConvertedOneContinuingItsShape) {
         r.TotsuIdx = 2;
         r.MaxChi = 60;
         r.MinChi = -40;
-        const auto f = drawRow(*d, r, PointLabels::Shown);
+        const auto f = drawSlabLoadRow(*d, r, PointLabels::Shown);
         // Every arrow at the wall reaches room C's start, 2000 + 2 x value.
         long at2420 = 0;
         for (const auto& a : f.all('Y'))
@@ -449,7 +433,7 @@ TEST(SlabLoadRow, SegmentAfterTheConvertedOneContinuingItsShape) {
 // start at px (no landward footing) and its end at px + 50.
 TEST(SlabLoadRow, HeadDirectionWithoutFooting) {
     auto d = zuv::test::slabFigureCaisson(zuv::data::KouzouKbn::Bouhatei);
-    const auto f = drawRow(*d, uniformLoad(*d, 1, 50.0), PointLabels::Hidden, 1);
+    const auto f = drawSlabLoadRow(*d, uniformLoad(*d, 1, 50.0), PointLabels::Hidden, 1);
     const auto texts = verticalTexts(f);
     const std::vector<long> x = {500, 610, 2000, 3440, 3550};
     ASSERT_EQ(texts.size(), x.size());
@@ -488,7 +472,7 @@ TEST(SlabLoadRow, EightRoomsReadNoSegmentBeyondTheRecord) {
 TEST(SlabLoadRow, OrdinateOutside16BitsIsOverflow) {
     auto d = zuv::test::slabFigureCaisson();
     try {
-        drawRow(*d, uniformLoad(*d, 0, 20000.0));
+        drawSlabLoadRow(*d, uniformLoad(*d, 0, 20000.0));
         FAIL() << "no overflow";
     } catch (const zuv::RuntimeError& e) { EXPECT_EQ(e.kind(), zuv::ErrorKind::Overflow); }
 }

@@ -128,6 +128,43 @@ inline void expectNoTwoTextsReadAsOne(const ParsedFigure& f, const std::string& 
         }
 }
 
+// Whether a text is a number as the load figures write their values: digits,
+// a decimal point and a minus sign only.
+inline bool isValueText(const std::string& t) {
+    return !t.empty() && std::all_of(t.begin(), t.end(), [](char c) {
+        return (c >= '0' && c <= '9') || c == '.' || c == '-';
+    });
+}
+
+// Whether the upright text `label` stands beside the upright text `value`,
+// so that it is read as the value's label: in the value's line, less than
+// two text sizes past either end of it and at least one (not read as one
+// number with it), or in the column beside it, at least a fifth of a text
+// size and less than half of one clear of it, over a stretch of its length.
+inline bool standsBeside(const FigureCommand& label, const FigureCommand& value) {
+    if (label.tokens[4] != 90 || value.tokens[4] != 90) return false;
+    const double size = value.tokens[3];
+    const TextBox l = textBoxOf(label), v = textBoxOf(value);
+    const double along = std::max(v.top - l.bottom, l.top - v.bottom);
+    const double across = std::max(l.left - v.right, v.left - l.right);
+    const bool inLine = l.left == v.left && l.right == v.right;
+    const bool sideBySide = l.top < v.bottom && v.top < l.bottom;
+    return (inLine && along >= size && along < 2 * size) ||
+           (sideBySide && across >= size / 5 && across < size / 2);
+}
+
+// Whether the figure shows the value `value` with the label `label` beside
+// it (standsBeside), at one of the places the value is written.
+inline bool labelledBeside(const ParsedFigure& f, const std::string& value,
+                           const std::string& label = "換算値") {
+    for (const FigureCommand& v : f.commands) {
+        if (v.letter != 'K' || v.text != value) continue;
+        for (const FigureCommand& l : f.commands)
+            if (l.letter == 'K' && l.text == label && standsBeside(l, v)) return true;
+    }
+    return false;
+}
+
 // True for a level label: a sign character and the level.
 inline bool isLevelLabel(const std::string& t) {
     return t.rfind("＋", 0) == 0 || t.rfind("－", 0) == 0 || t.rfind("±", 0) == 0;

@@ -162,4 +162,85 @@ TEST(TextPlacement, PassesAnUprightLineThroughItsText) {
     }
 }
 
+struct ReadCase {
+    const char* what;
+    IntBox a;
+    TextRun ra;
+    IntBox b;
+    TextRun rb;
+    bool readAsOne;
+};
+
+// Two texts of size 50 read as one when they cover each other, or, running
+// the same way, stand in one line less than 50 apart or side by side less
+// than 10 apart; by hand from their boxes.
+TEST(TextPlacement, TwoTextsReadAsOneTooCloseInALineOrSideBySide) {
+    const ReadCase cases[] = {
+        {"covering, whatever their runs",
+         {0, 50, 0, 150},
+         TextRun::Upright,
+         {20, 120, 100, 150},
+         TextRun::Across,
+         true},
+        {"across each other, sharing an edge",
+         {0, 50, 0, 150},
+         TextRun::Upright,
+         {50, 150, 100, 150},
+         TextRun::Across,
+         false},
+        {"upright in one column, 40 apart",
+         {0, 50, 0, 150},
+         TextRun::Upright,
+         {0, 50, 190, 340},
+         TextRun::Upright,
+         true},
+        {"upright in one column, a text size apart",
+         {0, 50, 0, 150},
+         TextRun::Upright,
+         {0, 50, 200, 350},
+         TextRun::Upright,
+         false},
+        {"upright columns side by side, 9 apart",
+         {0, 50, 0, 150},
+         TextRun::Upright,
+         {59, 109, 100, 250},
+         TextRun::Upright,
+         true},
+        {"upright columns side by side, a fifth of a text size apart",
+         {0, 50, 0, 150},
+         TextRun::Upright,
+         {60, 110, 100, 250},
+         TextRun::Upright,
+         false},
+        {"upright, neither in one column nor side by side",
+         {0, 50, 0, 150},
+         TextRun::Upright,
+         {50, 100, 150, 300},
+         TextRun::Upright,
+         false},
+        {"across in one line, 49 apart",
+         {0, 100, 0, 50},
+         TextRun::Across,
+         {149, 249, 20, 70},
+         TextRun::Across,
+         true},
+    };
+    for (const ReadCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(zuv::figures::readAsOne(c.a, c.ra, c.b, c.rb, 50), c.readAsOne);
+        EXPECT_EQ(zuv::figures::readAsOne(c.b, c.rb, c.a, c.ra, 50), c.readAsOne);
+    }
+}
+
+// The room a text keeps clear: a text size (50) along its run, a fifth of
+// one (10) across; 60 / 5 = 12, 52 / 5 = 10.4 rounds up to 11.
+TEST(TextPlacement, ReadingRoomIsATextSizeAlongAndAFifthAcross) {
+    expectBox(zuv::figures::withReadingRoom(IntBox{100, 150, 500, 650}, TextRun::Upright, 50),
+              {90, 160, 450, 700});
+    expectBox(zuv::figures::withReadingRoom(IntBox{100, 250, 450, 500}, TextRun::Across, 50),
+              {50, 300, 440, 510});
+    EXPECT_EQ(zuv::figures::acrossRoom(60), 12);
+    EXPECT_EQ(zuv::figures::acrossRoom(52), 11);
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "loads/slab_load_points.h"
+#include "loads/span_design_load.h"
 #include "platform/runtime_error.h"
 #include "slab_fixture.h"
 
@@ -93,23 +94,28 @@ TEST(QuayWallSlabLoads, ConvertedCombinationsAndTheEarthquakeReduction) {
     Set_TeibanKajuu(*d, 0);
     // Room 2 of W2 (5..9): D + F + Qe = -64.6 + 110 - 4 = 41.4 up to the end
     // of reaction 2 at 7, which ends there with 20: 61.4 just past it, and
-    // 41.4 + 110 = 151.4 at 9 (the reaction 20 + 2 * 180 / 4 = 110). Its
-    // real line steps at 7 (its three points draw the ramp 41.4 -> 61.4).
-    // A1 = 41.4 * 2 = 82.8, A2 = (61.4 + 151.4) * 2 / 2 = 212.8, A = 295.6;
-    // keeping 151.4: w' = 2 * 295.6 / 4 - 151.4 = -3.6, an end of the other
-    // direction, 0. The moments of the line about x = 5 and x = 9:
-    //   about 5: 82.8 * 1 + 212.8 * 2 + 4 * (61.4 + 2 * 151.4) / 6 = 751.2,
-    //   about 9: 295.6 * 4 - 751.2 = 431.2;
-    // the triangle (0, 151.4): 16 * 2 * 151.4 / 6 = 807.47 about 5, but
-    // 16 * 151.4 / 6 = 403.73 about 9, 27.47 short: its left end rises by
-    // 3 * 27.47 / 16 = 5.15, (5.15, 151.4). Divided by 1.5: 3.43, 100.93.
-    // The ramp gave (4.27, 100.93) from an area of 315.6, 20 kN/m of
-    // reaction that does not act.
+    // 41.4 + 110 = 151.4 at 9 (the reaction 20 + 2 * 180 / 4 = 110). The
+    // method takes its three points 41.4, 61.4 at 7, 151.4 (a ramp from 41.4
+    // to 61.4 where the load steps): A1 = (41.4 + 61.4) * 2 / 2 = 102.8, A2
+    // = (61.4 + 151.4) * 2 / 2 = 212.8; keeping 151.4: w' = 2 * 315.6 / 4 -
+    // 151.4 = 6.4. Divided by 1.5: 4.27 and 100.93. The real line divided
+    // by 1.5 (27.6 to 7, 40.93 to 100.93 from 7 to 9): 55.2 + 141.86 =
+    // 197.06 of load, 55.2 * 1 + 141.86 * 2 + 4 * (40.93 + 2 * 100.93) / 6 =
+    // 500.78 about 5 and 197.06 * 4 - 500.78 = 287.46 about 9; the
+    // method's (4.27, 100.93) has 210.4,
+    // 16 * (4.27 + 201.86) / 6 = 549.68 and 16 * (8.54 + 100.93) / 6 =
+    // 291.92: it carries them, and stands.
     const auto& G = d->TeibanGouseiKajuu;
-    EXPECT_NEAR(G.Ten(2).Chi(0), 3.43, 1e-9);
+    EXPECT_NEAR(G.Ten(2).Chi(0), 4.27, 1e-9);
     EXPECT_NEAR(G.Ten(2).Chi(1), 100.93, 1e-9);
     EXPECT_NEAR(G.Ten(3).Chi(1), 160.93, 1e-9);  // 241.4 / 1.5
     EXPECT_EQ(G.TenSuu, -10000);
+    const auto gFaces = compareFaces(*d, G, 2, 0);
+    ASSERT_EQ(gFaces.size(), 1u);
+    EXPECT_NEAR(gFaces[0].real.area, 197.06, 0.01);
+    EXPECT_NEAR(gFaces[0].real.aboutLeft, 500.78, 0.01);
+    EXPECT_NEAR(gFaces[0].real.aboutRight, 287.46, 0.01);
+    EXPECT_EQ(gFaces[0].source, FaceComparison::Source::Method);
     // The source keeps its broken line and its step.
     const auto& W2 = d->TeibanHanryokuHendou.Ten(2);
     EXPECT_DOUBLE_EQ(W2.X(2), 7.0);
@@ -118,18 +124,20 @@ TEST(QuayWallSlabLoads, ConvertedCombinationsAndTheEarthquakeReduction) {
     EXPECT_NEAR(W2.Sen[2].Chi, 61.4, 1e-9);
     // The ordinary state, room 2: D + F + Q = -64.6 + 110 - 8 = 37.4 and
     // reaction 1, 150 at 0 falling to 50 at 6.0 where it ends: W1 = 37.4 +
-    // 66.67 = 104.07 at 5, 87.4 just short of 6, 37.4 from 6 to 9. A1 =
-    // (104.07 + 87.4) / 2 = 95.74, A2 = 37.4 * 3 = 112.2, A = 207.94; keeping
-    // 104.07: 2 * 207.94 / 4 - 104.07 = -0.1, so 0. Moments of the line
-    // about 5: (104.07 + 2 * 87.4) / 6 + 112.2 * 1 + 9 * (37.4 + 2 * 37.4) / 6
-    // = 46.48 + 112.2 + 168.3 = 326.98; about 9: 207.935 * 4 - 326.98 =
-    // 504.76. The triangle (104.07, 0): 16 * 2 * 104.07 / 6 = 555.04 about 9,
-    // 16 * 104.07 / 6 = 277.52 about 5, 49.46 short: the right end rises by
-    // 3 * 49.46 / 16 = 9.28. The ramp 50 -> 0 from 6 to 9 made the line
-    // straight (104.07, 37.4), 56 kN/m of reaction beyond its end.
+    // 66.67 = 104.07 at 5, 87.4 just short of 6, 37.4 from 6 to 9. Its three
+    // points 104.07, 87.4 at 6, 37.4 lie on one line: the method keeps
+    // (104.07, 37.4), 282.94 of load, 16 * (104.07 + 74.8) / 6 = 477 about 5
+    // and 16 * (208.14 + 37.4) / 6 = 654.77 about 9, over the step's 207.94,
+    // 326.98 and 504.76 (about 5: (104.07 + 2 * 87.4) / 6 + 112.2 * 1 + 9 *
+    // 112.2 / 6 = 46.48 + 112.2 + 168.3): it stands.
     const auto& Wd = d->TeibanDeltaR;
     EXPECT_NEAR(Wd.Ten(2).Chi(0), 104.07, 1e-9);
-    EXPECT_NEAR(Wd.Ten(2).Chi(1), 9.28, 1e-9);
+    EXPECT_NEAR(Wd.Ten(2).Chi(1), 37.4, 1e-9);
+    const auto wFaces = compareFaces(*d, Wd, 2, 0);
+    ASSERT_EQ(wFaces.size(), 1u);
+    EXPECT_NEAR(wFaces[0].real.aboutLeft, 326.98, 0.01);
+    EXPECT_NEAR(wFaces[0].real.aboutRight, 504.76, 0.01);
+    EXPECT_EQ(wFaces[0].source, FaceComparison::Source::Method);
     // The level-2 records stay template copies in this method.
     EXPECT_EQ(d->TeibanHanryokuJishin, d->TeibanKajuuHina);
     EXPECT_EQ(d->TeibanSekkeiJishin, d->TeibanKajuuHina);
@@ -199,15 +207,19 @@ void setWaveFactors(zuv::data::DesignData& d, const WaveFactors& f) {
 }
 
 // The factors change the size of each term, not the direction of the load:
-// W acts the way W' acts at every end of a span whose design load is the
-// factored combination of its ends. A span where a reaction ends takes its
-// factored real line converted once (kept beside it, `Sen`): there W is
-// checked against that line by hand.
+// W acts the way W' acts at every value of a segment whose reaction change
+// was not split into shapes of both signs (there each shape is factored on
+// its own, and the ordering of the ends decides), whose design load is not
+// the conversion of its factored broken line (the span where the calm
+// reaction ends, which W' names by its break point) and which was not
+// compared with its real loads (a span where a reaction ends, or one the
+// method fell short in: each face there stands against the real line, which
+// the tests check by hand).
 void expectDesignLoadActsAsTheCombination(const zuv::data::DesignData& d) {
     const auto& Wd = d.TeibanGouseiKajuu;
     const auto& W = d.TeibanSekkeiKajuuW;
     for (int j = 0; j <= 9; ++j) {
-        if (!W.Ten(j).Sen.empty()) continue;
+        if (j == W.TotsuIdx || j == Wd.TenSuu || W.Ten(j).Hikaku.Ari) continue;
         for (int k = 0; k <= 1; ++k) {
             const double wd = Wd.Ten(j).Chi(k), w = W.Ten(j).Chi(k);
             if (std::fabs(wd) <= 0.0001) continue;
@@ -402,24 +414,29 @@ TEST(BreakwaterSlabLoads, FatigueStatesWithoutFactors) {
     EXPECT_EQ(d->TeibanSekkeiKajuuW.TenSuu, -10000);
     // The reaction ends at 6 with 20, W' steps there: room 2 is 16.36 +
     // 33.33 + 45.4 = 95.09 at 5, 79.04 short of 6, 59.04 past it, 5.45 +
-    // 45.4 = 50.85 at 9 (its three points drew 79.04 -> 50.85). Converted
-    // from that line, keeping 95.09: A = r((95.09 + 79.04) / 2) +
-    // r((59.04 + 50.85) x 3 / 2) = 87.07 + 164.84 = 251.91, the other end
-    // 2 x 251.91 / 4 - 95.09 = 30.87; about 5 the line has (95.09 + 2 x
-    // 79.04) / 6 + 164.835 + 9 x (59.04 + 2 x 50.85) / 6 = 448.14, the
-    // trapezoid 16 x (95.09 + 2 x 30.87) / 6 = 418.21: the end at 9 rises
-    // by 3 x 29.93 / 16 = 5.62 to 36.49 (about 9: 16 x (2 x 95.09 + 36.49)
-    // / 6 = 604.45 against 251.9 x 4 - 448.14 = 559.46). The ramp gave the
-    // area 87.07 + (79.04 + 50.85) x 3 / 2 = 281.91, 30 kN/m of reaction
-    // beyond its end.
-    const auto& Wd2 = d->TeibanGouseiKajuu.Ten(2);
-    ASSERT_EQ(Wd2.Sen.size(), 4u);
-    EXPECT_NEAR(Wd2.Sen[0].Chi, 95.09, 1e-9);
-    EXPECT_NEAR(Wd2.Sen[1].Chi, 79.04, 1e-9);
-    EXPECT_NEAR(Wd2.Sen[2].Chi, 59.04, 1e-9);
-    EXPECT_NEAR(Wd2.Sen[3].Chi, 50.85, 1e-9);
-    EXPECT_NEAR(d->TeibanSekkeiKajuuW.Ten(2).Chi(0), 95.09, 1e-9);
-    EXPECT_NEAR(d->TeibanSekkeiKajuuW.Ten(2).Chi(1), 36.49, 1e-9);
+    // 45.4 = 50.85 at 9. The method converts its three points 95.09, 79.04
+    // at 6, 50.85 (a ramp beyond the step) keeping 95.09: A = r((95.09 +
+    // 79.04) / 2) + r((79.04 + 50.85) x 3 / 2) = 87.07 + 194.84 = 281.91, the
+    // other end 2 x 281.91 / 4 - 95.09 = 45.87. Against the real line, 87.07
+    // + 164.84 = 251.9 of load, about 5 (95.09 + 2 x 79.04) / 6 + 164.835 +
+    // 9 x (59.04 + 2 x 50.85) / 6 = 448.14 and about 9 251.9 x 4 - 448.14 =
+    // 559.46, the method's (95.09, 45.87) has 16 x (95.09 + 91.74) / 6 =
+    // 498.21 and 16 x (190.18 + 45.87) / 6 = 629.47: it carries the step,
+    // and stands; the span keeps the real line for its derivation.
+    const auto& W2 = d->TeibanSekkeiKajuuW.Ten(2);
+    ASSERT_EQ(W2.Sen.size(), 4u);
+    EXPECT_NEAR(W2.Sen[0].Chi, 95.09, 1e-9);
+    EXPECT_NEAR(W2.Sen[1].Chi, 79.04, 1e-9);
+    EXPECT_NEAR(W2.Sen[2].Chi, 59.04, 1e-9);
+    EXPECT_NEAR(W2.Sen[3].Chi, 50.85, 1e-9);
+    EXPECT_NEAR(W2.Chi(0), 95.09, 1e-9);
+    EXPECT_NEAR(W2.Chi(1), 45.87, 1e-9);
+    const auto faces = compareFaces(*d, d->TeibanSekkeiKajuuW, 2, 0);
+    ASSERT_EQ(faces.size(), 1u);
+    EXPECT_NEAR(faces[0].real.area, 251.9, 0.01);
+    EXPECT_NEAR(faces[0].real.aboutLeft, 448.14, 0.01);
+    EXPECT_NEAR(faces[0].real.aboutRight, 559.46, 0.01);
+    EXPECT_EQ(faces[0].source, FaceComparison::Source::Method);
     EXPECT_EQ(d->TeibanJijuuSekisai.TenSuu, -10000);  // the room's own weight is uniform
 }
 
@@ -534,39 +551,15 @@ TEST(QuayWallSlabLoads, EarthquakeCombinationsTakeTheEarthquakeFactors) {
     EXPECT_NEAR(d->TeibanHanryokuHarou.Ten(0).Chi(0), 150.2, 1e-9);
 }
 
-TEST(BreakwaterSlabLoads, WaveSpanIsItsFactoredLineConvertedOnce) {
-    // Calm reaction 60 over the whole slab, F = 110: D0 = 105.4 everywhere.
-    // Wave crest at H.W.L: 150 at the seaward edge falling to 40 at 7.0,
-    // where it ends: in room 2 (5..9) R' = 40 + 2 * 110 / 7 = 71.43 at 5, 40
-    // just short of 7 and 0 from there on. ΔR' = 11.43 at 5, -20 just short
-    // of 7, -60 past it and at 9 (its three points draw -20 -> -60 as a
-    // ramp). No uplift.
-    //
-    // ΔR, the change converted on its own (its area kept, each direction a
-    // trapezoid keeping its larger end): upward 11.43 down to 0 at 5 + 2 x
-    // 11.43 / 31.43 = 5.727, area r(11.43 x 0.7273 / 2) = 4.16, the other
-    // end 2 x 4.16 / 4 - 11.43 = -9.35; downward 0 -> 20 from 5.727 to 7,
-    // then 60 to 9: A = r(20 x 1.2727 / 2) + 60 x 2 = 12.73 + 120 = 132.73,
-    // the other end 2 x 132.73 / 4 - 60 = 6.365 -> 6.37: (11.43, -9.35) and
-    // (-6.37, -60), split.
-    //
-    // W, the factored real loads (W' = D0 + ΔR' upward throughout: self-
-    // weight 1.11, the change 1.12 where it is upward, 0.92 where not;
-    // 1.11 x 105.4 = 116.994): 129.7956 -> 129.80 at 5, 116.99 at 5.727,
-    // 116.994 - 0.92 x 20 = 98.59 short of 7, 116.994 - 0.92 x 60 = 61.79
-    // past 7 and at 9. One direction, the larger end 129.80 kept:
-    //   A = r((129.80 + 116.99) x 0.7273 / 2) + r((116.99 + 98.59) x 1.2727
-    //   / 2) + 61.79 x 2 = 89.74 + 137.19 + 123.58 = 350.51,
-    //   the other end 2 x 350.51 / 4 - 129.80 = 45.455 -> 45.46;
-    //   about 9 the line has 814.64 (89.75 x 3.643 + 137.18 x 2.654 +
-    //   123.58 x 1, each part's area times its centroid's lever), the
-    //   trapezoid
-    //   16 x (2 x 129.80 + 45.46) / 6 = 813.49, 1.15 short: the end at 5
-    //   rises by 3 x 1.15 / 16 = 0.22 to 130.02; about 5 it has 16 x
-    //   (130.02 + 2 x 45.46) / 6 = 589.17 against 587.40.
-    // W = (130.02, 45.46). The shapes of ΔR factored one by one gave
-    // (129.80, 61.79), the ramp's area and the change of 0.92 x -60 at the
-    // end, whatever the load between.
+TEST(BreakwaterSlabLoads, SplitReactionChangeIsFactoredShapeByShape) {
+    // Calm reaction 60 over the whole slab, F = 110: P = 105.4 everywhere.
+    // Wave crest at H.W.L: 150 at the seaward edge falling to 40 at 7.0, so
+    // in room 2 (5..9) R' = 40 + 2 * 110 / 7 = 71.43 at 5, 40 at the break
+    // point 7 and 0 at 9: ΔR = 11.43, -20, -60 changes sign in the left part
+    // (not convex: 20 < 60). The trapezoid rule counts the left part as a
+    // triangle from -20: A1 = 2 * -20 / 2 = -20, A2 = (-20 - 60) * 2 / 2 =
+    // -80, w' = 2 * -100 / 4 + 60 = 10: the upward shape (11.43, 0) stays in
+    // Chi, the other (10, -60) goes to Moto. No uplift.
     auto d = breakwater();
     d->GouseiKajuuKanzan = GouseiKanzanKbn::Daikei;
     auto& B = d->AnzenKeisuuB;
@@ -586,61 +579,53 @@ TEST(BreakwaterSlabLoads, WaveSpanIsItsFactoredLineConvertedOnce) {
     const auto& dR = d->TeibanDeltaR;
     EXPECT_EQ(dR.TotsuIdx, 2);
     EXPECT_NEAR(dR.Ten(2).Chi(0), 11.43, 1e-9);
-    EXPECT_NEAR(dR.Ten(2).Chi(1), -9.35, 1e-9);
-    EXPECT_NEAR(dR.Ten(2).Moto(0), -6.37, 1e-9);
+    EXPECT_NEAR(dR.Ten(2).Chi(1), 0, 1e-9);
+    EXPECT_NEAR(dR.Ten(2).Moto(0), 10, 1e-9);
     EXPECT_NEAR(dR.Ten(2).Moto(1), -60, 1e-9);
 
-    // W' as the figure draws it: D0 with each shape of ΔR.
+    // W' takes P with each shape; an end where the shape is 0 carries 0:
+    // Chi (105.4 + 11.43, 0) = (116.83, 0), Moto (115.4, 45.4).
     const auto& Wd = d->TeibanGouseiKajuu;
+    EXPECT_EQ(Wd.TotsuIdx, 2);
     EXPECT_NEAR(Wd.Ten(2).Chi(0), 116.83, 1e-9);
-    EXPECT_NEAR(Wd.Ten(2).Chi(1), 96.05, 1e-9);
-    EXPECT_NEAR(Wd.Ten(2).Moto(0), 99.03, 1e-9);
+    EXPECT_DOUBLE_EQ(Wd.Ten(2).Chi(1), 0);
+    EXPECT_NEAR(Wd.Ten(2).Moto(0), 115.4, 1e-9);
     EXPECT_NEAR(Wd.Ten(2).Moto(1), 45.4, 1e-9);
 
+    // W, value by value (1.11 * 105.4 = 116.994):
+    //   Chi(0):  ΔR 11.43 and W' up: 1.12 * 11.43 + 116.994 = 129.7956 -> 129.80;
+    //   Moto(0): ΔR 10 and W' up: 11.2 + 116.994 = 128.194 -> 128.19;
+    //   Chi(1):  W' = 0, skipped;
+    //   Moto(1): ΔR -60 against W' up, the D factor: -55.2 + 116.994 = 61.794 -> 61.79.
+    // Put in order (both ends upward): the larger stays in Chi, Moto 0. The
+    // figure draws Mei1 beside Chi and Mei2 beside Moto, so each formula text
+    // goes with its value and a value set to 0 keeps no text.
     const auto& W = d->TeibanSekkeiKajuuW;
-    EXPECT_FALSE(W.Bunkatsu(2));
-    EXPECT_NEAR(W.Ten(2).Chi(0), 130.02, 1e-9);
-    EXPECT_NEAR(W.Ten(2).Chi(1), 45.46, 1e-9);
-    // The values are converted, not a formula of their point: they say so.
-    EXPECT_EQ(W.Ten(2).Mei1(0), "換算値");
-    EXPECT_EQ(W.Ten(2).Mei1(1), "換算値");
-    // The line it was converted from stays for the report's derivation.
-    ASSERT_EQ(W.Ten(2).Sen.size(), 5u);
-    EXPECT_NEAR(W.Ten(2).Sen[2].Chi, 98.59, 1e-9);
-    EXPECT_NEAR(W.Ten(2).Sen[3].Chi, 61.79, 1e-9);
-    // Neighbours keep the formula of their ends: room 1 at 2.0, R' = 40 + 5
-    // x 110 / 7 = 118.57, ΔR = 58.57: 1.12 x 58.57 + 116.994 = 182.59; the
-    // landward end ΔR = -60 against W' upward: 0.92 x -60 + 116.994 = 61.79.
+    EXPECT_EQ(W.TotsuIdx, 2);
+    EXPECT_NEAR(W.Ten(2).Chi(0), 129.80, 1e-9);
+    EXPECT_NEAR(W.Ten(2).Chi(1), 61.79, 1e-9);
+    EXPECT_DOUBLE_EQ(W.Ten(2).Moto(0), 0);
+    EXPECT_DOUBLE_EQ(W.Ten(2).Moto(1), 0);
+    EXPECT_EQ(W.Ten(2).Mei1(0), "1.11D\\D0+1.12ΔR+1.13U");  // the factors as held
+    EXPECT_EQ(W.Ten(2).Mei1(1), "1.11D\\D0+0.92ΔR+1.13U");
+    EXPECT_EQ(W.Ten(2).Mei2(0), "");
+    EXPECT_EQ(W.Ten(2).Mei2(1), "");
+    // Neighbours: room 1 at 2.0, R' = 40 + 5 * 110 / 7 = 118.57, ΔR = 58.57:
+    // 1.12 * 58.57 + 116.994 = 182.5924 -> 182.59; the landward end ΔR = -60:
+    // 61.79.
     EXPECT_NEAR(W.Ten(1).Chi(0), 182.59, 1e-9);
-    EXPECT_EQ(W.Ten(1).Mei1(0), "1.11D\\D0+1.12ΔR+1.13U");
     EXPECT_NEAR(W.Ten(3).Chi(1), 61.79, 1e-9);
 }
 
-TEST(BreakwaterSlabLoads, WaveReactionEndingWithAValueStepsTheFactoredLine) {
+TEST(BreakwaterSlabLoads, SplitValuesOfOppositeSignsChangePlacesWithTheirTexts) {
     // Calm reaction 10 over the slab; H.W.L -2.54, so F = 10 * 7.46 = 74.6
-    // and D0 = -64.6 + 74.6 + 10 = 20. Wave crest: 130 at the landward end
-    // falling to 10 at 3.0 m from it (x = 8), where it ends: R' = 0 up to 8,
-    // 10 past it, 130 - 2 * 120 / 3 = 50 at 9. In room 2 (5..9) ΔR' = -10
-    // up to 8, 0 past it, 40 at 9; W' = D0 + ΔR' = 10, 20 past 8, 60:
-    // upward throughout. No uplift.
-    //
-    // ΔR on its own (area kept): upward 0 -> 40 over the last metre, A =
-    // 40 / 2 = 20, the other end 2 x 20 / 4 - 40 = -30: (-30, 40);
-    // downward 10 over 3 m, A = 30, the larger end 10 kept, the other 2 x
-    // 30 / 4 - 10 = 5: (-10, -5), split. The ramp 0 -> 40 from 8 to 9, drawn
-    // from the record's points, had no downward part past 8.
-    //
-    // W (self-weight 1.11 for W' upward, the change 1.12 upward and 0.92
-    // downward; γR 5 keeps the limit off): 1.11 x 20 + 0.92 x -10 = 13.0
-    // up to 8, 22.2 past it, 22.2 + 1.12 x 40 = 67.0 at 9. One direction,
-    // the larger end 67.0 kept: A = 13.0 x 3 + (22.2 + 67.0) / 2 = 39 +
-    // 44.6 = 83.6, the other end 2 x 83.6 / 4 - 67.0 = -25.2, of the other
-    // direction: 0. The triangle (0, 67.0) carries 134 of load and 16 x 134
-    // / 6 = 357.3 about x = 5, 16 x 67 / 6 = 178.7 about 9, above the line's
-    // 83.6, 218.3 (39 x 1.5 + 44.6 x 3.584) and 116.1 (83.6 x 4 - 218.3).
-    // W = (0, 67.0). The shapes of ΔR factored one by one gave 13.0 (from
-    // -10) and -15.4 (from -30) at x = 5 beside 67.0: a downward load of
-    // 15.4 where every real load is upward.
+    // and P = -64.6 + 74.6 + 10 = 20. Wave crest: 130 at the landward end
+    // falling to 10 at 3.0 m from it (x = 8), so R' = 130 - 2 * 120 / 3 = 50
+    // at 9 and 0 at 5: in room 2 ΔR = -10, 0 (at 8), 40. The load changes
+    // sign in the left part, not convex (0 < 40); trapezoid with the left
+    // part as a triangle from 0: A1 = 0, A2 = 40 * 1 / 2 = 20,
+    // w' = 2 * 20 / 4 - 40 = -30: Chi (-30, 40), Moto (-10, 0).
+    // W' = P + shape: Chi (-10, 60), Moto (10, 0 skipped).
     auto d = breakwater();
     d->GouseiKajuuKanzan = GouseiKanzanKbn::Daikei;
     d->Hyoukou(HyoukouIchi::HWL) = -2.54;
@@ -653,7 +638,7 @@ TEST(BreakwaterSlabLoads, WaveReactionEndingWithAValueStepsTheFactoredLine) {
     B.NamiTeiban_HanryokuHendouD = 0.92;
     B.NamiTeiban_Youatsu = 1.13;
     B.NamiTeiban_YouatsuD = 0.93;
-    B.NamiTeiban_TeibanHanryoku = 5.0;
+    B.NamiTeiban_TeibanHanryoku = 5.0;  // 5 * 10 = 50 > 1.12 * 30: no |R| limit
     Cal_TeibanKajuu(*d, 1, 0);
     expectDesignLoadActsAsTheCombination(*d);
     const auto& dR = d->TeibanDeltaR;
@@ -661,19 +646,23 @@ TEST(BreakwaterSlabLoads, WaveReactionEndingWithAValueStepsTheFactoredLine) {
     EXPECT_NEAR(dR.Ten(2).Chi(0), -30, 1e-9);
     EXPECT_NEAR(dR.Ten(2).Chi(1), 40, 1e-9);
     EXPECT_NEAR(dR.Ten(2).Moto(0), -10, 1e-9);
-    EXPECT_NEAR(dR.Ten(2).Moto(1), -5, 1e-9);
     const auto& Wd = d->TeibanGouseiKajuu;
     EXPECT_NEAR(Wd.Ten(2).Chi(0), -10, 1e-9);
     EXPECT_NEAR(Wd.Ten(2).Moto(0), 10, 1e-9);
-    EXPECT_NEAR(Wd.Ten(2).Moto(1), 15, 1e-9);
+    // W before the ordering, end 0: from Chi, ΔR -30 and W' -10 (both
+    // down): 1.12 * -30 + 0.91 * 20 = -15.4, text 0.91D\D0+1.12ΔR+0.93U;
+    // from Moto, ΔR -10 against W' 10: 0.92 * -10 + 1.11 * 20 = 13.0, text
+    // 1.11D\D0+0.92ΔR+1.13U. The downward value stood in Chi: the two change
+    // places, texts with them. End 1: 1.12 * 40 + 22.2 = 67.0 in Chi.
     const auto& s = d->TeibanSekkeiKajuuW.Ten(2);
-    EXPECT_FALSE(d->TeibanSekkeiKajuuW.Bunkatsu(2));
-    EXPECT_DOUBLE_EQ(s.Chi(0), 0);
-    EXPECT_EQ(s.Mei1(0), "");
+    EXPECT_NEAR(s.Chi(0), 13.0, 1e-9);
+    EXPECT_EQ(s.Mei1(0), "1.11D\\D0+0.92ΔR+1.13U");
+    EXPECT_NEAR(s.Moto(0), -15.4, 1e-9);
+    EXPECT_EQ(s.Mei2(0), "0.91D\\D0+1.12ΔR+0.93U");
     EXPECT_NEAR(s.Chi(1), 67.0, 1e-9);
-    EXPECT_EQ(s.Mei1(1), "換算値");
-    EXPECT_DOUBLE_EQ(s.Moto(0), 0);
+    EXPECT_EQ(s.Mei1(1), "1.11D\\D0+1.12ΔR+1.13U");
     EXPECT_DOUBLE_EQ(s.Moto(1), 0);
+    EXPECT_EQ(s.Mei2(1), "");
 }
 
 TEST(BreakwaterSlabLoads, ReactionEndingOnTheSeawardFootingBreaksTheFootingSpan) {
@@ -704,17 +693,12 @@ TEST(BreakwaterSlabLoads, ReactionEndingOnTheSeawardFootingBreaksTheFootingSpan)
     EXPECT_NEAR(dR.Ten(0).Chi(0), -60, 1e-9);
     EXPECT_NEAR(dR.Ten(0).Chi(1), -57.5, 1e-9);
     EXPECT_EQ(dR.TenSuu, -10000);
-    // W, the real loads with unit factors, D0 + ΔR' = R' on the footing: 0
-    // from the tip to 0.5, rising to 5 at the root. The trapezoid of equal
-    // area keeping the root, A = 5 x 0.5 / 2 = 1.25, 2 x 1.25 / 1.0 - 5 =
-    // -2.5 at the tip, would put a downward load where none acts: 0 there,
-    // (0, 5), 2.5 of load and 1.0^2 x 5 / 6 = 0.83 about the root against
-    // the line's 1.25 and 1.25 x 0.5 / 3 = 0.21. ΔR converted and added
-    // gave (0, 2.5), half the load at the root. Room 1 from 2.0: R' = 15,
-    // ΔR = -45, W = 105.4 - 45 = 60.4.
+    // W = P + ΔR with unit factors: 0 at the tip (W' = 0, not combined) and
+    // 60 - 57.5 = 2.5 at the root. Room 1 from 2.0: R' = 15, ΔR = -45,
+    // W = 105.4 - 45 = 60.4.
     const auto& W = d->TeibanSekkeiKajuuW;
     EXPECT_DOUBLE_EQ(W.Ten(0).Chi(0), 0);
-    EXPECT_NEAR(W.Ten(0).Chi(1), 5.0, 1e-9);
+    EXPECT_NEAR(W.Ten(0).Chi(1), 2.5, 1e-9);
     EXPECT_NEAR(W.Ten(1).Chi(0), 60.4, 1e-9);
 }
 
@@ -775,18 +759,14 @@ TEST(BreakwaterSlabLoads, CalmStateWithAReactionEndingInARoomHasNoReactionChange
 // 7.0: 40 at x = 5, 0 from 7 on) and a wave reaction of 60 over the whole
 // base: the change R' - R in room 2 is 20 at 5, 60 at 7 and 60 at 9, broken
 // where the calm reaction ends. The permanent load D0 = -64.6 + 110 + R is
-// 85.4, 45.4 (at 7), 45.4; its conversion P, the calm state's design load,
-// keeps the larger end: A = 130.8 + 90.8 = 221.6, 2 * 221.6 / 4 - 85.4 =
-// 25.4, and is then raised to the moment of the line about x = 5, 4 x
-// (85.4 + 2 x 45.4) / 6 + 90.8 x 3 = 117.47 + 272.4 = 389.87 against 16 x
-// (85.4 + 2 x 25.4) / 6 = 363.2: the end at 9 rises by 3 x 26.67 / 16 =
-// 5.0, P = (85.4, 30.4) (about 9: 16 x (2 x 85.4 + 30.4) / 6 = 536.53
-// against 221.6 x 4 - 389.87 = 496.53). The combination takes the broken
-// lines: W' = D0 + ΔR' = 105.4 at 5, 7 and 9, the wave's load D + F + R',
-// and with unit factors and no uplift W is that line converted: (105.4,
-// 105.4). A change without the break, (20, 60), would lose 40 kN/m of it;
-// the two conversions added, P + (40, 60) = (125.4, 85.4), kept the area
-// but put 20 kN/m2 more at the seaward end than any load there.
+// 85.4, 45.4 (at 7), 45.4; its conversion P, the calm state's, keeps the
+// larger end: A = 130.8 + 90.8 = 221.6, 2 * 221.6 / 4 - 85.4 = 25.4, P =
+// (85.4, 25.4). The combination takes the broken lines: W' = D0 + ΔR' =
+// 105.4 at 5, 7 and 9, the wave's load D + F + R', and with unit factors
+// and no uplift W is that line converted: (105.4, 105.4). A change without
+// the break, (20, 60), would lose 40 kN/m of it; the two conversions added,
+// P + (40, 60) = (125.4, 85.4), kept the area but put 20 kN/m2 more at the
+// seaward end than any load there.
 TEST(BreakwaterSlabLoads, ReactionChangeKeepsTheBreakOfTheCalmReaction) {
     auto d = breakwater();
     d->GouseiKajuuKanzan = GouseiKanzanKbn::Daikei;
@@ -806,7 +786,18 @@ TEST(BreakwaterSlabLoads, ReactionChangeKeepsTheBreakOfTheCalmReaction) {
     EXPECT_DOUBLE_EQ(dR.Ten(2).X(2), 7.0);
     EXPECT_NEAR(dR.Ten(2).Chi(0), 20, 1e-9);
     EXPECT_NEAR(dR.Ten(2).Chi(1), 60, 1e-9);
-    EXPECT_NEAR(d->TeibanEizokuKajuu.Ten(2).Chi(1), 30.4, 1e-9);
+    // P, the calm state's permanent load: D0 = -64.6 + 110 + R, 85.4 at 5,
+    // 45.4 at 7 where the calm reaction ends (at 0) and at 9. The method's
+    // trapezoid of equal area keeping 85.4: A = 130.8 + 90.8 = 221.6, 2 x
+    // 221.6 / 4 - 85.4 = 25.4, (85.4, 25.4): 16 x (85.4 + 50.8) / 6 = 363.2
+    // about 5 against the line's 4 x (85.4 + 90.8) / 6 + 90.8 x 3 = 389.87
+    // (and 221.6 x 4 - 389.87 = 496.53 about 9). The least trapezoid:
+    // 6 x 389.87 / 16 = 146.2 and 6 x 496.53 / 16 = 186.2, a = (2 x 186.2 -
+    // 146.2) / 3 = 75.4, b = (2 x 146.2 - 186.2) / 3 = 35.4; the larger at
+    // each end, (85.4, 35.4).
+    EXPECT_NEAR(d->TeibanEizokuKajuu.Ten(2).Chi(0), 85.4, 1e-9);
+    EXPECT_NEAR(d->TeibanEizokuKajuu.Ten(2).Chi(1), 35.4, 1e-9);
+    EXPECT_EQ(d->TeibanEizokuKajuu.Ten(2).Mei1(1), "換算値");
     const auto& Wd = d->TeibanGouseiKajuu;
     EXPECT_EQ(Wd.TenSuu, 2);
     EXPECT_DOUBLE_EQ(Wd.Ten(2).X(2), 7.0);
@@ -826,19 +817,10 @@ TEST(BreakwaterSlabLoads, ReactionChangeKeepsTheBreakOfTheCalmReaction) {
 // 9, kept as that broken line; D0 is 85.4, 45.4 and 45.4 there, so W' =
 // D0 + ΔR' = 45.4 at 5, 7 and 9 and W, with unit factors, that line
 // converted: (45.4, 45.4), the wave's load; the chord (-40, 0) gave (45.4,
-// 25.4), 40 kN/m short. Room 1 keeps the wave's break, where the wave's
-// reaction ends with 50: ΔR' at 2 is 71.43 - 100 = -28.57, short of 3.5
-// 50 - 70 = -20, past it 0 - 70 = -70, at 5 0 - 40 = -40. ΔR, that line
-// converted (its area kept): A = r((-20 - 28.57) x 1.5/2) + (-70 - 40) x
-// 1.5/2 = -36.43 - 82.5 = -118.93, the larger end -40 kept, 2 x
-// -118.93/3 + 40 = -39.287 -> -39.29 (the ramp -20 -> -40 from 3.5 to 5
-// gave -14.29, 37.5 kN/m of change short). W there, with unit factors, is
-// D + F + R' = 45.4 + R': 116.83 at 2, 95.4 short of 3.5, 45.4 past it and
-// at 5. The larger end kept: A = r((116.83 + 95.4) x 1.5/2) + 45.4 x 1.5 =
-// 159.17 + 68.1 = 227.27, the other end 2 x 227.27/3 - 116.83 = 34.68.
-// About x = 5 the line has 227.27 x 3 - 268.59 = 413.23 (about 2: 159.17
-// x 0.725 + 68.1 x 2.25 = 268.59), the trapezoid 9 x (2 x 116.83 +
-// 34.68)/6 = 402.51: the end at 2 rises by 3 x 10.72/9 = 3.58 to 120.41.
+// 25.4), 40 kN/m short. Room 1 keeps the wave's break and its conversion: at 2 ΔR' = 71.43 -
+// 100 = -28.57, at 3.5 50 - 70 = -20, at 5 0 - 40 = -40: A = r((-20 - 28.57)
+// x 1.5/2) + (-40 - 20) x 1.5/2 = -36.43 - 45 = -81.43, the larger end -40
+// kept, 2 x -81.43/3 + 40 = -14.2867 -> -14.29.
 TEST(BreakwaterSlabLoads, ReactionsEndingInDifferentRoomsBreakTheChangeInBoth) {
     auto d = breakwater();
     d->GouseiKajuuKanzan = GouseiKanzanKbn::Daikei;
@@ -854,7 +836,7 @@ TEST(BreakwaterSlabLoads, ReactionsEndingInDifferentRoomsBreakTheChangeInBoth) {
     EXPECT_NEAR(dRw.Ten(2).Chi(0), -40, 1e-9);
     EXPECT_NEAR(dRw.Ten(2).Chi(2), 0, 1e-9);
     const auto& dR = d->TeibanDeltaR;
-    EXPECT_NEAR(dR.Ten(1).Chi(0), -39.29, 1e-9);
+    EXPECT_NEAR(dR.Ten(1).Chi(0), -14.29, 1e-9);
     EXPECT_NEAR(dR.Ten(1).Chi(1), -40, 1e-9);
     EXPECT_NEAR(dR.Ten(2).Chi(0), -40, 1e-9);
     EXPECT_NEAR(dR.Ten(2).Chi(1), 0, 1e-9);
@@ -863,8 +845,6 @@ TEST(BreakwaterSlabLoads, ReactionsEndingInDifferentRoomsBreakTheChangeInBoth) {
     const auto& W = d->TeibanSekkeiKajuuW;
     EXPECT_NEAR(W.Ten(2).Chi(0), 45.4, 1e-9);
     EXPECT_NEAR(W.Ten(2).Chi(1), 45.4, 1e-9);
-    EXPECT_NEAR(W.Ten(1).Chi(0), 120.41, 1e-9);
-    EXPECT_NEAR(W.Ten(1).Chi(1), 34.68, 1e-9);
 }
 
 // A permanent load that changes sign within a room: the combination takes it
@@ -872,25 +852,15 @@ TEST(BreakwaterSlabLoads, ReactionsEndingInDifferentRoomsBreakTheChangeInBoth) {
 // and converted once. No water under the slab (H.W.L at the caisson bottom)
 // and a calm reaction of 280 at the seaward edge to 0 at 7.0: in room 2
 // (5..9) D0 = -64.6 + R is 15.4 at 5 (R = 80), -64.6 at 7 and at 9. Its
-// conversion P, the calm state's design load, holds each direction: upward
-// 15.4 down to 0 at 5 + 2 x 15.4 / 80 = 5.385, A = r(15.4 x 0.385 / 2) =
-// 2.96, 2 x 2.96 / 4 - 15.4 < 0 so the triangle (15.4, 0); downward 0 ->
-// 64.6 from 5.385 to 7, then 64.6: A = r(64.6 x 1.615 / 2) + 64.6 x 2 =
-// 52.16 + 129.2 = 181.36, the larger end kept, 2 x 181.36 / 4 - 64.6 =
-// 26.08; about x = 5 that line has 52.16 x 1.462 + 129.2 x 3 = 463.85,
-// the trapezoid 16 x (26.08 + 2 x 64.6) / 6 = 414.08: the end at 9 rises
-// by 3 x 49.77 / 16 = 9.34 to 73.94, P = (-26.08, -73.94) beside (15.4,
-// 0). A wave reaction of
+// conversion P, the calm state's, keeps the upward triangle (15.4, 0) and
+// the downward trapezoid of equal area (-32.3, -64.6). A wave reaction of
 // 100 over the whole base changes the reaction by 20 at 5, 100 at 7 and 9.
 // Without uplift W' = D0 + ΔR' = 35.4 at 5, 7 and 9 (= D + R' = -64.6 +
 // 100). W, ΔR' and W' upward (γD = 1.1, γΔR = 1.0): 20 + 1.1 x 15.4 =
-// 36.94 at 5, 100 + 1.1 x -64.6 = 28.94 at 7 and 9. One sign, the
-// trapezoid of equal area keeping the larger end 36.94: A = (36.94 +
-// 28.94) x 2/2 + 28.94 x 2 = 65.88 + 57.88 = 123.76, the other end 2 x
-// 123.76/4 - 36.94 = 24.94; about x = 5 the line has 4 x (36.94 + 2 x
-// 28.94) / 6 + 57.88 x 3 = 236.85, the trapezoid 16 x (36.94 + 2 x 24.94)
-// / 6 = 231.52: the end at 9 rises by 3 x 5.33 / 16 = 1.0, W = (36.94,
-// 25.94).
+// 36.94 at 5, 100 + 1.1 x -64.6 = 28.94 at 7 and 9. One sign, not convex
+// (28.94 < 36.94), the trapezoid of equal area keeping the larger end 36.94:
+// A = (36.94 + 28.94) x 2/2 + 28.94 x 2 = 65.88 + 57.88 = 123.76, the other
+// end 2 x 123.76/4 - 36.94 = 24.94: W = (36.94, 24.94).
 // The upward triangle of P alone gave W' = (75.4, 100), the downward
 // permanent load lost; both shapes of P added to ΔR's own conversion (60,
 // 100) gave W = (41.41, 28.94), area 140.7 for the 123.76 of the factored
@@ -905,12 +875,24 @@ TEST(BreakwaterSlabLoads, PermanentLoadChangingSignInARoomIsFactoredOnItsBrokenL
     d->AnzenKeisuuB.NamiTeiban_Jijuu = 1.1;
     Cal_TeibanKajuu(*d, 1, 0);
     expectDesignLoadActsAsTheCombination(*d);
+    // P: D0 = -64.6 + R (no water), 15.4 at 5, -64.6 at 7 where the calm
+    // reaction ends and at 9. The method (a left crossing, the trapezoid of
+    // equal area keeping -64.6): A = -64.6 + -129.2 = -193.8, 2 x -193.8 /
+    // 4 + 64.6 = -32.3: upward (15.4, 0), downward (-32.3, -64.6). The line
+    // turns down at 5 + 2 x 15.4 / 80 = 5.385: downward 52.17 (a triangle
+    // up to 64.6 at 7) + 129.2 = 181.37, about 5 52.17 x 1.462 + 129.2 x 3
+    // = 463.87, about 9 181.37 x 4 - 463.87 = 261.6; the method's (32.3,
+    // 64.6) has 16 x (32.3 + 129.2) / 6 = 430.67 about 5. The least
+    // trapezoid: 6 x 463.87 / 16 = 173.95, 6 x 261.6 / 16 = 98.1, a = (2 x
+    // 98.1 - 173.95) / 3 = 7.42, b = (2 x 173.95 - 98.1) / 3 = 83.27:
+    // downward (-32.3, -83.27). The upward 15.4 to 0 over 0.385 m (2.96 of
+    // load) is carried by the method's triangle.
     const auto& P = d->TeibanEizokuKajuu;
-    ASSERT_TRUE(P.Bunkatsu(2));
+    ASSERT_EQ(P.TotsuIdx, 2);
     EXPECT_NEAR(P.Ten(2).Chi(0), 15.4, 1e-9);
     EXPECT_NEAR(P.Ten(2).Chi(1), 0, 1e-9);
-    EXPECT_NEAR(P.Ten(2).Moto(0), -26.08, 1e-9);
-    EXPECT_NEAR(P.Ten(2).Moto(1), -73.94, 1e-9);
+    EXPECT_NEAR(P.Ten(2).Moto(0), -32.3, 1e-9);
+    EXPECT_NEAR(P.Ten(2).Moto(1), -83.27, 1e-9);
     const auto& dR = d->TeibanDeltaR;
     EXPECT_LT(dR.TotsuIdx, 0);
     EXPECT_NEAR(dR.Ten(2).Chi(0), 20, 1e-9);
@@ -919,11 +901,17 @@ TEST(BreakwaterSlabLoads, PermanentLoadChangingSignInARoomIsFactoredOnItsBrokenL
     const auto& Wc = d->TeibanGouseiKajuu;
     EXPECT_EQ(Wc.TenSuu, 2);
     for (int k = 0; k <= 2; ++k) EXPECT_NEAR(Wc.Ten(2).Chi(k), 35.4, 1e-9) << k;
+    // W = 1.1 D0 + ΔR': 36.94 at 5, 28.94 at 7 and 9, converted once by
+    // the method keeping 36.94: A = 65.88 + 57.88 = 123.76, 2 x 123.76 / 4
+    // - 36.94 = 24.94; 16 x (36.94 + 49.88) / 6 = 231.52 about 5 against
+    // 4 x (36.94 + 57.88) / 6 + 57.88 x 3 = 236.85 (258.19 about 9). The
+    // least trapezoid: 88.82 and 96.82, a = 34.94, b = 26.94: (36.94,
+    // 26.94), the raised end labelled.
     const auto& W = d->TeibanSekkeiKajuuW;
     EXPECT_LT(W.TotsuIdx, 0);
     EXPECT_NEAR(W.Ten(2).Chi(0), 36.94, 1e-9);
-    EXPECT_NEAR(W.Ten(2).Chi(1), 25.94, 1e-9);
-    EXPECT_EQ(W.Ten(2).Mei1(0), "換算値");
+    EXPECT_NEAR(W.Ten(2).Chi(1), 26.94, 1e-9);
+    EXPECT_EQ(W.Ten(2).Mei1(0), "1.1D\\D0+1.0ΔR+1.0U");
     EXPECT_EQ(W.Ten(2).Mei1(1), "換算値");
 }
 
@@ -937,28 +925,23 @@ TEST(BreakwaterSlabLoads, PermanentLoadChangingSignInARoomIsFactoredOnItsBrokenL
 // 1.0), no water under the slab (H.W.L at the bottom), armour of 20 on the
 // footing (no footing weight): D = -20 across it. Calm reaction from the
 // landward end, 100 where it ends at 0.04 and rising 20 per metre: 119.2 at
-// the root; 0 from the tip to 0.04, where it steps to 100. No uplift, R' =
-// 0 on the footing.
-//   D0 = D + R: -20 up to 0.04, 80 past it, 99.2; ΔR' = -R: 0, -100,
-//   -119.2; W' = D0 + ΔR' = -20 throughout (downward).
-//   tip to 0.04: ΔR' = 0 against W' downward: self-weight 0.9, change 0.8,
-//          uplift 0.7: W = 0.9 x -20 = -18;
-//   past 0.04: ΔR' and W' downward: 0.9, change 1.2 limited by 1.1 |R| (110
-//          < 120): W = -110 + 0.9 x 80 = -38;
+// the root. No uplift, R' = 0 on the footing.
+//   D0 = D + R: -20, 80 (at 0.04), 99.2; ΔR' = -R: 0, -100, -119.2;
+//   W' = D0 + ΔR' = -20 throughout (downward).
+//   tip:   ΔR' = 0 against W' downward: self-weight 0.9, change 0.8, uplift
+//          0.7: W = 0.9 x -20 = -18;
+//   break: ΔR' and W' downward: 0.9, change 1.2 limited by 1.1 |R| (110 <
+//          120): W = -110 + 0.9 x 80 = -38;
 //   root:  1.1 x 119.2 = 131.12 < 143.04: W = -131.12 + 0.9 x 99.2 = -41.84.
-//   One direction; the trapezoid of equal area keeping the root: A =
-//   r(-18 x 0.04) + r((-38 - 41.84) x 0.96/2) = -0.72 - 38.32 = -39.04, tip
-//   2 x -39.04 / 1.0 + 41.84 = -36.24. Its load, (36.24 + 41.84) / 2 =
-//   39.04, is 0.0032 short of the line's 0.72 + 38.3232 = 39.0432: the tip
-//   rises by 2 x 0.0032 to -36.25 (rounded up to the load unit).
-// The cantilever moment of (-36.25, -41.84), (2 x 36.25 + 41.84)/6 = 19.06,
+//   One sign, not convex (38 < 41.84); the trapezoid of equal area keeping
+//   the root: A = r((-18 - 38) x 0.04/2) + r((-38 - 41.84) x 0.96/2) =
+//   -1.12 - 38.32 = -39.44, tip 2 x -39.44 / 1.0 + 41.84 = -37.04.
+// The cantilever moment of (-37.04, -41.84), (2 x 37.04 + 41.84)/6 = 19.32,
 // is above that of the real loads, 0.9 x 20 / 2 + 0.2 x 0.96^2 x (119.2/2 -
-// 19.2/3) = 9 + 9.81 = 18.81 kN·m/m. With the ramp from -18 at the tip to
-// -38 at 0.04 that the three points draw, the tip took -37.04 (0.4 kN/m of
-// load that does not act); with the calm reaction converted on its own and
-// the two shapes of P added, -54.33 (a moment of 25.08); with the
-// unconverted tip's calm reaction 0 in a limit on converted loads, +50.44
-// upward.
+// 19.2/3) = 9 + 9.81 = 18.81 kN·m/m. With the calm reaction converted on
+// its own and the two shapes of P added, the tip took -54.33 (a moment of
+// 25.08); with the unconverted tip's calm reaction 0 in a limit on converted
+// loads, +50.44 upward.
 TEST(BreakwaterSlabLoads, CalmReactionEndingNearTheFootingTipIsFactoredOnItsBrokenLine) {
     auto d = breakwater();
     d->GouseiKajuuKanzan = GouseiKanzanKbn::Daikei;
@@ -976,10 +959,10 @@ TEST(BreakwaterSlabLoads, CalmReactionEndingNearTheFootingTipIsFactoredOnItsBrok
     EXPECT_NEAR(Wd.Ten(0).X(2), 0.04, 1e-9);
     for (int k = 0; k <= 2; ++k) EXPECT_NEAR(Wd.Ten(0).Chi(k), -20.0, 1e-9) << k;
     const auto& W = d->TeibanSekkeiKajuuW;
-    EXPECT_NEAR(W.Ten(0).Chi(0), -36.25, 1e-9);
+    EXPECT_NEAR(W.Ten(0).Chi(0), -37.04, 1e-9);
     EXPECT_NEAR(W.Ten(0).Chi(1), -41.84, 1e-9);
-    EXPECT_EQ(W.Ten(0).Mei1(0), "換算値");
-    EXPECT_EQ(W.Ten(0).Mei1(1), "換算値");
+    EXPECT_EQ(W.Ten(0).Mei1(0), "0.9D\\D0+0.8ΔR+0.7U");
+    EXPECT_EQ(W.Ten(0).Mei1(1), "0.9D\\D0-1.1|R|+0.7U");
 }
 
 // A room where the calm reaction ends and neither reaction reaches its far
@@ -994,12 +977,14 @@ TEST(BreakwaterSlabLoads, CalmReactionEndingNearTheFootingTipIsFactoredOnItsBrok
 //          = -66.14;
 //   x = 7 and 9: D0 = -64.6, ΔR' = 0 against W' = -64.6 downward: W = 0.9 x
 //          -64.6 = -58.14.
-//   One direction, the larger end kept: A = (-66.14 - 58.14) x 2/2 +
-//   -58.14 x 2 = -240.56, the far end 2 x -240.56/4 + 66.14 = -54.14;
-//   about x = 5 the line has 4 x (66.14 + 2 x 58.14)/6 + 116.28 x 3 =
-//   121.61 + 348.84 = 470.45, the trapezoid 16 x (66.14 + 2 x 54.14)/6 =
-//   465.12: the far end rises by 3 x 5.33/16 = 1.0 to -55.14, no more than
-//   the real -58.14 there and in room 3 (0.9 x -64.6).
+//   One sign, not convex, the larger end kept: A = (-66.14 - 58.14) x 2/2 +
+//   -58.14 x 2 = -240.56, the far end 2 x -240.56/4 + 66.14 = -54.14. That
+//   has 16 x (66.14 + 108.28) / 6 = 465.12 about 5 against the line's
+//   4 x (66.14 + 116.28) / 6 + 116.28 x 3 = 470.45 (491.79 about 9): the
+//   least trapezoid 6 x 470.45 / 16 = 176.42, 6 x 491.79 / 16 = 184.42, a =
+//   (2 x 184.42 - 176.42) / 3 = 64.14, b = (2 x 176.42 - 184.42) / 3 =
+//   56.14; the larger at each end (-66.14, -56.14), no more than the real
+//   -58.14 at the far wall and in room 3 (0.9 x -64.6).
 // So the largest downward end stays a real load at a wall (66.14 at x = 5,
 // 58.14 beyond). With the loads converted one by one and added, room 2
 // took P = (-44.6, -64.6) (D0's trapezoid keeping -64.6: A = -89.2 - 129.2
@@ -1017,41 +1002,30 @@ TEST(BreakwaterSlabLoads, WallBeyondBothReactionsKeepsNoMoreThanItsRealLoad) {
     expectDesignLoadActsAsTheCombination(*d);
     const auto& W = d->TeibanSekkeiKajuuW;
     EXPECT_NEAR(W.Ten(2).Chi(0), -66.14, 1e-9);
-    EXPECT_NEAR(W.Ten(2).Chi(1), -55.14, 1e-9);
+    EXPECT_NEAR(W.Ten(2).Chi(1), -56.14, 1e-9);
     EXPECT_NEAR(W.Ten(3).Chi(0), -58.14, 1e-9);
     EXPECT_NEAR(W.Ten(3).Chi(1), -58.14, 1e-9);
 }
 
-// Each span where a reaction ends holds its own shapes. The design load of
-// the span where the calm reaction ends changes direction there, while the
-// reaction change is split where the wave's reaction ends: each keeps what
-// its own line gives. No water under the slab, unit factors, no uplift.
-// Calm reaction from the landward end, 20 where it ends at 3.0 rising to 60
-// at 11 (30 at 5, 40 at 7, 50 at 9); the wave's 140 at the seaward edge to
-// 0 at 7.0 (100 at 2, 80 at 3, 40 at 5).
-//   Room 1 (2..5): D0 = -64.6 + R = -64.6, -44.6 (past 3), -34.6; ΔR' = 100,
-//   80 and 60 either side of 3, 10; with unit factors the calm reaction's
-//   step leaves W = W' = D + R' = 35.4, 15.4 (at 3), -24.6: zero at 3 +
-//   15.4 / 20 = 3.77. Upward: A = (35.4 + 15.4) / 2 + r(15.4 x 0.77 / 2) =
-//   25.4 + 5.93 = 31.33, the larger end kept, 2 x 31.33 / 3 - 35.4 = -14.51
-//   of the other direction: (35.4, 0), load 53.1 and 9 x 35.4 / 6 = 53.1
-//   about 2 and 106.2 about 5, above the line's 31.33, 18.48 and 75.50.
-//   Downward: 0 at 3.77 to 24.6 at 5, A = r(24.6 x 1.23 / 2) = 15.13, 2 x
-//   15.13 / 3 - 24.6 = -14.51, so (0, -24.6): load 36.9, 73.8 about 2 and
-//   36.9 about 5 against 15.13, 39.19 and 6.20. Both shapes stay.
+// A record splits one span into two shapes. When the design load of the
+// span where the calm reaction ends changes sign there while the reaction
+// change is split where the wave's reaction ends, the wave's span keeps the
+// split and each end of the calm reaction's span the shape of the larger
+// value. No water under the slab, unit factors, no uplift. Calm reaction
+// from the landward end, 20 where it ends at 3.0 rising to 60 at 11 (30 at
+// 5, 40 at 7, 50 at 9); the wave's 140 at the seaward edge to 0 at 7.0
+// (100 at 2, 80 at 3, 40 at 5).
+//   Room 1 (2..5): D0 = -64.6 + R = -64.6, -44.6 (at 3), -34.6; ΔR' = 100,
+//   60, 10; W = W' = 35.4, 15.4, -24.6: the sign changes right of the
+//   break, not convex (15.4 < 35.4). A1 = (15.4 + 35.4) x 1/2 = 25.4, A2 =
+//   2 x 15.4/2 = 15.4 (the right part a triangle), w' = 2 x 40.8/3 - 35.4 =
+//   -8.2: the upward shape (35.4, -8.2) and the downward (0, -24.6).
 //   Room 2 (5..9): ΔR' = 40 - 30, 0 - 40, 0 - 50 = 10, -40, -50 changes
 //   sign left of the break, not convex (40 < 50): A = 2 x -40/2 + (-40 -
 //   50) x 2/2 = -130, w' = 2 x -130/4 + 50 = -15: (10, 0) and (-15, -50),
-//   split. W = W' = D + R' = -24.6, -64.6 (at 7), -64.6, downward only
-//   (zero change at 5.4): A = r((24.6 + 32.6) x 0.4 / 2) + r((32.6 +
-//   64.6) x 1.6 / 2) + 64.6 x 2 = 11.44 + 77.76 + 129.2 = 218.4, the end at
-//   9 kept, 2 x 218.4 / 4 - 64.6 = 44.6; about 5 the line has 4 x (24.6 +
-//   2 x 64.6) / 6 + 129.2 x 3 = 102.53 + 387.6 = 490.13, the trapezoid 16 x
-//   (44.6 + 2 x 64.6) / 6 = 463.47: the end at 9 rises by 3 x 26.67 / 16 =
-//   5.0, W = (-44.6, -69.6).
-// One split for the record left the calm span (35.4, -24.6), its load
-// counted as one straight line from 35.4 up to -24.6 down.
-TEST(BreakwaterSlabLoads, EachSpanWhereAReactionEndsKeepsItsOwnShapes) {
+//   split.
+// So room 2 keeps the split and room 1 takes 35.4 and -24.6.
+TEST(BreakwaterSlabLoads, CalmSpanSplitBesideASplitReactionChangeKeepsTheLargerShapeAtEachEnd) {
     auto d = breakwater();
     d->GouseiKajuuKanzan = GouseiKanzanKbn::Daikei;
     d->Hyoukou(HyoukouIchi::HWL) = -10;
@@ -1066,25 +1040,179 @@ TEST(BreakwaterSlabLoads, EachSpanWhereAReactionEndsKeepsItsOwnShapes) {
     EXPECT_NEAR(Wd.Ten(1).Chi(1), -24.6, 1e-9);
     const auto& dR = d->TeibanDeltaR;
     EXPECT_EQ(dR.TotsuIdx, 2);
-    EXPECT_NEAR(dR.Ten(2).Chi(0), 10, 1e-9);
     EXPECT_NEAR(dR.Ten(2).Moto(0), -15, 1e-9);
-    EXPECT_NEAR(dR.Ten(2).Moto(1), -50, 1e-9);
     const auto& W = d->TeibanSekkeiKajuuW;
-    EXPECT_TRUE(W.Bunkatsu(1));
+    EXPECT_EQ(W.TotsuIdx, 2);
     EXPECT_NEAR(W.Ten(1).Chi(0), 35.4, 1e-9);
-    EXPECT_DOUBLE_EQ(W.Ten(1).Chi(1), 0);
+    EXPECT_NEAR(W.Ten(1).Chi(1), -24.6, 1e-9);
     EXPECT_DOUBLE_EQ(W.Ten(1).Moto(0), 0);
-    EXPECT_NEAR(W.Ten(1).Moto(1), -24.6, 1e-9);
-    EXPECT_EQ(W.Ten(1).Mei1(0), "換算値");
-    EXPECT_EQ(W.Ten(1).Mei2(1), "換算値");
-    EXPECT_FALSE(W.Bunkatsu(2));
-    EXPECT_NEAR(W.Ten(2).Chi(0), -44.6, 1e-9);
-    EXPECT_NEAR(W.Ten(2).Chi(1), -69.6, 1e-9);
-    // Each direction of the record takes its own shape of the calm span.
-    const auto up = Cal_KajuuBunri(*d, W, KajuuMuki::Uwamuki, 0);
+    EXPECT_DOUBLE_EQ(W.Ten(1).Moto(1), 0);
+    EXPECT_EQ(W.Ten(1).Mei1(1), "1.0D\\D0+1.0ΔR+1.0U");
+}
+
+// The wave's reaction ends with a value inside a room: the method's value
+// there is the reaction change's three points converted, each shape
+// factored; the real load steps where the reaction ends. Calm reaction 10
+// over the slab; H.W.L -2.54, so F = 10 * 7.46 = 74.6 and D0 = -64.6 + 74.6
+// + 10 = 20. Wave crest: 130 at the landward end falling to 10 at 3.0 m from
+// it (x = 8), where it ends: R' = 0 up to 8, 10 past it, 50 at 9. In room 2
+// (5..9) ΔR' = -10 up to 8, 0 past it, 40 at 9. No uplift.
+//
+// The method: ΔR' of the record -10, 0 at 8, 40 crosses zero left of its
+// break; the trapezoid of equal area keeps 40 (A = 40 x 1 / 2 = 20, 2 x 20
+// / 4 - 40 = -30): ΔR = (-30, 40) and (-10, 0). W' = D0 + each shape: (-10,
+// 60) and (10, 0). W (self-weight 1.11 / 0.91, change 1.12 / 0.92, γR 5
+// keeping the limit off): at 5, -30 with W' -10 both downward, 0.91 x 20 +
+// 1.12 x -30 = -15.4; -10 with W' 10, 1.11 x 20 + 0.92 x -10 = 13.0; at 9,
+// 1.11 x 20 + 1.12 x 40 = 67.0. Ordered: (13.0, 67.0) upward, (-15.4, 0)
+// downward.
+//
+// The real load: 1.11 x 20 + 0.92 x -10 = 13.0 up to 8, 22.2 past it, 67.0
+// at 9, upward throughout: 39 + 44.6 = 83.6 of load, about 5 39 x 1.5 +
+// 44.6 x 3 + (22.2 + 2 x 67) / 6 = 218.33, about 9 83.6 x 4 - 218.33 =
+// 116.07. The method's upward (13, 67) has 160, 16 x (13 + 134) / 6 = 392
+// and 16 x (26 + 67) / 6 = 248: it carries them, and the downward 15.4,
+// where the real load has none, is the method's own and stands.
+TEST(BreakwaterSlabLoads, WaveReactionEndingWithAValueIsJudgedAgainstItsStep) {
+    auto d = breakwater();
+    d->GouseiKajuuKanzan = GouseiKanzanKbn::Daikei;
+    d->Hyoukou(HyoukouIchi::HWL) = -2.54;
+    d->HanryokuData(17, 0) = {10, 10, 11, 2};
+    d->HanryokuData(1, 0) = {130, 10, 3.0, 1};
+    auto& B = d->AnzenKeisuuB;
+    B.NamiTeiban_Jijuu = 1.11;
+    B.NamiTeiban_JijuuD = 0.91;
+    B.NamiTeiban_HanryokuHendou = 1.12;
+    B.NamiTeiban_HanryokuHendouD = 0.92;
+    B.NamiTeiban_Youatsu = 1.13;
+    B.NamiTeiban_YouatsuD = 0.93;
+    B.NamiTeiban_TeibanHanryoku = 5.0;
+    Cal_TeibanKajuu(*d, 1, 0);
+    expectDesignLoadActsAsTheCombination(*d);
+    const auto& dR = d->TeibanDeltaR;
+    ASSERT_EQ(dR.TotsuIdx, 2);
+    EXPECT_NEAR(dR.Ten(2).Chi(0), -30, 1e-9);
+    EXPECT_NEAR(dR.Ten(2).Chi(1), 40, 1e-9);
+    EXPECT_NEAR(dR.Ten(2).Moto(0), -10, 1e-9);
+    EXPECT_NEAR(dR.Ten(2).Moto(1), 0, 1e-9);
+    const auto& W = d->TeibanSekkeiKajuuW;
+    const auto& s = W.Ten(2);
+    EXPECT_NEAR(s.Chi(0), 13.0, 1e-9);
+    EXPECT_NEAR(s.Chi(1), 67.0, 1e-9);
+    EXPECT_NEAR(s.Moto(0), -15.4, 1e-9);
+    EXPECT_DOUBLE_EQ(s.Moto(1), 0);
+    EXPECT_EQ(s.Mei1(0), "1.11D\\D0+0.92ΔR+1.13U");
+    EXPECT_EQ(s.Mei1(1), "1.11D\\D0+1.12ΔR+1.13U");
+    EXPECT_EQ(s.Mei2(0), "0.91D\\D0+1.12ΔR+0.93U");
+    // The real line it was judged against stays for the derivation.
+    const std::vector<zuv::data::SenTen> line = {{5, 13.0}, {8, 13.0}, {8, 22.2}, {9, 67.0}};
+    ASSERT_EQ(s.Sen.size(), line.size());
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        EXPECT_NEAR(s.Sen[i].X, line[i].X, 1e-9) << i;
+        EXPECT_NEAR(s.Sen[i].Chi, line[i].Chi, 1e-9) << i;
+    }
+    const auto faces = compareFaces(*d, W, 2, 0);
+    ASSERT_EQ(faces.size(), 1u);
+    EXPECT_NEAR(faces[0].real.area, 83.6, 1e-6);
+    EXPECT_NEAR(faces[0].real.aboutLeft, 218.33, 0.01);
+    EXPECT_NEAR(faces[0].real.aboutRight, 116.07, 0.01);
+    EXPECT_EQ(faces[0].source, FaceComparison::Source::Method);
+}
+
+// Both reactions end inside the slab, each in a room of its own, every
+// factor 1: W = D + F + R' (D0 + ΔR'), no water under the slab (H.W.L at
+// the bottom), so W = -64.6 + R'. The calm reaction from the landward end,
+// 60 there to 20 at 3.0 (in room 1, 2..5); the wave's 140 at the seaward
+// edge to 0 at 7.0 (in room 2, 5..9).
+//
+// Room 1: W = 35.4 at 2, 15.4 at 3 and -24.6 at 5 (R' = 100, 80, 40). The
+// method converts the calm span's three points (a right crossing, the
+// trapezoid of equal area keeping 35.4: A = 25.4 + 15.4 = 40.8, 2 x 40.8 /
+// 3 - 35.4 = -8.2, and the triangle -24.6 at 5), and keeps at each end the
+// larger shape beside the reaction change split in room 2: (35.4, -24.6).
+// With every factor 1 the calm reaction, where it ends, leaves W (D + F +
+// R') straight across the room, turning downward at 3.77: the
+// method's ends are the real line's, and each face carries it (compared,
+// since a reaction ends in the room).
+//
+// Room 2: W runs -24.6 at 5, -64.6 from 7 on (R' = 0), the real line
+// -24.6, -32.6 at 5.4, -64.6 at 7 and at 9: 11.44 + 77.76 + 129.2 = 218.4
+// of load, about 5 0.16 x (24.6 + 65.2) / 6 + 77.76 x 0.4 + 2.56 x (32.6 +
+// 129.2) / 6 + 129.2 x 3 = 490.13, about 9 218.4 x 4 - 490.13 = 383.47.
+// The method (the reaction change converted, each shape factored and the
+// larger kept) gives (-49.6, -64.6): 16 x (49.6 + 129.2) / 6 = 476.8 about
+// 5, short. The least trapezoid: 6 x 490.13 / 16 = 183.8 and 6 x 383.47 /
+// 16 = 143.8, a = (2 x 143.8 - 183.8) / 3 = 34.6, b = (2 x 183.8 - 143.8)
+// / 3 = 74.6; the larger at each end (-49.6, -74.6).
+TEST(BreakwaterSlabLoads, EachSpanWhereAReactionEndsIsJudgedOnItsOwn) {
+    auto d = breakwater();
+    d->GouseiKajuuKanzan = GouseiKanzanKbn::Daikei;
+    d->Hyoukou(HyoukouIchi::HWL) = -10;
+    d->HanryokuData(17, 0) = {60, 20, 8.0, 1};
+    d->HanryokuData(1, 0) = {140, 0, 7.0, 2};
+    Cal_TeibanKajuu(*d, 1, 0);
+    expectDesignLoadActsAsTheCombination(*d);
+    const auto& W = d->TeibanSekkeiKajuuW;
+    EXPECT_NEAR(W.Ten(1).Chi(0), 35.4, 1e-9);
+    EXPECT_NEAR(W.Ten(1).Chi(1), -24.6, 1e-9);
+    EXPECT_FALSE(W.Bunkatsu(1));
+    const auto room1 = compareFaces(*d, W, 1, 0);
+    ASSERT_EQ(room1.size(), 2u);
+    for (const FaceComparison& f : room1) EXPECT_EQ(f.source, FaceComparison::Source::Method);
+
+    EXPECT_TRUE(W.Bunkatsu(2));
+    EXPECT_DOUBLE_EQ(W.Ten(2).Chi(0), 0);
+    EXPECT_DOUBLE_EQ(W.Ten(2).Chi(1), 0);
+    EXPECT_NEAR(W.Ten(2).Moto(0), -49.6, 1e-9);
+    EXPECT_NEAR(W.Ten(2).Moto(1), -74.6, 1e-9);
+    EXPECT_EQ(W.Ten(2).Mei2(1), "換算値");
+    const auto room2 = compareFaces(*d, W, 2, 0);
+    ASSERT_EQ(room2.size(), 1u);
+    EXPECT_NEAR(room2[0].real.area, 218.4, 0.01);
+    EXPECT_NEAR(room2[0].real.aboutLeft, 490.13, 0.01);
+    EXPECT_NEAR(room2[0].real.aboutRight, 383.47, 0.01);
+    EXPECT_NEAR(room2[0].leastEnds[0], 34.6, 1e-9);
+    EXPECT_NEAR(room2[0].leastEnds[1], 74.6, 1e-9);
+    EXPECT_EQ(room2[0].source, FaceComparison::Source::Larger);
+    // Each direction of the record takes its own shape of each span.
     const auto down = Cal_KajuuBunri(*d, W, KajuuMuki::Shitamuki, 0);
-    EXPECT_NEAR(up.Ten(1).Chi(0), 35.4, 1e-9);
-    EXPECT_DOUBLE_EQ(up.Ten(1).Chi(1), 0);
-    EXPECT_DOUBLE_EQ(down.Ten(1).Chi(0), 0);
-    EXPECT_NEAR(down.Ten(1).Chi(1), -24.6, 1e-9);
+    EXPECT_NEAR(down.Ten(2).Chi(0), -49.6, 1e-9);
+    EXPECT_NEAR(down.Ten(2).Chi(1), -74.6, 1e-9);
+}
+
+// A reaction that ends on a wall centre loads the wall point, which the
+// span beyond it takes as its end value, but not that span. The quay wall
+// of the tests (every factor 1, allowable-stress method) with both
+// reactions from the landward end ending on the wall at x = 5 with 60
+// (width 6, 60 to 120 at 11), and the earthquake's slab surcharge of room 1
+// (2..5, L = 3) made 60:
+//   persistent W1, room 1: the method's ends -64.6 + 110 - 5 = 40.4 at 2
+//   and 40.4 + 60 = 100.4 at 5, the real load 40.4 along the room (121.2
+//   of load, 181.8 about either wall). The method's upward (40.4, 100.4) has
+//   211.2, 9 x (40.4 + 200.8) / 6 = 361.8 about 2 and 9 x (80.8 + 100.4) /
+//   6 = 271.8 about 5: it carries it, and stands.
+//   earthquake W2, room 1: -64.6 + 110 - 60 = -14.6 at 2 and -14.6 + 60 =
+//   45.4 at 5, the real load -14.6 along the room (43.8 of load, 65.7 about
+//   either wall). The method's downward triangle (-14.6, 0) has 9 x 2 x
+//   14.6 / 6 = 43.8 about 5: short. The least trapezoid: 6 x 65.7 / 9 =
+//   43.8 each way, a = b = 14.6, (-14.6, -14.6); the method's upward 45.4,
+//   where there is none, stands. Divided by 1.5 for the long-term load:
+//   downward (-9.73, -9.73), upward (0, 30.27).
+TEST(QuayWallSlabLoads, AReactionEndingOnAWallIsNotTakenAlongTheSpanBeyondIt) {
+    auto d = quayWall();
+    d->HanryokuData(1, 0) = {120, 60, 6.0, 1};
+    d->HanryokuData(2, 0) = {120, 60, 6.0, 1};
+    d->JousaiTeibanJishin(0) = 60;
+    Set_TeibanKajuu(*d, 0);
+    const auto& W1 = d->TeibanDeltaR;  // the persistent design load
+    EXPECT_NEAR(W1.Ten(1).Chi(0), 40.4, 1e-9);
+    EXPECT_NEAR(W1.Ten(1).Chi(1), 100.4, 1e-9);
+    const auto persistent = compareFaces(*d, W1, 1, 0);
+    ASSERT_EQ(persistent.size(), 1u);
+    EXPECT_NEAR(persistent[0].real.area, 121.2, 1e-9);
+    EXPECT_EQ(persistent[0].source, FaceComparison::Source::Method);
+    const auto& G = d->TeibanGouseiKajuu;  // the earthquake's, long-term
+    EXPECT_NEAR(G.Ten(1).Moto(0), -9.73, 1e-9);
+    EXPECT_NEAR(G.Ten(1).Moto(1), -9.73, 1e-9);
+    EXPECT_NEAR(G.Ten(1).Chi(1), 30.27, 1e-9);  // 45.4 / 1.5, the method's upward end
 }

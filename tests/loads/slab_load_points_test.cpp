@@ -120,6 +120,38 @@ TEST(LoadPoints, ReactionEndingWithinHalfAMillimetreOfAWallCentreLoadsTheCentre)
     }
 }
 
+// A reaction that ends on a wall centre loads that centre with its end
+// value, so the span on the far side takes it at its end; but none of the
+// reaction acts along that span: its real line is 0 throughout. Two rooms,
+// wall centres 2, 5 and 9 on a slab 11 long, 100 falling to 40 at x = 5
+// (from the seaward edge) or at x = 5 from the landward end (width 6).
+TEST(LoadPoints, ReactionEndingOnAWallCentreLeavesTheSpanBeyondItUnloaded) {
+    struct Case {
+        double width;
+        int side;
+        int beyond, end;  // the span beyond the wall and its end at the wall
+        int loaded;       // the span the reaction reaches into
+    };
+    for (const Case& c : {Case{5.0, 2, 2, 0, 1}, Case{6.0, 1, 1, 1, 2}}) {
+        SCOPED_TRACE(c.side);
+        auto d = twoRooms();
+        TeibanKajuuRec r = d->TeibanKajuuHina;
+        Cal_KajuuHokan(*d, 100, 40, c.width, c.side, r, 0);
+        EXPECT_NEAR(r.Ten(c.beyond).Chi(c.end), 40.00, 1e-9);
+        const std::vector<zuv::data::SenTen> zero = {{r.Ten(c.beyond).X(0), 0.0},
+                                                     {r.Ten(c.beyond).X(1), 0.0}};
+        EXPECT_EQ(r.Ten(c.beyond).Sen, zero);
+        EXPECT_TRUE(reactionEndsIn(r, c.beyond));
+        // The loaded room keeps its ends as its line.
+        EXPECT_TRUE(r.Ten(c.loaded).Sen.empty());
+        EXPECT_FALSE(reactionEndsIn(r, c.loaded));
+        // A reaction ending at 0 there leaves nothing at the wall to mend.
+        TeibanKajuuRec z = d->TeibanKajuuHina;
+        Cal_KajuuHokan(*d, 100, 0, c.width, c.side, z, 0);
+        EXPECT_TRUE(z.Ten(c.beyond).Sen.empty());
+    }
+}
+
 TEST(LoadPoints, ReactionEndingUnderTheLandwardWallMarksNoSpan) {
     // One room with a landward footing 2.0 wide: wall centre 7.5, root 8.0,
     // slab end 10. A reaction from the seaward edge ending at 7.8 lies under

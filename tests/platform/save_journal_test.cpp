@@ -5,12 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "platform/runtime_error.h"
 #include "support/killed_save.h"
+#include "support/other_user.h"
 #include "support/temp_dir.h"
 
 namespace zuv {
@@ -89,7 +93,10 @@ TEST(SaveJournal, EveryStepOfAKilledSaveIsJudgedAndCanBeMadeWhole) {
                     if (roles[i] == role) return dir / names[i];
                 return std::nullopt;
             };
-            const auto judged = judgeSaveJournal(journal, fileOf);
+            const std::vector<std::string_view> roleViews(roles.begin(), roles.end());
+            const JournalJudgement judgement = judgeSaveJournal(journal, roleViews, fileOf);
+            EXPECT_TRUE(judgement.strays.empty());
+            const std::optional<InterruptedSave>& judged = judgement.interrupted;
             if (killedAfter == 0 || killedAfter == 3) {
                 EXPECT_FALSE(judged.has_value());
                 for (std::size_t i = 0; i < names.size(); ++i)
@@ -115,26 +122,47 @@ TEST(SaveJournal, EveryStepOfAKilledSaveIsJudgedAndCanBeMadeWhole) {
                 EXPECT_EQ(test::fileBytes(dir / names[i]),
                           keep == SaveVersion::Interrupted ? after[i] : before[i]);
             EXPECT_EQ(entriesIn(dir.path()), std::set<std::string>(names.begin(), names.end()));
-            EXPECT_FALSE(judgeSaveJournal(journal, fileOf).has_value());
+            EXPECT_FALSE(judgeSaveJournal(journal, roleViews, fileOf).interrupted.has_value());
         }
     }
 }
 
-// A journal cut short (a disk that filled while it was written), or another
-// file under its name (here a file saved there by mistake), is refused
-// naming it and its line, and with what the file is for.
+// Two files saved together, with their journal's first name and roles.
+struct SavedPair {
+    fs::path folder, journal;
+    std::vector<std::string> names = {"b.zuv", "b.zud"};
+    std::vector<std::string_view> roles = {"zuv", "zud"};
+
+    explicit SavedPair(const fs::path& in) : folder(in), journal(saveJournalPath(in / "b.zuv")) {}
+    std::optional<fs::path> fileOf(std::string_view role) const {
+        for (std::size_t i = 0; i < roles.size(); ++i)
+            if (roles[i] == role) return folder / names[i];
+        return std::nullopt;
+    }
+    void save(const std::string& data, const std::string& rebar) const {
+        const SaveItem items[] = {{folder / names[0], data, {}, roles[0]},
+                                  {folder / names[1], rebar, {}, roles[1]}};
+        saveTogether(items, journal);
+    }
+    JournalJudgement judge() const {
+        return judgeSaveJournal(journal, roles, [&](std::string_view r) { return fileOf(r); });
+    }
+    std::string bytes() const {
+        return test::fileBytes(folder / names[0]) + "|" + test::fileBytes(folder / names[1]);
+    }
+};
+
+// A file under the journal's name that does not read as one (another file
+// saved there by mistake, an empty file) is named with its line by the
+// reader of journals, and judged a stray: the files beside it are whole.
 TEST(SaveJournal, AJournalThatCannotBeReadIsNamedWithItsLine) {
     TempDir dir;
-    const fs::path journal = dir / "b.zuv.saving";
-    const auto save = [&](const std::string& data, const std::string& rebar) {
-        const SaveItem items[] = {{dir / "b.zuv", data, {}, "zuv"},
-                                  {dir / "b.zud", rebar, {}, "zud"}};
-        saveTogether(items, journal);
-    };
-    save("data 1\r\n", "bars 1\r\n");
-    ASSERT_TRUE(test::saveKilledAfter(1, [&] { save("data 2\r\n", "bars 2\r\n"); }));
-    const std::string whole = test::fileBytes(journal);
-    ASSERT_EQ(readSaveJournal(journal).size(), 1u);
+    const SavedPair pair(dir.path());
+    pair.save("data 1\r\n", "bars 1\r\n");
+    ASSERT_TRUE(test::saveKilledAfter(1, [&] { pair.save("data 2\r\n", "bars 2\r\n"); }));
+    const std::string whole = test::fileBytes(pair.journal);
+    ASSERT_EQ(readSaveJournal(pair.journal).size(), 1u);
+    pair.save("data 3\r\n", "bars 3\r\n");
     struct Case {
         const char* what;
         std::string bytes;
@@ -147,19 +175,246 @@ TEST(SaveJournal, AJournalThatCannotBeReadIsNamedWithItsLine) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        saveAtomically(journal, c.bytes);
+        saveAtomically(pair.journal, c.bytes);
         try {
-            judgeSaveJournal(journal, [&](std::string_view) { return std::optional<fs::path>(); });
+            readSaveJournal(pair.journal);
             ADD_FAILURE() << "read";
         } catch (const RuntimeError& e) {
             const std::string told = e.what();
             EXPECT_EQ(e.kind(), ErrorKind::BadData);
-            EXPECT_NE(told.find(journal.string()), std::string::npos) << told;
+            EXPECT_NE(told.find(pair.journal.string()), std::string::npos) << told;
             EXPECT_NE(told.find(c.told), std::string::npos) << told;
             EXPECT_NE(told.find("保存が途中で中断されたことを記録するファイル"), std::string::npos)
                 << told;
         }
+        const JournalJudgement j = pair.judge();
+        EXPECT_FALSE(j.interrupted.has_value());
+        ASSERT_EQ(j.strays.size(), 1u);
+        EXPECT_EQ(j.strays[0].kind, StrayJournal::Kind::NotAJournal);
+        EXPECT_NE(j.strays[0].why.find(c.told), std::string::npos) << j.strays[0].why;
     }
+}
+
+// What stands under the first name of the journal of two files and is no
+// journal of theirs: another file saved there, an empty file, the journal of
+// other files of the same names (left in a folder where those were saved,
+// then moved here), a folder. The files are judged without it, it is told
+// as a stray of its kind and owner, and nothing ever changes it: a save of
+// the files keeps its journal under the spare name while it stands, and a
+// save killed there is told from the spare and made whole.
+TEST(SaveJournal, AStrayUnderTheJournalsNameIsToldAndNeverChanged) {
+    struct Case {
+        const char* what;
+        StrayJournal::Kind kind;
+        std::function<void(const fs::path& journal, const fs::path& elsewhere)> put;
+    };
+    const Case cases[] = {
+        {"another file", StrayJournal::Kind::NotAJournal,
+         [](const fs::path& j, const fs::path&) { test::writeBytes(j, "42\r\n\"title\"\r\n"); }},
+        {"an empty file", StrayJournal::Kind::NotAJournal,
+         [](const fs::path& j, const fs::path&) { test::writeBytes(j, ""); }},
+        {"the journal of other files", StrayJournal::Kind::OtherFiles,
+         [](const fs::path& j, const fs::path& elsewhere) {
+             const SavedPair other(elsewhere);
+             other.save("other data 1\r\n", "other bars 1\r\n");
+             ASSERT_TRUE(test::saveKilledAfter(
+                 1, [&] { other.save("other data 2\r\n", "other bars 2\r\n"); }));
+             fs::rename(other.journal, j);
+         }},
+        {"a folder", StrayJournal::Kind::NotAFile,
+         [](const fs::path& j, const fs::path&) { fs::create_directory(j); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        fs::create_directory(dir / "elsewhere");
+        const SavedPair pair(dir.path());
+        pair.save("data 1\r\n", "bars 1\r\n");
+        c.put(pair.journal, dir / "elsewhere");
+        const auto strayState = [&] {
+            return fs::is_directory(fs::symlink_status(pair.journal))
+                       ? std::string("folder")
+                       : test::fileBytes(pair.journal);
+        };
+        const std::string stray = strayState();
+        const auto expectTheStray = [&](const JournalJudgement& j) {
+            ASSERT_EQ(j.strays.size(), 1u);
+            EXPECT_EQ(j.strays[0].path, pair.journal);
+            EXPECT_EQ(j.strays[0].kind, c.kind);
+            EXPECT_EQ(j.strays[0].owner, ::geteuid());
+            EXPECT_EQ(strayState(), stray) << "the stray changed";
+        };
+        JournalJudgement j = pair.judge();
+        EXPECT_FALSE(j.interrupted.has_value());
+        expectTheStray(j);
+
+        pair.save("data 2\r\n", "bars 2\r\n");
+        EXPECT_EQ(pair.bytes(), "data 2\r\n|bars 2\r\n");
+        EXPECT_FALSE(fs::exists(spareJournalPath(pair.journal))) << "a save that ends leaves none";
+        expectTheStray(pair.judge());
+
+        ASSERT_TRUE(test::saveKilledAfter(1, [&] { pair.save("data 3\r\n", "bars 3\r\n"); }));
+        j = pair.judge();
+        ASSERT_TRUE(j.interrupted.has_value());
+        EXPECT_EQ(j.interrupted->state, InterruptedSave::State::Mixed);
+        EXPECT_EQ(j.interrupted->journal, spareJournalPath(pair.journal));
+        expectTheStray(j);
+        settleInterruptedSave(*j.interrupted, SaveVersion::Interrupted);
+        EXPECT_EQ(pair.bytes(), "data 3\r\n|bars 3\r\n");
+        EXPECT_FALSE(fs::exists(spareJournalPath(pair.journal)));
+        j = pair.judge();
+        EXPECT_FALSE(j.interrupted.has_value());
+        expectTheStray(j);
+    }
+}
+
+// With strays under both names of the journal a save has nowhere to keep
+// it: refused before any file changes, naming both, their owners and what to
+// do.
+TEST(SaveJournal, ASaveWithBothJournalNamesTakenIsRefusedNamingThem) {
+    TempDir dir;
+    const SavedPair pair(dir.path());
+    pair.save("data 1\r\n", "bars 1\r\n");
+    test::writeBytes(pair.journal, "first\r\n");
+    test::writeBytes(spareJournalPath(pair.journal), "");
+    try {
+        pair.save("data 2\r\n", "bars 2\r\n");
+        ADD_FAILURE() << "saved";
+    } catch (const RuntimeError& e) {
+        const std::string told = e.what();
+        EXPECT_EQ(e.kind(), ErrorKind::FileError);
+        for (const fs::path& p : {pair.journal, spareJournalPath(pair.journal)})
+            EXPECT_NE(
+                told.find("「" + p.string() + "」" + test::ownedBy(::geteuid()) + ": 不要なら"),
+                std::string::npos)
+                << told;
+        EXPECT_NE(told.find("不要なら削除してください"), std::string::npos) << told;
+        EXPECT_NE(told.find("ファイルはまだ変えていません"), std::string::npos) << told;
+    }
+    EXPECT_EQ(pair.bytes(), "data 1\r\n|bars 1\r\n");
+    EXPECT_EQ(entriesIn(dir.path()),
+              (std::set<std::string>{"b.zuv", "b.zud", "b.zuv.saving", "b.zuv.saving2"}));
+}
+
+// Two files saved in the new folder `shared`, which every account may
+// write (no sticky bit), and saved again by a save killed after it replaced
+// the first ("data 2" beside "bars 1", "bars 2" kept beside them).
+SavedPair interruptedInASharedFolder(const fs::path& shared) {
+    fs::create_directory(shared);
+    fs::permissions(shared, fs::perms::all);
+    SavedPair pair(shared);
+    pair.save("data 1\r\n", "bars 1\r\n");
+    EXPECT_TRUE(test::saveKilledAfter(1, [&] { pair.save("data 2\r\n", "bars 2\r\n"); }));
+    return pair;
+}
+
+// A save killed after it replaced the first of two files, in a folder every
+// account may write (no sticky bit), where another account has put a file
+// of its own with the contents of the companion the killed save wrote under
+// a temporary's name: before the judgement (and the engineer's own kept
+// file is gone), or over the engineer's kept file after the judgement, while
+// the engineer reads the box. Its file is never taken into the pair: the
+// judgement offers only the previous save, and making the pair whole with a
+// judgement that found the engineer's own is refused naming the file, with
+// nothing changed.
+TEST(SaveJournal, AKeptFileOfAnotherAccountIsNeverTaken) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
+    for (const bool afterTheJudgement : {false, true}) {
+        SCOPED_TRACE(afterTheJudgement ? "put over the kept file after the judgement"
+                                       : "the only kept file");
+        TempDir dir;
+        const fs::path shared = dir / "shared";
+        const SavedPair pair = interruptedInASharedFolder(shared);
+        std::optional<InterruptedSave> found = pair.judge().interrupted;
+        ASSERT_TRUE(found.has_value());
+        ASSERT_EQ(found->files.size(), 2u);
+        ASSERT_TRUE(found->files[1].otherKept.has_value());
+        const fs::path own = *found->files[1].otherKept;
+        // The other account's copy, under a temporary's name of a process
+        // that runs (the first), which no save takes for its own.
+        const fs::path foreign = shared / "b.zud.tmp1_9";
+        const std::string said = *test::saidByOtherUser([&] {
+            test::writeBytes(foreign, "bars 2\r\n");
+            if (afterTheJudgement) fs::rename(foreign, own);
+            return std::string("put");
+        });
+        ASSERT_EQ(said, "put");
+        const fs::path theirs = afterTheJudgement ? own : foreign;
+        ASSERT_EQ(test::ownerOfFile(theirs.string()), std::optional<uid_t>(test::kOtherUser));
+        if (!afterTheJudgement) {
+            fs::remove(own);
+            found = pair.judge().interrupted;
+            ASSERT_TRUE(found.has_value());
+            const InterruptedFile& rebar = found->files[1];
+            EXPECT_FALSE(rebar.otherKept.has_value());
+            EXPECT_EQ(rebar.otherForeign, std::optional<fs::path>(foreign));
+            EXPECT_FALSE(found->canTakeInterrupted);
+            EXPECT_TRUE(found->canTakePrevious);
+            EXPECT_THROW(settleInterruptedSave(*found, SaveVersion::Interrupted), RuntimeError);
+            EXPECT_EQ(pair.bytes(), "data 2\r\n|bars 1\r\n");
+            // The previous save is the engineer's own, and is had whole; the
+            // other account's file stays as it is.
+            settleInterruptedSave(*found, SaveVersion::Previous);
+            EXPECT_EQ(pair.bytes(), "data 1\r\n|bars 1\r\n");
+        } else {
+            try {
+                settleInterruptedSave(*found, SaveVersion::Interrupted);
+                ADD_FAILURE() << "took another account's file";
+            } catch (const RuntimeError& e) {
+                EXPECT_EQ(e.kind(), ErrorKind::FileError);
+                EXPECT_NE(std::string(e.what()).find(own.string()), std::string::npos) << e.what();
+            }
+            EXPECT_EQ(pair.bytes(), "data 2\r\n|bars 1\r\n") << "no file of the pair changed";
+        }
+        EXPECT_EQ(test::ownerOfFile((shared / "b.zud").string()),
+                  std::optional<uid_t>(::geteuid()));
+        EXPECT_EQ(test::fileBytes(theirs), "bars 2\r\n");
+        EXPECT_EQ(test::ownerOfFile(theirs.string()), std::optional<uid_t>(test::kOtherUser));
+    }
+}
+
+// A journal its owner (this process, the superuser) left unreadable to
+// others (mode 0600) after its save of two files was killed between them,
+// judged by another account (the user nobody). Which save each file holds
+// cannot be told while the owner's temporaries lie beside the files: the
+// judgement is Unreadable, naming them and the system's reason. Without them
+// no killed save of the owner's is there to tell, and the journal is a
+// stray: the files are whole to that account.
+TEST(SaveJournal, AJournalThatMayNotBeReadIsAStrayUnlessItsOwnersSaveLeftFiles) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
+    TempDir dir;
+    const fs::path shared = dir / "shared";
+    const SavedPair pair = interruptedInASharedFolder(shared);
+    fs::permissions(pair.journal, fs::perms::owner_read | fs::perms::owner_write);
+    // The temporaries beside each file, in the order of the files.
+    std::vector<std::string> left;
+    for (const std::string& file : pair.names)
+        for (const std::string& n : entriesIn(shared))
+            if (n.starts_with(file + ".tmp")) left.push_back((shared / n).string());
+    ASSERT_EQ(left.size(), 3u) << "the second names of both files and the new companion";
+    const auto judgedByOther = [&] {
+        return test::saidByOtherUser([&] {
+                   const JournalJudgement j = pair.judge();
+                   std::string said;
+                   if (j.interrupted) {
+                       said = j.interrupted->state == InterruptedSave::State::Unreadable
+                                  ? "unreadable: " + j.interrupted->why
+                                  : "judged";
+                       for (const fs::path& p : j.interrupted->changed) said += "\n" + p.string();
+                   }
+                   for (const StrayJournal& s : j.strays)
+                       said += (s.kind == StrayJournal::Kind::Unreadable ? "stray unreadable: "
+                                                                         : "stray: ") +
+                               s.path.string();
+                   return said;
+               })
+            .value_or("no other user");
+    };
+    std::string expected = "unreadable: " + std::string(std::strerror(EACCES));
+    for (const std::string& p : left) expected += "\n" + p;
+    EXPECT_EQ(judgedByOther(), expected);
+    for (const std::string& p : left) fs::remove(p);
+    EXPECT_EQ(judgedByOther(), "stray unreadable: " + pair.journal.string());
 }
 
 }  // namespace

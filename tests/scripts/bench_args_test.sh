@@ -54,6 +54,10 @@ for program in "$@"; do
                   expect 2 "RUNS must be a whole number" "${cmd[@]}" 2x
                   expect 2 "too many arguments" "${cmd[@]}" 3 4 ;;
     bench_startup.sh) expect 2 "unknown option --runs" "${cmd[@]}" --runs 3 ;;
+    bench_view_pdf.sh) expect 2 "unknown option --runs" "${cmd[@]}" --runs 3
+                       expect 2 "RUNS must be a whole number" "${cmd[@]}" build quay_wall.zuv many
+                       expect 2 "too many arguments" "${cmd[@]}" build quay_wall.zuv 3 4
+                       expect 2 "--vs needs a program folder" "${cmd[@]}" --vs ;;
     zuv_calc_times.sh) expect 2 "usage: " "${cmd[@]}" --runs 3
                        expect 2 "usage: " "${cmd[@]}" 0 ;;
   esac

@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # The command blocks of the documents (```sh in README.md, docs/zuv-calc.md,
-# docs/benchmarks.md, docs/architecture.md and docs/conventions.md) run as
-# written after the build: each line is run from a folder that holds the
-# build folder as `build` and the samples, with /tmp/ standing for a
-# temporary folder of its own. What a test run must not do again is checked
-# instead of run: a script (scripts/...) must be there and executable, a
-# build (cmake --build) must say its parallel jobs (-j) and name targets the
-# build has, and ctest must find an entry by the name given. A window
-# (zuv-view --folder without --pdf) must still be open after a few seconds.
+# docs/windows.md, docs/benchmarks.md, docs/architecture.md and
+# docs/conventions.md) run as written after the build: each line is run from
+# a folder that holds the build folder as `build`, the samples and the
+# shipped resources, with /tmp/ standing for a temporary folder of the
+# document's own. A line must end with exit status 0, and the files its
+# comment says it writes ("# writes A.FTR and A.FTW") must be named in what
+# it printed. What a test run must not do again is checked instead of run: a
+# script (scripts/...) must be there and executable, a build (cmake --build)
+# must say its parallel jobs (-j) and name targets the build has, and ctest
+# must find an entry by the name given. A window (Zuv_V2, zuv-view without
+# --pdf or --check) must still be open after a few seconds.
 # A build named in the running text of any document says its -j too.
 # usage: doc_commands_test.sh SOURCE_FOLDER BUILD_FOLDER
 set -uo pipefail
@@ -19,7 +22,9 @@ work=$tmp/clone
 mkdir -p "$work" "$tmp/tmp"
 ln -s "$bin" "$work/build"
 ln -s "$src/samples" "$work/samples"
-export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$tmp/runtime XDG_DATA_HOME=$tmp/data
+ln -s "$src/resources" "$work/resources"
+export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$tmp/runtime XDG_DATA_HOME=$tmp/data \
+  XDG_CONFIG_HOME=$tmp/config
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 fail=0
 failed() { echo "FAIL: $1: $2"; fail=1; }
@@ -38,8 +43,11 @@ block_lines() {
 }
 
 lines=0
-for doc in README.md docs/zuv-calc.md docs/benchmarks.md docs/architecture.md docs/conventions.md; do
+for doc in README.md docs/zuv-calc.md docs/windows.md docs/benchmarks.md docs/architecture.md \
+  docs/conventions.md; do
   [ -f "$src/$doc" ] || { failed "$doc" "missing"; continue; }
+  scratch=$tmp/tmp/$(basename "$doc" .md)
+  mkdir -p "$scratch"
   while IFS= read -r line; do
     [[ $line =~ ^[[:space:]]*(#|$) ]] && continue
     lines=$((lines + 1))
@@ -65,14 +73,21 @@ for doc in README.md docs/zuv-calc.md docs/benchmarks.md docs/architecture.md do
       [[ ${n:-0} -gt 0 ]] || failed "$where" "ctest finds no entry"
       ;;
     *)
-      run=${command//\/tmp\//$tmp/tmp/}
-      if [[ $run == *zuv-view* && $run == *--folder* && $run != *--pdf* ]]; then
+      run=${command//\/tmp\//$scratch/}
+      if [[ $run == *Zuv_V2* || ($run == *zuv-view* && $run != *--pdf* && $run != *--check*) ]]; then
         (cd "$work" && timeout 5 bash -c "$run" >"$tmp/out" 2>&1)
         status=$?
         [ "$status" = 124 ] || { failed "$where" "the window ended with status $status"; cat "$tmp/out"; }
       else
         (cd "$work" && timeout 300 bash -c "set -e; $run" >"$tmp/out" 2>&1) ||
           { failed "$where" "ended with status $?"; tail -20 "$tmp/out"; }
+        # What the comment says the line writes is what it told it wrote.
+        if [[ $line == *#* && ${line#*#} =~ writes[[:space:]](.*) ]]; then
+          for name in $(grep -oE '[^ ,:;()]+\.[A-Za-z]+' <<<"${BASH_REMATCH[1]}"); do
+            grep -qF -- "/$name" "$tmp/out" ||
+              { failed "$where" "it says it writes $name, but names no such file"; head -5 "$tmp/out"; }
+          done
+        fi
       fi
       ;;
     esac

@@ -6,6 +6,8 @@
 #pragma once
 
 #include <grp.h>
+#include <pwd.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,6 +22,21 @@
 namespace zuv::test {
 
 inline constexpr unsigned kOtherUser = 65534;
+
+// The account that owns the file `path` (a link itself), or nothing.
+inline std::optional<uid_t> ownerOfFile(const std::string& path) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) return std::nullopt;
+    return st.st_uid;
+}
+
+// How the messages about a save's journal give the owner of a file of the
+// account `uid`: its name as the system lists it (its number where it has
+// none), in brackets.
+inline std::string ownedBy(uid_t uid) {
+    const passwd* entry = ::getpwuid(uid);
+    return "（所有者 " + (entry ? std::string(entry->pw_name) : std::to_string(uid)) + "）";
+}
 
 // What `step` returned in a child process of this one (fork): what it does
 // there, a change of user or a limit or hook of its own, leaves this process

@@ -101,7 +101,8 @@ TEST_F(BoxTextFit, BottomReactionsOfABreakwaterAreShownWhole) {
 
 // Values typed into the boxes of the pages and rewritten in their pattern on
 // leaving: the largest levels, surcharges, uplifts and bottom reactions of a
-// caisson at the large end, negative where the sign occurs.
+// caisson at the large end, negative where the sign occurs; a load shows the
+// value kept to the sample's load unit of 0.01 kN/m2.
 struct Typed {
     const char* box;
     int index;
@@ -114,7 +115,7 @@ constexpr Typed kTyped[] = {
     {"T積載", 1, "-650", "-650.000"},  {"T積載", 31, "987.654", "987.650"},
     {"T揚", 1, "1000", "1000.000"},    {"T揚", 9, "876.5", "876.500"},
     {"T反外", 3, "1000", "1000.000"},  {"T反内", 11, "1234.5", "1234.500"},
-    {"B反外", 3, "1000", "1000.000"},  {"B反内", 18, "1111.111", "1111.111"},
+    {"B反外", 3, "1000", "1000.000"},  {"B反内", 18, "1111.111", "1111.110"},
     {"T反幅", 1, "29.999", "29.999"},  {"B反幅", 17, "30", "30.000"},
 };
 

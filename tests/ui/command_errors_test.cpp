@@ -281,8 +281,8 @@ class TwoValueDialog : public DetailDialog {
   public:
     TwoValueDialog(data::DesignData& d, Prompt& prompt)
         : DetailDialog(d, "二つの値", 2400, 1500, kTwoValues, prompt, nullptr) {
-        numberBox(box("T", 0), 2);
-        numberBox(box("T", 1), 2);
+        numberBox(box("T", 0), 2, "値1");
+        numberBox(box("T", 1), 2, "値2");
         connectButtons("cmdOK", "cmdCancel");
     }
 

@@ -74,20 +74,6 @@ class DialogFileRoundTrip : public DialogTest {
         if (marksUnsaved) before->MiHozonFlag = 1;
         EXPECT_TRUE(unchanged()) << "OK changed an item that no box of the table feeds";
     }
-    // The model written by the program's writer and read into new data.
-    std::unique_ptr<DesignData> writtenAndRead() {
-        d->DataFileName = work.path() / "roundtrip.zuv";
-        d->DataFileBase = work.path() / "roundtrip";
-        data::Write_DataFile(*d, {});
-        auto again = data::makeDesignData();
-        ScriptedPrompt quiet;
-        EXPECT_TRUE(data::Open_DataFile(*again, d->DataFileName, quiet));
-        again->AppPath = d->AppPath;
-        again->ProgramPath = d->ProgramPath;
-        // The bar table of the series read, as the program loads it.
-        EXPECT_TRUE(data::Read_NewTek(*again, again->TekkinKikaku, quiet));
-        return again;
-    }
     // The items of the data read again, and the boxes of the dialog opened
     // on them.
     template <class Dialog>

@@ -17,7 +17,9 @@
 #include <memory>
 #include <string>
 
+#include "data/data_file.h"
 #include "data/design_data.h"
+#include "data/tekkin_table.h"
 #include "design/calc_driver.h"
 #include "label_room.h"
 #include "platform/clock.h"
@@ -126,6 +128,20 @@ class DialogTest : public ::testing::Test {
                 EXPECT_GE(ui::test::textRoom(*l).width(), l->fontMetrics().horizontalAdvance(line))
                     << line.toStdString();
         }
+    }
+    // The model written by the program's writer and read into new data, the
+    // bar table of its series read as the program loads it.
+    std::unique_ptr<data::DesignData> writtenAndRead() {
+        d->DataFileName = work.path() / "roundtrip.zuv";
+        d->DataFileBase = work.path() / "roundtrip";
+        data::Write_DataFile(*d, {});
+        auto again = data::makeDesignData();
+        ScriptedPrompt quiet;
+        EXPECT_TRUE(data::Open_DataFile(*again, d->DataFileName, quiet));
+        again->AppPath = d->AppPath;
+        again->ProgramPath = d->ProgramPath;
+        EXPECT_TRUE(data::Read_NewTek(*again, again->TekkinKikaku, quiet));
+        return again;
     }
     // The calculation as the menu 自動配筋 runs it, without a window.
     void calculate() {

@@ -266,7 +266,7 @@ TEST_F(Edition2002DialogTest, ValuesTheCalculationCannotTakeAreRefusedAndTheDial
         {"txt_I", 4, "-0.1", "コンクリートの塩化物イオンに対する拡散係数の特性値Dkが不正です！"},
         {"txt_I", 5, "0",
          "コンクリート中の塩化物イオンの移動に及ぼすひび割れの影響を表す定数D0が不正です！"},
-        {"txtC0", 0, "1e999", "数値が大きすぎます！"},
+        {"txtC0", 0, "1e999", "C0：側壁外面\r数値が大きすぎます！"},
     };
     keep();
     for (const Case& c : cases) {

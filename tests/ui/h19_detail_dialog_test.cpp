@@ -146,7 +146,7 @@ TEST_F(H19DialogTest, AnEnteredK2OfZeroOrBelowIsRefusedAndTheDialogStaysOpen) {
         type(f.box("txtK2"), "abc");
         EXPECT_EQ(f.box("txtK2")->text(), "abc");
         click(f.controls().get("cmdOK"));
-        expectRefused(f, f.box("txtK2"), "数値として読み取れない入力があります。\r「abc」");
+        expectRefused(f, f.box("txtK2"), "数値として読み取れない入力があります。\rK2：「abc」");
     }
     // With the formula chosen the entered value is not used: it is stored as read.
     type(f.box("txtK2"), "0");

@@ -165,6 +165,61 @@ TEST_P(HelpDocumentsTest, ThePdfHoldsTheDocumentsText) {
     for (const QString& w : words) EXPECT_TRUE(text.contains(squeezed(w))) << w.toStdString();
 }
 
+// The body rows of the tables of `markdown` (not their heading rows), each
+// as the texts of its cells, without the marks ("**", "`", "\\*").
+std::vector<QStringList> tableRowsOf(const QString& markdown) {
+    std::vector<QStringList> rows;
+    bool body = false;
+    for (const QString& raw : markdown.split(QChar('\n'))) {
+        const QString line = raw.trimmed();
+        if (!line.startsWith('|')) {
+            body = false;
+            continue;
+        }
+        if (line.startsWith(QStringLiteral("|---")) || line.startsWith(QStringLiteral("| ---"))) {
+            body = true;
+            continue;
+        }
+        if (!body) continue;
+        QStringList cells;
+        for (QString cell : line.mid(1, line.size() - 2).split(QStringLiteral(" | "))) {
+            cell.remove(QStringLiteral("**")).remove('`').replace(QStringLiteral("\\*"), "*");
+            cells << cell.trimmed();
+        }
+        rows.push_back(cells);
+    }
+    return rows;
+}
+
+// Every row of a table stands on one page with all its cells: where a table
+// runs on to the next page, it breaks between rows, and a row that would
+// not fit goes onto the next page whole (under the table's heading row
+// again). The PDF draws a table cell by cell, each cell's lines one after
+// the other: its text in the order drawn (pdftotext -raw) holds the row's
+// cells one after the other on the page that holds the row. Before, the row
+// 「係数（安全係数、…、εφ、／k1、k2、K2、γcl、引張鋼材の段数）」 of the
+// manual's range table broke between pages 5 and 6, its range 「0〜10」 on
+// page 5 and page 6 showing the rest of the quantity beside an empty cell.
+TEST_P(HelpDocumentsTest, EveryRowOfATableStandsOnOnePage) {
+    const HelpDocument& doc = GetParam();
+    const QString markdown = readUtf8(fs::path(ZUV_HELP_DIR) / doc.markdown);
+    const zuv::test::ProgramRun run =
+        zuv::test::runCommand("pdftotext -raw -enc UTF-8 " +
+                              zuv::test::quoted(fs::path(ZUV_PROGRAM_DIR) / doc.pdf) + " - 2>&1");
+    ASSERT_EQ(run.status, 0) << "pdftotext (poppler-utils): " << run.output;
+    std::vector<QString> pages;
+    for (const QString& page : QString::fromStdString(run.output).split(QChar('\f')))
+        pages.push_back(squeezed(asTheDocumentWritesIt(page, markdown)));
+    const std::vector<QStringList> rows = tableRowsOf(markdown);
+    ASSERT_GE(rows.size(), 10u);
+    for (const QStringList& row : rows) {
+        const QString cells = squeezed(row.join(QString()));
+        EXPECT_TRUE(std::any_of(pages.begin(), pages.end(),
+                                [&](const QString& page) { return page.contains(cells); }))
+            << doc.markdown << ": " << row.join(QStringLiteral(" | ")).toStdString();
+    }
+}
+
 // A menu item's caption as the manual writes it: without its access key,
 // "(&N)" or a lone "&".
 QString plainCaption(QString text) {
@@ -205,6 +260,60 @@ TEST_F(MainWindowTest, TheOperatingManualNamesWhatTheWindowShows) {
     const QString question = QString::fromStdString(prompt.asked.front().text);
     EXPECT_TRUE(manual.contains(squeezed(question.section(QChar('\r'), 0, 0))))
         << question.toStdString();
+}
+
+// What chapter 4 says data saved with results open with is what the window
+// offers: each result command enabled after the open is said to be usable
+// (使え) in a sentence about opening (開), each disabled one grey (灰色) and
+// never usable. It said that both 修正配筋 and 配筋編集 could be used, while
+// 配筋編集 stays grey until a calculation of this run.
+TEST_F(MainWindowTest, TheOperatingManualSaysWhatDataSavedWithResultsOpenWith) {
+    const QString manual = readUtf8(fs::path(ZUV_HELP_DIR) / "operating-manual.md");
+    const qsizetype from = manual.indexOf(QStringLiteral("\n## 4. "));
+    const qsizetype to = manual.indexOf(QStringLiteral("\n## 5. "), from);
+    ASSERT_TRUE(from >= 0 && to > from);
+    QStringList opening;
+    for (const QString& sentence : squeezed(manual.mid(from, to - from)).split(QChar(u'。')))
+        if (sentence.contains(QChar(u'開'))) opening << sentence;
+
+    ASSERT_NO_FATAL_FAILURE(openSavedWithResults(sample("quay_wall")));
+    for (QAction* item : {window->menuItem("mnuKeiChou", 2), window->menuItem("mnuHEdit")}) {
+        const QString named =
+            QStringLiteral("「") + plainCaption(item->text()) + QStringLiteral("」");
+        SCOPED_TRACE(named.toStdString());
+        bool usable = false, grey = false;
+        for (const QString& sentence : opening) {
+            if (!sentence.contains(named)) continue;
+            grey = grey || sentence.contains(QStringLiteral("灰色"));
+            usable = usable || (sentence.contains(QStringLiteral("使え")) &&
+                                !sentence.contains(QStringLiteral("灰色")));
+        }
+        EXPECT_EQ(usable, item->isEnabled());
+        EXPECT_EQ(grey, !item->isEnabled());
+    }
+}
+
+// The manual tells what a shipped sample opens as and why it is not saved in
+// its folder: it quotes the title bar of a sample opened from the program
+// folder and the box that refuses a save there (the folder as "（フォルダ）").
+TEST_F(MainWindowTest, TheOperatingManualNamesWhatASampleOpensAs) {
+    const QString manual = squeezed(readUtf8(fs::path(ZUV_HELP_DIR) / "operating-manual.md"));
+    const fs::path samples = program / "samples";
+    fs::create_directories(samples);
+    for (const char* ext : {".zuv", ".zud"})
+        fs::copy_file(fs::path(ZUV_SAMPLE_DIR) / (std::string("quay_wall") + ext),
+                      samples / (std::string("quay_wall") + ext));
+    ASSERT_TRUE(start());
+    openByMenu(samples / "quay_wall.zuv");
+    EXPECT_TRUE(manual.contains(squeezed(caption()))) << caption().toStdString();
+    binding->shown = "別の岸壁";
+    desktop.saveAnswers.push_back(QString::fromStdString((samples / "別の岸壁").string()));
+    const std::size_t asked = prompt.asked.size();
+    EXPECT_FALSE(window->save_data_Click());
+    ASSERT_EQ(prompt.asked.size(), asked + 1);
+    QString box = QString::fromStdString(prompt.asked.back().text).section(QChar(u'\r'), 0, 0);
+    box.replace(QString::fromStdString(samples.string()), QStringLiteral("（フォルダ）"));
+    EXPECT_TRUE(manual.contains(squeezed(box))) << box.toStdString();
 }
 
 // Every choice of the input pages changes a result or the reports: the

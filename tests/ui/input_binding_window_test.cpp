@@ -591,7 +591,8 @@ TEST_F(InputBindingTest, ACalculationWithoutSavingShowsTheValuesItCalculatedWith
     uplift->selectAll();
     type(uplift, "12.347");
     leave();
-    ASSERT_EQ(uplift->text().toStdString(), "12.347");
+    // Left, the box shows what a store keeps of it.
+    ASSERT_EQ(uplift->text().toStdString(), "12.350");
 
     prompt.push(PromptAnswer::No);  // 保存せず計算実行
     QTimer closer;                  // the fatigue summary closed as the engineer closes it

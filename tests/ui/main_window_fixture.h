@@ -179,6 +179,16 @@ class MainWindowTest : public ::testing::Test {
         window->open_data_Click();
     }
 
+    // The window started, `file` opened, saved with results (its companion
+    // then says so) and opened again through 開く.
+    void openSavedWithResults(const fs::path& file) {
+        ASSERT_TRUE(start());
+        openByMenu(file);
+        d->HaikinKekkaFlag = 1;
+        ASSERT_TRUE(window->save_data_Click());
+        openByMenu(file);
+    }
+
     QString caption() const { return window->windowTitle(); }
     bool enabled(const std::string& item, int index = kNoIndex) const {
         return window->menuItem(item, index)->isEnabled();

@@ -11,16 +11,21 @@
 #include <QTimer>
 #include <QToolBar>
 #include <algorithm>
+#include <functional>
+#include <map>
 #include <set>
 
 #include "data/data_file.h"
 #include "data/data_session.h"
 #include "data/khyo_table.h"
 #include "main_window_fixture.h"
+#include "platform/file_ops.h"
 #include "platform/record_file.h"
+#include "platform/save_journal.h"
 #include "platform/text_file.h"
 #include "screenshot.h"
 #include "support/killed_save.h"
+#include "support/other_user.h"
 #include "ui/platform/qt_prompt.h"
 
 namespace zuv::ui::main::test {
@@ -394,13 +399,7 @@ TEST_F(MainWindowTest, OpenReadsTheFileAndSetsCaptionListAndCommands) {
 }
 
 TEST_F(MainWindowTest, OpeningAFileWithResultsEnablesOnlyTheCorrectedArrangement) {
-    const fs::path file = sample("quay_wall");
-    ASSERT_TRUE(start());
-    openByMenu(file);
-    // Saved with results: the companion then says so.
-    d->HaikinKekkaFlag = 1;
-    ASSERT_TRUE(window->save_data_Click());
-    openByMenu(file);
+    ASSERT_NO_FATAL_FAILURE(openSavedWithResults(sample("quay_wall")));
     EXPECT_EQ(d->HaikinKekkaFlag, 1);
     EXPECT_TRUE(enabled("mnuKeiChou", 2));
     EXPECT_TRUE(window->toolbar2Button(7)->isEnabled());
@@ -527,6 +526,23 @@ TEST_F(MainWindowTest, AFileOfANewerVersionIsRefusedAndLeftUntouched) {
     EXPECT_EQ(zuv::test::fileBytes(docs / "newer.zuv"), before);
 }
 
+// The text of the box `box` as the window shows it (saved as the picture
+// `picture`), closed with its button `button`, which answers `answer`.
+QString shownAndClosed(const PromptRequest& box, QMessageBox::StandardButton button,
+                       PromptAnswer answer, const char* picture) {
+    QtPrompt shown(QStringLiteral("ゼフトラ2"));
+    QString seen;
+    QTimer::singleShot(0, [&] {
+        auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(b, nullptr);
+        seen = b->text();
+        ui::test::saveScreenshot(b->grab(), QString::fromUtf8(picture));
+        b->button(button)->click();
+    });
+    EXPECT_EQ(shown.ask(box), answer);
+    return seen;
+}
+
 // A save of a caisson (a new title, saved with results) killed between
 // replacing the data file and its companion, by the engineer's window or
 // another. The open tells it in a box naming both files, which save each
@@ -566,34 +582,27 @@ TEST_F(MainWindowTest, OpeningAPairLeftByAnInterruptedSaveTellsItAndTheEngineerC
         openByMenu(file);
         ASSERT_EQ(prompt.asked.size(), from + 1);
         const PromptRequest box = prompt.asked.back();
+        const std::string mine = zuv::test::ownedBy(::geteuid());
         EXPECT_EQ(box.title, "ファイルを開く");
         EXPECT_EQ(box.buttons, PromptButtons::YesNoCancel);
         EXPECT_EQ(box.defaultButton, 3);
         for (const std::string& part : std::vector<std::string>{
                  "保存が途中で中断されたため、次のファイルは別々の保存のものです。",
-                 "\r  データファイル「" + file.string() +
-                     "」\r    中断された保存のものです。前回の保存のものは同じフォルダの「" +
+                 "\r  データファイル「" + file.string() + "」" + mine +
+                     "\r    中断された保存のものです。前回の保存のものは同じフォルダの「" +
                      file.filename().string() + ".tmp",
-                 "\r  配筋データファイル「" + companion.string() +
-                     "」\r    前回の保存のものです。中断された保存のものは同じフォルダの「" +
+                 "\r  配筋データファイル「" + companion.string() + "」" + mine +
+                     "\r    前回の保存のものです。中断された保存のものは同じフォルダの「" +
                      companion.filename().string() + ".tmp",
+                 "\r  保存の記録「" + file.string() + ".saving」" + mine,
                  std::string("\rはい: 中断された保存のファイルにそろえて開きます"),
                  std::string("\rいいえ: 前回の保存のファイルに戻して開きます"),
                  std::string("\rキャンセル: 開きません")})
             EXPECT_NE(box.text.find(part), std::string::npos) << part << "\n" << box.text;
         if (c.answer == PromptAnswer::Cancel) {
-            // The box as the engineer sees it, shown as the window shows it
-            // and closed with its キャンセル.
-            QtPrompt shown(QStringLiteral("ゼフトラ2"));
-            QString seen;
-            QTimer::singleShot(0, [&] {
-                auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-                ASSERT_NE(b, nullptr);
-                seen = b->text();
-                ui::test::saveScreenshot(b->grab(), "interrupted_save_box.png");
-                b->button(QMessageBox::Cancel)->click();
-            });
-            EXPECT_EQ(shown.ask(box), PromptAnswer::Cancel);
+            // The box as the engineer sees it, closed with its キャンセル.
+            const QString seen = shownAndClosed(box, QMessageBox::Cancel, PromptAnswer::Cancel,
+                                                "interrupted_save_box.png");
             EXPECT_TRUE(seen.contains(QString::fromStdString(companion.string())));
         }
         if (!c.opened) {
@@ -620,6 +629,123 @@ TEST_F(MainWindowTest, OpeningAPairLeftByAnInterruptedSaveTellsItAndTheEngineerC
         openByMenu(file);
         EXPECT_EQ(prompt.asked.size(), from + 1);
         EXPECT_EQ(d->GyoumuMei, c.interrupted ? "中断された保存" : previousTitle);
+    }
+}
+
+// Puts beside the caisson `file` what another account (the user nobody)
+// makes of a save of its own, killed in its folder `own` after it replaced
+// the data file, whose records match the engineer's caisson: the data file
+// it wrote is the engineer's, its previous companion the engineer's too, and
+// the companion the killed save wrote the other account's 16 bytes. Its
+// journal and kept files are moved beside the caisson under the caisson's
+// names. Returns what the other account said ("put").
+std::string putJournalForgedFor(const fs::path& file, const fs::path& own) {
+    const std::string data = zuv::test::fileBytes(file);
+    const std::string rebar = zuv::test::fileBytes(fs::path(file).replace_extension(".zud"));
+    return zuv::test::saidByOtherUser([&]() -> std::string {
+               const auto save = [&](std::string_view a, std::string_view b) {
+                   const SaveItem items[] = {{own / "k.zuv", a, {}, "zuv"},
+                                             {own / "k.zud", b, {}, "zud"}};
+                   saveTogether(items, saveJournalPath(own / "k.zuv"));
+               };
+               save("old data\r\n", rebar);
+               if (!zuv::test::saveKilledAfter(1, [&] { save(data, "another account\n"); }))
+                   return "not killed";
+               for (const auto& e : fs::directory_iterator(own)) {
+                   const std::string name = e.path().filename().string();
+                   if (name == "k.zuv" || name == "k.zud") continue;
+                   fs::rename(e.path(),
+                              file.parent_path() / (file.stem().string() + name.substr(1)));
+               }
+               return "put";
+           })
+        .value_or("no other user");
+}
+
+// A file another account (the user nobody) has left under the name of a
+// caisson's save journal, in a folder every account may write: another file,
+// or the journal it made for the caisson from a killed save of its own (its
+// records match the engineer's files, its kept companion is its own 16-byte
+// file). The open refused the caisson, or offered はい, which put the other
+// account's 16 bytes in place of the engineer's companion. The caisson opens
+// with its data after one note (ファイルを開く, exclamation, OK) that names the
+// file, its owner and what to do; no file of the other account is taken,
+// and the caisson is saved beside them, which are left as they were.
+TEST_F(MainWindowTest, AnotherAccountsFileUnderTheJournalsNameIsToldOnceAndTheCaissonOpens) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
+    struct Case {
+        const char* name;
+        std::function<std::string(const fs::path& file, const fs::path& own)> put;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"他人のファイル",
+         [](const fs::path& file, const fs::path&) {
+             return zuv::test::saidByOtherUser([&] {
+                        zuv::test::writeBytes(file.string() + ".saving", "42\r\n\"title\"\r\n");
+                        return std::string("put");
+                    })
+                 .value_or("no other user");
+         },
+         "保存の記録として読めません（1 行目: 見出しが \"ZUV-SAVE\" ではありません）"},
+        {"他人の記録", putJournalForgedFor,
+         "保存の記録ですが、ユーザー nobody にはこのデータのファイルを保存できません"},
+    };
+    fs::permissions(docs, fs::perms::all);
+    ASSERT_TRUE(start());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path file = sample("quay_wall", c.name);
+        const fs::path companion = fs::path(file).replace_extension(".zud");
+        const fs::path own = tmp / (std::string("nobody-") + c.name);
+        fs::create_directory(own);
+        fs::permissions(own, fs::perms::all);
+        ScriptedPrompt quiet;
+        auto m = data::makeDesignData();
+        ASSERT_TRUE(data::Open_DataFile(*m, file, quiet));
+        ASSERT_EQ(c.put(file, own), "put");
+        const std::vector<std::string> before = fileNames(docs);
+        std::map<std::string, std::string> bytes;
+        for (const std::string& n : before) bytes[n] = zuv::test::fileBytes(docs / n);
+
+        const std::size_t from = prompt.asked.size();
+        openByMenu(file);
+        ASSERT_EQ(prompt.asked.size(), from + 1) << "told once";
+        const PromptRequest box = prompt.asked.back();
+        EXPECT_EQ(box.title, "ファイルを開く");
+        EXPECT_EQ(box.icon, PromptIcon::Exclamation);
+        EXPECT_EQ(box.buttons, PromptButtons::Ok);
+        for (const std::string& part :
+             {"データファイル「" + file.string() + "」の保存の記録の名前に",
+              std::string("記録としては使わずに開きます"),
+              "\r  「" + file.string() + ".saving」" + zuv::test::ownedBy(zuv::test::kOtherUser),
+              "\r    " + std::string(c.why), std::string("不要なファイルなら削除してください"),
+              "保存の記録を「" + file.filename().string() + ".saving2」に書きます"})
+            EXPECT_NE(box.text.find(part), std::string::npos) << part << "\n" << box.text;
+        if (std::string(c.name) == "他人の記録") {
+            // The note as the engineer sees it, closed with its OK.
+            const QString seen =
+                shownAndClosed(box, QMessageBox::Ok, PromptAnswer::Ok, "stray_journal_note.png");
+            EXPECT_TRUE(seen.contains(QStringLiteral("（所有者 nobody）")));
+        }
+        EXPECT_EQ(caption(), QStringLiteral("ゼフトラ2 -") + QString::fromStdString(c.name));
+        EXPECT_EQ(d->DataFileName, file);
+        EXPECT_EQ(d->GyoumuMei, m->GyoumuMei);
+        EXPECT_EQ(fileNames(docs), before);
+        for (const std::string& n : before)
+            EXPECT_TRUE(zuv::test::fileBytes(docs / n) == bytes[n]) << n << " changed";
+
+        window->save_data_Click();
+        EXPECT_EQ(prompt.asked.size(), from + 1);
+        EXPECT_EQ(fileNames(docs), before) << "no journal left, no file of the other account gone";
+        EXPECT_NE(zuv::test::fileBytes(companion), "another account\n");
+        EXPECT_EQ(zuv::test::ownerOfFile(companion.string()), std::optional<uid_t>(::geteuid()));
+        for (const std::string& n : before)
+            if (n.find(".saving") != std::string::npos || n.find(".tmp") != std::string::npos)
+                EXPECT_TRUE(zuv::test::fileBytes(docs / n) == bytes[n]) << n << " changed";
+        auto r = data::makeDesignData();
+        ASSERT_TRUE(data::Open_DataFile(*r, file, quiet));
+        EXPECT_EQ(r->GyoumuMei, m->GyoumuMei);
     }
 }
 

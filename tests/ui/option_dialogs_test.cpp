@@ -127,25 +127,31 @@ TEST_F(OptionDialogsTest, ANumberBeyondWhatADataFileHoldsIsRefused) {
         int index;
         const char* typed;
         std::function<std::unique_ptr<DetailDialog>()> make;
+        const char* caption;  // the box in the refusal
     };
     const SurchargeWindowState quay{QStringLiteral("4"), true};
     const Case cases[] = {
         {"cmdOK", "txt_I", 0, "1e301",
-         [&] { return std::make_unique<Edition2002Dialog>(*d, prompt); }},
+         [&] { return std::make_unique<Edition2002Dialog>(*d, prompt); },
+         "鋼材腐食発生限界濃度Clim(kg/m3)"},
         {"cmdOK", "txtC0", 2, "2e305",
-         [&] { return std::make_unique<Edition2002Dialog>(*d, prompt); }},
+         [&] { return std::make_unique<Edition2002Dialog>(*d, prompt); }, "C0：底版下面"},
         {"cmdOK", "txtK2", kNoIndex, "1e301",
-         [&] { return std::make_unique<Edition2002Dialog>(*d, prompt); }},
+         [&] { return std::make_unique<Edition2002Dialog>(*d, prompt); }, "K2"},
         {"cmdOK", "txtK2", kNoIndex, "-1e302",
-         [&] { return std::make_unique<H19DetailDialog>(*d, prompt); }},
+         [&] { return std::make_unique<H19DetailDialog>(*d, prompt); }, "K2"},
         {"cmd_ok", "TxtTJ", 1, "1e301",
-         [&] { return std::make_unique<SurchargeDialog>(*d, prompt, quay); }},
+         [&] { return std::make_unique<SurchargeDialog>(*d, prompt, quay); },
+         "底版検討時 常時 B室"},
         {"cmd_ok", "TxtFJ", 7, "1e308",
-         [&] { return std::make_unique<SurchargeDialog>(*d, prompt, quay); }},
+         [&] { return std::make_unique<SurchargeDialog>(*d, prompt, quay); },
+         "フーチング検討時 地震時 陸側先端"},
         {"cmd_ok", "TxtPlusY底板上側", 1, "1e301",
-         [&] { return std::make_unique<OutOfFrameDialog>(*d, prompt, QStringLiteral("1.5")); }},
+         [&] { return std::make_unique<OutOfFrameDialog>(*d, prompt, QStringLiteral("1.5")); },
+         "有効かぶり 底板上側 外側有効かぶりに加算(cm)"},
         {"cmd_ok", "TxtgDoJogenHM", kNoIndex, "-1e301",
-         [&] { return std::make_unique<OutOfFrameDialog>(*d, prompt, QStringLiteral("1.5")); }},
+         [&] { return std::make_unique<OutOfFrameDialog>(*d, prompt, QStringLiteral("1.5")); },
+         "動水圧－作用範囲 上限高 入力値(標高)"},
     };
     keep();
     for (const Case& c : cases) {
@@ -154,7 +160,8 @@ TEST_F(OptionDialogsTest, ANumberBeyondWhatADataFileHoldsIsRefused) {
         prompt.asked.clear();
         type(f->box(c.box, c.index), c.typed);
         click(f->controls().get(c.ok));
-        expectRefused(*f, f->box(c.box, c.index), "数値が大きすぎます！");
+        expectRefused(*f, f->box(c.box, c.index),
+                      std::string(c.caption) + "\r数値が大きすぎます！");
     }
     // The largest number a file holds is stored, and the file keeps it.
     SurchargeDialog f(*d, prompt, quay);

@@ -1211,6 +1211,234 @@ TEST(PaginationTest, LinesThatOpenAPageStandWithTheBlockAfterThemButNotWithAHead
     }
 }
 
+// The first item of `layout` whose template is `tpl` and one of whose values
+// contains `text` ("" for any), from item `from` on; -1 for none.
+int itemShowing(const ReportLayout& layout, const char* tpl, const char* text = "", int from = 0) {
+    const auto& items = layout.items();
+    for (int i = from; i < int(items.size()); ++i) {
+        if (items[i].kind != ItemKind::Block || items[i].text != QString::fromUtf8(tpl)) continue;
+        if (!*text) return i;
+        for (const FieldCell& c : items[i].cells)
+            if (c.value.contains(QString::fromUtf8(text))) return i;
+    }
+    return -1;
+}
+
+// A room for pages that the content of `layout` fills from its top to the
+// foot of item `last` exactly: the first page ends with it.
+double roomEndingAt(const ReportLayout& layout, int last) {
+    return layout.items()[last].y + layout.items()[last].height;
+}
+
+// The closing sentence of a part ("$1  2行.pfm" with 「すべての部材で2×10⁶を
+// 上回り、疲労限界状態に対する検討は不要である。」, the last line of the
+// fatigue report) stands on the page of what it concludes, whatever that is:
+// the last row of a table (which goes over with it, under the table's
+// header again), a table of its header block alone, or a block. The next
+// part of the report still opens its own page. Before, the sentence opened
+// a page and stood alone on it.
+TEST(PaginationTest, AClosingSentenceStandsOnThePageOfWhatItCloses) {
+    std::vector<std::string> rows;
+    for (int r = 0; r < 20; ++r)
+        rows.insert(rows.end(), {"$0  表.pfm", "00  Ⅰ " + std::to_string(r), "02  1.0"});
+    auto table = [&](std::vector<std::string> head) {
+        head.insert(head.end(), rows.begin(), rows.end());
+        head.push_back("$H");
+        return head;
+    };
+    struct Case {
+        const char* what;
+        std::vector<std::string> closed;  // what the sentence closes
+        const char* last;                 // the template of the item the sentence follows
+        std::vector<std::string> after;   // what follows the sentence
+    };
+    const std::vector<Case> cases = {
+        {"the rows of a table", table({"$H  表H.pfm", "$0  表H.pfm"}), "表.pfm", {}},
+        {"a table of its header block alone",
+         {"$H  表.pfm", "$0  表.pfm", "00  Ⅲ 1", "02  2.0", "$H"},
+         "表.pfm",
+         {}},
+        {"a block", {"$0  帳票.pfm", "01  1.0", "03  2.0"}, "帳票.pfm", {}},
+        {"a table, the next part following",
+         table({"$H  表H.pfm", "$0  表H.pfm"}),
+         "表.pfm",
+         {"$M0 疲労限界状態の検討－堤頭方向", "$1  帳票.pfm", "01  1.0"}},
+    };
+    const TemplateSet set = paginationTemplates();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> lines = reportOfForms(10);
+        lines.insert(lines.end(), c.closed.begin(), c.closed.end());
+        lines.insert(
+            lines.end(),
+            {"$1  2行.pfm",
+             "01  すべての部材で2×10$U6$Zを上回り、疲労限界状態に対する検討は不要である。"});
+        lines.insert(lines.end(), c.after.begin(), c.after.end());
+        const ReportLayout layout(parsePdt(lines, "K5.pdt"), ".", 720, &set);
+        const auto& items = layout.items();
+        const int sentence = itemShowing(layout, "2行.pfm", "すべての部材で");
+        ASSERT_GT(sentence, 0);
+        int last = sentence - 1;
+        while (items[last].text != QString::fromUtf8(c.last)) --last;
+        // The first page ends with what the sentence closes.
+        const double room = roomEndingAt(layout, last);
+        const auto pages = paginate(layout, room);
+        const std::vector<int> pageOf = pagesOfItems(layout, pages);
+        EXPECT_EQ(pageOf[sentence], pageOf[last]);
+        EXPECT_EQ(pageOf[last], 1) << "what it closes goes over with it";
+        for (const PlacedItem& placed : pages[std::size_t(pageOf[sentence])])
+            EXPECT_LE(placed.y + placed.height, room + 1e-9);
+        if (!c.after.empty()) {
+            int heading = sentence;
+            while (items[heading].kind != ItemKind::Heading) ++heading;
+            EXPECT_EQ(pageOf[heading], pageOf[sentence] + 1) << "the next part opens a page";
+        }
+    }
+}
+
+// Title lines (lines of text without a number, 「設計荷重を反力の終わる区間で
+// 台形荷重に換算する（Ｂ室）」「段差・折れ点のある荷重を向きごとに台形荷重
+// に換算する」「（換算荷重の面積と両端まわりのモーメントは実荷重を下回らな
+// い）」) go onto the page of the first line of numbers they introduce, and
+// so does a block its writer marks to keep with the block after it. Before,
+// the title lines of the design load's derivation ended pages. Lines before
+// a block that opens a page stay where they stand.
+TEST(PaginationTest, TitleLinesGoOntoThePageOfTheNumbersTheyIntroduce) {
+    auto line = [](const char* text) {
+        return std::vector<std::string>{"$0  1行.pfm", std::string("00  ") + text};
+    };
+    struct Case {
+        const char* what;
+        std::vector<std::vector<std::string>> titles;  // the blocks kept with the numbers
+        std::vector<std::string> numbers;              // the first block of numbers
+        bool kept;
+    };
+    const std::vector<Case> cases = {
+        {"the title lines of a derivation",
+         {line("    設計荷重を反力の終わる区間で台形荷重に換算する（Ｂ室）"),
+          line("      段差・折れ点のある荷重を向きごとに台形荷重に換算する"),
+          line("      （換算荷重の面積と両端まわりのモーメントは実荷重を下回らない）")},
+         {"$0  1行.pfm", "00        荷重  0.000m -175.57  0.125m -175.86  0.630m -177.03"},
+         true},
+        {"a title over a form of values",
+         {line("    ΔＲの不規則な形状を等分布荷重および三角形分布荷重に換算する")},
+         {"$0  帳票.pfm", "01  -265.000", "03  4.325"},
+         true},
+        {"a block marked to keep with the next",
+         {{"#↓次のブロックと同じページ", "$0  帳票.pfm", "01  15457.22", "03  1.0"}},
+         {"$0  帳票.pfm", "01  309144400", "03  2.0"},
+         true},
+        {"title lines before a block that opens a page",
+         {line("    設計荷重を反力の終わる区間で台形荷重に換算する（Ｂ室）")},
+         {"$1  帳票.pfm", "01  1.0", "03  2.0"},
+         false},
+    };
+    const TemplateSet set = paginationTemplates();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> lines = reportOfForms(20);
+        for (const auto& title : c.titles) lines.insert(lines.end(), title.begin(), title.end());
+        lines.insert(lines.end(), c.numbers.begin(), c.numbers.end());
+        for (int r = 0; r < 3; ++r)
+            lines.insert(lines.end(),
+                         {"$0  1行.pfm", "00        " + std::to_string(r) + ".50m 70.04"});
+        const ReportLayout layout(parsePdt(lines, "K2.pdt"), ".", 720, &set);
+        const auto& items = layout.items();
+        // The title blocks follow the last form of the page before them, the
+        // numbers the title blocks; three lines end the report.
+        const int first = itemShowing(layout, "帳票.pfm", "19") + 1;
+        const int numbers = int(items.size()) - 4;
+        ASSERT_GT(first, 0);
+        ASSERT_EQ(items[numbers].kind, ItemKind::Block);
+        // A page that holds the title lines but not the numbers.
+        const double room = items[numbers].y + items[numbers].height / 2;
+        const auto pages = paginate(layout, room);
+        const std::vector<int> pageOf = pagesOfItems(layout, pages);
+        ASSERT_EQ(pageOf[numbers], 1);
+        for (int k = first; k < numbers; ++k) {
+            if (items[k].height <= 0) continue;  // the writer's mark
+            EXPECT_EQ(pageOf[k], c.kept ? 1 : 0) << k;
+        }
+    }
+}
+
+// A table's header is printed again on a page its table continues on only
+// over a row of the table: a note written in the table after its last row
+// ("ΔM: 隅角部の不つり合いモーメント…") stands on the page of that row; the
+// lines that name the next table, written before the first is ended
+// ("地震時"), go with the next table; and the line worked out from a table's
+// sum, which the writer marks to keep with it (I = 2 × 極距離 × 面積 under
+// 合計), stands on the page of the sum. Before, each went alone onto the
+// next page under the table's header repeated with no row.
+TEST(PaginationTest, ATablesHeaderIsRepeatedOnlyOverItsRows) {
+    TemplateSet set = paginationTemplates();
+    set.addLines({"@template 和.pfm", "|合計 {06      }", "@template 二次.pfm",
+                  "|I = 2 × {00   } × {01     } = {02         } cm4"},
+                 "sum.tpl");
+    // A block by its template and a text of one of its values.
+    struct Block {
+        const char* tpl;
+        const char* text;
+    };
+    struct Case {
+        const char* what;
+        std::vector<std::string> tail;  // after the table's last row "Ⅰ 29"
+        Block pageEnd;                  // the block the first page ends with
+        Block moved;                    // the block that goes onto the next page
+        Block with;                     // the row it stands with there
+    };
+    const std::vector<Case> cases = {
+        {"a note written in the table after its last row",
+         {"$0  文.pfm", "$H", "$0  帳票.pfm", "01  1.0"},
+         {"表.pfm", "Ⅰ 29"},
+         {"文.pfm", ""},
+         {"表.pfm", "Ⅰ 29"}},
+        {"lines that name the next table",
+         {"$0  1行.pfm", "$0  1行.pfm", "00  地震時", "$H  表H.pfm", "$0  表H.pfm", "$0  表.pfm",
+          "00  Ⅱ 9", "02  3.0", "$H"},
+         {"表.pfm", "Ⅰ 29"},
+         {"1行.pfm", "地震時"},
+         {"表.pfm", "Ⅱ 9"}},
+        {"the line worked out from the sum",
+         {"#↓次のブロックと同じページ", "$0  和.pfm", "06   15457.22", "#↓次のブロックと同じページ",
+          "$0  2行.pfm", "$0  二次.pfm", "00  10000", "01  15457.22", "02  309144400", "$H"},
+         {"和.pfm", ""},
+         {"二次.pfm", ""},
+         {"和.pfm", ""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> lines = {"部材力", "日付", "$M0 部材力", "$H  表H.pfm",
+                                          "$0  表H.pfm"};
+        for (int r = 0; r < 30; ++r)
+            lines.insert(lines.end(), {"$0  表.pfm", "00  Ⅰ " + std::to_string(r), "02  1.0"});
+        lines.insert(lines.end(), c.tail.begin(), c.tail.end());
+        const ReportLayout layout(parsePdt(lines, "K3.pdt"), ".", 720, &set);
+        const auto& items = layout.items();
+        const int pageEnd = itemShowing(layout, c.pageEnd.tpl, c.pageEnd.text);
+        const int moved = itemShowing(layout, c.moved.tpl, c.moved.text, pageEnd + 1);
+        const int with = itemShowing(layout, c.with.tpl, c.with.text);
+        ASSERT_GT(pageEnd, 0);
+        ASSERT_GT(moved, pageEnd);
+        ASSERT_GT(with, 0);
+        const auto pages = paginate(layout, roomEndingAt(layout, pageEnd));
+        const std::vector<int> pageOf = pagesOfItems(layout, pages);
+        EXPECT_GE(pageOf[moved], 1);
+        EXPECT_EQ(pageOf[moved], pageOf[with]);
+        // Every header printed again stands over a row of its table.
+        for (const LaidPage& on : pages)
+            for (std::size_t k = 0; k < on.size(); ++k) {
+                if (!on[k].repeatedHeader) continue;
+                std::size_t next = k + 1;
+                while (next < on.size() && on[next].height <= 0) ++next;
+                ASSERT_LT(next, on.size()) << "a header at the foot of a page";
+                const QString under = items[on[next].item].text;
+                EXPECT_TRUE(under == QStringLiteral("表.pfm") || under == QStringLiteral("和.pfm"))
+                    << "a header over " << under.toStdString();
+            }
+    }
+}
+
 // No page is emitted that shows nothing (the head and foot aside): the rule
 // under a table whose last row ends a page stays at the foot of that page,
 // an empty line at the foot of a page opens no page, and a block of empty

@@ -3,6 +3,7 @@
 // nothing on standard output but what was done.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -150,6 +151,36 @@ TEST(FuutouCalcCommand, TheExitStatusSaysWhetherTheSectionIsSafe) {
     // The cases hold both kinds.
     EXPECT_GT(safe, 0);
     EXPECT_GT(notSafe, 0);
+}
+
+// --cases names every file it wrote, so that the engineer sees the work
+// folders to run the check on: before, it printed nothing and the README's
+// next command named a folder the engineer had not seen. The folders are
+// listed here from what is on the disk, one a case of the comparison.
+TEST(FuutouCalcCommand, CasesPrintsEveryFileItWrote) {
+    zuv::test::TempDir dir;
+    const fs::path out = dir.path() / "cases";
+    const Streams s = fuutouCalc("--cases " + zuv::test::quoted(std::string(ZUV_SAMPLE_DIR)) + " " +
+                                 zuv::test::quoted(out));
+    EXPECT_EQ(s.status, 0) << s.err;
+    EXPECT_EQ(s.err, "");
+    std::vector<std::string> written;
+    std::size_t folders = 0;
+    for (const auto& e : fs::recursive_directory_iterator(out)) {
+        if (e.is_directory()) ++folders;
+        if (e.is_regular_file()) written.push_back("wrote " + e.path().string());
+    }
+    EXPECT_EQ(folders, cases::comparisonCases().size());
+    ASSERT_FALSE(written.empty());
+    std::vector<std::string> printed;
+    std::size_t from = 0;
+    for (std::size_t end; (end = s.out.find('\n', from)) != std::string::npos; from = end + 1)
+        printed.push_back(s.out.substr(from, end - from));
+    EXPECT_EQ(from, s.out.size()) << "the last line has no end";
+    std::sort(written.begin(), written.end());
+    std::sort(printed.begin(), printed.end());
+    EXPECT_EQ(printed, written);
+    EXPECT_TRUE(has(s.out, "wrote " + (out / "cracked" / "DataPath.Dat").string() + "\n")) << s.out;
 }
 
 }  // namespace

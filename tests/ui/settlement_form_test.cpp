@@ -183,7 +183,11 @@ TEST_F(SettlementFormTest, OnASmallScreenEveryControlIsWithinReach) {
 TEST_F(SettlementFormTest, StartsFromTheHandOverWithDefaults) {
     EXPECT_TRUE(prompt.asked.empty());
     EXPECT_EQ(form->windowTitle(), QStringLiteral("不等沈下の計算"));
-    EXPECT_EQ(form->size(), QSize(800, 600));
+    // 800 wide, and high enough to show the moment box below the grid.
+    EXPECT_EQ(form->width(), 800);
+    EXPECT_GE(form->height(), 600);
+    const QWidget* moment = form->box("txtSecretM");
+    EXPECT_LE(moment->mapTo(form.get(), QPoint(0, 0)).y() + moment->height(), form->height());
     EXPECT_EQ(form->box("txtZT")->text(), QStringLiteral("60"));  // 0.6 m x 100
     EXPECT_EQ(form->box("txtDN")->text(), QStringLiteral("15"));
     EXPECT_EQ(form->box("txtW_")->text(), QString());
@@ -1236,8 +1240,6 @@ TEST_F(SettlementFormTest, ATextThatIsNoNumberAsAWholeIsRefusedByName) {
         QTest::mouseClick(form->controls().get("cmdCal"), Qt::LeftButton);
         QApplication::processEvents();
     };
-    const std::string factors =
-        "限界状態設計法の係数（γi、γb、γc、f'ck）には数値を入力してください。";
     struct Case {
         const char* box;  // nullptr: the layer cell (row, col)
         int index;
@@ -1257,7 +1259,8 @@ TEST_F(SettlementFormTest, ATextThatIsNoNumberAsAWholeIsRefusedByName) {
         {"T許", 1, 0, 0, "９", "9", "σcaには数値を入力してください。"},
         {"T許", 3, 0, 0, "2 4", "24", "σckには数値を入力してください。"},
         {"T許", 4, 0, 0, "0.05N", "0.05", "σckにかかる係数には数値を入力してください。"},
-        {"T限", 3, 0, 0, "1e400", "24", factors},
+        {"T限", 3, 0, 0, "1e400", "24", "f'ckには数値を入力してください。"},
+        {"T限", 1, 0, 0, "1.1x", "1.10", "γbには数値を入力してください。"},
         {nullptr, 0, 1, 1, "20m", "20", "1段目の分割幅Hには数値を入力してください。"},
         {nullptr, 0, 2, 2, "1,000", "100", "2段目のAcには数値を入力してください。"},
         {nullptr, 0, 3, 3, "0.0.5", "0", "3段目のAsには数値を入力してください。"},

@@ -12,6 +12,7 @@
 #include "platform/cp932.h"
 #include "platform/vb_number.h"
 #include "settlement/settlement_fixture.h"
+#include "settlement_window.h"
 #include "support/temp_dir.h"
 #include "ui/settlement/settlement_form.h"
 
@@ -21,48 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 using D = zuv::settlement::SettlementData;
 
-// The program started on the hand-over in `work`, its window shown.
-struct Started {
-    SingleInstance instance;
-    D data;
-    ScriptedPrompt prompt;
-    std::unique_ptr<SettlementForm> form;
-
-    Started(const fs::path& work, const FixedClock& clock)
-        : instance(QString::fromStdString((work / "不等沈下.lock").string())) {
-        data.AppFolder = work;
-        form = startSettlement(data, instance, prompt, clock);
-        if (!form) return;
-        form->show();
-        form->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    }
-    // Focus, the whole text typed over, Tab to the next control.
-    void typeIntoBox(const char* name, int index, const QString& text) {
-        QLineEdit* b = form->box(name, index);
-        b->setFocus(Qt::TabFocusReason);
-        QApplication::processEvents();
-        QTest::keyClick(b, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(b, Qt::Key_Delete);
-        QTest::keyClicks(b, text);
-        QTest::keyClick(b, Qt::Key_Tab);
-        QApplication::processEvents();
-    }
-    // A key on the grid opens the cell editor; Enter commits it.
-    void typeIntoCell(int row, int col, const QString& text) {
-        FlexGrid* g = form->grid();
-        g->setCurrent(row, col);
-        g->setFocus(Qt::OtherFocusReason);
-        QApplication::processEvents();
-        QTest::keyClicks(g, text.left(1));
-        ASSERT_TRUE(form->cellEditor()->isEditing());
-        QTest::keyClicks(form->box("txtEdit"), text.mid(1));
-        QTest::keyClick(form->box("txtEdit"), Qt::Key_Return);
-    }
-    void click(const char* name, int index = kNoIndex) {
-        QTest::mouseClick(form->controls().get(name, index), Qt::LeftButton);
-    }
-};
+using Started = test::StartedSettlementWindow;
 
 std::string bytesOf(const fs::path& p) {
     return fs::exists(p) ? zuv::test::fileBytes(p) : std::string("(no file)");

@@ -60,17 +60,14 @@ std::vector<QString> squeezedPages(const fs::path& pdf) {
     return pages;
 }
 
-const Checked& checked(const std::string& name) {
+// Case `k` checked and exported, once for all the tests (by its name).
+const Checked& checked(const cases::Case& k) {
     static std::map<std::string, std::unique_ptr<Checked>> known;
+    const std::string& name = k.name;
     auto& c = known[name];
     if (c) return *c;
     c = std::make_unique<Checked>();
-    const auto all = cases::comparisonCases();
-    const auto it =
-        std::find_if(all.begin(), all.end(), [&](const cases::Case& k) { return k.name == name; });
-    EXPECT_NE(it, all.end()) << name;
-    if (it == all.end()) return *c;
-    cases::writeCase(ZUV_SAMPLE_DIR, c->folder(), *it);
+    cases::writeCase(ZUV_SAMPLE_DIR, c->folder(), k);
     // As the window runs it: read at start, the controls filled, 計算.
     c->d.AppFolder = c->folder();
     Read_Data(c->d);
@@ -88,6 +85,32 @@ const Checked& checked(const std::string& name) {
     c->pages = squeezedPages(pdf);
     EXPECT_EQ(int(c->pages.size()), summary.pages()) << "pdftotext (poppler-utils) is needed";
     return *c;
+}
+
+// The case of the output comparison named `name`.
+const Checked& checked(const std::string& name) {
+    const auto all = cases::comparisonCases();
+    const auto it =
+        std::find_if(all.begin(), all.end(), [&](const cases::Case& k) { return k.name == name; });
+    EXPECT_NE(it, all.end()) << name;
+    if (it == all.end()) {
+        static const Checked none;
+        return none;
+    }
+    return checked(*it);
+}
+
+// The breakwater across its face line (direction 2) in `layers` layers of
+// one height, 20 cm2 of bars in the lowest and 10 m2 of concrete shared by
+// those above (the cracked case of the comparison cut finer): its tables of
+// `layers` rows run over pages, and in 29, 40 and 52 layers the strip table's
+// sum row ends a page.
+cases::Case breakwaterInLayers(int layers) {
+    std::vector<cases::Layer> each;
+    for (int i = 0; i < layers; ++i)
+        each.push_back({1.0 / layers, i == 0 ? 0.0 : 100000.0 / (layers - 1), i == 0 ? 20.0 : 0.0});
+    return {
+        "breakwater-" + std::to_string(layers), "breakwater.zuv", "100", "4000", "0", 2, 0, each};
 }
 
 const char* const kCases[] = {"cracked-quay-wall", "forty-layers"};
@@ -139,12 +162,26 @@ TEST(SettlementPages, EachWorkedPartPrintsOnce) {
     }
 }
 
+// The cases whose strip table is checked on its pages: those of the
+// comparison, and the breakwater in 29, 40 and 52 layers, whose strip
+// tables end at the foot of a page or just over it.
+std::vector<const Checked*> stripTableCases() {
+    std::vector<const Checked*> all;
+    for (const char* name : kCases) all.push_back(&checked(name));
+    for (const int layers : {29, 40, 52}) all.push_back(&checked(breakwaterInLayers(layers)));
+    return all;
+}
+
 // The second moment of area, worked out from the sum of the strip table,
 // stands on the page of that sum. It was taken for the caption of the
-// figure after it and went onto the figure's page, away from its table.
+// figure after it and went onto the figure's page, away from its table; and
+// where the sum ended a page, it went onto the next page alone under the
+// table's header (the breakwater across its face line in 29, 40 and 52
+// layers).
 TEST(SettlementPages, TheSecondMomentStandsWithTheSumItIsWorkedOutFrom) {
-    for (const char* name : kCases) {
-        const Checked& c = checked(name);
+    for (const Checked* checkedCase : stripTableCases()) {
+        const Checked& c = *checkedCase;
+        const std::string name = std::to_string(c.d.DanSuu) + " layers";
         // The sum row of the strip table: 合計 and ΣA with two decimals.
         char sum[32];
         std::snprintf(sum, sizeof sum, "合計%.2f", c.d.GoukeiA);
@@ -156,6 +193,37 @@ TEST(SettlementPages, TheSecondMomentStandsWithTheSumItIsWorkedOutFrom) {
         }
         ASSERT_GE(sumPage, 0) << name << ": " << sum;
         EXPECT_EQ(linePage, sumPage) << name;
+    }
+}
+
+// Wherever the strip table's header stands on a page, a row of the table
+// stands under it: a page the table continues on repeats the header over
+// the rows it continues with, never over the line worked out from the sum
+// alone. Each row is read by its area A, with two decimals, and the sum row
+// by the sum, between the header and that line (whose numbers may hold an
+// area's digits).
+TEST(SettlementPages, TheStripTablesHeaderStandsOverItsRows) {
+    const QString heading = QStringLiteral("連力図の面積と断面二次モーメント");
+    for (const Checked* checkedCase : stripTableCases()) {
+        const Checked& c = *checkedCase;
+        std::vector<QString> rows;
+        for (int r = 1; r <= c.d.DanSuu; ++r)
+            rows.push_back(QString::asprintf("%.2f", c.d.RenryokuA(r)));
+        rows.push_back(QString::asprintf("合計%.2f", c.d.GoukeiA));
+        int headers = 0;
+        for (int p = 0; p < int(c.pages.size()); ++p) {
+            const QString& page = c.pages[std::size_t(p)];
+            const int at = page.indexOf(heading);
+            if (at < 0) continue;
+            ++headers;
+            QString under = page.mid(at + heading.size());
+            const int line = under.indexOf(QStringLiteral("I=2×極距離×面積"));
+            if (line >= 0) under.truncate(line);
+            EXPECT_TRUE(std::any_of(rows.begin(), rows.end(),
+                                    [&](const QString& row) { return under.contains(row); }))
+                << c.d.DanSuu << " layers: page " << p + 1 << " shows the header with no row";
+        }
+        EXPECT_GE(headers, 1) << c.d.DanSuu << " layers";
     }
 }
 

@@ -347,6 +347,30 @@ TEST_P(LimitStateSetTest, AMemberForceCaptionStandsWithItsTable) {
     EXPECT_GT(captions, 20);
 }
 
+// The closing sentence of the fatigue report 「すべての部材で2×10⁶を上回り、
+// 疲労限界状態に対する検討は不要である。」 (of each direction of a head
+// caisson) stands on the page of what it concludes: that page holds more
+// than three lines besides its head and foot. Before, the sentence opened a
+// page of its own and stood alone on it, its exponent on the line above.
+TEST_P(LimitStateSetTest, TheClosingSentenceStandsWithWhatItConcludes) {
+    const std::vector<QString> laid = pageTexts(set_->pdf(), "-layout");
+    ASSERT_EQ(laid.size(), set_->pages.size());
+    const QRegularExpression pageNumber(QStringLiteral("-\\s*\\d+\\s*/\\s*\\d+\\s*-"));
+    int sentences = 0;
+    for (std::size_t k = 0; k < laid.size(); ++k) {
+        QStringList body = laid[k].split(QChar('\n'));
+        body.removeIf([](const QString& line) { return line.trimmed().isEmpty(); });
+        if (!body.isEmpty()) body.removeFirst();  // the head: the report's title, file and date
+        body.removeIf([&](const QString& line) { return pageNumber.match(line).hasMatch(); });
+        if (!squeezed(body.join(QString())).contains(QStringLiteral("すべての部材で2×10")))
+            continue;
+        ++sentences;
+        EXPECT_GT(body.size(), 3) << GetParam() << ": page " << k + 1 << ": "
+                                  << body.join(QChar('|')).toStdString();
+    }
+    EXPECT_EQ(sentences, std::string(GetParam()) == "breakwater_head.zuv" ? 2 : 1) << GetParam();
+}
+
 // Every page of a report carries its number through the set with the set's
 // number of pages ("- 39 / 535 -"), as the manual says.
 TEST_P(LimitStateSetTest, EveryPageShowsTheSetsTotal) {

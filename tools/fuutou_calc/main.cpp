@@ -1,6 +1,7 @@
 // fuutou-calc: runs the settlement program's calculation, as its button 計算
 // does, over a work folder without a window, and writes the cases the output
 // comparison runs it on. Its usage is its --help text below.
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -51,8 +52,9 @@ const char* kHelp =
     "                exist; its absolute path goes into each DataPath.Dat):\n"
     "                the hand-over of a bundled sample of SAMPLE_DIR by the\n"
     "                main program's writer and the .FTW of a check by the\n"
-    "                settlement program's own writer. tools/compare_outputs.sh\n"
-    "                runs the check on each of them.\n"
+    "                settlement program's own writer, and prints each file it\n"
+    "                wrote. tools/compare_outputs.sh runs the check on each of\n"
+    "                them.\n"
     "  -h, --help    this text.\n"
     "\n"
     "exit status:\n"
@@ -147,8 +149,15 @@ int writeCases(const fs::path& sampleDir, const fs::path& out) {
         std::cerr << "fuutou-calc: " << out.string() << " exists already\n";
         return kExitUsage;
     }
-    for (const cases::Case& c : cases::comparisonCases())
-        cases::writeCase(sampleDir, out / c.name, c);
+    for (const cases::Case& c : cases::comparisonCases()) {
+        const fs::path dir = out / c.name;
+        cases::writeCase(sampleDir, dir, c);
+        // The folder is new: every file in it was written here.
+        std::vector<fs::path> files;
+        for (const auto& e : fs::directory_iterator(dir)) files.push_back(e.path());
+        std::sort(files.begin(), files.end());
+        for (const fs::path& f : files) std::cout << "wrote " << f.string() << "\n";
+    }
     return kExitOk;
 }
 

@@ -14,7 +14,9 @@
 #include <QTextLayout>
 #include <QTextTable>
 #include <QUrl>
+#include <limits>
 #include <memory>
+#include <optional>
 #include <system_error>
 #include <vector>
 
@@ -167,36 +169,115 @@ double firstLineTop(QAbstractTextDocumentLayout* layout, const QTextBlock& b) {
     return b.layout() && b.layout()->lineCount() > 0 ? top + b.layout()->lineAt(0).y() : top;
 }
 
-// A heading is kept on the page of what follows it: laid out as printing
-// lays it out (the page of the writer less 2 cm margins), a heading whose next
-// block starts on a later page starts that page itself. Breaking before one
-// heading moves the rest, so the layout is looked at again until nothing moves.
-void keepHeadingsWithNext(QTextDocument& doc, QPdfWriter& writer) {
-    for (int round = 0; round < 50; ++round) {
-        std::unique_ptr<QTextDocument> laid(doc.clone());
-        laid->documentLayout()->setPaintDevice(&writer);
-        const int margin = int((2 / 2.54) * writer.logicalDpiY());
-        QTextFrameFormat frame = laid->rootFrame()->frameFormat();
-        frame.setMargin(margin);
-        laid->rootFrame()->setFrameFormat(frame);
-        laid->setPageSize(QSizeF(writer.width(), writer.height()));
-        const double page = laid->pageSize().height();
-        QAbstractTextDocumentLayout* layout = laid->documentLayout();
-        int moved = -1;
-        for (QTextBlock b = laid->begin(); b.isValid() && b.next().isValid(); b = b.next()) {
-            if (b.blockFormat().headingLevel() < 3) continue;
-            const int here = int(firstLineTop(layout, b) / page);
-            const int next = int(firstLineTop(layout, b.next()) / page);
-            if (next > here) {
-                moved = b.blockNumber();
-                break;
+// The document's pixels (1/96 inch) in which its formats give lengths
+// (margins, padding), which its layout on a page scales to the writer's
+// dots.
+constexpr double kDocumentDpi = 96;
+
+// The document laid out as printing lays it out: on the writer's page less
+// 2 cm margins (given in the document's pixels, as printing gives them).
+std::unique_ptr<QTextDocument> laidOut(const QTextDocument& doc, QPdfWriter& writer) {
+    std::unique_ptr<QTextDocument> laid(doc.clone());
+    laid->documentLayout()->setPaintDevice(&writer);
+    QTextFrameFormat frame = laid->rootFrame()->frameFormat();
+    frame.setMargin(int((2 / 2.54) * kDocumentDpi));
+    laid->rootFrame()->setFrameFormat(frame);
+    laid->setPageSize(QSizeF(writer.width(), writer.height()));
+    return laid;
+}
+
+// A heading is kept on the page of what follows it: the first heading of
+// `laid` whose next block starts on a later page (its number), or -1.
+int headingApart(const QTextDocument& laid) {
+    const double page = laid.pageSize().height();
+    QAbstractTextDocumentLayout* layout = laid.documentLayout();
+    for (QTextBlock b = laid.begin(); b.isValid() && b.next().isValid(); b = b.next()) {
+        if (b.blockFormat().headingLevel() < 3) continue;
+        if (int(firstLineTop(layout, b.next()) / page) > int(firstLineTop(layout, b) / page))
+            return b.blockNumber();
+    }
+    return -1;
+}
+
+// A row of a table that stands on two pages: the table (counted among the
+// tables of the document), the row, and how far the row above it is to
+// reach down for the row to start on the next page.
+struct RowApart {
+    int table = 0;
+    int row = 0;
+    double down = 0;
+};
+
+// The first row of a table of `laid` (not its heading row) whose lines
+// stand on two pages though it fits one; `dotsPerPixel` of the writer.
+std::optional<RowApart> rowApart(const QTextDocument& laid, double dotsPerPixel) {
+    const double page = laid.pageSize().height();
+    const double margin = laid.rootFrame()->frameFormat().margin() * dotsPerPixel;
+    const double body = page - 2 * margin;
+    QAbstractTextDocumentLayout* layout = laid.documentLayout();
+    int index = 0;
+    for (QTextFrame* frame : laid.rootFrame()->childFrames()) {
+        auto* table = qobject_cast<QTextTable*>(frame);
+        if (!table) continue;
+        for (int r = 1; r < table->rows(); ++r) {
+            double top = std::numeric_limits<double>::max(), bottom = 0;
+            for (int c = 0; c < table->columns(); ++c) {
+                const QTextTableCell cell = table->cellAt(r, c);
+                const QTextBlock first = cell.firstCursorPosition().block();
+                const QTextBlock last = cell.lastCursorPosition().block();
+                top = std::min(top, firstLineTop(layout, first));
+                bottom = std::max(bottom, layout->blockBoundingRect(last).bottom());
             }
+            const int starts = int(top / page);
+            if (int((bottom - 1) / page) > starts && bottom - top < body)
+                return RowApart{index, r, (starts + 1) * page - margin - top + 1};
         }
-        if (moved < 0) return;
-        const QTextBlock heading = doc.findBlockByNumber(moved);
-        QTextBlockFormat f = heading.blockFormat();
-        f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-        QTextCursor(heading).setBlockFormat(f);
+        ++index;
+    }
+    return std::nullopt;
+}
+// Row `apart.row` of its table taken onto the next page whole: the cells of
+// the row above it reach down to the foot of the page (their padding below
+// in the document's pixels of 1/96 inch, the layout's in the writer's), as
+// they do where a row's first lines do not fit the page, and the table's
+// heading row is printed again over the row.
+void moveRowDown(QTextDocument& doc, const RowApart& apart, double dotsPerPixel) {
+    int index = 0;
+    for (QTextFrame* frame : doc.rootFrame()->childFrames()) {
+        auto* table = qobject_cast<QTextTable*>(frame);
+        if (!table) continue;
+        if (index++ != apart.table) continue;
+        const double padding = table->format().cellPadding();
+        for (int c = 0; c < table->columns(); ++c) {
+            QTextTableCell cell = table->cellAt(apart.row - 1, c);
+            QTextTableCellFormat f = cell.format().toTableCellFormat();
+            const double below =
+                f.hasProperty(QTextFormat::TableCellBottomPadding) ? f.bottomPadding() : padding;
+            f.setBottomPadding(below + apart.down / dotsPerPixel);
+            cell.setFormat(f);
+        }
+        return;
+    }
+}
+
+// What printing breaks apart is kept together: a heading whose next block
+// starts on a later page starts that page itself, and a row of a table that
+// would stand on two pages goes onto the second whole. Each change moves
+// what follows it, so the layout is looked at again until nothing moves.
+void keepTogetherOnPages(QTextDocument& doc, QPdfWriter& writer) {
+    const double dotsPerPixel = writer.logicalDpiY() / kDocumentDpi;
+    for (int round = 0; round < 200; ++round) {
+        const std::unique_ptr<QTextDocument> laid = laidOut(doc, writer);
+        if (const int heading = headingApart(*laid); heading >= 0) {
+            const QTextBlock b = doc.findBlockByNumber(heading);
+            QTextBlockFormat f = b.blockFormat();
+            f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+            QTextCursor(b).setBlockFormat(f);
+        } else if (const auto row = rowApart(*laid, dotsPerPixel)) {
+            moveRowDown(doc, *row, dotsPerPixel);
+        } else {
+            return;
+        }
     }
 }
 
@@ -234,7 +315,7 @@ void writeMarkdownPdf(const fs::path& markdown, const fs::path& pictureBase, con
         writer.setResolution(300);
         writer.setTitle(titleOf(doc));
         writer.setCreator(QStringLiteral("help_docs"));
-        keepHeadingsWithNext(doc, writer);
+        keepTogetherOnPages(doc, writer);
         doc.print(&writer);
     }
     std::error_code ec;

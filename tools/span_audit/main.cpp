@@ -2,14 +2,16 @@
 // arrangement, every question answered Yes, outputs into a temporary folder
 // that is removed afterwards) and lists every bottom-slab and footing span
 // whose design load, as the member design takes it, carries less than the
-// real loads it stands for (span_audit.h): the combination, the span, the
-// face, the design trapezoid, and the load and moments of both. With --all
-// every face of every span is listed. The tables are read from the
+// real loads it stands for or lies below the method's value (span_audit.h):
+// the combination, the span, the face, the design trapezoid with the
+// method's value and the least load that carries the real loads, and the
+// load and moments of the design and the real loads. With --all every face
+// of every span is listed. The tables are read from the
 // program's own folder, as zuv-calc reads them.
 //
 // usage: zuv-span-audit [--all] FILE.zuv...
-// Exit status 0 when no span falls below its real loads, 1 when one does,
-// 2 on bad usage or a file that does not calculate.
+// Exit status 0 when no span falls below its real loads or the method's
+// value, 1 when one does, 2 on bad usage or a file that does not calculate.
 #include <unistd.h>
 
 #include <filesystem>
@@ -95,7 +97,7 @@ int main(int argc, char** argv) {
         const std::vector<zuv::audit::SpanCheck> checks = zuv::audit::auditSlabSpans(*d);
         for (const zuv::audit::SpanCheck& c : checks) {
             ++checked;
-            const bool short_ = c.shortfall(d->KajuuTani) > 0;
+            const bool short_ = c.shortfall(d->KajuuTani) > 0 || c.belowMethod();
             if (short_) ++below;
             if (short_ || all)
                 std::cout << file.filename().string() << ": "
@@ -105,6 +107,7 @@ int main(int argc, char** argv) {
         fs::remove_all(out);
     }
     fs::remove_all(work);
-    std::cout << checked << " faces of spans checked, " << below << " below the real loads\n";
+    std::cout << checked << " faces of spans checked, " << below
+              << " below the real loads or the method's value\n";
     return status;
 }

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "data/codes.h"
@@ -239,6 +241,42 @@ bool upliftSpan(const DesignData& d, int j, int n, int direction) {
     return !(loads::footingPresent(d, j, n, direction) && d.YouatsuHani == YouatsuHaniKbn::Shitsu);
 }
 
+// The least end values (a left, b right) of a face over the span that
+// carry its real load: a trapezoid a..b over L has the load (a + b)·L/2
+// and the moments L²·(a + 2b)/6 about the left end and L²·(2a + b)/6 about
+// the right one. Between two walls both moments must be reached, which
+// reaches the load too; the least trapezoid reaches both exactly where
+// that leaves a and b >= 0, else it is the triangle that reaches the
+// larger need. On a footing the load and the moment about the root must be
+// reached. A uniform load u has the load u·L and the moments u·L²/2.
+std::pair<double, double> leastCarryingLoad(const SpanCheck& s, bool uniform) {
+    const double L = s.length, A = s.realArea, ML = s.realAboutLeft, MR = s.realAboutRight;
+    if (uniform) {
+        double u = A / L;
+        if (!s.footing || !s.rootRight) u = std::max(u, 2 * ML / (L * L));
+        if (!s.footing || s.rootRight) u = std::max(u, 2 * MR / (L * L));
+        return {u, u};
+    }
+    if (!s.footing) {
+        // a + 2b >= pL, 2a + b >= pR
+        const double pL = 6 * ML / (L * L), pR = 6 * MR / (L * L);
+        const double a = (2 * pR - pL) / 3, b = (2 * pL - pR) / 3;
+        if (a >= 0 && b >= 0) return {a, b};
+        return a < 0 ? std::pair{0.0, std::max(pR, pL / 2)} : std::pair{std::max(pL, pR / 2), 0.0};
+    }
+    // tip + root >= 2A/L, 2·tip + root >= 6·Mroot/L²
+    const double need = 2 * A / L, moment = 6 * (s.rootRight ? MR : ML) / (L * L);
+    double tip = 0, root = need;
+    if (moment > 2 * need) {
+        tip = moment / 2;
+        root = 0;
+    } else if (moment > need) {
+        tip = moment - need;
+        root = 2 * need - moment;
+    }
+    return s.rootRight ? std::pair{tip, root} : std::pair{root, tip};
+}
+
 void checkCombination(DesignData& d, const Combination& c, std::vector<SpanCheck>& out) {
     const int dir = c.direction;
     const int n = data::Get_Shitsusuu(d, dir);
@@ -273,9 +311,15 @@ void checkCombination(DesignData& d, const Combination& c, std::vector<SpanCheck
             s.upward = upward;
             s.designLeft = std::fabs(seg.Chi(0));
             s.designRight = std::fabs(seg.Chi(1));
+            const data::KajuuHikakuRec& h = c.design.Ten(j).Hikaku;
+            const int f0 = upward ? 0 : 2;
+            s.methodLeft = h.Ari ? h.Houshiki(f0) : s.designLeft;
+            s.methodRight = h.Ari ? h.Houshiki(f0 + 1) : s.designRight;
             s.realArea = f.area;
             s.realAboutLeft = f.moment;
             s.realAboutRight = f.area * L - f.moment;
+            std::tie(s.leastLeft, s.leastRight) =
+                leastCarryingLoad(s, d.GouseiKajuuKanzan != data::GouseiKanzanKbn::Daikei);
             const double a = s.designLeft, b = s.designRight;
             s.designArea = (a + b) * L / 2;
             s.designAboutLeft = L * L * (a + 2 * b) / 6;
@@ -447,6 +491,10 @@ double SpanCheck::shortfall(double loadUnit) const {
     return worst;
 }
 
+bool SpanCheck::belowMethod() const {
+    return designLeft < methodLeft - 0.005 || designRight < methodRight - 0.005;
+}
+
 std::string SpanCheck::shortMeasure(double loadUnit) const {
     const double areaTol = 4 * loadUnit * length, momentTol = 2 * loadUnit * length * length;
     double worst = 0;
@@ -498,7 +546,9 @@ std::string describe(const SpanCheck& c, double loadUnit) {
                                  : "room " + std::to_string(c.span);
     std::string t = c.combination + ": " + span + " (" + num(c.length) + " m), " +
                     (c.upward ? "upward" : "downward") + " design " + num(c.designLeft) + " ~ " +
-                    num(c.designRight) + " kN/m2; load " + num(c.designArea) + " for " +
+                    num(c.designRight) + " (method " + num(c.methodLeft) + " ~ " +
+                    num(c.methodRight) + ", least carrying " + num(c.leastLeft) + " ~ " +
+                    num(c.leastRight) + ") kN/m2; load " + num(c.designArea) + " for " +
                     num(c.realArea) + " kN/m";
     if (!c.footing || !c.rootRight)
         t += std::string(c.footing ? "; about root " : "; about left ") + num(c.designAboutLeft) +
@@ -509,6 +559,7 @@ std::string describe(const SpanCheck& c, double loadUnit) {
     t += " kN·m/m";
     const double s = c.shortfall(loadUnit);
     if (s > 0) t += "; " + num(100 * (1 - s)) + " % (" + c.shortMeasure(loadUnit) + ")";
+    if (c.belowMethod()) t += "; below the method's value";
     return t;
 }
 

@@ -15,7 +15,9 @@
 // member design takes: the record's upward and downward part
 // (Cal_KajuuBunri), each a trapezoid between the span's ends. For each face
 // the audit compares the load (kN/m) and the moment about each wall of a
-// room, about the root of a footing (kN·m/m).
+// room, about the root of a footing (kN·m/m), works out the least load of
+// the face that carries them, and compares the design load with the
+// method's value the calculation kept: none may lie below either.
 //
 // Not shipped: tools/span_audit/main.cpp runs it on data files, and the
 // design tests run it on the bundled samples.
@@ -39,6 +41,16 @@ struct SpanCheck {
     double length = 0;        // m
     bool upward = false;      // the face: upward (lower face) or downward (upper face)
     double designLeft = 0, designRight = 0;  // the trapezoid's end values (kN/m2, magnitudes)
+    // The method's value of the face (the ends factored one by one, the
+    // three-point conversion), as the calculation kept it beside a design
+    // load it compared with its real loads; elsewhere the design load is
+    // the method's value.
+    double methodLeft = 0, methodRight = 0;
+    // The least load of the face that carries the real loads, worked out
+    // here from the real loads: the least trapezoid, or with the uniform
+    // conversion chosen the least uniform load (kN/m2, magnitudes, not
+    // rounded).
+    double leastLeft = 0, leastRight = 0;
     // Load (kN/m) and moments about the span's left and right end (kN·m/m).
     double realArea = 0, realAboutLeft = 0, realAboutRight = 0;
     double designArea = 0, designAboutLeft = 0, designAboutRight = 0;
@@ -55,6 +67,9 @@ struct SpanCheck {
     // The measure of that shortfall ("load", "about left", "about right",
     // "about root").
     std::string shortMeasure(double loadUnit) const;
+    // Whether the design load lies below the method's value at either end
+    // (beyond the printed precision).
+    bool belowMethod() const;
 };
 
 // Every face of every span of every combination the member design of the
@@ -64,7 +79,8 @@ struct SpanCheck {
 std::vector<SpanCheck> auditSlabSpans(data::DesignData& d);
 
 // One line for a check: combination, direction, span, face, the design
-// trapezoid, and the real and design load and moments.
+// trapezoid with the method's value and the least carrying load, and the
+// real and design load and moments.
 std::string describe(const SpanCheck& c, double loadUnit);
 
 }  // namespace zuv::audit

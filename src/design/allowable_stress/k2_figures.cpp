@@ -28,9 +28,8 @@ void zuTeibanHaro(data::DesignData& d, data::ReportFile& r, const loads::TeibanK
                   int N, int dir) {
     figures::Out_ZuTeibanHaro(d, r, k, N, dir);
 }
-void zuTeibanEikyuu(data::DesignData& d, data::ReportFile& r, const loads::TeibanKumiaiKajuu& k,
-                    int N, int dir) {
-    figures::Out_ZuTeibanEikyuu(d, r, k, N, dir);
+void zuTeibanEikyuu(data::DesignData& d, data::ReportFile& r, const TeibanJoutaiKajuu& k) {
+    figures::Out_ZuTeibanEikyuu(d, r, k.kumiai, k.joutai, k.direction, &k.kajuu);
 }
 void zuTeibanEizoku(data::DesignData& d, data::ReportFile& r, const loads::TeibanKeisenganKajuu& k,
                     int dir) {

@@ -6,6 +6,7 @@
 
 #include "data/design_data.h"
 #include "data/report_file.h"
+#include "design/allowable_stress/k2_loads.h"
 #include "figures/bottom_slab/slab_load_figures.h"
 #include "figures/side_wall_inner/side_wall_load_figure.h"
 
@@ -21,15 +22,15 @@ void zuSokuhekiNaibu(data::DesignData& d, data::ReportFile& r, figures::Sokuheki
 void zuSokuhekiSotoDoatsu(data::DesignData& d, data::ReportFile& r,
                           const loads::SokuhekiDoatsuKajuu& doatsu);
 
-// Bottom slab: a wave combination (cases 1 to 3, 5 to 7) and a calm
-// permanent load (17 to 19) of the components `k` of the case, the ordinary
-// and earthquake states `k` of a quay wall, the governing design loads among
-// the slab records `records` of the direction and their part 1 and 2
-// figures.
+// Bottom slab: a wave combination (cases 1 to 3, 5 to 7) of the components
+// `k` of the case and a calm permanent load (17 to 19) of the derivation `k`
+// of the state, whose design load (the record the member design takes) its
+// design-load row draws, the ordinary and earthquake states `k` of a quay
+// wall, the governing design loads among the slab records `records` of the
+// direction and their part 1 and 2 figures.
 void zuTeibanHaro(data::DesignData& d, data::ReportFile& r, const loads::TeibanKumiaiKajuu& k,
                   int N, int dir);
-void zuTeibanEikyuu(data::DesignData& d, data::ReportFile& r, const loads::TeibanKumiaiKajuu& k,
-                    int N, int dir);
+void zuTeibanEikyuu(data::DesignData& d, data::ReportFile& r, const TeibanJoutaiKajuu& k);
 void zuTeibanEizoku(data::DesignData& d, data::ReportFile& r, const loads::TeibanKeisenganKajuu& k,
                     int dir);
 void zuTeibanJishin(data::DesignData& d, data::ReportFile& r, const loads::TeibanKeisenganKajuu& k,

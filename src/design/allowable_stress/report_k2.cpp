@@ -196,7 +196,7 @@ void bouhateiHoukou(DesignData& d, ReportFile& r, int dir) {
         const TeibanJoutaiKajuu k = Cal_TeibanJoutai(d, N, dir);
         Set_TeibanJoutai(d, k);
         if (N >= 17)
-            zuTeibanEikyuu(d, r, k.kumiai, N, dir);
+            zuTeibanEikyuu(d, r, k);
         else
             zuTeibanHaro(d, r, k.kumiai, N, dir);
     }

@@ -72,8 +72,18 @@ std::optional<std::array<double, 5>> caseFootingSurcharge(const DesignData& d, i
     return loads::footingSurcharge(d, level, direction);
 }
 
-bool designLoadOfCalmState(const DesignData& d) {
-    return d.SekkeiHouhou == data::SekkeiHouhouKbn::Kyoyou && d.SeionKentouSw == 1;
+// Whether two load records draw the same row: the same break point and the
+// same values, shapes and labels at every end of every segment.
+bool drawnAlike(const DesignData& d, const data::TeibanKajuuRec& a, const data::TeibanKajuuRec& b,
+                int direction) {
+    if (a.TenSuu != b.TenSuu) return false;
+    for (int i = 0; i <= roomCount(d, direction) + 1; ++i) {
+        const auto &p = a.Ten(i), &q = b.Ten(i);
+        if (a.Bunkatsu(i) != b.Bunkatsu(i) || !(p.X == q.X) || !(p.Chi == q.Chi) ||
+            !(p.Moto == q.Moto) || !(p.Mei1 == q.Mei1) || !(p.Mei2 == q.Mei2))
+            return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -92,6 +102,7 @@ void Out_ZuTeibanHaro(const DesignData& d, ReportFile& report, const loads::Teib
     writeFooting(report, d, direction, kouzouSides(d), caseFootingSurcharge(d, level, direction),
                  k.ti);
     writeConversion(report, d, k.Wc, kCombinedNote, direction);
+    writeComparisons(report, d, k.W, kDesignAgainstReal, direction);
 
     const auto& R = k.Rw;
     const auto& U = k.U;
@@ -121,7 +132,7 @@ void Out_ZuTeibanHaro(const DesignData& d, ReportFile& report, const loads::Teib
 }
 
 void Out_ZuTeibanEikyuu(const DesignData& d, ReportFile& report, const loads::TeibanKumiaiKajuu& k,
-                        int loadCase, int direction) {
+                        int loadCase, int direction, const data::TeibanKajuuRec* sekkei) {
     checkCase(loadCase, 20);
     std::string name;
     if (d.SekkeiHouhou != data::SekkeiHouhouKbn::Kyoyou)
@@ -129,7 +140,7 @@ void Out_ZuTeibanEikyuu(const DesignData& d, ReportFile& report, const loads::Te
     else if (loadCase >= 17 && loadCase <= 19)
         name = "静穏時 " + levelName(d, loadCase - 16);
     const int level = caseLevel(loadCase);
-    const bool designLoad = designLoadOfCalmState(d);
+    const bool designLoad = sekkei != nullptr;
 
     writeHeading(report, "3行.pfm", 0, name, 1,
                  designLoad ? "荷重の組み合わせ(設計荷重)" : "荷重の組み合わせ(永久荷重時)");
@@ -142,6 +153,10 @@ void Out_ZuTeibanEikyuu(const DesignData& d, ReportFile& report, const loads::Te
     if (level != kSpareLevel)
         calm = reactionOf(d.HanryokuData(data::TeibanCaseIchi::Seion + level, direction));
     writeReaction(report, d, "静穏時 R", reactionSides(d, direction), calm);
+    // P is the calm state's design load: of the allowable-stress calm cases,
+    // and of the limit state kept from the crest cases 1 to 3 (one a level).
+    if (loadCase <= 3 || loadCase >= 17)
+        writeComparisons(report, d, k.P, kDesignAgainstReal, direction);
 
     const auto& D = k.D;
     const auto& F = k.F;
@@ -159,8 +174,18 @@ void Out_ZuTeibanEikyuu(const DesignData& d, ReportFile& report, const loads::Te
     fig.step({fig.load(k.ti.seisui), 400 * s});
     fig.row(R, PointLabels::Hidden, {" 静穏時", "底版反力", "   Ｒ ", ""});
     fig.step({fig.below(R), static_cast<double>(g)});
+    // The row named 設計荷重 draws the load the member design takes: D0
+    // itself where the design takes it as it stands, else (the calm reaction
+    // ending inside a span, whose load the design takes converted) D0 as the
+    // combined load and the design load in a row of its own under it.
+    const bool ownRow = designLoad && !drawnAlike(d, D0, *sekkei, direction);
     fig.row(D0, PointLabels::Hidden,
-            {" 永久荷重", designLoad ? "（設計荷重）" : "（合成荷重）", "Ｄ\\D0=Ｄ+Ｆ+Ｒ", ""});
+            {" 永久荷重", designLoad && !ownRow ? "（設計荷重）" : "（合成荷重）",
+             "Ｄ\\D0=Ｄ+Ｆ+Ｒ", ""});
+    if (ownRow) {
+        fig.step({fig.below(D0), fig.above(*sekkei), 400 * s});
+        fig.row(*sekkei, PointLabels::Hidden, {"", "設計荷重", "  Ｄ\\D0", ""});
+    }
     fig.finish();
 }
 
@@ -175,8 +200,7 @@ void Out_ZuTeibanDeltaR(const DesignData& d, ReportFile& report, const loads::Te
     // (the design load of that span is converted once).
     if (k.dRw.TenSuu != k.R.TenSuu)
         writeConversion(report, d, k.dRw,
-                        "ΔＲの不規則な形状を等分布荷重および三角形分布荷重に換算する", direction,
-                        loads::KanzanTaishou::Seibun);
+                        "ΔＲの不規則な形状を等分布荷重および三角形分布荷重に換算する", direction);
 
     const auto& R = k.R;
     const auto& Rw = k.Rw;
@@ -207,18 +231,9 @@ void Out_ZuTeibanW(const DesignData& d, ReportFile& report, const loads::TeibanK
     const auto& U = k.U;
     const auto& Wc = k.Wc;
     const auto& W = k.W;
-    // The spans where a reaction ends, and those where the factors change
-    // inside the span and its factored ends fall short of the line between,
-    // take W converted once from its factored real line, not a formula at
-    // each end: its derivation.
-    writeLineConversions(
-        report, d, W,
-        [&](int span) -> std::string {
-            return span == k.Rw.TenSuu || span == k.R.TenSuu
-                       ? "設計荷重を反力の終わる区間で台形荷重に換算する"
-                       : "設計荷重を荷重係数の変わる区間で台形荷重に換算する";
-        },
-        direction);
+    // Each span whose design load was compared with its real loads (a
+    // reaction ends in it, or its factors change inside it): the comparison.
+    writeComparisons(report, d, W, kDesignAgainstReal, direction);
     SlabLoadFigure fig(d, report, "KBW" + num(loadCase) + num(direction) + ".pzk", 65, direction);
     const double s = fig.s();
     fig.title(200, name);

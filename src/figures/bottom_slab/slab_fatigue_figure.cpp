@@ -49,6 +49,7 @@ void Out_ZuTeibanHirou(DesignData& d, ReportFile& report, const loads::TeibanKum
     if (state != 0) writeUplift(report, d, uplift);
     writeConversion(report, d, k.Wc,
                     "合成荷重の不規則な形状を等分布荷重および三角形分布荷重に換算する", direction);
+    writeComparisons(report, d, k.W, kDesignAgainstReal, direction);
 
     const auto& D = k.D;
     const auto& F = k.F;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "data/number_text.h"
@@ -112,7 +113,34 @@ void SlabLoadFigure::keyPlan() {
     }
     writeTitles(key);
     Out_ZuKasituDanmen(d_, fig_, x0_, y_, s_, H_, direction_);
+    drawn_.texts.insert(drawn_.texts.end(), key.begin(), key.end());
 }
+
+namespace {
+
+// How far a row just drawn (`now`) moves down to stand clear of what the key
+// drawing and the rows above drew (`before`): each of its texts `clear` below
+// a text above that it covers, each label of a converted value `clear` below
+// a line above that runs through it, and each of its lines `clear` below a
+// label above that it runs through. 0 when nothing is in the way.
+int downToClear(const RowDrawing& before, const RowDrawing& now, int clear) {
+    int down = 0;
+    for (const RowTextBox& a : now.texts)
+        for (const RowTextBox& b : before.texts)
+            if (a.covers(b)) down = std::max(down, b.bottom - a.top + clear);
+    const auto upTo = [](double v) { return static_cast<int>(std::ceil(v)); };
+    const auto lowest = [](const RowLine& l) { return std::max(l.y1, l.y2); };
+    const auto highest = [](const RowLine& l) { return std::min(l.y1, l.y2); };
+    for (const RowTextBox& a : now.labels)
+        for (const RowLine& l : before.lines)
+            if (l.crosses(a)) down = std::max(down, upTo(lowest(l) - a.top + clear));
+    for (const RowLine& l : now.lines)
+        for (const RowTextBox& b : before.labels)
+            if (l.crosses(b)) down = std::max(down, upTo(b.bottom - highest(l) + clear));
+    return down;
+}
+
+}  // namespace
 
 void SlabLoadFigure::row(const data::TeibanKajuuRec& rec, PointLabels labels,
                          const RowCaptions& captions) {
@@ -128,31 +156,37 @@ void SlabLoadFigure::row(const data::TeibanKajuuRec& rec, PointLabels labels,
     // The rows stand a fixed gap apart, measured between their outlines; the
     // texts reach beyond the outlines (values under a negative load, the
     // formulas over the design load, a dimension chain 4.5 text sizes off the
-    // base line) and, with long values or the larger text size, into the row
-    // beside. A row whose texts would cover those of a row above moves down
-    // until they stand half a text size clear (a blank column between a
-    // formula and the value it would run into); the rows after it keep their
-    // gaps to it. The row is drawn where it stands and, only when it is in
-    // the way, taken back and drawn again lower.
+    // base line, the labels of converted values) and, with long values or
+    // the larger text size, into the row beside. A row whose texts would
+    // cover those of a row above moves down until they stand half a text
+    // size clear (a blank column between a formula and the value it would
+    // run into), and so does a row whose converted values' labels a line of
+    // a row above would run through, or whose lines would run through such a
+    // label above; the rows after it keep their gaps to it. The row is drawn
+    // where it stands and, only when it is in the way, taken back and drawn
+    // again lower.
     const int clear = cint(d_.KajuuZuMoji * s_ / 2);
     const std::size_t start = fig_.mark();
-    const std::size_t above = rowTexts_.size();
+    const auto keep = [&](const RowDrawing& now) {
+        for (auto [to, from] :
+             {std::pair{&drawn_.texts, &now.texts}, std::pair{&drawn_.labels, &now.labels}})
+            to->insert(to->end(), from->begin(), from->end());
+        drawn_.lines.insert(drawn_.lines.end(), now.lines.begin(), now.lines.end());
+    };
     for (int tries = 0; tries < 20; ++tries) {
-        Out_ZuKajuuBunpu(d_, fig_, frame(), rec, captions, labels, &rowTexts_);
-        int down = 0;
-        for (std::size_t i = above; i < rowTexts_.size(); ++i) {
-            const RowTextBox& a = rowTexts_[i];
-            for (std::size_t j = 0; j < above; ++j) {
-                const RowTextBox& b = rowTexts_[j];
-                if (a.covers(b)) down = std::max(down, b.bottom - a.top + clear);
-            }
+        RowDrawing now;
+        Out_ZuKajuuBunpu(d_, fig_, frame(), rec, captions, labels, &now);
+        const int down = downToClear(drawn_, now, clear);
+        if (down == 0) {
+            keep(now);
+            return;
         }
-        if (down == 0) return;
         fig_.rollBack(start);
-        rowTexts_.resize(above);
         y_ = add(y_, down);
     }
-    Out_ZuKajuuBunpu(d_, fig_, frame(), rec, captions, labels, &rowTexts_);
+    RowDrawing now;
+    Out_ZuKajuuBunpu(d_, fig_, frame(), rec, captions, labels, &now);
+    keep(now);
 }
 
 double SlabLoadFigure::above(const data::TeibanKajuuRec& r) const {

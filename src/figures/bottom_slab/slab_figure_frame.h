@@ -49,7 +49,8 @@ class SlabLoadFigure {
     void keyPlan();
     // One load row on the running base line; first the base line moves down
     // as far as the row's value, formula and dimension texts need to stand
-    // clear of those of the rows above.
+    // clear of those of the key drawing and the rows above, and the labels
+    // of converted values of either clear of the lines of the other.
     void row(const data::TeibanKajuuRec& rec, PointLabels labels, const RowCaptions& captions);
 
     // y <- CInt(y + t1 + t2 + ...): a step that adds Double terms, summed
@@ -82,7 +83,7 @@ class SlabLoadFigure {
     int16_t x0_ = 500;
     int16_t y_ = 1000;
     double H_ = 0;
-    std::vector<RowTextBox> rowTexts_;  // the value, label and dimension texts of the rows so far
+    RowDrawing drawn_;  // the texts of the key drawing, the texts and lines of the rows so far
     struct Title {
         int y;
         std::string text;

@@ -50,10 +50,16 @@ void Out_ZuTeibanHaro(const data::DesignData& d, data::ReportFile& report,
 
 // Permanent load D0 = D + F + R of a case: the wave cases 1 to 16 of the
 // limit-state method, the calm cases 17 to 19 of the allowable-stress method
-// (where D0 is the design load), of the case's components `k`. Figure "KD0" &
-// case & direction.
+// with the calm state verified, of the case's components `k`. Figure "KD0" &
+// case & direction. `sekkei`: where the permanent load is the case's design
+// load (the allowable-stress calm cases), the design load the member design
+// takes, D0 converted where the calm reaction ends inside a span; the row
+// named 設計荷重 draws it (D0's own row where the two draw alike, else a row
+// under D0's, which is then the combined load). None where D0 is a component
+// of the case's design load.
 void Out_ZuTeibanEikyuu(const data::DesignData& d, data::ReportFile& report,
-                        const loads::TeibanKumiaiKajuu& k, int loadCase, int direction);
+                        const loads::TeibanKumiaiKajuu& k, int loadCase, int direction,
+                        const data::TeibanKajuuRec* sekkei = nullptr);
 
 // Reaction change of a limit-state wave case: the reaction table and the
 // figure "KDR" & case & direction (R, R', ΔR' = R' − R, ΔR of `k`).

@@ -1,11 +1,15 @@
 #include "figures/bottom_slab/slab_load_tables.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "data/number_text.h"
 #include "data/room_layout.h"
 #include "loads/convex_conversion.h"
 #include "loads/slab_components.h"
+#include "loads/span_design_load.h"
 #include "moments/room_names.h"
 
 namespace zuv::figures::slab {
@@ -152,27 +156,132 @@ void writeFooting(ReportFile& r, const DesignData& d, int direction, const SideN
 }
 
 void writeConversion(ReportFile& r, const DesignData& d, const data::TeibanKajuuRec& rec,
-                     std::string_view text, int direction, loads::KanzanTaishou what) {
+                     std::string_view text, int direction) {
     if (rec.TenSuu < 0) return;
     r.block("1行.pfm");
     r.field(0, "    " + std::string(text));
     data::TeibanKajuuRec copy = rec;
-    loads::Cal_TotsuKajuu(d, copy, rec.TenSuu, &r, direction, what);
+    loads::Cal_TotsuKajuu(d, copy, rec.TenSuu, &r, direction);
 }
 
-void writeLineConversions(ReportFile& r, const DesignData& d, const data::TeibanKajuuRec& W,
-                          const std::function<std::string(int span)>& note, int direction) {
+namespace {
+
+// The real load line of a span, its positions from the span's left end and
+// a step as its two values, five points a row.
+std::vector<std::string> lineRows(const DesignData& d, const loads::SpanLine& line) {
+    std::vector<std::string> rows;
+    const double x0 = line.front().X;
+    std::string row;
+    int onRow = 0;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        std::string t = data::formatFixed(line[i].X - x0, 3) + "m " +
+                        data::formatFixed(line[i].Chi, d.KetaKajuu);
+        if (i + 1 < line.size() && std::fabs(line[i + 1].X - line[i].X) <= 1e-9) {
+            t += "→" + data::formatFixed(line[i + 1].Chi, d.KetaKajuu);
+            ++i;
+        }
+        if (onRow == 5) {
+            rows.push_back(row);
+            row.clear();
+            onRow = 0;
+        }
+        row += (row.empty() ? "" : "  ") + t;
+        ++onRow;
+    }
+    rows.push_back(row);
+    return rows;
+}
+
+std::string measureName(loads::FaceComparison::Measure m, loads::Support support) {
+    using M = loads::FaceComparison::Measure;
+    switch (m) {
+        case M::None: break;
+        case M::Load: return "荷重";
+        case M::AboutLeft: return support == loads::Support::Walls ? "左端まわり" : "付根まわり";
+        case M::AboutRight: return support == loads::Support::Walls ? "右端まわり" : "付根まわり";
+    }
+    return {};
+}
+
+// Where the design load of a face comes from.
+std::string designSource(const loads::FaceComparison& c) {
+    using S = loads::FaceComparison::Source;
+    switch (c.source) {
+        case S::Method: return "計算法の値";
+        case S::Least: return "最小の換算荷重";
+        case S::Larger: return "両端で大きい方";
+    }
+    return {};
+}
+
+// What the method's value falls short of, where the design does not take
+// it: the measure, its value and the real one, and the share.
+std::string shortfallText(const DesignData& d, const loads::FaceComparison& c,
+                          loads::Support support) {
+    if (c.source == loads::FaceComparison::Source::Method ||
+        c.shortOf == loads::FaceComparison::Measure::None)
+        return {};
+    const bool load = c.shortOf == loads::FaceComparison::Measure::Load;
+    return "計算法の値の" + measureName(c.shortOf, support) + (load ? " " : "のモーメント ") +
+           data::formatFixed(c.shortHave, d.KetaKajuu) + " は実荷重の " +
+           data::formatFixed(c.shortNeed, d.KetaKajuu) + " の " +
+           data::formatFixed(100 * c.shortHave / c.shortNeed, 1) + "％";
+}
+
+// One face of the comparison block from field `base` on.
+void writeFace(ReportFile& r, const DesignData& d, const loads::FaceComparison& c,
+               loads::Support support, int base) {
+    const auto load = [&](double v) { return FormatKeta(9, d.KetaKajuu, c.sign * v); };
+    const auto amount = [&](double v) { return FormatKeta(10, d.KetaKajuu, v); };
+    // The moments its support keeps: about both walls of a room, about the
+    // root of a footing.
+    const bool left = support != loads::Support::RootRight;
+    const bool right = support != loads::Support::RootLeft;
+    const auto trio = [&](int field, const loads::LineMoments& m) {
+        r.field(field, amount(m.area));
+        if (left) r.field(field + 1, amount(m.aboutLeft));
+        if (right) r.field(field + 2, amount(m.aboutRight));
+    };
+    r.field(base, c.sign > 0 ? "上向き" : "下向き");
+    trio(base + 1, c.real);
+    r.field(base + 4, load(c.methodEnds[0]));
+    r.field(base + 5, load(c.methodEnds[1]));
+    trio(base + 6, c.method);
+    r.field(base + 9, load(c.leastEnds[0]));
+    r.field(base + 10, load(c.leastEnds[1]));
+    trio(base + 11, c.least);
+    r.field(base + 14, load(c.designEnds[0]));
+    r.field(base + 15, load(c.designEnds[1]));
+    r.field(base + 16, designSource(c));
+    const std::string shortfall = shortfallText(d, c, support);
+    if (!shortfall.empty()) r.field(base + 17, shortfall);
+}
+
+}  // namespace
+
+void writeComparisons(ReportFile& r, const DesignData& d, const data::TeibanKajuuRec& W,
+                      std::string_view title, int direction) {
     const int n = data::Get_Shitsusuu(d, direction);
     for (int j = 0; j <= n + 1; ++j) {
-        const auto& seg = W.Ten(j);
-        if (seg.Sen.empty() || seg.X(2) >= 0) continue;
+        const std::vector<loads::FaceComparison> faces = loads::compareFaces(d, W, j, direction);
+        if (faces.empty()) continue;
         const std::string name = j == 0       ? d.UmiRikuName(0) + "フーチング"
                                  : j == n + 1 ? d.UmiRikuName(1) + "フーチング"
                                               : moments::roomMark(j, direction, true) + "室";
-        r.block("1行.pfm");
-        r.field(0, "    " + note(j) + "（" + name + "）");
-        data::TeibanKajuuRec copy = W;
-        loads::Cal_TotsuKajuu(d, copy, j, &r, direction);
+        const loads::Support support = loads::supportOf(d, j, direction);
+        r.block("完底比.pfm");
+        r.field(0, std::string(title) + "（" + name + "）");
+        const std::vector<std::string> rows = lineRows(d, W.Ten(j).Sen);
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            r.field(static_cast<int>(1 + std::min<std::size_t>(i, 3)), rows[i]);
+        // The moment columns: about each wall of a room, about the root of a
+        // footing (its column on the root's side).
+        const char* const about = support == loads::Support::Walls ? "左端まわり" : "付根まわり";
+        if (support != loads::Support::RootRight) r.field(5, about);
+        if (support != loads::Support::RootLeft)
+            r.field(6, support == loads::Support::Walls ? "右端まわり" : "付根まわり");
+        for (std::size_t i = 0; i < faces.size(); ++i)
+            writeFace(r, d, faces[i], support, i == 0 ? 10 : 30);
     }
 }
 

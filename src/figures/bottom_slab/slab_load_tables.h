@@ -8,14 +8,12 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "data/design_data.h"
 #include "data/report_file.h"
-#include "loads/convex_conversion.h"
 #include "loads/slab_combinations.h"
 
 namespace zuv::figures::slab {
@@ -86,18 +84,20 @@ void writeFooting(data::ReportFile& r, const data::DesignData& d, int direction,
                   const loads::TeibanKajuuTi& ti);
 
 // T7: when `rec` has a break point, the note "    " & text and the derivation
-// of the convex-part conversion of a copy of `rec`, a design load unless
-// `what` says it is a component (the reaction change).
+// of the convex-part conversion of a copy of `rec`, as the method gives it.
 void writeConversion(data::ReportFile& r, const data::DesignData& d,
-                     const data::TeibanKajuuRec& rec, std::string_view text, int direction,
-                     loads::KanzanTaishou what = loads::KanzanTaishou::SekkeiKajuu);
+                     const data::TeibanKajuuRec& rec, std::string_view text, int direction);
 
-// The derivation of each span of the design load `W` that was converted
-// once from its factored real line (a span whose `Sen` the conversion kept):
-// the note "    " & note(span) & the span's name, then the derivation.
-void writeLineConversions(data::ReportFile& r, const data::DesignData& d,
-                          const data::TeibanKajuuRec& W,
-                          const std::function<std::string(int span)>& note, int direction);
+// The title of the comparison of a design load with its real loads.
+inline constexpr const char* kDesignAgainstReal = "設計荷重と実荷重の比較";
+
+// For each span of the design load `W` that was compared with its real
+// loads, one block: the title `title` & the span's name, the real load line,
+// and for each face the real load, the method's value, the least carrying
+// load and the design load with the load and moments of each, and which one
+// the design takes and why.
+void writeComparisons(data::ReportFile& r, const data::DesignData& d, const data::TeibanKajuuRec& W,
+                      std::string_view title, int direction);
 
 // P1: the room surcharges of the rooms across the face line, `values`(room - 1).
 void writeRoomSurcharge(data::ReportFile& r, const data::DesignData& d,

@@ -76,9 +76,13 @@ void Out_ZuTeibanEizoku(const DesignData& d, ReportFile& report,
         writeHeading(report, "3行.pfm", 0, "常  時", 1, "荷重の組み合わせ(設計荷重)");
     writeStateTable(d, report, k.ti, direction, d.JoujiName + " D0", data::TeibanCaseIchi::Joji,
                     d.JousaiTeibanJoji, data::FootingSekisaiCase::FootingJoji);
-    writeConversion(report, d, k.W1, (limit ? std::string("終局時") : d.JoujiName) + kIrregular,
-                    direction);
-    if (limit) writeConversion(report, d, k.W1s, std::string("使用時") + kIrregular, direction);
+    const std::string ultimate = limit ? std::string("終局時") : d.JoujiName;
+    writeConversion(report, d, k.W1, ultimate + kIrregular, direction);
+    writeComparisons(report, d, k.W1d, ultimate + " " + kDesignAgainstReal, direction);
+    if (limit) {
+        writeConversion(report, d, k.W1s, std::string("使用時") + kIrregular, direction);
+        writeComparisons(report, d, k.W1sd, std::string("使用時 ") + kDesignAgainstReal, direction);
+    }
 
     // Labels and formula texts of the combined and design rows.
     std::string L0, L1, L2, L3, E[4];
@@ -176,6 +180,9 @@ void Out_ZuTeibanJishin(const DesignData& d, ReportFile& report,
         report.field(1,
                      "      荷重は短期荷重と考え長期荷重(P=P/1.5)に換算したものを設計荷重とする");
     }
+    // The design load (for the allowable-stress method the long-term one)
+    // against its real loads.
+    writeComparisons(report, d, Wd, N + " " + kDesignAgainstReal, direction);
 
     std::string E0, E1;
     if (limit) {

@@ -45,14 +45,18 @@ bool textsCover(int x1, const std::string& t1, int x2, const std::string& t2, in
 }
 
 // Where a drawing goes: the open figure file, or nowhere when it is only
-// measured (the boxes of its texts are all that is wanted).
+// measured (the boxes of its texts are all that is wanted); `lines`, when
+// given, receives every line drawn.
 struct RowTarget {
     FigureFile* file;
+    std::vector<RowLine>* lines = nullptr;
     void Write_ZuL(double x1, double y1, double x2, double y2) {
         if (file) file->Write_ZuL(x1, y1, x2, y2);
+        if (lines) lines->push_back({x1, y1, x2, y2});
     }
     void Write_ZuY(double x1, double y1, double x2, double y2, double a, double b, int kind) {
         if (file) file->Write_ZuY(x1, y1, x2, y2, a, b, kind);
+        if (lines) lines->push_back({x1, y1, x2, y2});
     }
     void Write_ZuK(double x, double y, std::string_view sizeText, std::string_view text) {
         if (file) file->Write_ZuK(x, y, sizeText, text);
@@ -367,17 +371,17 @@ namespace {
 // the ordinates with their values and the labels of their formulas, and
 // the dimension chain of its break point. `rowValues`: the boxes of the
 // row's value texts, measured before (empty when the row is being
-// measured); `valuesOut` receives those of this pass; `written`, when
-// given, the box of every value, label and chain text written.
+// measured); `valuesOut` receives those of this pass; `drawn`, when given,
+// what the row drew.
 class LoadRow {
   public:
     LoadRow(const DesignData& d, RowTarget fig, const KajuuBunpuWaku& waku,
             const TeibanKajuuRec& kajuu, const RowCaptions& captions, PointLabels labels,
-            std::vector<RowTextBox>* written, const std::vector<RowTextBox>& rowValues)
+            RowDrawing* drawn, const std::vector<RowTextBox>& rowValues)
         : fig_(fig),
           kajuu_(kajuu),
           captions_(captions),
-          written_(written),
+          drawn_(drawn),
           rowValues_(rowValues),
           f_(waku.bairitsu),
           s_(waku.shukushaku),
@@ -400,6 +404,7 @@ class LoadRow {
           yS_(cint(KY_ - (10 * ts_) / 2.0 - extentMin_)),
           c_(cint(70 * f_)),
           xCap_(cint(add(X_, L_) + 100 * f_)) {
+        fig_.lines = &lines_;
         measureCaptions();
         readChainMarks();
     }
@@ -412,6 +417,8 @@ class LoadRow {
             segmentEnd(i);
             if (kajuu_.Bunkatsu(i)) convertedShape(i);
         }
+        convertedLabels();
+        if (drawn_) drawn_->lines.insert(drawn_->lines.end(), lines_.begin(), lines_.end());
         if (valuesOut) *valuesOut = std::move(values_);
     }
 
@@ -423,7 +430,7 @@ class LoadRow {
     int16_t py(double v) const { return cint(v * z_ * f_ + KY_); }
     static int lenOf(double v) { return data::Len(data::Format(v, "0.000")); }
     void keep(const RowTextBox& b) {
-        if (written_) written_->push_back(b);
+        if (drawn_) drawn_->texts.push_back(b);
     }
 
     // The captions right of the row, from their first written character (a
@@ -485,8 +492,9 @@ class LoadRow {
         return b;
     }
 
-    // Writes the value, upright, and returns the anchor it was written at.
-    int16_t valueText(int16_t xt, double v, Place place) {
+    // Writes the value, upright, and returns the box it was written in (its
+    // anchor the box's right end and foot).
+    RowTextBox valueText(int16_t xt, double v, Place place) {
         const bool besideMarks = place == Place::Standard && (v >= 0) == chainUp_;
         if (besideMarks &&
             std::find(chainMarks_.begin(), chainMarks_.end(), xt) != chainMarks_.end())
@@ -518,9 +526,8 @@ class LoadRow {
                 }
         values_.push_back(b);
         keep(b);
-        const int16_t xWritten = zuv::checkedInt16(b.right);
-        fig_.Write_ZuK(xWritten, y, textV_, text);
-        return xWritten;
+        fig_.Write_ZuK(zuv::checkedInt16(b.right), y, textV_, text);
+        return b;
     }
 
     // The label of a point stands at the point's anchor `xt`, on the label
@@ -530,10 +537,17 @@ class LoadRow {
     // its label at the anchor, where it would cover the label of that
     // point: the formulas of the design load were written over each other.
     // Such a label stands with its value, at `xv`; every other label keeps
-    // its anchor.
+    // its anchor. The label of a converted value (換算値) stands beside the
+    // value itself (convertedLabels), whether the row shows its formulas or
+    // not.
     template <class YAt>
-    void label(int16_t xt, int16_t xv, const YAt& yAt, const std::string& text) {
+    void label(int16_t xt, const RowTextBox& value, const YAt& yAt, const std::string& text) {
+        if (text == data::KanzanchiMei) {
+            converted_.push_back(value);
+            return;
+        }
         if (!showLabels_) return;
+        const int16_t xv = zuv::checkedInt16(value.right);
         int16_t x = xt;
         int16_t y = yAt(x);
         if (xv != xt)
@@ -548,9 +562,9 @@ class LoadRow {
         keep(labelBoxes_.back());
     }
     // A label on the line of the row's labels.
-    void labelAtRowLine(int16_t xt, int16_t xv, const std::string& text) {
+    void labelAtRowLine(int16_t xt, const RowTextBox& value, const std::string& text) {
         label(
-            xt, xv, [&](int16_t) { return yS_; }, text);
+            xt, value, [&](int16_t) { return yS_; }, text);
     }
 
     // Label height of a value at the converted segment: 13 text sizes below
@@ -614,9 +628,9 @@ class LoadRow {
         const std::optional<int16_t> xt = startAnchor(i);
         if (!xt) return;
         const bool converted = kajuu_.Bunkatsu(i);
-        const int16_t xv = valueText(*xt, v, converted ? Place::Beyond : Place::Standard);
+        const RowTextBox value = valueText(*xt, v, converted ? Place::Beyond : Place::Standard);
         label(
-            *xt, xv, [&](int16_t x) { return converted ? yConverted(v, x, T.Mei1(0)) : yS_; },
+            *xt, value, [&](int16_t x) { return converted ? yConverted(v, x, T.Mei1(0)) : yS_; },
             T.Mei1(0));
     }
 
@@ -705,7 +719,8 @@ class LoadRow {
             fig_.Write_ZuY(px(dim.A), yd, px(dim.B), yd, h_, h_, 2);
             const int16_t yt = cint(KY_ + dd + e);
             fig_.Write_ZuK(dim.x, yt, textH_, dim.text);
-            keep({dim.x, cint(endOf(dim)), yt - ts_, yt});
+            chainTexts_.push_back({dim.x, cint(endOf(dim)), yt - ts_, yt});
+            keep(chainTexts_.back());
         }
     }
 
@@ -726,9 +741,9 @@ class LoadRow {
         if (continued || std::fabs(v) <= 0.0001) return;
         ordinate(T.X(1), v);
         const int16_t xt = px(T.X(1));
-        const int16_t xv = valueText(xt, v, converted ? Place::Beyond : Place::Standard);
+        const RowTextBox value = valueText(xt, v, converted ? Place::Beyond : Place::Standard);
         label(
-            xt, xv,
+            xt, value,
             [&](int16_t x) {
                 return converted ? yConverted(v, x, T.Mei1(1))
                                  : cint(KY_ - (10 * ts_) / 2.0 - extentMin_ + g_);
@@ -762,10 +777,85 @@ class LoadRow {
         }
     }
 
+    // 4. The labels of the converted values. A value that a conversion gave,
+    // not a formula at its point, is labelled 換算値 beside it: written on
+    // from the value's far end (away from the base line) a text size clear
+    // of it, else in the column beside it, right or left, a fifth of a text
+    // size clear, from the value's end nearest the base line; the first of
+    // these places that reads as one with no text of the row (a value, a
+    // formula, a dimension, a caption, a label placed before) and that no
+    // line of the row runs through. Where none is free, it is written on
+    // further along its value's line, past the texts in the way. (On the
+    // line of the row's formulas it stood up to 13 text sizes from its
+    // value, and beside a formula's column read as part of the formula.)
+    void convertedLabels() {
+        const int size = ts_;
+        for (const RowTextBox& value : converted_) {
+            std::vector<PlacedText> taken;
+            for (const auto* upright : {&values_, &labelBoxes_, &placedLabels_})
+                for (const RowTextBox& o : *upright) taken.push_back({o, TextRun::Upright});
+            for (const auto* across : {&chainTexts_, &captionBoxes_})
+                for (const RowTextBox& o : *across) taken.push_back({o, TextRun::Across});
+            const RowTextBox b = besideValue(value, taken);
+            fig_.Write_ZuK(zuv::checkedInt16(b.right), zuv::checkedInt16(b.bottom), textV_,
+                           data::KanzanchiMei);
+            placedLabels_.push_back(b);
+            // The rows beside keep the label's reading room clear.
+            keep(withReadingRoom(b, TextRun::Upright, size));
+            if (drawn_) drawn_->labels.push_back(b);
+        }
+    }
+
+    // A text of the row with the way it runs.
+    struct PlacedText {
+        RowTextBox box;
+        TextRun run;
+    };
+
+    // Where the label of `value` stands among the texts `taken`.
+    RowTextBox besideValue(const RowTextBox& v, const std::vector<PlacedText>& taken) const {
+        const int size = ts_;
+        const int length = cint(textLength(data::KanzanchiMei, ts_));
+        const int across = acrossRoom(size);
+        const bool over = v.bottom <= KY_;  // the value stands over the base line
+        const int nearTop = over ? v.bottom - length : v.top;
+        const RowTextBox inLine =
+            over ? RowTextBox{v.left, v.right, v.top - size - length, v.top - size}
+                 : RowTextBox{v.left, v.right, v.bottom + size, v.bottom + size + length};
+        // Beside the value in a column of its own, a label has no other
+        // upright text within a text size on its far side, so that it cannot
+        // be taken for the label of that text.
+        const RowTextBox right{v.right + across, v.right + across + size, nearTop,
+                               nearTop + length};
+        const RowTextBox left{v.left - across - size, v.left - across, nearTop, nearTop + length};
+        const struct {
+            RowTextBox box, farSide;
+        } candidates[] = {
+            {inLine, inLine},
+            {right, {right.right, right.right + size, right.top, right.bottom}},
+            {left, {left.left - size, left.left, left.top, left.bottom}},
+        };
+        const auto free = [&](const RowTextBox& b, const RowTextBox& farSide) {
+            for (const PlacedText& o : taken)
+                if (readAsOne(b, TextRun::Upright, o.box, o.run, size) ||
+                    (o.run == TextRun::Upright && farSide.covers(o.box)))
+                    return false;
+            for (const RowLine& l : lines_)
+                if (l.crosses(b)) return false;
+            return true;
+        };
+        for (const auto& c : candidates)
+            if (free(c.box, c.farSide)) return c.box;
+        std::vector<RowTextBox> room;
+        for (const PlacedText& o : taken)
+            room.push_back(o.run == TextRun::Upright ? withReadingRoom(o.box, o.run, size) : o.box);
+        return moveClear(inLine, room, over ? Away::Up : Away::Down);
+    }
+
     RowTarget fig_;
     const TeibanKajuuRec& kajuu_;
     const RowCaptions& captions_;
-    std::vector<RowTextBox>* written_;
+    RowDrawing* drawn_;
     const std::vector<RowTextBox>& rowValues_;
     const double f_;  // magnification
     const double s_;  // units per m
@@ -786,13 +876,17 @@ class LoadRow {
     // The values written upright so far and the labels, each as the box it
     // takes: one text size left of its anchor, running up from it.
     std::vector<RowTextBox> values_, labelBoxes_;
+    std::vector<RowTextBox> chainTexts_;    // the texts of the dimension chain
+    std::vector<RowTextBox> converted_;     // the converted values, to be labelled
+    std::vector<RowTextBox> placedLabels_;  // their labels
+    std::vector<RowLine> lines_;            // every line of the row
 };
 
 void drawLoadRow(const DesignData& d, RowTarget fig, const KajuuBunpuWaku& waku,
                  const TeibanKajuuRec& kajuu, const RowCaptions& captions, PointLabels labels,
-                 std::vector<RowTextBox>* written, const std::vector<RowTextBox>& rowValues,
+                 RowDrawing* drawn, const std::vector<RowTextBox>& rowValues,
                  std::vector<RowTextBox>* valuesOut) {
-    LoadRow(d, fig, waku, kajuu, captions, labels, written, rowValues).draw(valuesOut);
+    LoadRow(d, fig, waku, kajuu, captions, labels, drawn, rowValues).draw(valuesOut);
 }
 
 // The value texts of a row with a break point, which its dimension chain
@@ -810,8 +904,8 @@ std::vector<RowTextBox> valuesForTheChain(const DesignData& d, const KajuuBunpuW
 
 void Out_ZuKajuuBunpu(const DesignData& d, FigureFile& fig, const KajuuBunpuWaku& waku,
                       const TeibanKajuuRec& kajuu, const RowCaptions& captions, PointLabels labels,
-                      std::vector<RowTextBox>* written) {
-    drawLoadRow(d, RowTarget{&fig}, waku, kajuu, captions, labels, written,
+                      RowDrawing* drawn) {
+    drawLoadRow(d, RowTarget{&fig}, waku, kajuu, captions, labels, drawn,
                 valuesForTheChain(d, waku, kajuu, captions, labels), nullptr);
 }
 

@@ -11,6 +11,7 @@
 // SubscriptOutOfRange. Neither drawing opens, closes or reports anything.
 #pragma once
 
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -32,8 +33,9 @@ namespace zuv::figures {
 void Out_ZuKasituDanmen(const data::DesignData& d, data::FigureFile& fig, int gentenX, int gentenY,
                         double bairitsu, double shukushaku, int houkou);
 
-// Whether a load row also writes the label (formula) texts stored in the
-// load's points beside their values.
+// Whether a load row also writes the formula texts stored in the load's
+// points beside their values (the label of a converted value it writes
+// either way).
 enum class PointLabels { Hidden, Shown };
 
 // The four caption lines to the right of a row, top to bottom: t1 above the
@@ -56,18 +58,58 @@ struct KajuuBunpuWaku {
 // downward).
 using RowTextBox = TextBoxOf<int>;
 
+// A line of a load row (an arrow by its shaft), figure units.
+struct RowLine {
+    double x1, y1, x2, y2;
+    // Whether the line runs through the inside of `b` (along an edge is
+    // not through it).
+    bool crosses(const RowTextBox& b) const {
+        // The line clipped to the box shrunk by half a unit (Liang-Barsky).
+        const double dx = x2 - x1, dy = y2 - y1;
+        const double p[4] = {-dx, dx, -dy, dy};
+        const double q[4] = {x1 - (b.left + 0.5), (b.right - 0.5) - x1, y1 - (b.top + 0.5),
+                             (b.bottom - 0.5) - y1};
+        double t0 = 0, t1 = 1;
+        for (int k = 0; k < 4; ++k) {
+            if (p[k] == 0) {
+                if (q[k] < 0) return false;
+                continue;
+            }
+            const double t = q[k] / p[k];
+            if (p[k] < 0)
+                t0 = std::max(t0, t);
+            else
+                t1 = std::min(t1, t);
+        }
+        return t0 < t1;
+    }
+};
+
+// What a load row drew, for the rows beside it to keep clear of: the boxes
+// of its value, formula and dimension texts (not the captions) and of the
+// labels of its converted values, each label grown by the room that keeps
+// another text from reading as one with it (withReadingRoom); the labels'
+// own boxes, which no line of another row may run through; and its lines.
+struct RowDrawing {
+    std::vector<RowTextBox> texts;
+    std::vector<RowTextBox> labels;
+    std::vector<RowLine> lines;
+};
+
 // Out_ZuKajuuBunpu: one load row on the base line y = kijunY: the captions,
 // the base line, for every segment 0..n+1 of `kajuu` its ordinates (load
 // arrows, or plain lines when at most 31.25·bairitsu long; positive loads
 // below the base line, negative above) with their values as vertical texts in
 // the load format `KajuuFormat`, the outline, the dimension chain of the
-// segment with a break point (`TenSuu`), and the shape before conversion of
-// every segment split into two shapes (`Bunkatsu`). The row does not move the caller's y.
-// When `written` is given, the boxes of the value, label and dimension texts
-// the row wrote are added to it (the captions are not).
+// segment with a break point (`TenSuu`), and the second shape of every
+// segment split into two shapes (`Bunkatsu`). The labels (formulas) stored
+// in the points stand beside their values with PointLabels::Shown; the label
+// of a converted value (data::KanzanchiMei) stands beside its value in every
+// row. The row does not move the caller's y. When `drawn` is given, what the
+// row drew is added to it.
 void Out_ZuKajuuBunpu(const data::DesignData& d, data::FigureFile& fig, const KajuuBunpuWaku& waku,
                       const data::TeibanKajuuRec& kajuu, const RowCaptions& captions,
-                      PointLabels labels, std::vector<RowTextBox>* written = nullptr);
+                      PointLabels labels, RowDrawing* drawn = nullptr);
 
 // The boxes of the texts that Out_ZuKasituDanmen would write (the end names,
 // the dimension texts and the room labels), without writing anything.

@@ -156,8 +156,24 @@ QString Walk::text(const char* name, int index) const {
 
 void Walk::setText(const char* name, int index, const QString& text) {
     QWidget* w = controls_.get(name, index);
+    if (showing()) {
+        record(w, text);
+        return;
+    }
     if (auto* box = qobject_cast<QLineEdit*>(w)) box->setText(text);
     if (auto* label = qobject_cast<QLabel*>(w)) label->setText(text);
+}
+
+std::optional<QString> Walk::shownText(const QWidget* box) const {
+    const auto it = shown_.find(box);
+    if (it == shown_.end()) return std::nullopt;
+    return it->second;
+}
+
+std::vector<const QWidget*> Walk::shownBoxes() const {
+    std::vector<const QWidget*> boxes;
+    for (const auto& [box, text] : shown_) boxes.push_back(box);
+    return boxes;
 }
 
 bool Walk::selected(const char* name, int index) const {
@@ -201,6 +217,7 @@ bool Walk::row(const NumberRow& r) {
 bool Walk::row(const OptionRow& r) {
     int16_t& item = r.item(d_);
     auto codeOf = [&](int i) { return r.codes.empty() ? int16_t(i) : r.codes[i - r.first]; };
+    if (showing()) return false;
     if (loading()) {
         bool shown = false;
         for (int i = r.first; i <= r.last; ++i)
@@ -224,6 +241,7 @@ bool Walk::row(const OptionRow& r) {
 bool Walk::row(const TwoWayRow& r) {
     int16_t& item = r.item(d_);
     // The pair is (first, second) = indexes (1, 2) of the array.
+    if (showing()) return false;
     if (loading()) {
         if (item == r.a || item == r.b)
             controls_.as<QAbstractButton>(r.name, item == r.a ? 1 : 2)->setChecked(true);
@@ -239,6 +257,7 @@ bool Walk::row(const TwoWayRow& r) {
 bool Walk::row(const CheckRow& r) {
     int16_t& item = r.item(d_);
     auto* box = controls_.as<QAbstractButton>(r.name, r.index);
+    if (showing()) return false;
     if (loading()) {
         box->setChecked(item == 1);
         return false;
@@ -260,6 +279,7 @@ bool Walk::row(const TextRow& r) {
 bool Walk::row(const ListRow& r) {
     int16_t& item = r.item(d_);
     auto* list = controls_.as<QComboBox>(r.name, r.index);
+    if (showing()) return false;
     if (loading()) {
         if (r.by == ListRow::By::Index)
             list->setCurrentIndex(item >= 0 && item < list->count() ? item : -1);
@@ -314,6 +334,7 @@ bool Walk::row(const LabelRow& r) {
 
 void Walk::mask(const char* name, int first, int last, ItemOf<int32_t> item) {
     int32_t& m = item(d_);
+    if (showing()) return;
     if (loading()) {
         for (int i = first; i <= last; ++i)
             controls_.as<QAbstractButton>(name, i)->setChecked((m >> (i - first)) & 1);

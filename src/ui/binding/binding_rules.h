@@ -5,7 +5,9 @@
 //  - Compare tells whether the control differs from its item; a control that
 //    does not differ is stored as in Store, one that differs leaves its item
 //    unchanged (GetValue in compare mode);
-//  - Load shows the item in its control (SetValue).
+//  - Load shows the item in its control (SetValue);
+//  - Show tells what Load would show in each box without changing any
+//    control (after a trial store: what a box shows once its value is kept).
 // A page is then a table of rows (control, item, pattern) walked by one
 // routine in all three passes.
 //
@@ -23,6 +25,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -34,7 +37,7 @@
 
 namespace zuv::ui::binding {
 
-enum class Pass { Store, Compare, Load };
+enum class Pass { Store, Compare, Load, Show };
 
 // The rounding unit of a stored number (Cal_Marume mode 0 by the rounding
 // method of the data). Load is the load unit KajuuTani as the load-decimals
@@ -173,7 +176,10 @@ class Walk {
     Walk(ControlRegistry& controls, Data& d, Pass pass) : controls_(controls), d_(d), pass_(pass) {}
 
     Pass pass() const { return pass_; }
-    bool loading() const { return pass_ == Pass::Load; }
+    // Load and Show: the items go to the controls (Show only records the
+    // texts of the boxes and changes no control).
+    bool loading() const { return pass_ == Pass::Load || pass_ == Pass::Show; }
+    bool showing() const { return pass_ == Pass::Show; }
     bool comparing() const { return pass_ == Pass::Compare; }
     Data& d() { return d_; }
     ControlRegistry& controls() { return controls_; }
@@ -209,7 +215,14 @@ class Walk {
     // rule of their own.
     std::optional<double> number(const char* name, int index, const double& item);
     QString text(const char* name, int index) const;
+    // Writes the text of a box or label; Show records it instead.
     void setText(const char* name, int index, const QString& text);
+    // Show: records `text` as what `box` would show.
+    void record(const QWidget* box, const QString& text) { shown_[box] = text; }
+    // Show: the text Load would give `box`, if it gives it one.
+    std::optional<QString> shownText(const QWidget* box) const;
+    // Show: every box Load gives a text.
+    std::vector<const QWidget*> shownBoxes() const;
     bool selected(const char* name, int index) const;
 
     // The rule of every control: in Compare a control that `differs` marks
@@ -243,6 +256,7 @@ class Walk {
     Pass pass_;
     bool differs_ = false;
     std::vector<Refusal> refused_;
+    std::map<const QWidget*, QString> shown_;
 };
 
 }  // namespace zuv::ui::binding

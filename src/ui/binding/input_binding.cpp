@@ -67,44 +67,46 @@ void roundPressureEntries(Walk& w, const PageWrittenItems& shown) {
 }
 
 // A number box the engineer typed into and left shows the value a store
-// keeps of it: the item's unit and the rounding chosen on the pages (a typed
-// 1.05 in a box kept to 0.1 shows 1.1, or 1.0 where the pages round down), so
-// that a save or a calculation never takes another number than the box
-// shows. A box left as it was entered (a value of a data file with more
-// decimals than the box's mask, kept as it is) and a text that leaving the
-// box keeps as typed (a blank, a text that is no number, a number too large
-// to spell: refused by the store, naming the box) are left alone.
-void showKeptValue(main::MainContext& c, const NumberRow& r, QLineEdit* box) {
+// keeps of it, as the pages would show it after a save and an open: the
+// item's unit and the rounding chosen on the pages (a typed 1.05 in a box
+// kept to 0.1 shows 1.1, or 1.0 where the pages round down; an uplift of
+// 32.157 kept to the load unit 0.01 shows 32.160), so that a save or a
+// calculation never takes another number than the box shows. A box left as
+// it was entered (a value of a data file with more decimals than the box's
+// mask, kept as it is) and a text that leaving the box keeps as typed (a
+// blank, a text that is no number, a number too large to spell: refused by
+// the store, naming the box) are left alone, and so is a box whose value
+// the pages show as no number (the intensity of a pressure point whose
+// position is still to be typed).
+void showKeptValue(main::MainContext& c, QLineEdit* box) {
     const QString text = box->text();
     if (input_pages::LeftAsEntered(box) || !NumberToRewrite(text)) return;
-    double kept = 0;
+    std::optional<QString> kept;
     {
         const auto before = std::make_unique<InputGroups>(c.d);
         PutBack putBack{*before, c.d};
-        // The rounding and the load unit as the pages choose them.
         BindingContext b(c);
-        Walk pages(c.controls, c.d, Pass::Store);
-        WalkPages(pages, &b);
-        // The box's own value, before anything derived from it: the item
-        // is first set to a value no box shows, so that the row stores.
-        double& item = r.item(c.d);
-        item = -9.87654321e12;
-        Walk one(c.controls, c.d, Pass::Store);
-        one.row(r);
-        kept = item / r.scale;
+        Walk store(c.controls, c.d, Pass::Store);
+        WalkPages(store, &b);
+        Walk show(c.controls, c.d, Pass::Show);
+        WalkPages(show, &b);
+        kept = show.shownText(box);
     }
-    if (!std::isfinite(kept)) return;
-    const QString shown = MaskText(kept, r.mask);
-    if (shown != text) box->setText(shown);
+    if (kept && *kept != text && NumberToRewrite(*kept)) box->setText(*kept);
 }
 
+// Every box of the walk, the fatigue pages' too, shows its kept value when
+// left.
 void showKeptValuesWhenLeft(main::MainContext& c) {
     static const char* const kInstalled = "zuvShowsKeptValue";
-    for (const NumberRow* r : NumberBoxes()) {
-        auto* box = qobject_cast<QLineEdit*>(c.controls.find(r->name, r->index));
+    BindingContext b(c);
+    Walk show(c.controls, c.d, Pass::Show);
+    WalkPages(show, &b);
+    for (const QWidget* shown : show.shownBoxes()) {
+        auto* box = qobject_cast<QLineEdit*>(const_cast<QWidget*>(shown));
         if (!box || box->property(kInstalled).toBool()) continue;
         box->setProperty(kInstalled, true);
-        input_pages::OnFocus(box, nullptr, [&c, r, box] { showKeptValue(c, *r, box); });
+        input_pages::OnFocus(box, nullptr, [&c, box] { showKeptValue(c, box); });
     }
 }
 

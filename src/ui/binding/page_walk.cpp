@@ -335,6 +335,7 @@ void threshold(Walk& w) {
 // of the limit-state method reaches an allowable-stress calculation.
 void edition(Walk& w) {
     static const CheckRow row{"ChkK2007", kNoIndex, ITEM(Kijun2007Sw)};
+    if (w.showing()) return;
     if (w.loading() && w.d().SekkeiHouhou == SekkeiHouhouKbn::Kyoyou) {
         w.controls().as<QAbstractButton>("ChkK2007")->setChecked(false);
         return;
@@ -353,6 +354,7 @@ void decimals(Walk& w) {
 // The moment division count: 6 with oM(1) selected, else 8.
 void divisions(Walk& w) {
     int16_t& item = w.d().MomentBunkatsu;
+    if (w.showing()) return;
     if (w.loading()) {
         w.controls().as<QAbstractButton>("oM", item < 7 ? 1 : 2)->setChecked(true);
         return;
@@ -624,7 +626,9 @@ void WalkPages(Walk& w, BindingContext* fatigue) {
     safetyFactors(w);
     w.rows(all(kLimitStateOptions));
     if (fatigue) {
-        if (w.loading())
+        if (w.showing())
+            showWaveFatigue(*fatigue, w);
+        else if (w.loading())
             loadWaveFatigue(*fatigue);
         else if (w.comparing() && compareWaveFatigue(*fatigue))
             w.differ();

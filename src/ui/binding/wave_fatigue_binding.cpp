@@ -403,66 +403,91 @@ bool sameDirection(const NamiHirouRec& a, const NamiHirouRec& b) {
     return true;
 }
 
-void showPair(QLineEdit* outer, QLineEdit* inner, const Pair& p) {
+// Where the texts of a direction go: into its controls, or (a walk's Show)
+// into the walk's record of what the boxes would show, the grid untouched.
+class Shown {
+  public:
+    Shown(const Page& p, Walk* show) : p_(p), show_(show) {}
+    void box(QLineEdit* b, const QString& t) const {
+        if (show_)
+            show_->record(b, t);
+        else
+            b->setText(t);
+    }
+    void cell(int row, int rank, const QString& t) const {
+        if (!show_) p_.setCell(row, rank, t);
+    }
+
+  private:
+    const Page& p_;
+    Walk* show_;
+};
+
+void showPair(const Shown& to, QLineEdit* outer, QLineEdit* inner, const Pair& p) {
     const auto [o, i] = shown(p);
-    outer->setText(text(o));
-    inner->setText(text(i));
+    to.box(outer, text(o));
+    to.box(inner, text(i));
 }
 
-void showPoint(QLineEdit* position, QLineEdit* pressure, double elev, double press) {
+void showPoint(const Shown& to, QLineEdit* position, QLineEdit* pressure, double elev,
+               double press) {
     const bool unset = elev <= kUnsetBelow;
-    position->setText(unset ? QString() : text(elev));
-    pressure->setText(unset ? QString() : text(press));
+    to.box(position, unset ? QString() : text(elev));
+    to.box(pressure, unset ? QString() : text(press));
 }
 
-void loadDirection(const Page& p, const NamiHirouRec& rec) {
+void showRank(const Shown& out, const NamiHirouRec& rec, int c) {
+    if (rec.Ti(c, Col::HanryokuHaba) == 0) {
+        for (int row = 0; row < Row::Count; ++row) out.cell(row, c, QString());
+        return;
+    }
+    for (int k = 1; k <= 10; ++k) {
+        const bool unset = rec.Ti(c, 2 + k) <= kUnsetBelow;
+        out.cell(Row::position(k), c, unset ? QString() : text(rec.Ti(c, 2 + k)));
+        out.cell(Row::pressure(k), c, unset ? QString() : text(rec.Ti(c, 13 + k)));
+    }
+    out.cell(Row::CrestUplift, c, text(rec.Ti(c, Col::Youatsu)));
+    const auto [cOuter, cInner] =
+        shown({rec.Ti(c, Col::HanryokuDai), rec.Ti(c, Col::HanryokuShou), rec.Kbn1(c)});
+    out.cell(Row::CrestOuter, c, text(cOuter));
+    out.cell(Row::CrestInner, c, text(cInner));
+    out.cell(Row::CrestWidth, c, text(rec.Ti(c, Col::HanryokuHaba)));
+    out.cell(Row::Cycles, c, text(rec.Ti(c, 0)));
+    out.cell(Row::Height, c, text(rec.Ti(c, 1)));
+    out.cell(Row::TroughUplift, c, text(rec.Hanryoku(c, 0)));
+    const auto [tOuter, tInner] = shown({rec.Hanryoku(c, 1), rec.Hanryoku(c, 2), rec.Kbn2(c)});
+    out.cell(Row::TroughOuter, c, text(tOuter));
+    out.cell(Row::TroughInner, c, text(tInner));
+    out.cell(Row::TroughWidth, c, text(rec.Hanryoku(c, 3)));
+}
+
+// Shows `rec` in the controls of a direction, or records in `show` what its
+// boxes would show.
+void loadDirection(const Page& p, const NamiHirouRec& rec, Walk* show = nullptr) {
+    const Shown to(p, show);
     const Direction& w = p.dir();
-    p.hit(w.tide)->setText(text(rec.Choui));
-    p.hit(w.height)->setText(text(rec.Ti(1, 1)));
-    p.hit(w.cycles)->setText(text(rec.Ti(1, 0)));
+    to.box(p.hit(w.tide), text(rec.Choui));
+    to.box(p.hit(w.height), text(rec.Ti(1, 1)));
+    to.box(p.hit(w.cycles), text(rec.Ti(1, 0)));
     if (w.surcharges) {
-        p.hit(27)->setText(text(rec.SekisaiShitsu));
-        for (int k = 1; k <= 4; ++k) p.hit(20 + k)->setText(text(rec.Sekisai(k)));
+        to.box(p.hit(27), text(rec.SekisaiShitsu));
+        for (int k = 1; k <= 4; ++k) to.box(p.hit(20 + k), text(rec.Sekisai(k)));
     }
     auto pairAt = [&](int state, const Pair& pair) {
-        showPair(p.reaction("T反外", state), p.reaction("T反内", state), pair);
+        showPair(to, p.reaction("T反外", state), p.reaction("T反内", state), pair);
     };
     pairAt(kCalm, {rec.Dai, rec.Shou, rec.Kbn});
-    p.reaction("T反幅", kCalm)->setText(text(rec.Haba));
+    to.box(p.reaction("T反幅", kCalm), text(rec.Haba));
     pairAt(kCrest, {rec.Ti(1, Col::HanryokuDai), rec.Ti(1, Col::HanryokuShou), rec.Kbn1(1)});
-    p.reaction("T反幅", kCrest)->setText(text(rec.Ti(1, Col::HanryokuHaba)));
-    p.hit(w.crestUplift)->setText(text(rec.Ti(1, Col::Youatsu)));
+    to.box(p.reaction("T反幅", kCrest), text(rec.Ti(1, Col::HanryokuHaba)));
+    to.box(p.hit(w.crestUplift), text(rec.Ti(1, Col::Youatsu)));
     for (int k = 1; k <= 10; ++k)
-        showPoint(p.hit(w.position + k - 1), p.hit(w.position + 9 + k), rec.Ti(1, 2 + k),
+        showPoint(to, p.hit(w.position + k - 1), p.hit(w.position + 9 + k), rec.Ti(1, 2 + k),
                   rec.Ti(1, 13 + k));
     pairAt(kTrough, {rec.Hanryoku(1, 1), rec.Hanryoku(1, 2), rec.Kbn2(1)});
-    p.reaction("T反幅", kTrough)->setText(text(rec.Hanryoku(1, 3)));
-    p.hit(w.troughUplift)->setText(text(rec.Hanryoku(1, 0)));
-
-    for (int c = kFirstRank; c <= kLastRank; ++c) {
-        if (rec.Ti(c, Col::HanryokuHaba) == 0) {
-            for (int row = 0; row < Row::Count; ++row) p.setCell(row, c, QString());
-            continue;
-        }
-        for (int k = 1; k <= 10; ++k) {
-            const bool unset = rec.Ti(c, 2 + k) <= kUnsetBelow;
-            p.setCell(Row::position(k), c, unset ? QString() : text(rec.Ti(c, 2 + k)));
-            p.setCell(Row::pressure(k), c, unset ? QString() : text(rec.Ti(c, 13 + k)));
-        }
-        p.setCell(Row::CrestUplift, c, text(rec.Ti(c, Col::Youatsu)));
-        const auto [co, ci] =
-            shown({rec.Ti(c, Col::HanryokuDai), rec.Ti(c, Col::HanryokuShou), rec.Kbn1(c)});
-        p.setCell(Row::CrestOuter, c, text(co));
-        p.setCell(Row::CrestInner, c, text(ci));
-        p.setCell(Row::CrestWidth, c, text(rec.Ti(c, Col::HanryokuHaba)));
-        p.setCell(Row::Cycles, c, text(rec.Ti(c, 0)));
-        p.setCell(Row::Height, c, text(rec.Ti(c, 1)));
-        p.setCell(Row::TroughUplift, c, text(rec.Hanryoku(c, 0)));
-        const auto [to, ti] = shown({rec.Hanryoku(c, 1), rec.Hanryoku(c, 2), rec.Kbn2(c)});
-        p.setCell(Row::TroughOuter, c, text(to));
-        p.setCell(Row::TroughInner, c, text(ti));
-        p.setCell(Row::TroughWidth, c, text(rec.Hanryoku(c, 3)));
-    }
+    to.box(p.reaction("T反幅", kTrough), text(rec.Hanryoku(1, 3)));
+    to.box(p.hit(w.troughUplift), text(rec.Hanryoku(1, 0)));
+    for (int c = kFirstRank; c <= kLastRank; ++c) showRank(to, rec, c);
 }
 
 }  // namespace
@@ -517,6 +542,14 @@ void loadWaveFatigue(BindingContext& c) {
         p.discardPendingEdit();
         loadDirection(p, c.d.NamiHirou(dir));
     }
+}
+
+void showWaveFatigue(BindingContext& c, Walk& show) {
+    // Each box read by the rules of the store, whatever another control of
+    // the pages holds (a store refused for a text elsewhere still keeps
+    // this box's value so once the text is put right).
+    const auto recs = storedCopies(c);
+    for (int dir = 0; dir < 2; ++dir) loadDirection(Page(c, dir), recs[dir], &show);
 }
 
 bool compareWaveFatigue(BindingContext& c) {

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "ui/binding/binding_context.h"
+#include "ui/binding/binding_rules.h"
 
 namespace zuv::ui::binding {
 
@@ -40,6 +41,11 @@ bool storeWaveFatigue(BindingContext& c);
 void restoreUnreachableWaveFatigue(BindingContext& c);
 // Writes NamiHirou of both directions into the fatigue pages.
 void loadWaveFatigue(BindingContext& c);
+// Records in `show` (a walk's Show) the text each box of the fatigue pages
+// would show once the pages are stored and shown again: each box read by
+// the rules of the store, whatever another box or cell holds. No control
+// changes.
+void showWaveFatigue(BindingContext& c, Walk& show);
 // True when a box or grid cell of the fatigue pages differs from its item; a
 // text that is no number differs from every item.
 bool compareWaveFatigue(BindingContext& c);

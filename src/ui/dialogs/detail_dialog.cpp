@@ -94,14 +94,22 @@ QRadioButton* DetailDialog::option(const std::string& name, int index) const {
     return controls_.as<QRadioButton>(name, index);
 }
 
-void DetailDialog::numberBox(QLineEdit* b, int decimals) {
-    boxes_.push_back({b, decimals, true, {}});
+void DetailDialog::numberBox(QLineEdit* b, int decimals, std::string name) {
+    boxes_.push_back({b, decimals, true, std::move(name), {}});
     b->installEventFilter(this);
 }
 
-void DetailDialog::selectingBox(QLineEdit* b) { numberBox(b, -1); }
+void DetailDialog::selectingBox(QLineEdit* b, std::string name) {
+    numberBox(b, -1, std::move(name));
+}
 
-void DetailDialog::plainBox(QLineEdit* b) { boxes_.push_back({b, -1, false, {}}); }
+void DetailDialog::plainBox(QLineEdit* b, std::string name) {
+    boxes_.push_back({b, -1, false, std::move(name), {}});
+}
+
+void DetailDialog::nameBox(const QLineEdit* b, std::string name) {
+    if (BoxRule* r = ruleOf(b)) r->name = std::move(name);
+}
 
 const DetailDialog::BoxRule* DetailDialog::ruleOf(const QObject* b) const {
     for (const BoxRule& r : boxes_)
@@ -192,12 +200,13 @@ std::optional<Refusal> DetailDialog::checkReadable() const {
     // A text that is no number would be stored as 0. Beyond the largest
     // magnitude a data file holds, the data could be saved but the file would
     // be refused when it is opened again.
+    // Each is named by its caption, as the pages name theirs.
     for (const BoxRule& r : boxes_) {
         switch (JudgeEntry(r.box->text()).kind) {
             case EntryKind::NoNumber:
-                return Refusal{r.box, "数値として読み取れない入力があります。\r「" +
+                return Refusal{r.box, "数値として読み取れない入力があります。\r" + r.name + "：「" +
                                           messageExcerpt(r.box->text().toStdString()) + "」"};
-            case EntryKind::Beyond: return Refusal{r.box, "数値が大きすぎます！"};
+            case EntryKind::Beyond: return Refusal{r.box, r.name + "\r数値が大きすぎます！"};
             case EntryKind::Blank:
             case EntryKind::Number: break;
         }

@@ -81,11 +81,15 @@ class DetailDialog : public QDialog {
 
     // The focus pattern of a number box: entering selects the whole text;
     // leaving rewrites the text as its number with `decimals` decimals.
-    void numberBox(QLineEdit* b, int decimals);
+    // `name` names the box in a refusal of its text, by the caption the
+    // engineer reads beside it ("間隔S(mm)").
+    void numberBox(QLineEdit* b, int decimals, std::string name);
     // A box that only selects its text on entry (its text stays as typed).
-    void selectingBox(QLineEdit* b);
+    void selectingBox(QLineEdit* b, std::string name);
     // A box without focus handlers; OK still refuses a number too large.
-    void plainBox(QLineEdit* b);
+    void plainBox(QLineEdit* b, std::string name);
+    // Names a box anew, for a caption the dialog sets when it loads.
+    void nameBox(const QLineEdit* b, std::string name);
     // Connects the OK and Cancel buttons; OK becomes the default button.
     void connectButtons(const std::string& ok, const std::string& cancel);
 
@@ -127,15 +131,16 @@ class DetailDialog : public QDialog {
   private:
     // Rewrites a number box in its pattern (a text too large to read stays).
     void rewrite(QLineEdit* b) const;
-    // The first number box whose text is too large to be read or to be kept
-    // in a data file.
+    // The first box whose text is no number, or a number too large to be
+    // read or to be kept in a data file, named.
     std::optional<Refusal> checkReadable() const;
 
     struct BoxRule {
         QLineEdit* box;
-        int decimals;  // -1: the text stays as typed
-        bool selects;  // entering selects the whole text
-        QString held;  // the full text of a held value, until the box is typed into
+        int decimals;      // -1: the text stays as typed
+        bool selects;      // entering selects the whole text
+        std::string name;  // the box in a refusal
+        QString held;      // the full text of a held value, until the box is typed into
     };
     // Shows `v` in full in box `b` and keeps it while the box is only passed
     // through, when a pattern of `decimals` decimals would change it; false,

@@ -143,12 +143,21 @@ const ControlSpec kControls[] = {
     {"txt_W", 1, K::TextBox, "FFF", 3, {kBoxLeft, 615, kBoxWidth, 315}, ""},
 };
 
-// The boxes of txt_I with their decimals (there is no txt_I(2)).
+// The boxes of txt_I with their decimals (there is no txt_I(2)) and the
+// names they are refused by.
 struct IBox {
     int index;
     int decimals;
+    const char* name;
 };
-constexpr IBox kIBoxes[] = {{0, 2}, {1, 2}, {3, 1}, {4, 2}, {5, 1}};
+constexpr IBox kIBoxes[] = {{0, 2, "鋼材腐食発生限界濃度Clim(kg/m3)"},
+                            {1, 2, "安全係数γcl"},
+                            {3, 1, "設計耐用年数ｔ(年)"},
+                            {4, 2, "拡散係数の特性値Dk(cm2/年)"},
+                            {5, 1, "ひび割れの影響を表す定数D0(cm2/年)"}};
+// The member faces of the surface concentrations C0, txtC0(0) to (5).
+const char* const kFaces[] = {"側壁外面", "側壁内面", "底版下面", "底版上面", "フーチング", "隔壁"};
+std::string faceItem(int k) { return std::string("C0：") + kFaces[k]; }
 
 }  // namespace
 
@@ -160,11 +169,11 @@ Edition2002Dialog::Edition2002Dialog(data::DesignData& d, Prompt& prompt, QWidge
         cell->setFrameShape(QFrame::Box);
         cell->setAlignment(Qt::AlignCenter);
     }
-    for (const IBox& b : kIBoxes) numberBox(box("txt_I", b.index), b.decimals);
-    for (int k = 0; k <= 5; ++k) numberBox(box("txtC0", k), 3);
-    numberBox(box("txt_W", 0), 2);
-    numberBox(box("txt_W", 1), 0);
-    plainBox(box("txtK2"));
+    for (const IBox& b : kIBoxes) numberBox(box("txt_I", b.index), b.decimals, b.name);
+    for (int k = 0; k <= 5; ++k) numberBox(box("txtC0", k), 3, faceItem(k));
+    numberBox(box("txt_W", 0), 2, "k1");
+    numberBox(box("txt_W", 1), 0, "引張鋼材の段数n");
+    plainBox(box("txtK2"), "K2");
     connectButtons("cmdOK", "cmdCancel");
     load();
 }
@@ -197,12 +206,8 @@ std::optional<Refusal> Edition2002Dialog::check() const {
     };
     if (auto r = atLeast(0, "鋼材腐食発生限界濃度Climが不正です！")) return r;
     if (auto r = checkRange(box("txt_I", 1), "安全係数γcl", Range::Positive)) return r;
-    static const char* const kFaces[] = {"側壁外面", "側壁内面",   "底版下面",
-                                         "底版上面", "フーチング", "隔壁"};
     for (int k = 0; k <= 5; ++k)
-        if (auto r =
-                checkRange(box("txtC0", k), std::string("C0：") + kFaces[k], Range::NonNegative))
-            return r;
+        if (auto r = checkRange(box("txtC0", k), faceItem(k), Range::NonNegative)) return r;
     if (auto r = atLeast(3, "設計耐用年数Tが不正です！")) return r;
     if (auto r = atLeast(4, "コンクリートの塩化物イオンに対する拡散係数の特性値Dkが不正です！"))
         return r;

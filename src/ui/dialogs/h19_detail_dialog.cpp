@@ -93,7 +93,7 @@ H19DetailDialog::H19DetailDialog(data::DesignData& d, Prompt& prompt, QWidget* p
          {std::pair<const char*, int>{"Lbl", 5}, {"Lbl", 3}, {"Lbl", 6}})
         setGothicFont(controls_.get(name, index));
     breakCaptionAfter(option("OMHosei", 2), "静穏時]、");
-    numberBox(box("txtK2"), 2);
+    numberBox(box("txtK2"), 2, "K2");
     connectButtons("cmdOK", "cmdCancel");
     load();
 }

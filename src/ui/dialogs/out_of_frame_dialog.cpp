@@ -66,6 +66,10 @@ const CoverRow kCoverRows[] = {
     {"TxtPlusY底板上側", "底板上側", &data::DesignData::KaburiKasanTeibanUe},
 };
 const char* const kCoverColumns[] = {"純かぶりに加算", "外側有効かぶりに加算"};
+// The name of cover box k of a face in refusals.
+std::string coverItem(const CoverRow& r, int k) {
+    return std::string("有効かぶり ") + r.face + " " + kCoverColumns[k] + "(cm)";
+}
 
 }  // namespace
 
@@ -86,14 +90,14 @@ OutOfFrameDialog::OutOfFrameDialog(data::DesignData& d, Prompt& prompt, const QS
     for (const CoverRow& r : kCoverRows)
         for (int k = 0; k <= 1; ++k) {
             chain.push_back(box(r.box, k));
-            numberBox(box(r.box, k), 1);
+            numberBox(box(r.box, k), 1, coverItem(r, k));
         }
     for (QWidget* w :
          {controls_.get("O自動", 1), controls_.get("O自動", 2), controls_.get("ODojogenSw", 0),
           controls_.get("ODojogenSw", 1), controls_.get("TxtgDoJogenHM")})
         chain.push_back(w);
     for (std::size_t k = 0; k + 1 < chain.size(); ++k) setTabOrder(chain[k], chain[k + 1]);
-    numberBox(box("TxtgDoJogenHM"), 3);
+    numberBox(box("TxtgDoJogenHM"), 3, "動水圧－作用範囲 上限高 入力値(標高)");
     connectButtons("cmd_ok", "Command2");
     load(T4);
 }
@@ -118,11 +122,9 @@ void OutOfFrameDialog::showEvent(QShowEvent* event) {
 std::optional<Refusal> OutOfFrameDialog::check() const {
     // An addition below 0 would put the bars inside the clear cover.
     for (const CoverRow& r : kCoverRows)
-        for (int k = 0; k <= 1; ++k) {
-            const std::string item =
-                std::string("有効かぶり ") + r.face + " " + kCoverColumns[k] + "(cm)";
-            if (auto refused = checkRange(box(r.box, k), item, Range::NonNegative)) return refused;
-        }
+        for (int k = 0; k <= 1; ++k)
+            if (auto refused = checkRange(box(r.box, k), coverItem(r, k), Range::NonNegative))
+                return refused;
     return std::nullopt;
 }
 

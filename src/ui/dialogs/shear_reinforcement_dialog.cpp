@@ -82,9 +82,10 @@ ShearReinforcementDialog::ShearReinforcementDialog(data::DesignData& d, Prompt& 
     setTabOrder(box("Tせ", 0), box("Tせ", 1));
     setTabOrder(box("Tせ", 1), box("Tせ", 2));
 
-    numberBox(box("Tせ", 0), 0);
-    numberBox(box("Tせ", 1), 0);
-    numberBox(box("Tせ", 2), 2);
+    numberBox(box("Tせ", 0), 0, "間隔S(mm)");
+    numberBox(box("Tせ", 1), 0, "角度α");
+    // Named by the caption the design method gives it (load).
+    numberBox(box("Tせ", 2), 2, "");
     for (int k = 0; k <= 2; ++k)
         connect(box("Tせ", k), &QLineEdit::textChanged, this, [this] { Cal_Tekkinryou(); });
     connect(combo_, &QComboBox::currentIndexChanged, this, [this] { Cal_Tekkinryou(); });
@@ -122,12 +123,15 @@ void ShearReinforcementDialog::load() {
         caption1->setText(QStringLiteral("Aw(mm2)"));
         showPlainHeldNumber("Tせ", 2, h.Honsuu, 2);
     } else {
+        // The area As follows the spacing and the bar: shown, not typed.
+        box("Tせ", 2)->setReadOnly(true);
         caption146->setText(QStringLiteral("鉄筋量As(mm2)"));
         caption1->setText(QStringLiteral("必要鉄筋量Ab(mm2)"));
         // The required areas of the last calculation belong to the spacing
         // and the angle stored now; Cal_Tekkinryou shows them for the entries.
         openFactor_ = design::kyoyou::StirrupSetFactor(h.Kankaku, h.Kakudo);
     }
+    nameBox(box("Tせ", 2), caption146->text().toStdString());
     Cal_Tekkinryou();
 }
 

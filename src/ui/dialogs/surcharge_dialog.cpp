@@ -88,6 +88,17 @@ const char* const kStates[] = {"常時", "地震時"};
 
 std::string roomName(int room) { return std::string(1, char('A' + room)) + "室"; }
 
+// The names of the boxes in refusals: the frame, the state and the column.
+std::string sideWallItem(int k) {
+    return std::string("側壁検討時 ") + kStates[k / 2] + " " + kSideWalls[k % 2];
+}
+std::string slabItem(int k) {
+    return std::string("底版検討時 ") + kStates[k / 8] + " " + roomName(k % 8);
+}
+std::string footingItem(int k) {
+    return std::string("フーチング検討時 ") + kStates[k / 4] + " " + kFootingPositions[k % 4];
+}
+
 }  // namespace
 
 int SurchargeDialog::shownRooms(const QString& cbo_T2) {
@@ -107,8 +118,9 @@ SurchargeDialog::SurchargeDialog(data::DesignData& d, Prompt& prompt,
     chain.push_back(controls_.get("cmd_ok"));
     chain.push_back(controls_.get("Command2"));
     for (std::size_t k = 0; k + 1 < chain.size(); ++k) setTabOrder(chain[k], chain[k + 1]);
-    for (std::size_t k = 0; k + 2 < chain.size(); ++k)
-        numberBox(static_cast<QLineEdit*>(chain[k]), 3);
+    for (int k = 0; k <= 3; ++k) numberBox(box("TxtSJ", k), 3, sideWallItem(k));
+    for (int k = 0; k <= 15; ++k) numberBox(box("TxtTJ", k), 3, slabItem(k));
+    for (int k = 0; k <= 7; ++k) numberBox(box("TxtFJ", k), 3, footingItem(k));
     connectButtons("cmd_ok", "Command2");
     load(window);
 }
@@ -164,23 +176,17 @@ std::optional<Refusal> SurchargeDialog::check() const {
     for (int k = 0; k <= 3; ++k) {
         QLineEdit* b = box("TxtSJ", k);
         if (!open(b)) continue;
-        const std::string item =
-            std::string("側壁検討時 ") + kStates[k / 2] + " " + kSideWalls[k % 2];
-        if (auto r = checkRange(b, item, Range::NonNegative)) return r;
+        if (auto r = checkRange(b, sideWallItem(k), Range::NonNegative)) return r;
     }
     for (int k = 0; k <= 15; ++k) {
         QLineEdit* b = box("TxtTJ", k);
         if (!open(b)) continue;
-        const std::string item =
-            std::string("底版検討時 ") + kStates[k / 8] + " " + roomName(k % 8);
-        if (auto r = checkRange(b, item, Range::NonNegative)) return r;
+        if (auto r = checkRange(b, slabItem(k), Range::NonNegative)) return r;
     }
     for (int k = 0; k <= 7; ++k) {
         QLineEdit* b = box("TxtFJ", k);
         if (!open(b)) continue;
-        const std::string item =
-            std::string("フーチング検討時 ") + kStates[k / 4] + " " + kFootingPositions[k % 4];
-        if (auto r = checkRange(b, item, Range::NonNegative)) return r;
+        if (auto r = checkRange(b, footingItem(k), Range::NonNegative)) return r;
     }
     return std::nullopt;
 }

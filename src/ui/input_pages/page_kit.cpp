@@ -18,6 +18,7 @@
 #include "ui/input_pages/page_unit.h"
 #include "ui/main/app_identity.h"
 #include "ui/main/main_parts.h"
+#include "ui/platform/caption_fit.h"
 #include "ui/platform/command_guard.h"
 #include "ui/platform/entry_text.h"
 
@@ -200,6 +201,8 @@ void SetCaption(QWidget* widget, const QString& caption) {
         b->setText(caption);
     else if (auto* e = qobject_cast<QLineEdit*>(widget))
         e->setText(caption);
+    // A caption joined to a name the engineer typed is whole in its room.
+    fitCaption(widget);
 }
 
 bool IsSelected(const ControlRegistry& controls, const std::string& name, int index) {

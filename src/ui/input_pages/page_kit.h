@@ -146,6 +146,8 @@ bool IsShownOnPage(const QWidget* widget);
 
 // Caption of a label, frame, option, check box or button; text of a box.
 QString CaptionOf(const QWidget* widget);
+// Sets the caption (the text of a box); a label, option or check box is
+// then fitted to its caption (fitCaption, ui/platform/caption_fit.h).
 void SetCaption(QWidget* widget, const QString& caption);
 
 // Whether option (name, index) is selected, or check box (name, index)

@@ -157,8 +157,8 @@ void addWaveGrid(ControlTable& t, Captions& caps) {
     caps.add("FG", 8, {150, 2520, 6000, 480},
              "※ 入力した強度を解除する場合は位置にスペースか-999を入力してください");
     constexpr int gx = 6480;
-    caps.add("FG", 8, {gx + 480, 270, 1500, 240}, "位置(m)");
-    caps.add("FG", 8, {gx + 2040, 270, 1800, 240}, "作用力(kN/m2)");
+    caps.add("FG", 8, {gx + 480, 255, 1500, 240}, "位置(m)");
+    caps.add("FG", 8, {gx + 2040, 255, 1800, 240}, "作用力(kN/m2)");
     for (int i = 1; i <= 10; ++i) {
         const int y = 510 + (i - 1) * 315;
         caps.add("FG", 8, {gx, y + 30, 420, 240}, t.keep(std::to_string(i)));

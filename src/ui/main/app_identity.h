@@ -21,6 +21,11 @@ inline constexpr int kRecentMax = 4;
 // The file name of the data-file dialog while the data have no file yet.
 inline constexpr const char* kUntitled = "無題";
 
+// The shipped samples' folder in the program folder. Every build puts the
+// samples there as shipped: a sample opened from it is a template, whose
+// data are saved elsewhere.
+inline constexpr const char* kSamplesFolder = "samples";
+
 // The lock file name of the single running copy.
 inline constexpr const char* kInstanceName = "Zuv_V2";
 

@@ -4,6 +4,7 @@
 // failed stops the command.
 #include <QAction>
 #include <QDir>
+#include <QStandardPaths>
 #include <cmath>
 
 #include <optional>
@@ -95,9 +96,29 @@ void MainWindow::new_data_Click() {
 fs::path MainWindow::openDialogFolder() const {
     std::error_code ec;
     if (!dialogFolder_.empty() && fs::is_directory(dialogFolder_, ec)) return dialogFolder_;
-    const fs::path samples = programFolder() / "samples";
+    const fs::path samples = programFolder() / kSamplesFolder;
     if (fs::is_directory(samples, ec)) return samples;
     return fs::path(QDir::homePath().toStdString());
+}
+
+fs::path MainWindow::saveDialogFolder() const {
+    std::error_code ec;
+    if (!dialogFolder_.empty() && fs::is_directory(dialogFolder_, ec) &&
+        !isSamplesFolder(dialogFolder_))
+        return dialogFolder_;
+    // The engineer's own files belong outside the program folder, which a
+    // build or a new installation replaces.
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && fs::is_directory(fs::path(documents.toStdString()), ec))
+        return fs::path(documents.toStdString());
+    return fs::path(QDir::homePath().toStdString());
+}
+
+bool MainWindow::isSamplesFolder(const fs::path& folder) const {
+    std::error_code ec;
+    const fs::path samples = programFolder() / kSamplesFolder;
+    // The same folder by another name (a link, a relative path) is the same.
+    return fs::equivalent(folder.empty() ? fs::path(".") : folder, samples, ec) && !ec;
 }
 
 void MainWindow::open_data_Click() {
@@ -121,7 +142,8 @@ void MainWindow::mnuRecentFile_Click(int index) {
 bool MainWindow::settleInterruptedSave(const fs::path& file) {
     std::optional<InterruptedSave> found;
     try {
-        found = data::Find_InterruptedSave(file);
+        // A stray under the journal's name is told when the file is read.
+        found = data::Find_SaveJournal(file).interrupted;
     } catch (const std::exception& e) {
         inform(PromptIcon::Exclamation, file.string() + "読み込み中にエラー発生\r" + errorText(e));
         return false;
@@ -206,9 +228,21 @@ bool MainWindow::openDataFile(const fs::path& file, bool fromRecentList) {
     // then keeps the edit mark it was written with).
     d_.HaikinHenshuuFlag = 0;
     dataAsWritten();
-    dlg1FileName_ = qpath(file);
     dialogFolder_ = file.parent_path();
-    setCaptionFile(file, " -");
+    if (isSamplesFolder(file.parent_path())) {
+        // A shipped sample is a template: the next build puts the sample
+        // back as shipped over anything saved in its place, so its data have
+        // no file yet and their first save asks where to keep them. Nothing
+        // is derived from the sample's name (the moment-file import, the
+        // settlement hand-over beside it).
+        d_.DataFileName.clear();
+        d_.DataFileBase.clear();
+        dlg1FileName_ = QString::fromUtf8(kUntitled);
+        setCaptionSample(file);
+    } else {
+        dlg1FileName_ = qpath(file);
+        setCaptionFile(file, " -");
+    }
     binding_->SetValue();
     afterSetValue();
     Toolbar1_ButtonClick(1);
@@ -277,44 +311,61 @@ bool MainWindow::save_data_Click() {
     return w.go && storeAndWrite({}, w.resultsInvalid);
 }
 
+std::optional<fs::path> MainWindow::chooseSaveFile() {
+    const QString suggested = d_.DataFileName.empty()
+                                  ? QString()
+                                  : QString::fromStdString(d_.DataFileName.filename().string());
+    const auto agreedToReplace = [this](const fs::path& file) {
+        return services_.prompt.ask({PromptIcon::Exclamation, PromptButtons::YesNo, kAppTitle,
+                                     file.string() + " は既に存在します。\r上書きしますか？", 2}) ==
+               PromptAnswer::Yes;
+    };
+    for (;;) {
+        auto chosen =
+            services_.desktop.saveFileName(this, kDataFilter, qpath(saveDialogFolder()), suggested);
+        if (!chosen) return std::nullopt;
+        // The companion files are named from the path less ".zuv".
+        const bool typedWithout = !hasDataExtension(*chosen);
+        if (typedWithout) *chosen += QStringLiteral(".zuv");
+        fs::path file(chosen->toStdString());
+        if (isSamplesFolder(file.parent_path())) {
+            // The dialog is shown again, in the engineer's own folder.
+            inform(PromptIcon::Exclamation,
+                   "「" + file.parent_path().string() +
+                       "」は付属のサンプルのフォルダです。\r"
+                       "プログラムを組み立てるたびにサンプルが元に戻されるため、ここには保存"
+                       "できません。\rほかのフォルダを選んでください。");
+            continue;
+        }
+        // The dialog asked before replacing the name as typed; a file of the
+        // name with its extension is replaced only when the engineer says so.
+        std::error_code ec;
+        if (typedWithout && fs::symlink_status(file, ec).type() != fs::file_type::not_found &&
+            !agreedToReplace(file))
+            return std::nullopt;
+        // A data file whose name differs from the one chosen only in the
+        // letter case of its extension ("X.ZUV" beside "X.zuv") has the
+        // companion the save writes (X.zud, the name less its extension): a
+        // save under the name chosen would replace that companion without a
+        // question and leave the other data file beside the bars of these
+        // data. As on the original's file system, that data file is the one
+        // chosen, replaced only when the engineer says so (the dialog asked
+        // about the name as typed only).
+        if (const auto same = dataFileOfTheSameCompanion(file)) {
+            if (!agreedToReplace(*same)) return std::nullopt;
+            file = *same;
+        }
+        return file;
+    }
+}
+
 bool MainWindow::addsave_data_Click() {
     if (binding_->ChkStorable()) return false;
     const SaveWarning w = saveWarning();
     if (!w.go) return false;
-    const fs::path start = dialogFolder_.empty() ? d_.AppPath / "data" : dialogFolder_;
-    const QString suggested = d_.DataFileName.empty()
-                                  ? QString()
-                                  : QString::fromStdString(d_.DataFileName.filename().string());
-    auto chosen = services_.desktop.saveFileName(this, kDataFilter, qpath(start), suggested);
+    const std::optional<fs::path> chosen = chooseSaveFile();
     if (!chosen) return false;
-    // The companion files are named from the path less ".zuv".
-    if (!hasDataExtension(*chosen)) {
-        *chosen += QStringLiteral(".zuv");
-        // The dialog asked before replacing the name as typed; a file of the
-        // name with its extension is replaced only when the engineer says so.
-        std::error_code ec;
-        const fs::path named(chosen->toStdString());
-        if (fs::symlink_status(named, ec).type() != fs::file_type::not_found &&
-            services_.prompt.ask({PromptIcon::Exclamation, PromptButtons::YesNo, kAppTitle,
-                                  named.string() + " は既に存在します。\r上書きしますか？", 2}) !=
-                PromptAnswer::Yes)
-            return false;
-    }
-    fs::path file(chosen->toStdString());
-    // A data file whose name differs from the one chosen only in the letter
-    // case of its extension ("X.ZUV" beside "X.zuv") has the companion the
-    // save writes (X.zud, the name less its extension): a save under the
-    // name chosen would replace that companion without a question and leave
-    // the other data file beside the bars of these data. As on the original's
-    // file system, that data file is the one chosen, replaced only when the
-    // engineer says so (the dialog asked about the name as typed only).
-    if (const auto same = dataFileOfTheSameCompanion(file)) {
-        if (services_.prompt.ask({PromptIcon::Exclamation, PromptButtons::YesNo, kAppTitle,
-                                  same->string() + " は既に存在します。\r上書きしますか？", 2}) !=
-            PromptAnswer::Yes)
-            return false;
-        file = *same;
-    }
+    const fs::path file = *chosen;
 
     const fs::path previousBase = d_.DataFileBase;
     const fs::path previousName = d_.DataFileName;

@@ -549,6 +549,11 @@ void MainWindow::setCaptionFile(const fs::path& file, const char* separator) {
     setWindowTitle(qs(kAppTitle) + qs(separator) + QString::fromStdString(file.stem().string()));
 }
 
+void MainWindow::setCaptionSample(const fs::path& file) {
+    setWindowTitle(qs(kAppTitle) + QStringLiteral(" -") + qs(kUntitled) + qs("（サンプル ") +
+                   QString::fromStdString(file.stem().string()) + qs("）"));
+}
+
 std::vector<QString> MainWindow::recentCaptions() const {
     std::vector<QString> captions;
     for (int k = 1; k <= kRecentMax; ++k)

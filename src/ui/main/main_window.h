@@ -21,6 +21,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -125,6 +126,14 @@ class MainWindow : public QMainWindow, public CommandSurface {
     // or saved while it exists, else the shipped samples (the folder
     // "samples" of the program folder), else the user's home folder.
     std::filesystem::path openDialogFolder() const;
+    // Where the save dialog starts: the folder of the last data file opened
+    // or saved while it exists and is not the shipped samples' folder, else
+    // a folder of the engineer's outside the program folder (the documents
+    // folder, else home).
+    std::filesystem::path saveDialogFolder() const;
+    // Whether `folder` is the shipped samples' folder, which every build
+    // puts back as shipped.
+    bool isSamplesFolder(const std::filesystem::path& folder) const;
 
   protected:
     // Form_QueryUnload, then Form_Unload.
@@ -142,6 +151,9 @@ class MainWindow : public QMainWindow, public CommandSurface {
     // after a save under a new name).
     void setCaptionUntitled();
     void setCaptionFile(const std::filesystem::path& file, const char* separator);
+    // Untitled data opened from the shipped sample `file`: " -無題（サンプル
+    // name）".
+    void setCaptionSample(const std::filesystem::path& file);
     // The result-dependent commands: 修正配筋 (menu and Toolbar2 button 7)
     // and 配筋編集 (menu and Toolbar1 button 4).
     void setResultCommands(bool corrected, bool rebarEdit);
@@ -165,6 +177,10 @@ class MainWindow : public QMainWindow, public CommandSurface {
         bool resultsInvalid = false;
     };
     SaveWarning saveWarning();
+    // The save dialog of a save under a new name, until the engineer names a
+    // file the data may be written to (with ".zuv", a replaced file agreed
+    // to, never in the shipped samples' folder); none when cancelled.
+    std::optional<std::filesystem::path> chooseSaveFile();
     // GetValue, SetValue and Write_DataFile; false when nothing was written.
     bool storeAndWrite(const std::filesystem::path& previousBase, bool resultsInvalid);
     // Whether the data differ from those the reports of the last calculation

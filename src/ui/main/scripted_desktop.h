@@ -25,6 +25,7 @@ class ScriptedDesktop : public Desktop {
     std::deque<std::optional<QString>> saveAnswers;
     std::vector<FileFilter> openFilters;
     std::vector<QString> openFolders;
+    std::vector<QString> saveFolders;
     std::vector<Started> started;
     std::vector<QString> documents;
     std::vector<QString> urls;
@@ -53,8 +54,9 @@ class ScriptedDesktop : public Desktop {
         openFolders.push_back(folder);
         return takeFront(openAnswers);
     }
-    std::optional<QString> saveFileName(QWidget*, const FileFilter&, const QString&,
+    std::optional<QString> saveFileName(QWidget*, const FileFilter&, const QString& folder,
                                         const QString&) override {
+        saveFolders.push_back(folder);
         return takeFront(saveAnswers);
     }
     ProgramRun startAndWait(const QString& program, const QStringList& arguments,

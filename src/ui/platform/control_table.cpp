@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "platform/runtime_error.h"
+#include "ui/platform/caption_fit.h"
 #include "ui/platform/flex_grid.h"
 #include "ui/platform/frame_box.h"
 #include "ui/platform/label_fit.h"
@@ -67,8 +68,9 @@ bool isPlainCaption(const QLabel* l) {
 
 // The forms were drawn for a tighter Japanese screen font than the ones a
 // Linux desktop has. A label drawn one line high stays one line and grows to
-// the right; a label drawn for several lines wraps and grows downwards; so
-// no caption is cut off.
+// the right, inside the border lines of its frame, its type condensed where
+// it would reach over them (keepLabelInFrame); a label drawn for several
+// lines wraps and grows downwards; so no caption is cut off.
 //
 // Laying a caption out is the dear part of building a form, and the forms
 // repeat their captions ("波の山", "H.W.L", the units) many times: the size a
@@ -88,10 +90,12 @@ class LabelFitter {
     void fit(QLabel* l, LabelFit when) {
         const int lines = linesOf(l);
         if (lines == 1) l->setWordWrap(false);
-        if (when == LabelFit::WhenShown && isPlainCaption(l))
+        if (when == LabelFit::WhenShown && isPlainCaption(l)) {
             new PendingFit(*this, l, lines);
-        else
-            l->resize(fittedNow(l, lines));
+            return;
+        }
+        l->resize(fittedNow(l, lines));
+        if (lines == 1) keepLabelInFrame(l);
     }
 
     // A label built to be fitted when first shown.
@@ -122,7 +126,9 @@ class LabelFitter {
             if (fitted_) return;
             fitted_ = true;
             label_->removeEventFilter(this);
-            if (label_->size() == built_) label_->resize(size());
+            if (label_->size() != built_) return;
+            label_->resize(size());
+            if (lines_ == 1) keepLabelInFrame(label_);
         }
 
       protected:
@@ -350,6 +356,14 @@ QSize oneLineLabelSize(const QLabel* l) {
 }
 
 void fitMinimumSizeWhenShown(QWidget* page) { new PageExtent(page); }
+
+void fitLabelNow(QLabel* l) {
+    for (QObject* o : l->children())
+        if (auto* pending = dynamic_cast<LabelFitter::PendingFit*>(o)) {
+            pending->fit();
+            return;
+        }
+}
 
 int textRoomOf(const QLineEdit* box) {
     QStyleOptionFrame o;

@@ -104,8 +104,9 @@ enum class LabelFit { Now, WhenShown };
 // QLineEdit, FrameBox (a QGroupBox), QRadioButton, QCheckBox, QPushButton,
 // FlexGrid, QComboBox (a drop-down list of the caption's lines, none chosen),
 // a plain QWidget (Container) and PictureBox. A label drawn one line high
-// stays one line and grows to the right to show its caption whole, one drawn
-// for more lines wraps and grows downwards; `labelFit` tells when.
+// stays one line and grows to the right to show its caption whole (inside
+// its frame's border lines, in a condensed type where that is too narrow),
+// one drawn for more lines wraps and grows downwards; `labelFit` tells when.
 void buildControls(QWidget* form, std::span<const ControlSpec> specs, ControlRegistry& registry,
                    LabelFit labelFit = LabelFit::Now);
 
@@ -113,6 +114,11 @@ void buildControls(QWidget* form, std::span<const ControlSpec> specs, ControlReg
 // labels counted at the size they are fitted to: at once, or when the page
 // is first shown if a label on it is fitted when shown.
 void fitMinimumSizeWhenShown(QWidget* page);
+
+// A label built to be fitted when first shown (LabelFit::WhenShown) and not
+// shown yet is fitted now, to the caption, type and size it was built with,
+// as it would be when shown.
+void fitLabelNow(QLabel* l);
 
 // Places the line objects of `lines` in their picture boxes (registered
 // already) and records each in `registry`.

@@ -12,9 +12,11 @@ QRect FrameBox::titleRect() const {
     return {6, 0, fm.horizontalAdvance(title()) + 4, fm.height()};
 }
 
-// The etched border: its top line runs through the middle of the caption.
-static QRect borderRect(const QWidget* w) {
-    return w->rect().adjusted(0, w->fontMetrics().height() / 2, -1, -1);
+// The etched border: its top line runs through the middle of the caption,
+// or along the top of a frame without one.
+static QRect borderRect(const QGroupBox* w) {
+    const int top = w->title().isEmpty() ? 0 : w->fontMetrics().height() / 2;
+    return w->rect().adjusted(0, top, -1, -1);
 }
 
 QRect FrameBox::innerRect() const { return borderRect(this).adjusted(2, 2, -1, -1); }

@@ -49,8 +49,9 @@ const ControlSpec kControls[] = {
 
     // Method of the check.
     {"FFF", 2, K::Frame, "", N, {2370, 1020, 3255, 585}, "検討方法"},
-    {"OS", 0, K::Option, "FFF", 2, {90, 270, 705, 180}, "許容"},
-    {"OS", 1, K::Option, "FFF", 2, {900, 270, 2205, 180}, "限界(γiMd／Mud≦1.0)"},
+    // As high as the window's type and wide enough for their captions.
+    {"OS", 0, K::Option, "FFF", 2, {90, 270, 780, 240}, "許容"},
+    {"OS", 1, K::Option, "FFF", 2, {900, 270, 2280, 240}, "限界(γiMd／Mud≦1.0)"},
 
     // Limit-state constants.
     {"FFF", 1, K::Frame, "", N, {5790, 90, 3555, 1515}, "限界状態設計法"},

@@ -59,6 +59,13 @@ SettlementForm::SettlementForm(core::SettlementData& data, Prompt& prompt, const
     fck->setGeometry(fck->x(), std::min(fck->y(), inner.bottom() + 1 - fckHeight), fck->width(),
                      fckHeight);
 
+    // The note over the moment box takes the lines the window's type needs:
+    // the box stands below it, as far below as it was drawn.
+    const QWidget* note = controls_.get("lblSecretM", 1);
+    QLineEdit* moment = box("txtSecretM");
+    moment->move(moment->x(), std::max(moment->y(), note->geometry().bottom() + 1 +
+                                                        twipsToPx(kMomentBoxBelowNoteTwips)));
+
     // The unit captions are text boxes used as labels on the button face.
     for (int k = 0; k < core::LayerGrid::kCols; ++k) {
         QLineEdit* t = box("txtT", k);
@@ -131,9 +138,13 @@ void SettlementForm::setTabOrder() {
 }
 
 void SettlementForm::load() {
-    // 800 x 600 pixels, centred on the screen; on a screen that leaves less
-    // the controls scroll.
-    resize(kStartWidthPx, kStartHeightPx);
+    // 800 pixels wide and high enough to show every control, the moment box
+    // below the grid and its note included, centred on the screen; on a
+    // screen that leaves less the controls scroll.
+    int lowest = 0;
+    for (const QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!w->isHidden()) lowest = std::max(lowest, w->geometry().bottom() + 1);
+    resize(kStartWidthPx, std::max(kStartHeightPx, lowest + twipsToPx(kBottomMarginTwips)));
     if (const QRect area = freeScreenArea(*this); !area.isEmpty()) {
         scrollWhenLargerThan(*this, clientRoom(*this, area), false);
         placeWithin(*this, area);

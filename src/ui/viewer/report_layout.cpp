@@ -7,6 +7,7 @@
 #include <optional>
 #include <set>
 
+#include "data/report_file.h"
 #include "platform/file_ops.h"
 #include "platform/runtime_error.h"
 #include "ui/viewer/marked_text.h"
@@ -129,6 +130,109 @@ std::vector<int> legendAfter(const std::vector<LayoutItem>& items, int k) {
     return legend;
 }
 
+namespace {
+
+// Whether templated block `it` shows a text (a caption or a value), and
+// whether one of its values holds a number (a digit 0 to 9: the full-width
+// digits of a name, "底版１室", are no number).
+bool showsAnyText(const LayoutItem& it) {
+    return !it.captions.empty() || std::any_of(it.cells.begin(), it.cells.end(), [](const auto& c) {
+        return !c.value.trimmed().isEmpty();
+    });
+}
+bool showsANumber(const LayoutItem& it) {
+    return std::any_of(it.cells.begin(), it.cells.end(), [](const FieldCell& c) {
+        return std::any_of(c.value.begin(), c.value.end(), [](QChar ch) {
+            return ch >= QLatin1Char('0') && ch <= QLatin1Char('9');
+        });
+    });
+}
+
+// The most lines of text a run of title lines or a closing sentence holds:
+// more are a text of their own (of title lines, only the last are kept with
+// what follows).
+constexpr std::size_t kShortLines = 4;
+
+// The closing sentence of a part of the report: lines of text that open a
+// page on their own ("$1" without a heading) and after which the report
+// ends or its next part begins (a heading or index entry of level 0): the
+// conclusion 「すべての部材で2×10⁶を上回り、疲労限界状態に対する検討は不要
+// である。」 of what stands before it. It opens no page and stands on the
+// page of what it concludes: as the note under the table or the legend of
+// the figure before it (the legends are found after this), or with the
+// block before it.
+void keepClosingSentences(std::vector<LayoutItem>& items) {
+    const int n = int(items.size());
+    for (int k = 0; k < n; ++k) {
+        const LayoutItem& first = items[std::size_t(k)];
+        if (!first.pageOpening || first.kind != ItemKind::Block || !first.linesOfText) continue;
+        int end = k + 1;
+        std::size_t lines = textLines(first);
+        for (; end < n; ++end) {
+            const LayoutItem& it = items[std::size_t(end)];
+            if (it.height <= 0 && it.kind == ItemKind::Comment) continue;
+            if (it.kind != ItemKind::Block || !it.linesOfText || it.pageOpening) break;
+            lines += textLines(it);
+        }
+        const bool partEnds = end == n || ((items[std::size_t(end)].kind == ItemKind::Heading ||
+                                            items[std::size_t(end)].kind == ItemKind::IndexEntry) &&
+                                           items[std::size_t(end)].level == 0);
+        if (!partEnds || lines == 0 || lines > kShortLines || !showsAnyText(first)) continue;
+        for (int j = k; j < end; ++j) {
+            items[std::size_t(j)].pageOpening = false;
+            items[std::size_t(j)].keepWithNext = false;
+        }
+        int before = k - 1;
+        while (before >= 0 && items[std::size_t(before)].height <= 0) --before;
+        if (before >= 0 && items[std::size_t(before)].kind != ItemKind::TableEnd &&
+            items[std::size_t(before)].kind != ItemKind::Figure)
+            items[std::size_t(before)].keepWithNext = true;
+        k = end - 1;
+    }
+}
+
+// Title lines: lines of text without a number written right before a block
+// that shows one (「ΔＲの不規則な形状を等分布荷重および三角形分布荷重に換算
+// する」 before the block of the conversion's values, the title lines of a
+// derivation before its first line of numbers) introduce it: they go onto its
+// page with it, up to kShortLines of them; empty lines among them go along. A
+// run ends at a
+// line that opens a page (which goes with the run) or at a note or legend;
+// lines before a block that opens a page stay where they stand, since that
+// block starts a page of its own.
+void keepTitlesWithNumbers(std::vector<LayoutItem>& items) {
+    for (int k = 1; k < int(items.size()); ++k) {
+        const LayoutItem& numbered = items[std::size_t(k)];
+        if (numbered.kind != ItemKind::Block || numbered.pageOpening || !showsANumber(numbered))
+            continue;
+        std::size_t lines = 0;
+        for (int j = k - 1; j >= 0; --j) {
+            LayoutItem& it = items[std::size_t(j)];
+            if (it.height <= 0 && it.kind == ItemKind::Comment) continue;
+            if (it.kind != ItemKind::Block || !it.linesOfText || it.legend || showsANumber(it))
+                break;
+            lines += textLines(it);
+            if (lines > kShortLines) break;
+            it.keepWithNext = true;
+            if (it.pageOpening) break;
+        }
+    }
+}
+
+// The lines of text written in a table after its last row, before its end
+// at item `end` (a note of the table, "ΔM: 隅角部の不つり合いモーメント…"),
+// close the table as the note under it does.
+void markNoteInTable(std::vector<LayoutItem>& items, int end) {
+    for (int k = end - 1; k >= 0; --k) {
+        LayoutItem& it = items[std::size_t(k)];
+        if (it.height <= 0 && it.kind == ItemKind::Comment) continue;
+        if (it.kind != ItemKind::Block || !it.linesOfText || it.tableHeader < 0) break;
+        it.legend = true;
+    }
+}
+
+}  // namespace
+
 QFont ReportLayout::font(ItemKind kind, int level) {
     QFont f = proportionalFont();
     switch (kind) {
@@ -215,6 +319,8 @@ ReportLayout::ReportLayout(PdtDocument doc, const fs::path& figureFolder, double
     bool openingLines = false;
     // The first item of lines of text that opened a page without a heading.
     int pageLines = -1;
+    // The writer's mark that the next block keeps with the block after it.
+    bool keepMarked = false;
     auto find = [this](const std::string& name) -> const PageTemplate* {
         return templates_ && !name.empty() ? templates_->find(name) : nullptr;
     };
@@ -240,6 +346,7 @@ ReportLayout::ReportLayout(PdtDocument doc, const fs::path& figureFolder, double
                 openingLines = true;
                 continue;  // keeps the heading run open
             case ElementKind::TableStart:
+                if (inTable) endOpenTable();
                 inTable = true;
                 lastRowTemplate.clear();
                 headerTemplate = e.text;
@@ -287,6 +394,7 @@ ReportLayout::ReportLayout(PdtDocument doc, const fs::path& figureFolder, double
                     if (isHeader) headerItem = firstItem;
                     for (int k = firstItem; k < int(items_.size()); ++k)
                         items_[k].tableHeader = inTable && !isHeader ? headerItem : -1;
+                    items_[firstItem].linesOfText = linesOfText(*t);
                 } else {
                     ++untemplatedBlocks_;
                     // Rows of a table show their template only where it changes.
@@ -304,7 +412,7 @@ ReportLayout::ReportLayout(PdtDocument doc, const fs::path& figureFolder, double
                 }
                 lastRowTemplate = e.text;
                 if (headerBlock) headerFields = headerValues(e.fields);
-                if (openingLines)
+                if (openingLines || keepMarked)
                     for (int k = firstItem; k < int(items_.size()); ++k)
                         items_[k].keepWithNext = true;
                 // A "$1" block opens its page at the headings written just
@@ -336,7 +444,9 @@ ReportLayout::ReportLayout(PdtDocument doc, const fs::path& figureFolder, double
                 item.height = templates_ ? 0 : lineHeight(font(ItemKind::Comment)) + 2;
                 item.tableHeader = inTable ? headerItem : -1;
                 add(std::move(item));
-                break;
+                keepMarked = e.text == data::kKeepWithNextMark;
+                headingRun = -1;
+                continue;                    // the mark holds for the block after it
             case ElementKind::RLine: break;  // print control of the original viewer
             case ElementKind::Text:
                 item.kind = ItemKind::Text;
@@ -347,20 +457,37 @@ ReportLayout::ReportLayout(PdtDocument doc, const fs::path& figureFolder, double
                 break;
         }
         headingRun = -1;
+        keepMarked = false;
     }
+    keepTogether();
+}
+
+void ReportLayout::endOpenTable() {
+    for (int k = int(items_.size()) - 1; k >= 0; --k) {
+        LayoutItem& it = items_[std::size_t(k)];
+        if (it.height <= 0 && it.kind == ItemKind::Comment) continue;
+        if (it.kind != ItemKind::Block || !it.linesOfText || it.tableHeader < 0) break;
+        it.tableHeader = -1;
+    }
+}
+
+void ReportLayout::keepTogether() {
+    keepClosingSentences(items_);
+    keepTitlesWithNumbers(items_);
     // A figure's legend goes onto the page of the figure, and a table's note
     // (lines of text under it that close its part of the report, "注） Ⅰ
-    // ～Ⅲ :修正前 中間部の版") onto the page of the table's last row.
+    // ～Ⅲ :修正前 中間部の版", or written in the table after its last row,
+    // "ΔM: 隅角部の不つり合いモーメント…") onto the page of the table's
+    // last row.
     for (int k = 0; k < int(items_.size()); ++k) {
         const ItemKind kind = items_[k].kind;
         if (kind != ItemKind::Figure && kind != ItemKind::TableEnd) continue;
         const std::vector<int> legend = legendAfter(items_, k);
-        const bool lines = std::all_of(legend.begin(), legend.end(), [&](int l) {
-            const PageTemplate* t = find(items_[std::size_t(l)].text.toStdString());
-            return t && linesOfText(*t);
-        });
+        const bool lines = std::all_of(legend.begin(), legend.end(),
+                                       [&](int l) { return items_[std::size_t(l)].linesOfText; });
         if (kind == ItemKind::Figure || lines)
             for (const int l : legend) items_[std::size_t(l)].legend = true;
+        if (kind == ItemKind::TableEnd) markNoteInTable(items_, k);
     }
 }
 

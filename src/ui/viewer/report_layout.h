@@ -117,14 +117,21 @@ struct LayoutItem {
     int16_t frameRows = 0;
     bool pageOpening = false;  // starts a new page when printed ("$1" and its headings)
     // The report's title, a heading and the lines of text written right
-    // under it (openingLines), a block that carries a figure, or a caption of
-    // a table or figure (captionBefore): printed on the page of the item
-    // after it (where both fit one page).
+    // under it (openingLines), a block that carries a figure, a caption of a
+    // table or figure (captionBefore), title lines before a line of numbers,
+    // a block its writer marks (kKeepWithNextMark), or the block before a
+    // closing sentence: printed on the page of the item after it (where
+    // both fit one page).
     bool keepWithNext = false;
-    // A block of the legend of the figure before it, or of the note under
-    // the table before it (legendAfter): printed on the page of the figure,
-    // or of the table's last row.
+    // A block of the legend of the figure before it, or of the note of the
+    // table it closes (legendAfter, and the lines of text written in a table
+    // after its last row): printed on the page of the figure, or of the
+    // table's last row; no table's header is repeated over it.
     bool legend = false;
+    // A templated block of lines of text (linesOfText: a sentence, an empty
+    // line, lines across the block), not a row of values: a line written
+    // in a table is no row of it.
+    bool linesOfText = false;
 };
 
 // The caption of item `k` (a table's start or a figure): the blocks written
@@ -204,6 +211,15 @@ class ReportLayout {
     void addTemplated(const Element& e, int element, const PageTemplate& t,
                       const HeaderValues* header);
     void addFigure(const std::string& name, int element, bool ofTemplate);
+    // A table started while another is open ends that one: the lines of
+    // text written since its last row are no rows of it (they name the new
+    // table, "地震時" before the rows of the earthquake state).
+    void endOpenTable();
+    // What goes onto one page, once every item is laid out: closing
+    // sentences with what they close, title lines with the numbers they
+    // introduce, a figure's legend with the figure and a table's note with
+    // its last row.
+    void keepTogether();
     // A templated block of height `h` at `origin`, its texts only of the
     // rows whose top lies in [from, to) below the block's top.
     void paintBlock(QPainter& p, const LayoutItem& item, QPointF origin, double h, double from,

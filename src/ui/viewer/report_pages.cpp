@@ -228,274 +228,363 @@ std::optional<std::pair<int, QString>> groupLabel(const std::vector<LayoutItem>&
     return std::make_pair(c, label + value.mid(blanks));
 }
 
-}  // namespace
+// Puts the items of a report on pages, one after the other. The rules that
+// keep items together each have a member of their own: what an item needs
+// on its page (`need`: a figure with its legend, `keptRun`: a heading or
+// caption with what it leads to, a table's header with its first row,
+// `noteUnder`: a table's last row with its note), where a page breaks
+// (`newPage`, `repeatTableHead`: a table's header over the rows it
+// continues with, never over anything else), and how a block taller than a
+// page is cut (`placeSliced`).
+class Paginator {
+  public:
+    Paginator(const ReportLayout& layout, double room)
+        : items_(layout.items()), room_(room), headingsOf_(enclosingHeadings(items_)) {}
 
-std::vector<LaidPage> paginate(const ReportLayout& layout, double room) {
-    const auto& items = layout.items();
-    std::vector<LaidPage> pages;
-    LaidPage page;
-    double y = 0;
-    auto heightOf = [&](int i) { return std::min(items[i].height, room); };
-    auto slicedBlock = [&](int i) {
-        return items[i].kind == ItemKind::Block && items[i].height > room && items[i].rowHeight > 0;
-    };
-    auto isFigure = [&](int i) { return items[i].kind == ItemKind::Figure; };
+    std::vector<LaidPage> run();
+
+  private:
+    int count() const { return int(items_.size()); }
+    double heightOf(int i) const { return std::min(items_[i].height, room_); }
+    bool isFigure(int i) const { return items_[i].kind == ItemKind::Figure; }
+    // A templated block taller than a page, printed in slices of whole rows.
+    bool slicedBlock(int i) const {
+        return items_[i].kind == ItemKind::Block && items_[i].height > room_ &&
+               items_[i].rowHeight > 0;
+    }
+    // The first item after i that takes room (count() for none).
+    int nextShown(int i) const {
+        int k = i + 1;
+        while (k < count() && items_[k].height <= 0) ++k;
+        return k;
+    }
     // The header block of a table whose rows follow it (the row marks
     // between them take no room): printed on the page of its first row.
-    auto headsRows = [&](int i) {
-        if (items[i].kind != ItemKind::Block) return false;
-        int k = i + 1;
-        while (k < int(items.size()) && items[k].height <= 0) ++k;
-        return k < int(items.size()) && items[k].tableHeader == i;
-    };
+    bool headsRows(int i) const {
+        const int k = nextShown(i);
+        return items_[i].kind == ItemKind::Block && k < count() && items_[k].tableHeader == i;
+    }
+    // A row of a table, over which its header is repeated on a page it
+    // continues on: not a line of text written in the table nor its note.
+    bool rowOfTable(int i) const {
+        const LayoutItem& it = items_[i];
+        return it.tableHeader >= 0 && it.tableHeader < i && !it.linesOfText && !it.legend;
+    }
+    double legendOf(int i) const;
+    double noteUnder(int i) const;
+
+    // What stands on the page so far.
+    bool showsNothingYet() const;
+    bool onlyRepeated() const;
+    bool introduced() const;
+    bool onlyLeading() const;
+
+    // The room item i needs on the page it goes onto.
+    double need(int i) const;
+    std::optional<double> figureHere(int i) const;
+    double keptRun(int i) const;
+    double headingWithFirstItem(int i) const;
+
+    void newPage(int i);
+    void repeatTableHead(int i);
+    void place(PlacedItem placed);
+    void placeSliced(int i);
+    void finish();
+
+    const std::vector<LayoutItem>& items_;
+    const double room_;
+    std::vector<LaidPage> pages_;
+    LaidPage page_;
+    double y_ = 0;
     // What the pages a table continues on repeat of it, worked out once a
     // table (and its headings once a report), not once a page.
-    const std::map<int, std::vector<int>> headingsOf = enclosingHeadings(items);
-    std::map<int, std::vector<int>> captionOf;
-    LabelledRows labelled;
-    // A page that shows nothing is never emitted: what was placed on it
-    // (marks, empty rows, the rule under a table) stays in the report as
-    // marks that take no room, at the top of the page after it, or at the
-    // foot of the page before it where it was the last.
-    auto showsNothingYet = [&]() {
-        return std::all_of(page.begin(), page.end(), [&](const PlacedItem& p) {
-            return p.height <= 0 || showsNothing(items[p.item]);
-        });
-    };
-    auto asMarks = [](LaidPage placed, double at) {
-        for (PlacedItem& p : placed) {
-            p.y = at;
-            p.height = 0;
-        }
-        return placed;
-    };
-    // A new page for item i: a row of a table opens it under the table's
-    // header again.
-    auto newPage = [&](int i) {
-        LaidPage carried;
-        if (showsNothingYet())
-            carried = asMarks(std::move(page), 0);
-        else
-            pages.push_back(std::move(page));
-        page = std::move(carried);
-        y = 0;
-        // The header is repeated only where it leaves room under it for
-        // the item (or a first row of a block cut into slices): a header
-        // that filled the page would push every row off its page.
-        const int header = items[i].tableHeader;
-        const bool slicedRow =
-            items[i].kind == ItemKind::Block && items[i].height > room && items[i].rowHeight > 0;
-        const double under = slicedRow ? items[i].rowHeight : heightOf(i);
-        if (header >= 0 && header < i && heightOf(header) + under <= room) {
-            // The table's caption above its header, where both leave room
-            // for the row: the rows of one member's table otherwise read
-            // like those of the next.
-            // Above the caption, the headings that name the member or room
-            // the table belongs to, where they too leave room for the row:
-            // the caption of a table may be no more than its load case.
-            auto known = captionOf.find(header);
-            if (known == captionOf.end())
-                known = captionOf.emplace(header, tableCaption(items, header)).first;
-            std::vector<int> caption = known->second;
-            const std::vector<int>& headings = headingsOf.at(header);
-            auto heightOfAll = [&](const std::vector<int>& list) {
-                double h = 0;
-                for (int k : list) h += heightOf(k);
-                return h;
-            };
-            if (heightOfAll(headings) + heightOfAll(caption) + heightOf(header) + under <= room)
-                caption.insert(caption.begin(), headings.begin(), headings.end());
-            if (heightOfAll(caption) + heightOf(header) + under <= room) {
-                for (int k : caption) {
-                    PlacedItem repeated = placedAt(k, y, heightOf(k));
-                    repeated.repeatedCaption = true;
-                    page.push_back(repeated);
-                    y += heightOf(k);
-                }
-            }
-            const double hh = heightOf(header);
-            page.push_back(placedAt(header, y, hh, true));
-            y += hh;
-        }
-    };
-    // Only what was repeated after a page break (and marks that take no
-    // room) stands on the page.
-    auto onlyRepeated = [&]() {
-        return std::all_of(page.begin(), page.end(), [](const PlacedItem& p) {
-            return p.repeatedHeader || p.repeatedCaption || p.height <= 0;
-        });
-    };
-    // The last item on the page that takes room is kept with the item after it.
-    auto introduced = [&]() {
-        for (auto p = page.rbegin(); p != page.rend(); ++p)
-            if (p->height > 0) return items[p->item].keepWithNext;
-        return false;
-    };
-    // Nothing on the page but what leads to the item after it: the report's
-    // title (with what could not be read of it), headings, the lines under
-    // them and captions, and what shows nothing. A page-opening item does not
-    // open another page after them, and a figure after them is drawn smaller
-    // rather than leave them alone on their page.
-    auto onlyLeading = [&]() {
-        return std::all_of(page.begin(), page.end(), [&](const PlacedItem& p) {
-            const LayoutItem& it = items[p.item];
-            return p.height <= 0 || showsNothing(it) ||
-                   (it.keepWithNext && !p.repeatedCaption && !p.repeatedHeader) ||
-                   it.kind == ItemKind::ReportTitle || it.kind == ItemKind::Problem;
-        });
-    };
-    // The room the legend of figure i takes below it.
-    auto legendOf = [&](int i) {
+    const std::map<int, std::vector<int>> headingsOf_;
+    std::map<int, std::vector<int>> captionOf_;
+    LabelledRows labelled_;
+};
+
+// A page that shows nothing is never emitted: what was placed on it (marks,
+// empty rows, the rule under a table) stays in the report as marks that take
+// no room, at the top of the page after it, or at the foot of the page
+// before it where it was the last.
+bool Paginator::showsNothingYet() const {
+    return std::all_of(page_.begin(), page_.end(), [&](const PlacedItem& p) {
+        return p.height <= 0 || showsNothing(items_[p.item]);
+    });
+}
+
+LaidPage asMarks(LaidPage placed, double at) {
+    for (PlacedItem& p : placed) {
+        p.y = at;
+        p.height = 0;
+    }
+    return placed;
+}
+
+// Only what was repeated after a page break (and marks that take no room)
+// stands on the page.
+bool Paginator::onlyRepeated() const {
+    return std::all_of(page_.begin(), page_.end(), [](const PlacedItem& p) {
+        return p.repeatedHeader || p.repeatedCaption || p.height <= 0;
+    });
+}
+
+// The last item on the page that takes room is kept with the item after it.
+bool Paginator::introduced() const {
+    for (auto p = page_.rbegin(); p != page_.rend(); ++p)
+        if (p->height > 0) return items_[p->item].keepWithNext;
+    return false;
+}
+
+// Nothing on the page but what leads to the item after it: the report's
+// title (with what could not be read of it), headings, the lines under them
+// and captions, and what shows nothing. A page-opening item does not open
+// another page after them, and a figure after them is drawn smaller rather
+// than leave them alone on their page.
+bool Paginator::onlyLeading() const {
+    return std::all_of(page_.begin(), page_.end(), [&](const PlacedItem& p) {
+        const LayoutItem& it = items_[p.item];
+        return p.height <= 0 || showsNothing(it) ||
+               (it.keepWithNext && !p.repeatedCaption && !p.repeatedHeader) ||
+               it.kind == ItemKind::ReportTitle || it.kind == ItemKind::Problem;
+    });
+}
+
+// The room the legend of figure i takes below it.
+double Paginator::legendOf(int i) const {
+    double h = 0;
+    for (int k = i + 1; k < count() && (items_[k].legend || items_[k].height <= 0); ++k)
+        if (items_[k].legend) h += heightOf(k);
+    return h;
+}
+
+// The room the table's note (the lines written in it after its last row,
+// and those under it) and the rule under the table take below its last row
+// i, or 0 where block i is not the last of its table (a table of its header
+// block alone has that block last) or the table has no note.
+double Paginator::noteUnder(int i) const {
+    const LayoutItem& it = items_[i];
+    if (it.kind != ItemKind::Block || it.legend || slicedBlock(i)) return 0;
+    double note = 0;
+    int k = i + 1;
+    for (; k < count() && (items_[k].legend || items_[k].height <= 0); ++k)
+        if (items_[k].legend) note += heightOf(k);
+    if (k >= count() || items_[k].kind != ItemKind::TableEnd) return 0;
+    const double rule = heightOf(k);
+    for (++k; k < count() && (items_[k].legend || items_[k].height <= 0); ++k)
+        if (items_[k].legend) note += heightOf(k);
+    return note > 0 ? rule + note : 0.0;
+}
+
+// The height figure i is drawn in here on the page, with its legend under
+// it: its own where that fits; smaller, down to kFigureKept of it, to stand
+// with the heading or caption that introduces it, and down to kFigureLeast
+// where nothing else stands above it on the page (a page of its own would
+// not hold it larger with them); nothing where it does not fit the page so.
+std::optional<double> Paginator::figureHere(int i) const {
+    const double whole = heightOf(i);
+    const double left = room_ - y_ - legendOf(i);
+    if (whole <= left) return whole;
+    if ((onlyLeading() && left >= kFigureLeast * whole) ||
+        (introduced() && left >= kFigureKept * whole))
+        return left;
+    return std::nullopt;
+}
+
+// The room item i needs on the page where it stands: a figure the room it
+// is drawn in there (more than a page where it cannot stand there); a
+// heading, a caption or title lines, and a table's header block, that of
+// the items they are kept with; a table's last row that of the note under
+// the table with it.
+double Paginator::need(int i) const {
+    if (isFigure(i)) {
+        const auto here = figureHere(i);
+        return here ? *here : room_ + 1;
+    }
+    if (items_[i].keepWithNext || headsRows(i)) return keptRun(i);
+    const double h = heightOf(i);
+    const double note = noteUnder(i);
+    return note > 0 && h + note <= room_ ? h + note : h;
+}
+
+// A heading goes with the headings and lines after it and the item they
+// lead to, and so does a caption or a run of title lines; a table's header
+// block goes with its first row (of a block cut into slices, its first row
+// alone), a figure with its legend, a table's last row with its note; items
+// that take no room (a table start shown by its header, row marks) are
+// passed over. Looked at only as far as a page: a long run of headings (a
+// report of nothing else) costs each heading a page's worth, not the rest
+// of the run.
+double Paginator::keptRun(int i) const {
+    const double h = heightOf(i);
+    double need = h;
+    int k = i;
+    while (k + 1 < count() && (items_[k].keepWithNext || headsRows(k) || items_[k].height <= 0) &&
+           need <= room_) {
+        ++k;
+        need += slicedBlock(k) ? items_[k].rowHeight
+                : isFigure(k)  ? kFigureKept * heightOf(k) + legendOf(k)
+                               : heightOf(k);
+    }
+    if (const double note = noteUnder(k); note > 0 && need + note <= room_) need += note;
+    // Where they cannot stand together on a page so: with nothing else
+    // above them on the page, they stay there with the figure drawn smaller
+    // (a page of their own would hold it no larger); a heading (or the
+    // report's title) goes onto a page of its own with them, the figure
+    // drawn smaller there; a caption stays where it stands, its figure
+    // following on the next page (it may be the legend of the figure before
+    // it as well).
+    const double least = isFigure(k) ? need - (kFigureKept - kFigureLeast) * heightOf(k) : need;
+    const ItemKind kind = items_[i].kind;
+    const bool heading =
+        kind == ItemKind::Heading || kind == ItemKind::IndexEntry || kind == ItemKind::ReportTitle;
+    if (y_ + need > room_ && y_ + least <= room_ && onlyLeading()) return least;
+    if (need > room_ && !heading) return h;
+    if (need > room_ && least > room_) return headingWithFirstItem(i);
+    return need;
+}
+
+// A heading with what it leads to longer than a page: it is kept with the
+// first item after it at least.
+double Paginator::headingWithFirstItem(int i) const {
+    const double h = heightOf(i);
+    const int k = nextShown(i);
+    if (k >= count() || items_[k].pageOpening) return h;
+    const double next = slicedBlock(k) ? items_[k].rowHeight
+                        : isFigure(k)  ? kFigureLeast * heightOf(k)
+                                       : heightOf(k);
+    return h + next <= room_ ? h + next : h;
+}
+
+// A new page for item i; a row of a table opens it under the table's head
+// again.
+void Paginator::newPage(int i) {
+    LaidPage carried;
+    if (showsNothingYet())
+        carried = asMarks(std::move(page_), 0);
+    else
+        pages_.push_back(std::move(page_));
+    page_ = std::move(carried);
+    y_ = 0;
+    if (rowOfTable(i)) repeatTableHead(i);
+}
+
+// The header of row i's table over it, where it leaves room under it for
+// the row (or a first row of a block cut into slices): a header that filled
+// the page would push every row off its page. Above it the table's caption
+// (the rows of one member's table otherwise read like those of the next),
+// and above that the headings that name the member or room the table
+// belongs to (the caption of a table may be no more than its load case),
+// each where they too leave room for the row.
+void Paginator::repeatTableHead(int i) {
+    const int header = items_[i].tableHeader;
+    const double under = slicedBlock(i) ? items_[i].rowHeight : heightOf(i);
+    if (heightOf(header) + under > room_) return;
+    auto known = captionOf_.find(header);
+    if (known == captionOf_.end())
+        known = captionOf_.emplace(header, tableCaption(items_, header)).first;
+    std::vector<int> caption = known->second;
+    const std::vector<int>& headings = headingsOf_.at(header);
+    auto heightOfAll = [&](const std::vector<int>& list) {
         double h = 0;
-        for (int k = i + 1; k < int(items.size()) && (items[k].legend || items[k].height <= 0); ++k)
-            if (items[k].legend) h += heightOf(k);
+        for (int k : list) h += heightOf(k);
         return h;
     };
-    // The room the rule under a table and the table's note take below its
-    // last row i, or 0 where row i is not the last or the table has no note.
-    auto noteUnder = [&](int i) {
-        if (items[i].tableHeader < 0 || slicedBlock(i)) return 0.0;
-        int k = i + 1;
-        while (k < int(items.size()) && items[k].height <= 0) ++k;
-        if (k >= int(items.size()) || items[k].kind != ItemKind::TableEnd) return 0.0;
-        double h = heightOf(k), note = 0;
-        for (++k; k < int(items.size()) && (items[k].legend || items[k].height <= 0); ++k)
-            if (items[k].legend) note += heightOf(k);
-        return note > 0 ? h + note : 0.0;
-    };
-    // The height figure i is drawn in here on the page, with its legend
-    // under it: its own where that fits; smaller, down to kFigureKept of it,
-    // to stand with the heading or caption that introduces it, and down to
-    // kFigureLeast where nothing else stands above it on the page (a page of
-    // its own would not hold it larger with them); nothing where it does not
-    // fit the page so.
-    auto figureHere = [&](int i) -> std::optional<double> {
-        const double whole = heightOf(i);
-        const double left = room - y - legendOf(i);
-        if (whole <= left) return whole;
-        if ((onlyLeading() && left >= kFigureLeast * whole) ||
-            (introduced() && left >= kFigureKept * whole))
-            return left;
-        return std::nullopt;
-    };
-    // Row i placed first on a page its table continues on: with the label
-    // of its group.
-    auto place = [&](PlacedItem placed) {
-        if (items[placed.item].tableHeader >= 0 && onlyRepeated() && !pages.empty())
-            if (const auto label = groupLabel(items, placed.item, labelled)) {
-                placed.labelledCell = label->first;
-                placed.labelledValue = label->second;
-            }
-        page.push_back(std::move(placed));
-    };
-    for (int i = 0; i < int(items.size()); ++i) {
-        if (i > 0) labelled.note(items, i - 1);
-        const LayoutItem& it = items[i];
-        if (it.height <= 0 && !page.empty()) {
-            page.push_back(placedAt(i, y, 0));
+    if (heightOfAll(headings) + heightOfAll(caption) + heightOf(header) + under <= room_)
+        caption.insert(caption.begin(), headings.begin(), headings.end());
+    if (heightOfAll(caption) + heightOf(header) + under <= room_) {
+        for (int k : caption) {
+            PlacedItem repeated = placedAt(k, y_, heightOf(k));
+            repeated.repeatedCaption = true;
+            page_.push_back(repeated);
+            y_ += heightOf(k);
+        }
+    }
+    page_.push_back(placedAt(header, y_, heightOf(header), true));
+    y_ += heightOf(header);
+}
+
+// Row i placed first on a page its table continues on: with the label of
+// its group.
+void Paginator::place(PlacedItem placed) {
+    if (items_[placed.item].tableHeader >= 0 && onlyRepeated() && !pages_.empty())
+        if (const auto label = groupLabel(items_, placed.item, labelled_)) {
+            placed.labelledCell = label->first;
+            placed.labelledValue = label->second;
+        }
+    y_ += placed.height;
+    page_.push_back(std::move(placed));
+}
+
+// Whole rows of block i onto each page, the first slice where it starts; a
+// fresh page takes at least one row, even under a header.
+void Paginator::placeSliced(int i) {
+    const LayoutItem& it = items_[i];
+    double offset = 0;
+    while (offset < it.height - 0.01) {
+        const double left = it.height - offset;
+        double slice = std::floor((room_ - y_) / it.rowHeight) * it.rowHeight;
+        if (left <= room_ - y_) slice = left;
+        if (onlyRepeated() && slice <= 0) slice = std::min(left, it.rowHeight);
+        if (slice <= 0) {
+            newPage(i);
+            continue;
+        }
+        page_.push_back(placedAt(i, y_, slice, false, offset));
+        y_ += slice;
+        offset += slice;
+    }
+}
+
+// The last page, unless it shows nothing: then what stands on it stays at
+// the foot of the page before as marks.
+void Paginator::finish() {
+    if (!page_.empty() && showsNothingYet() && !pages_.empty()) {
+        LaidPage& last = pages_.back();
+        const double foot = last.empty() ? 0 : last.back().y + last.back().height;
+        for (PlacedItem& p : asMarks(std::move(page_), foot)) last.push_back(std::move(p));
+    } else if (!page_.empty()) {
+        pages_.push_back(std::move(page_));
+    }
+}
+
+std::vector<LaidPage> Paginator::run() {
+    for (int i = 0; i < count(); ++i) {
+        if (i > 0) labelled_.note(items_, i - 1);
+        const LayoutItem& it = items_[i];
+        if (it.height <= 0 && !page_.empty()) {
+            page_.push_back(placedAt(i, y_, 0));
             continue;
         }
         // What shows nothing (the rule under a table, an empty line) opens
         // no page: at the foot of a page it takes the room left there.
-        if (showsNothing(it) && !it.pageOpening && !page.empty()) {
-            const double h = std::clamp(room - y, 0.0, heightOf(i));
-            page.push_back(placedAt(i, y, h));
-            y += h;
+        if (showsNothing(it) && !it.pageOpening && !page_.empty()) {
+            const double h = std::clamp(room_ - y_, 0.0, heightOf(i));
+            page_.push_back(placedAt(i, y_, h));
+            y_ += h;
             continue;
         }
-        double h = heightOf(i);
-        // A heading goes with the headings and lines after it and the item
-        // they lead to, and so does a caption; a table's header block goes
-        // with its first row (of a block cut into slices, its first row
-        // alone), a figure with its legend; items that take no room (a table
-        // start shown by its header, row marks) are passed over.
-        double need = h;
-        if (isFigure(i)) {
-            const auto here = figureHere(i);
-            need = here ? *here : room + 1;
-        } else if (it.keepWithNext || headsRows(i)) {
-            int k = i;
-            // Looked at only as far as a page: a long run of headings (a
-            // report of nothing else) costs each heading a page's worth,
-            // not the rest of the run.
-            while (k + 1 < int(items.size()) &&
-                   (items[k].keepWithNext || headsRows(k) || items[k].height <= 0) &&
-                   need <= room) {
-                ++k;
-                need += slicedBlock(k) ? items[k].rowHeight
-                        : isFigure(k)  ? kFigureKept * heightOf(k) + legendOf(k)
-                                       : heightOf(k);
-            }
-            // Where they cannot stand together on a page so: with nothing
-            // else above them on the page, they stay there with the figure
-            // drawn smaller (a page of their own would hold it no larger);
-            // a heading (or the report's title) goes onto a page of its own
-            // with them, the figure drawn smaller there; a caption stays
-            // where it stands, its figure following on the next page (it may
-            // be the legend of the figure before it as well).
-            const double least =
-                isFigure(k) ? need - (kFigureKept - kFigureLeast) * heightOf(k) : need;
-            const bool heading = it.kind == ItemKind::Heading || it.kind == ItemKind::IndexEntry ||
-                                 it.kind == ItemKind::ReportTitle;
-            if (y + need > room && y + least <= room && onlyLeading()) {
-                need = least;
-            } else if (need > room && !heading) {
-                need = h;
-            } else if (need > room && least > room) {
-                // Longer than a page: a heading is kept with the first item
-                // after it at least.
-                need = h;
-                k = i + 1;
-                while (k < int(items.size()) && items[k].height <= 0) ++k;
-                if (k < int(items.size()) && !items[k].pageOpening) {
-                    const double next = slicedBlock(k) ? items[k].rowHeight
-                                        : isFigure(k)  ? kFigureLeast * heightOf(k)
-                                                       : heightOf(k);
-                    if (h + next <= room) need = h + next;
-                }
-            }
-        }
-        // A table's last row goes with the note under the table.
-        if (!isFigure(i) && !it.keepWithNext && !headsRows(i))
-            if (const double note = noteUnder(i); note > 0 && need + note <= room) need += note;
-        // A block taller than a page starts where it stands, cut into slices below.
+        // A block taller than a page starts where it stands, cut into slices.
         const bool sliced = slicedBlock(i);
-        if (!page.empty() && ((!sliced && y + need > room) || (it.pageOpening && !onlyLeading())))
+        if (!page_.empty() &&
+            ((!sliced && y_ + need(i) > room_) || (it.pageOpening && !onlyLeading())))
             newPage(i);
-        // On the page it goes onto, a figure takes the room its legend leaves
-        // (or its own height, its legend then following on the next page).
-        if (isFigure(i)) h = figureHere(i).value_or(h);
         if (sliced) {
-            // Whole rows onto each page, the first slice where the block starts.
-            double offset = 0;
-            while (offset < it.height - 0.01) {
-                const double left = it.height - offset;
-                double slice = std::floor((room - y) / it.rowHeight) * it.rowHeight;
-                if (left <= room - y) slice = left;
-                // A fresh page takes at least one row, even under a header.
-                const bool fresh = onlyRepeated();
-                if (fresh && slice <= 0) slice = std::min(left, it.rowHeight);
-                if (slice <= 0) {
-                    newPage(i);
-                    continue;
-                }
-                page.push_back(placedAt(i, y, slice, false, offset));
-                y += slice;
-                offset += slice;
-            }
+            placeSliced(i);
             continue;
         }
-        place(placedAt(i, y, h));
-        y += h;
+        // On its page a figure takes the room its legend leaves (or its own
+        // height, its legend then following on the next page).
+        place(placedAt(i, y_, isFigure(i) ? figureHere(i).value_or(heightOf(i)) : heightOf(i)));
     }
-    if (!page.empty() && showsNothingYet() && !pages.empty()) {
-        LaidPage& last = pages.back();
-        const double foot = last.empty() ? 0 : last.back().y + last.back().height;
-        for (PlacedItem& p : asMarks(std::move(page), foot)) last.push_back(std::move(p));
-    } else if (!page.empty()) {
-        pages.push_back(std::move(page));
-    }
-    return pages;
+    finish();
+    return std::move(pages_);
+}
+
+}  // namespace
+
+std::vector<LaidPage> paginate(const ReportLayout& layout, double room) {
+    return Paginator(layout, room).run();
 }
 
 void paintPage(QPainter& p, const ReportLayout& layout, const LaidPage& laid, int pageNo, int pages,

@@ -1,0 +1,192 @@
+// Every box of every detail dialog walked as the engineer walks it:
+//  - a text typed into it is refused by OK with a message that names the box
+//    by its caption ("間隔S(mm)：「1.2x」"), the dialog staying open and the
+//    data as they were (the dialogs said only "「1.2x」", and which of the
+//    dialog's boxes held it was for the engineer to find);
+//  - a number typed with more decimals than the box shows is, once the box
+//    is left, what OK stores: the data written by the program's writer and
+//    read again, the dialog opened on them shows the same text.
+#include <functional>
+#include <set>
+
+#include "dialog_fixture.h"
+#include "ui/dialogs/edition2002_dialog.h"
+#include "ui/dialogs/h19_detail_dialog.h"
+#include "ui/dialogs/out_of_frame_dialog.h"
+#include "ui/dialogs/shear_reinforcement_dialog.h"
+#include "ui/dialogs/surcharge_dialog.h"
+
+namespace zuv::ui::dialogs::test {
+namespace {
+
+using data::DesignData;
+
+// A box of a dialog and the caption by which a refusal names it.
+struct NamedBox {
+    std::string name;
+    int index;
+    std::string caption;
+};
+
+// A dialog as its button opens it on the data of a sample, its OK button and
+// its boxes.
+struct WalkedDialog {
+    const char* title;
+    const char* sample;
+    std::function<std::unique_ptr<DetailDialog>(DesignData&, Prompt&)> make;
+    const char* ok;
+    std::vector<NamedBox> boxes;
+};
+
+std::vector<NamedBox> surchargeBoxes() {
+    std::vector<NamedBox> boxes;
+    const char* states[] = {"常時", "地震時"};
+    const char* walls[] = {"法直側壁", "法平側壁"};
+    for (int k = 0; k <= 3; ++k)
+        boxes.push_back(
+            {"TxtSJ", k, std::string("側壁検討時 ") + states[k / 2] + " " + walls[k % 2]});
+    for (int k = 0; k <= 15; ++k)
+        boxes.push_back({"TxtTJ", k,
+                         std::string("底版検討時 ") + states[k / 8] + " " +
+                             std::string(1, char('A' + k % 8)) + "室"});
+    const char* positions[] = {"海側先端", "海側付根", "陸側付根", "陸側先端"};
+    for (int k = 0; k <= 7; ++k)
+        boxes.push_back(
+            {"TxtFJ", k,
+             std::string("フーチング検討時 ") + states[k / 4] + " " + positions[k % 4]});
+    return boxes;
+}
+
+std::vector<NamedBox> coverBoxes() {
+    std::vector<NamedBox> boxes;
+    const char* faces[] = {"側壁外側", "側壁内側", "底板下側", "底板上側"};
+    const char* columns[] = {"純かぶりに加算", "外側有効かぶりに加算"};
+    for (const char* face : faces)
+        for (int k = 0; k <= 1; ++k)
+            boxes.push_back({std::string("TxtPlusY") + face, k,
+                             std::string("有効かぶり ") + face + " " + columns[k] + "(cm)"});
+    boxes.push_back({"TxtgDoJogenHM", kNoIndex, "動水圧－作用範囲 上限高 入力値(標高)"});
+    return boxes;
+}
+
+std::vector<WalkedDialog> walkedDialogs() {
+    const SurchargeWindowState quay{QStringLiteral("8"), true};
+    return {
+        {"2002年制定詳細設定",
+         "breakwater.zuv",
+         [](DesignData& d, Prompt& p) { return std::make_unique<Edition2002Dialog>(d, p); },
+         "cmdOK",
+         {{"txt_I", 0, "鋼材腐食発生限界濃度Clim(kg/m3)"},
+          {"txt_I", 1, "安全係数γcl"},
+          {"txtC0", 0, "C0：側壁外面"},
+          {"txtC0", 1, "C0：側壁内面"},
+          {"txtC0", 2, "C0：底版下面"},
+          {"txtC0", 3, "C0：底版上面"},
+          {"txtC0", 4, "C0：フーチング"},
+          {"txtC0", 5, "C0：隔壁"},
+          {"txt_I", 3, "設計耐用年数ｔ(年)"},
+          {"txt_I", 4, "拡散係数の特性値Dk(cm2/年)"},
+          {"txt_I", 5, "ひび割れの影響を表す定数D0(cm2/年)"},
+          {"txtK2", kNoIndex, "K2"}}},
+        {"H19基準詳細",
+         "quay_wall.zuv",
+         [](DesignData& d, Prompt& p) { return std::make_unique<H19DetailDialog>(d, p); },
+         "cmdOK",
+         {{"txtK2", kNoIndex, "K2"}}},
+        {"上載荷重詳細", "quay_wall.zuv",
+         [quay](DesignData& d, Prompt& p) { return std::make_unique<SurchargeDialog>(d, p, quay); },
+         "cmd_ok", surchargeBoxes()},
+        {"枠外オプション", "quay_wall.zuv",
+         [](DesignData& d, Prompt& p) {
+             return std::make_unique<OutOfFrameDialog>(d, p, QStringLiteral("1.5"));
+         },
+         "cmd_ok", coverBoxes()},
+        {"せん断補強筋 (限界状態設計法)",
+         "quay_wall.zuv",
+         [](DesignData& d, Prompt& p) { return std::make_unique<ShearReinforcementDialog>(d, p); },
+         "cmd_ok",
+         {{"Tせ", 0, "間隔S(mm)"}, {"Tせ", 1, "角度α"}, {"Tせ", 2, "補強筋の本数"}}},
+        {"せん断補強筋 (許容応力度法)",
+         "breakwater_h11.zuv",
+         [](DesignData& d, Prompt& p) { return std::make_unique<ShearReinforcementDialog>(d, p); },
+         "cmd_ok",
+         // The area As is computed from the spacing and the bar: no input.
+         {{"Tせ", 0, "間隔S(mm)"}, {"Tせ", 1, "角度α"}}},
+    };
+}
+
+using DialogBoxWalk = DialogTest;
+
+TEST_F(DialogBoxWalk, ATextInAnyBoxIsRefusedNamingTheBox) {
+    for (const WalkedDialog& w : walkedDialogs()) {
+        open(w.sample);
+        keep();
+        {
+            // The table holds every box the engineer can type into.
+            const auto f = w.make(*d, prompt);
+            show(*f);
+            std::set<std::string> typable, walked;
+            for (const QLineEdit* b : f->findChildren<QLineEdit*>())
+                if (b->isVisible() && b->isEnabled() && !b->isReadOnly())
+                    typable.insert(b->objectName().toStdString());
+            for (const NamedBox& b : w.boxes)
+                walked.insert(b.index == kNoIndex ? b.name
+                                                  : b.name + "(" + std::to_string(b.index) + ")");
+            EXPECT_EQ(typable, walked) << w.title;
+        }
+        for (const NamedBox& b : w.boxes) {
+            SCOPED_TRACE(std::string(w.title) + " " + b.caption);
+            const auto f = w.make(*d, prompt);
+            show(*f);
+            QLineEdit* box = f->box(b.name, b.index);
+            ASSERT_TRUE(box->isVisible() && box->isEnabled());
+            prompt.asked.clear();
+            type(box, QStringLiteral("1.2x"));
+            EXPECT_EQ(box->text(), QStringLiteral("1.2x"));
+            click(f->controls().get(w.ok));
+            expectRefused(*f, box,
+                          "数値として読み取れない入力があります。\r" + b.caption + "：「1.2x」");
+            // Beyond what a data file holds, named as well.
+            type(box, QStringLiteral("1e999"));
+            click(f->controls().get(w.ok));
+            expectRefused(*f, box, b.caption + "\r数値が大きすぎます！");
+        }
+    }
+}
+
+TEST_F(DialogBoxWalk, ABoxLeftShowsTheNumberOkStoresAndTheFileKeeps) {
+    for (const WalkedDialog& w : walkedDialogs()) {
+        SCOPED_TRACE(w.title);
+        open(w.sample);
+        std::vector<QString> shown;
+        {
+            const auto f = w.make(*d, prompt);
+            show(*f);
+            for (std::size_t k = 0; k < w.boxes.size(); ++k) {
+                const NamedBox& b = w.boxes[k];
+                // Four decimals, beyond those of every box, from 1.2346 to
+                // 9.2346: within the range of every item (K2 and γcl to 10,
+                // an angle to 90 degrees).
+                const double typed = double(k % 9 + 1) + 0.2346;
+                type(f->box(b.name, b.index), QString::number(typed, 'f', 4));
+                shown.push_back(f->box(b.name, b.index)->text());
+            }
+            prompt.asked.clear();
+            click(f->controls().get(w.ok));
+            ASSERT_EQ(f->result(), QDialog::Accepted)
+                << (prompt.asked.empty() ? "" : prompt.asked[0].text);
+        }
+        const auto again = writtenAndRead();
+        const auto f = w.make(*again, prompt);
+        show(*f);
+        for (std::size_t k = 0; k < w.boxes.size(); ++k) {
+            const NamedBox& b = w.boxes[k];
+            EXPECT_EQ(f->box(b.name, b.index)->text(), shown[k])
+                << b.caption << ": left showing " << shown[k].toStdString()
+                << ", opened on the file showing " << f->box(b.name, b.index)->text().toStdString();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zuv::ui::dialogs::test

@@ -1,0 +1,204 @@
+// The shipped samples of the program folder, which every build puts back:
+// the engineer's work begun on one is saved elsewhere and survives the next
+// build, and the build replaces a sample there only while it is the one a
+// build put there.
+#include <QAction>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <functional>
+#include <map>
+#include <optional>
+#include <utility>
+
+#include "data/data_file.h"
+#include "data/data_session.h"
+#include "main_window_fixture.h"
+#include "screenshot.h"
+#include "support/program_run.h"
+#include "ui/platform/qt_prompt.h"
+
+namespace zuv::ui::main::test {
+namespace {
+
+// The build's step that puts the samples of `source` into the program
+// folder's samples folder (the target zuv_resources runs it): what it printed.
+zuv::test::ProgramRun buildAgain(const fs::path& source, const fs::path& folder) {
+    return zuv::test::runCommand(zuv::test::quoted(std::string(ZUV_CMAKE_COMMAND)) +
+                                 " -DSOURCE=" + zuv::test::quoted(source) +
+                                 " -DFOLDER=" + zuv::test::quoted(folder) + " -P " +
+                                 zuv::test::quoted(std::string(ZUV_SHIP_SAMPLES)) + " 2>&1");
+}
+
+// The title of the data file `file` as the program reads it.
+std::string titleOf(const fs::path& file) {
+    auto d = data::makeDesignData();
+    ScriptedPrompt quiet;
+    if (!data::Open_DataFile(*d, file, quiet)) return "(not read)";
+    return d->GyoumuMei;
+}
+
+// The data file `from` (with its companion) saved by the program as `to`
+// under the title `title`, with results or without (the companion's flag)
+// when `results` is given.
+void saveWithTitle(const fs::path& from, const fs::path& to, const std::string& title,
+                   std::optional<int16_t> results = std::nullopt) {
+    auto d = data::makeDesignData();
+    ScriptedPrompt quiet;
+    ASSERT_TRUE(data::Open_DataFile(*d, from, quiet));
+    d->GyoumuMei = title;
+    if (results) d->HaikinKekkaFlag = *results;
+    d->DataFileName = to;
+    d->DataFileBase = fs::path(to).replace_extension();
+    data::Write_DataFile(*d, {});
+}
+
+bool isWithin(const fs::path& inner, const fs::path& outer) {
+    const std::string i = fs::weakly_canonical(inner).string() + "/";
+    const std::string o = fs::weakly_canonical(outer).string() + "/";
+    return i.compare(0, o.size(), o) == 0;
+}
+
+}  // namespace
+
+// A sample opened from the program folder is a template: the window shows it
+// untitled, 上書き保存 asks for a place outside the program folder and refuses
+// the samples' folder, and the next build, which puts the samples back as
+// shipped, leaves what the engineer saved as saved.
+TEST_F(MainWindowTest, ASampleOpenedChangedAndSavedSurvivesTheNextBuild) {
+    const fs::path samples = program / "samples";
+    ASSERT_EQ(buildAgain(ZUV_SAMPLE_DIR, samples).status, 0);
+    const fs::path shipped = samples / "quay_wall.zuv";
+    const std::string shippedBytes = zuv::test::fileBytes(shipped);
+    ASSERT_TRUE(start());
+
+    openByMenu(shipped);
+    EXPECT_EQ(d->GyoumuMei, titleOf(fs::path(ZUV_SAMPLE_DIR) / "quay_wall.zuv"));
+    EXPECT_EQ(caption(), QStringLiteral("ゼフトラ2 -無題（サンプル quay_wall）"));
+    binding->shown = "第1号岸壁";
+    // 上書き保存 shows the save dialog; a name in the samples' folder is
+    // refused and the dialog is shown again.
+    const std::size_t asked = prompt.asked.size();
+    desktop.saveAnswers.push_back(QString::fromStdString((samples / "quay_wall").string()));
+    desktop.saveAnswers.push_back(QString::fromStdString((docs / "第1号岸壁").string()));
+    window->menuItem("save_data")->trigger();
+    ASSERT_EQ(desktop.saveFolders.size(), 2u);
+    for (const QString& folder : desktop.saveFolders) {
+        EXPECT_FALSE(isWithin(folder.toStdString(), program)) << folder.toStdString();
+        EXPECT_TRUE(fs::is_directory(folder.toStdString())) << folder.toStdString();
+    }
+    ASSERT_EQ(textsFrom(asked), std::vector<std::string>{
+                                    "「" + samples.string() +
+                                    "」は付属のサンプルのフォルダです。\r"
+                                    "プログラムを組み立てるたびにサンプルが元に戻されるため、"
+                                    "ここには保存できません。\rほかのフォルダを選んでください。"});
+    EXPECT_EQ(prompt.asked[asked].icon, PromptIcon::Exclamation);
+    {
+        // The box as the engineer sees it, shown as the window shows it, for
+        // a look (ZUV_SCREENSHOT_DIR).
+        QtPrompt shown(QString::fromUtf8(kAppTitle));
+        QString seen;
+        QTimer::singleShot(0, [&] {
+            auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(b, nullptr);
+            seen = b->text();
+            ui::test::saveScreenshot(b->grab(), "samples_folder_refused.png");
+            b->button(QMessageBox::Ok)->click();
+        });
+        EXPECT_EQ(shown.ask(prompt.asked[asked]), PromptAnswer::Ok);
+        EXPECT_TRUE(seen.startsWith(QString::fromStdString("「" + samples.string() + "」")))
+            << seen.toStdString();
+    }
+    EXPECT_EQ(caption(), QStringLiteral("ゼフトラ2 - 第1号岸壁"));
+    EXPECT_TRUE(zuv::test::fileBytes(shipped) == shippedBytes) << "the sample was written";
+
+    const zuv::test::ProgramRun build = buildAgain(ZUV_SAMPLE_DIR, samples);
+    EXPECT_EQ(build.status, 0) << build.output;
+    EXPECT_EQ(titleOf(docs / "第1号岸壁.zuv"), "第1号岸壁");
+    openByMenu(docs / "第1号岸壁.zuv");
+    EXPECT_EQ(caption(), QStringLiteral("ゼフトラ2 -第1号岸壁"));
+    EXPECT_EQ(binding->shown, "第1号岸壁");
+    // A file of the engineer's is saved where it is.
+    binding->shown = "第1号岸壁（改）";
+    EXPECT_TRUE(window->save_data_Click());
+    EXPECT_EQ(titleOf(docs / "第1号岸壁.zuv"), "第1号岸壁（改）");
+}
+
+// The build replaces a sample of the program folder only while it is the
+// one a build put there: a newer shipped sample replaces it, a sample whose
+// data file was changed since (saved there by an earlier version of the
+// window, or copied there) is kept with its companion and named in what the
+// build prints, and so is one a build of an earlier version left different
+// from the one shipped now. Each version of the samples changes both files
+// of a pair (the title, the results flag of the companion); the engineer's
+// save changes the data file alone.
+TEST_F(MainWindowTest, TheBuildReplacesASampleOnlyWhileItIsTheOneABuildPutThere) {
+    const fs::path source = tmp / "source";
+    const fs::path samples = program / "samples";
+    fs::create_directories(source);
+    const auto shipVersion = [&](const std::string& title, int16_t results) {
+        for (const char* base : {"quay_wall", "breakwater"}) {
+            const fs::path file = source / (std::string(base) + ".zuv");
+            saveWithTitle(fs::exists(file) ? file : fs::path(ZUV_SAMPLE_DIR) / file.filename(),
+                          file, title, results);
+        }
+    };
+    shipVersion("版1", 0);
+
+    struct Step {
+        const char* what;
+        std::function<void()> before;  // what happens before the build
+        // The titles of the program folder's samples after the build, and
+        // whether it kept them (and named them).
+        const char* quayWall;
+        const char* breakwater;
+        bool quayWallKept, breakwaterKept;
+    };
+    const Step steps[] = {
+        {"the first build", [] {}, "版1", "版1", false, false},
+        {"a new version of the samples", [&] { shipVersion("版2", 1); }, "版2", "版2", false,
+         false},
+        {"the engineer's save over a sample, then a new version",
+         [&] {
+             saveWithTitle(samples / "quay_wall.zuv", samples / "quay_wall.zuv", "技術者の岸壁");
+             shipVersion("版3", 0);
+         },
+         "技術者の岸壁", "版3", true, false},
+        {"the next build", [] {}, "技術者の岸壁", "版3", true, false},
+        {"the samples of a build that kept no record, then a new version",
+         [&] {
+             fs::remove(samples / ".shipped");
+             shipVersion("版4", 1);
+         },
+         "技術者の岸壁", "版3", true, true},
+    };
+    const std::string keptText = " was changed after a build put it there; it is kept as it is";
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        s.before();
+        std::map<std::string, std::string> companionBefore;
+        for (const char* base : {"quay_wall", "breakwater"})
+            if (fs::exists(samples / (std::string(base) + ".zud")))
+                companionBefore[base] =
+                    zuv::test::fileBytes(samples / (std::string(base) + ".zud"));
+        const zuv::test::ProgramRun build = buildAgain(source, samples);
+        EXPECT_EQ(build.status, 0) << build.output;
+        EXPECT_EQ(titleOf(samples / "quay_wall.zuv"), s.quayWall);
+        EXPECT_EQ(titleOf(samples / "breakwater.zuv"), s.breakwater);
+        for (const auto& [base, kept] :
+             {std::pair{"quay_wall", s.quayWallKept}, std::pair{"breakwater", s.breakwaterKept}}) {
+            SCOPED_TRACE(base);
+            // A pair kept is kept whole, the companion as it was; one
+            // replaced is the shipped pair.
+            const fs::path companion = samples / (std::string(base) + ".zud");
+            EXPECT_TRUE(zuv::test::fileBytes(companion) ==
+                        (kept ? companionBefore[base]
+                              : zuv::test::fileBytes(source / companion.filename())));
+            const std::string named = (samples / (std::string(base) + ".zuv")).string() + keptText;
+            EXPECT_EQ(build.output.find(named) != std::string::npos, kept) << build.output;
+        }
+    }
+}
+
+}  // namespace zuv::ui::main::test
