@@ -171,19 +171,17 @@ class HeadlessFrontEnd : public zuv::design::CalcFrontEnd {
             return true;
         };
         const std::string head = std::string(data::kInputCheckHead) + "\r";
-        const auto check = data::firstFailedCheck(data::inputCheckValuesOf(d_));
-        if (check && check->number != data::kNegativeQuantityCheck)
+        const data::InputCheckValues values = data::inputCheckValuesOf(d_);
+        const auto check = data::firstFailedCheck(values);
+        if (check && check->number != data::kBelowLeastCheck)
             return refuse(data::kInputCheckTitle, head + check->message);
-        // The safety factors count only for the limit-state method, and are
-        // told in the words of the safety-factor page.
-        if (d_.SekkeiHouhou == data::SekkeiHouhouKbn::Genkai)
-            if (const auto factor = data::firstNonPositiveSafetyFactor(d_))
-                return refuse(data::kFactorCheckTitle, *factor);
+        // The safety factors count only for the limit-state method.
+        if (d_.SekkeiHouhou == data::SekkeiHouhouKbn::Genkai && values.safetyFactor)
+            return refuse(data::kInputCheckTitle, head + *values.safetyFactor);
         if (const auto point = data::firstCheckPointOutsideGrid(d_, d_.SekkeiHouhou, d_.Kouzou))
             return refuse(data::kInputCheckTitle, head + *point);
-        // A negative value where its quantity cannot be, after every check
-        // that tells one in its own words (a negative safety factor in the
-        // words of its page).
+        // A value below the range of its item, after every check that tells
+        // its boxes' values in their own words.
         if (check) return refuse(data::kInputCheckTitle, head + check->message);
         return false;
     }

@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "data/calc_prep.h"
 #include "data/held_decimal.h"
@@ -19,13 +21,47 @@ namespace zuv::data {
 
 namespace {
 
-// One plausibility check: when it fails and what the engineer is told; a
-// check that fails for more than one reason tells the one that holds.
+using V = InputCheckValues;
+
+// One plausibility check: when it fails and what the engineer is told: the
+// box by its page and caption (item_bounds.h), and the range of its value or
+// the relation of the boxes that is broken.
 struct Check {
-    bool (*fails)(const InputCheckValues&);
-    const char* message;
-    const char* (*why)(const InputCheckValues&) = nullptr;
+    bool (*fails)(const V&);
+    std::string (*message)(const V&);
 };
+
+// The data the messages name a box of its own by: its page and caption,
+// which no value of the data changes but the design method (the last tab of
+// the design conditions is captioned by it).
+const DesignData& namingData(const V& v) {
+    static const auto allowable = makeDesignData();
+    static const auto limitState = [] {
+        auto d = makeDesignData();
+        d->SekkeiHouhou = SekkeiHouhouKbn::Genkai;
+        return d;
+    }();
+    return v.limitState ? *limitState : *allowable;
+}
+DataFileNumber item(const char* pattern, int k, double value) {
+    return k < 0 ? itemNumber(pattern, {}, value) : itemNumber(pattern, {k}, value);
+}
+// The box as the messages name it: "堤体寸法（1）の厚さ(m) ふた".
+std::string box(const V& v, const char* pattern, int k = -1) {
+    return boxNameOf(namingData(v), item(pattern, k, 0.0));
+}
+// Its caption alone, for a second box of the same page.
+std::string caption(const V& v, const char* pattern, int k = -1) {
+    return boxOf(namingData(v), item(pattern, k, 0.0)).words;
+}
+// A value (in the data model's unit) below the least value of its item's
+// range, and the range's refusal of it: the rule of the one table.
+bool belowRange(const char* pattern, int k, double value) {
+    return judgeBound(item(pattern, k, value)) == BoundVerdict::BelowLeast;
+}
+std::string rangeRefusal(const V& v, const char* pattern, int k, double value) {
+    return beyondItsBound(namingData(v), item(pattern, k, value)).value_or("");
+}
 
 // A sum or difference of levels and thicknesses (each held to 0.001 m) as
 // the decimal number it is: taken to twelve significant digits.
@@ -38,89 +74,135 @@ double decimal12(double x) {
 // bottom of −15.0 came out 0.6999999999999993 and was refused as lower than
 // its slab of 0.7 ("底版厚を入力してください！"), while −16.2 over −17.0 with a
 // slab of 0.8 passed; a top 0.01 over the bottom was refused as not above it.
-double height(const InputCheckValues& v) { return decimal12(v.top - v.bottom); }
+double height(const V& v) { return decimal12(v.top - v.bottom); }
 // A cover in m as the decimal number it is. Taken as cm x 0.01 in binary, a
 // cover equal to its member could come out a unit of the last place above
 // it (70 cm as 0.7000000000000001 m, beyond a 0.7 m slab), or, for a cover
 // the data model holds in m and gives back in cm, below it: the window (the
 // box in cm) and zuv-calc (the data file in m) judged one caisson apart.
-double cover(const InputCheckValues& v, int k) { return HeldDecimal(cmToM(v.coverCm[k])); }
-bool footing(const InputCheckValues& v) { return v.footingKind != 0; }
+double cover(const V& v, int k) { return HeldDecimal(cmToM(v.coverCm[k])); }
+bool footing(const V& v) { return v.footingKind != 0; }
 // The level of the slab's upper face, bottom plus slab, taken as the
 // decimal number it is (as the height is).
-double slabTop(const InputCheckValues& v) { return decimal12(v.bottom + v.slab); }
+double slabTop(const V& v) { return decimal12(v.bottom + v.slab); }
 // The side-wall covers are judged against the thinnest of the three walls.
-double thinnestWall(const InputCheckValues& v) {
+double thinnestWall(const V& v) {
     double t = v.wall[0];
     for (int k = 1; k < 3; ++k)
         if (v.wall[k] < t) t = v.wall[k];
     return t;
 }
-bool wallCoverFails(const InputCheckValues& v, int k) {
-    const double c = cover(v, k);
-    return c < 0 || c > thinnestWall(v);
+
+// The covers (Tか 0..5) by their items: the side-wall and slab covers of
+// Sunpou, the footing's below and above.
+const char* coverPattern(int k) {
+    return k < 4 ? "Sunpou" : k == 4 ? "FootingData(0).KaburiShita" : "FootingData(0).KaburiUe";
 }
-bool slabCoverFails(const InputCheckValues& v, int k) {
-    const double c = cover(v, k);
-    return c < 0 || v.slab < c;
+int coverIndex(int k) { return k < 4 ? SunpouIchi::KaburiSotoSokuheki + k : -1; }
+bool coverBelowRange(const V& v, int k) {
+    return belowRange(coverPattern(k), coverIndex(k), cover(v, k));
 }
-// The footing covers are judged against the root height, the thicker end.
-bool footingCoverFails(const InputCheckValues& v, int k) {
-    const double c = cover(v, k);
-    return footing(v) && (c < 0 || v.footingRoot < c);
+// A cover beyond the member it lies in: the thinnest wall for the side-wall
+// covers, the slab, the footing's root (its thicker end).
+double memberOfCover(const V& v, int k) {
+    return k < 2 ? thinnestWall(v) : k < 4 ? v.slab : v.footingRoot;
+}
+template <int K>
+bool coverFails(const V& v) {
+    if (K >= 4 && !footing(v)) return false;
+    return coverBelowRange(v, K) || cover(v, K) > memberOfCover(v, K);
+}
+template <int K>
+std::string coverMessage(const V& v) {
+    if (coverBelowRange(v, K)) return rangeRefusal(v, coverPattern(K), coverIndex(K), cover(v, K));
+    const std::string c = box(v, coverPattern(K), coverIndex(K));
+    if (K < 2)
+        return c + "が最も薄い壁の厚さ（" + box(v, "HekiAtsu.Zenpeki") + "・" +
+               caption(v, "HekiAtsu.Kouheki") + "・" + caption(v, "HekiAtsu.Sokuheki") +
+               "の最小）を超えています！";
+    if (K < 4) return c + "が" + caption(v, "Sunpou", SunpouIchi::Teiban) + "を超えています！";
+    return c + "が" + caption(v, "FootingData(0).NekoneTaka(2)") + "を超えています！";
 }
 
 // The haunch stands in the corners of every room: a room no wider than it,
 // an end room or, where there are three rooms or more that way, a central
 // one, leaves no span between its haunches.
-bool haunchTooLarge(const InputCheckValues& v) {
+bool haunchTooLarge(const V& v) {
     for (int k = 0; k < 2; ++k)
         if (v.endRoom[k] <= v.haunch || (v.rooms[k] > 2 && v.midRoom[k] <= v.haunch)) return true;
     return false;
 }
 
-// Chloride settings may be as small as 0.00001; material values must exceed it.
-constexpr double kSmallest = 0.00001;
-
-// A unit weight below 0 would turn a weight into a lift (a fill, a ballast or
-// the lid pulling the slab up); reinforced concrete and sea water are in every
-// caisson and must weigh something. The other materials may be absent (no
-// lid, no second ballast, no mat) and may weigh 0.
+// Chloride settings and material values below their ranges (0.00001 for
+// the chloride settings, 10 N/mm2 for the strengths of steel and concrete,
+// 1 kN/mm2 for the moduli, 0.0001 for the coefficients of the limit crack
+// width): the one table's rule.
 template <int I>
-bool unitWeightFails(const InputCheckValues& v) {
+bool unitWeightFails(const V& v) {
     const double w = v.unitWeight[I - 1];
-    return I == TaniJuuryouIchi::Konkuriito || I == TaniJuuryouIchi::Kaisui ? w <= 0 : w < 0;
+    // Reinforced concrete and sea water are in every caisson and must weigh
+    // something; the other materials may be absent and weigh 0.
+    const bool present = I == TaniJuuryouIchi::Konkuriito || I == TaniJuuryouIchi::Kaisui;
+    return belowRange("KihonJouken.TaniJuuryou", I, w) || (present && w == 0);
 }
-// An allowable stress of 0 or less leaves no stress a section may carry (and
-// divides by it); judged only under the allowable-stress method.
+template <int I>
+std::string unitWeightMessage(const V& v) {
+    const double w = v.unitWeight[I - 1];
+    if (belowRange("KihonJouken.TaniJuuryou", I, w))
+        return rangeRefusal(v, "KihonJouken.TaniJuuryou", I, w);
+    return box(v, "KihonJouken.TaniJuuryou", I) + "を入力してください（0より大きく）！";
+}
+// An allowable stress below its range leaves no stress a section may carry
+// (and divides by it); judged only under the allowable-stress method.
 template <int K>
-bool allowableFails(const InputCheckValues& v) {
-    return !v.limitState && v.allowable[K] <= 0;
+bool allowableFails(const V& v) {
+    return !v.limitState && belowRange("KihonJouken.KyoyouOuryoku", K + 1, v.allowable[K]);
+}
+template <int K>
+std::string allowableMessage(const V& v) {
+    return rangeRefusal(v, "KihonJouken.KyoyouOuryoku", K + 1, v.allowable[K]);
 }
 // The k2 of a footing counts in the limit-state check of its shear.
-bool k2Fails(const InputCheckValues& v, int k) {
-    return v.limitState && footing(v) && (v.k2[k] <= 0 || v.k2[k] > 1);
+template <int K>
+bool k2Fails(const V& v) {
+    return v.limitState && footing(v) && (v.k2[K] <= 0 || v.k2[K] > 1);
+}
+template <int K>
+std::string k2Message(const V& v) {
+    return box(v, "K2Footing", K) + "は0より大きく1以下にしてください！";
 }
 // A design wave height the side walls take, as the page shows its boxes:
 // the serviceability column under the limit-state method, the fourth wall
 // in a breakwater-head caisson. 0 is a wall without waves; a negative height
 // lowered the front water at the trough by a negative drop, raising it, and
 // took off the inner water pressure the trough leaves on the wall.
-bool waveHeightFails(const InputCheckValues& v) {
+std::optional<std::pair<int, int>> negativeWaveHeight(const V& v) {
     for (int s = 0; s < (v.limitState ? 2 : 1); ++s)
         for (int w = 0; w < (v.headCaisson ? 4 : 3); ++w)
-            if (v.waveHeight[s][w] < 0) return true;
-    return false;
+            if (belowRange("SekkeiHakou", -1, v.waveHeight[s][w])) return std::pair{s, w};
+    return std::nullopt;
+}
+std::string waveHeightMessage(const V& v) {
+    const auto [s, w] = *negativeWaveHeight(v);
+    const DataFileNumber n = itemNumber("SekkeiHakou", {s, w});
+    const std::string named = v.waveHeightBoxes[s][w];
+    return (named.empty() ? boxNameOf(namingData(v), n) : named) + "が小さすぎます（" +
+           rangeText(*boundOf(n)) + "）！";
 }
 // The chloride-ion check runs under the limit-state method when switched on.
-bool chlorideChecked(const InputCheckValues& v) { return v.limitState && v.chlorideCheck; }
+bool chlorideChecked(const V& v) { return v.limitState && v.chlorideCheck; }
 template <int K>
-bool c0Fails(const InputCheckValues& v) {
-    return chlorideChecked(v) && v.c0[K] < 0;
+bool c0Fails(const V& v) {
+    return chlorideChecked(v) && belowRange("Enka.C0", K, v.c0[K]);
+}
+template <int K>
+std::string c0Message(const V& v) {
+    return boxNameOf(namingData(v), itemNumber("Enka.C0", {K})) + "が小さすぎます（" +
+           rangeText(*boundOf(itemNumber("Enka.C0", {K}))) + "）！";
 }
 // The narrowest room of the plan: the end rooms, and the central rooms of a
 // direction with three rooms or more.
-double narrowestRoom(const InputCheckValues& v) {
+double narrowestRoom(const V& v) {
     double b = std::min(v.endRoom[0], v.endRoom[1]);
     for (int k = 0; k < 2; ++k)
         if (v.rooms[k] > 2) b = std::min(b, v.midRoom[k]);
@@ -129,149 +211,190 @@ double narrowestRoom(const InputCheckValues& v) {
 // A wall thicker than the narrowest room is no cell wall of a caisson: the
 // plates of its rooms would be spanned by more wall than room (a partition
 // of 50 m between rooms of 4 m stopped the member design after 120 files).
-bool thickerThanRooms(const InputCheckValues& v, double t) { return t > narrowestRoom(v); }
-bool hasPartitions(const InputCheckValues& v) { return v.rooms[0] > 1 || v.rooms[1] > 1; }
-// A slab thicker than the caisson is high was refused as if no slab had been
-// entered; the slab may reach the caisson top, not beyond it.
-const char* slabThickerThanCaisson(const InputCheckValues& v) {
-    return v.slab > 0 ? "底版厚がケーソンの高さ（ｹｰｿﾝ上端－ｹｰｿﾝ下端）を超えています！"
-                      : "底版厚を入力してください！";
+bool thickerThanRooms(const V& v, double t) { return t > narrowestRoom(v); }
+bool hasPartitions(const V& v) { return v.rooms[0] > 1 || v.rooms[1] > 1; }
+std::string thickerThanRoomsMessage(const V& v, const std::string& wall) {
+    return wall + "が室の寸法（" + caption(v, "Sunpou", SunpouIchi::HashiHeiko) + "・" +
+           caption(v, "Sunpou", SunpouIchi::HashiChokkaku) + "、室数3以上の方向では" +
+           caption(v, "Sunpou", SunpouIchi::NakaHeiko) + "・" +
+           caption(v, "Sunpou", SunpouIchi::NakaChokkaku) + "）を超えています！";
 }
 // The lid, the filling and the ballasts stand on the slab inside the walls,
 // one over the other: together they fill at most the height above the slab.
 // A filling of 1E+6 m in a caisson of 18 m was weighed on the slab as it
 // stood, and the member design found no bars for its weight.
-bool fillAboveTheTop(const InputCheckValues& v) {
+bool fillAboveTheTop(const V& v) {
     return decimal12(v.lid + v.sand + v.ballast + v.ballast2) > decimal12(height(v) - v.slab);
 }
 // A footing higher than the caisson is no footing of it.
-bool footingAboveTheTop(const InputCheckValues& v) {
+bool footingAboveTheTop(const V& v) {
     return footing(v) && (v.footingTip > height(v) || v.footingRoot > height(v));
 }
+// The height of the caisson as the messages name it.
+std::string caissonHeight(const V& v) {
+    return "ケーソンの高さ（" + caption(v, "Hyoukou", HyoukouIchi::Joutan) + "－" +
+           caption(v, "Hyoukou", HyoukouIchi::Katan) + "）";
+}
+// A value that must be entered for the member to be there: "…を入力して
+// ください（…）！".
+std::string enter(const std::string& box, const char* least) {
+    return box + "を入力してください（" + least + "）！";
+}
+std::string bodyLength(const V& v, int k) { return box(v, "Sunpou", k); }
+
+#define RANGE(pattern, k, value)                              \
+    [](const V& v) { return belowRange(pattern, k, value); }, \
+        [](const V& v) { return rangeRefusal(v, pattern, k, value); }
 
 // In the order they run; the first that fails is reported.
 const Check kChecks[] = {
-    {[](const InputCheckValues& v) { return height(v) < 0.01; },
-     "ケーソン天端≦下端です。天端＞下端にしてください！"},
-    {[](const InputCheckValues& v) { return v.endRoom[0] < 0.01 || v.endRoom[1] < 0.01; },
-     "端室の寸法を入力してください！"},
-    {[](const InputCheckValues& v) { return v.rooms[0] > 2 && v.midRoom[0] < 0.01; },
-     "法線平行方向中央室の寸法を入力してください！"},
-    {[](const InputCheckValues& v) { return v.rooms[1] > 2 && v.midRoom[1] < 0.01; },
-     "法線直角方向中央室の寸法を入力してください！"},
-    {[](const InputCheckValues& v) { return v.haunch < 0; }, "ハンチ厚を入力してください！"},
-    {[](const InputCheckValues& v) { return haunchTooLarge(v); }, "ハンチ厚が大きすぎます！"},
-    {[](const InputCheckValues& v) { return v.wall[0] <= 0; }, "前壁厚を入力してください！"},
-    {[](const InputCheckValues& v) { return v.wall[1] <= 0; }, "後壁厚を入力してください！"},
-    {[](const InputCheckValues& v) { return v.wall[2] <= 0; }, "側壁厚を入力してください！"},
-    {[](const InputCheckValues& v) {
-         return v.partition <= 0 && (v.rooms[0] > 1 || v.rooms[1] > 1);
-     },
-     "隔壁厚を入力してください！"},
-    {[](const InputCheckValues& v) { return v.slab <= 0 || height(v) < v.slab; },
-     "底版厚を入力してください！", slabThickerThanCaisson},
-    {[](const InputCheckValues& v) { return wallCoverFails(v, 0); }, "かぶり側壁外側が不正です！"},
-    {[](const InputCheckValues& v) { return wallCoverFails(v, 1); }, "かぶり側壁内側が不正です！"},
-    {[](const InputCheckValues& v) { return slabCoverFails(v, 2); }, "かぶり底版下側が不正です！"},
-    {[](const InputCheckValues& v) { return slabCoverFails(v, 3); }, "かぶり底版上側が不正です！"},
-    {[](const InputCheckValues& v) { return footingCoverFails(v, 4); },
-     "がぶりフーチング下側が不正です！"},
-    {[](const InputCheckValues& v) { return footingCoverFails(v, 5); },
-     "がぶりフーチング上側が不正です！"},
-    {[](const InputCheckValues& v) { return v.sand < 0; }, "中詰砂厚が不正です！"},
-    {[](const InputCheckValues& v) { return v.lid < 0; }, "ふた厚が不正です！"},
-    {[](const InputCheckValues& v) { return v.ballast < 0; }, "バラスト厚が不正です！"},
-    {[](const InputCheckValues& v) {
-         // A footing without width has no section to design: its bars would be
-         // chosen and checked for a depth of nothing while the member forces
-         // take that side as having no footing.
-         // A negative haunch would be drawn as a notch cut into the root.
+    {[](const V& v) { return height(v) < 0.01; },
+     [](const V& v) {
+         return box(v, "Hyoukou", HyoukouIchi::Joutan) + "≦" +
+                caption(v, "Hyoukou", HyoukouIchi::Katan) + "です（差が0.01m未満）。" +
+                caption(v, "Hyoukou", HyoukouIchi::Joutan) + "＞" +
+                caption(v, "Hyoukou", HyoukouIchi::Katan) + "にしてください！";
+     }},
+    {[](const V& v) { return v.endRoom[0] < 0.01 || v.endRoom[1] < 0.01; },
+     [](const V& v) {
+         return enter(bodyLength(v, v.endRoom[0] < 0.01 ? SunpouIchi::HashiHeiko
+                                                        : SunpouIchi::HashiChokkaku),
+                      "0.01m以上");
+     }},
+    {[](const V& v) { return v.rooms[0] > 2 && v.midRoom[0] < 0.01; },
+     [](const V& v) {
+         return enter(bodyLength(v, SunpouIchi::NakaHeiko), "室数3以上では0.01m以上");
+     }},
+    {[](const V& v) { return v.rooms[1] > 2 && v.midRoom[1] < 0.01; },
+     [](const V& v) {
+         return enter(bodyLength(v, SunpouIchi::NakaChokkaku), "室数3以上では0.01m以上");
+     }},
+    {RANGE("Sunpou", SunpouIchi::Hanchi, v.haunch)},
+    {[](const V& v) { return haunchTooLarge(v); },
+     [](const V& v) {
+         return bodyLength(v, SunpouIchi::Hanchi) + "が大きすぎます（" +
+                caption(v, "Sunpou", SunpouIchi::HashiHeiko) + "・" +
+                caption(v, "Sunpou", SunpouIchi::HashiChokkaku) + "、室数3以上の方向では" +
+                caption(v, "Sunpou", SunpouIchi::NakaHeiko) + "・" +
+                caption(v, "Sunpou", SunpouIchi::NakaChokkaku) + "より小さく）！";
+     }},
+    {[](const V& v) { return v.wall[0] <= 0; },
+     [](const V& v) { return enter(box(v, "HekiAtsu.Zenpeki"), "0より大きく"); }},
+    {[](const V& v) { return v.wall[1] <= 0; },
+     [](const V& v) { return enter(box(v, "HekiAtsu.Kouheki"), "0より大きく"); }},
+    {[](const V& v) { return v.wall[2] <= 0; },
+     [](const V& v) { return enter(box(v, "HekiAtsu.Sokuheki"), "0より大きく"); }},
+    {[](const V& v) { return v.partition <= 0 && hasPartitions(v); },
+     [](const V& v) {
+         return enter(bodyLength(v, SunpouIchi::Kakuheki), "室数2以上では0より大きく");
+     }},
+    // A slab thicker than the caisson is high was refused as if no slab had
+    // been entered; the slab may reach the caisson top, not beyond it.
+    {[](const V& v) { return v.slab <= 0 || height(v) < v.slab; },
+     [](const V& v) {
+         if (v.slab <= 0) return enter(bodyLength(v, SunpouIchi::Teiban), "0より大きく");
+         return bodyLength(v, SunpouIchi::Teiban) + "が" + caissonHeight(v) + "を超えています！";
+     }},
+    {coverFails<0>, coverMessage<0>},
+    {coverFails<1>, coverMessage<1>},
+    {coverFails<2>, coverMessage<2>},
+    {coverFails<3>, coverMessage<3>},
+    {coverFails<4>, coverMessage<4>},
+    {coverFails<5>, coverMessage<5>},
+    {RANGE("Sunpou", SunpouIchi::Chuuzume, v.sand)},
+    {RANGE("Sunpou", SunpouIchi::Futa, v.lid)},
+    {RANGE("Sunpou", SunpouIchi::Ballast1, v.ballast)},
+    // A footing without width has no section to design: its bars would be
+    // chosen and checked for a depth of nothing while the member forces take
+    // that side as having no footing. A negative haunch would be drawn as a
+    // notch cut into the root.
+    {[](const V& v) {
          return footing(v) && (v.footingTip < 0 || v.footingRoot < 0.01 || v.footingWidth < 0.01 ||
                                v.footingHaunch < 0);
      },
-     "フーチング寸法が不正です！"},
-    {[](const InputCheckValues& v) { return v.upperBar < v.lowerBar; },
-     "鉄筋下限が鉄筋上限を超えています！"},
-    {[](const InputCheckValues& v) { return v.clim < kSmallest; },
-     "鋼材腐食発生限界濃度Climが不正です！"},
-    {[](const InputCheckValues& v) { return v.nensuu < kSmallest; }, "設計耐用年数Tが不正です！"},
-    {[](const InputCheckValues& v) { return v.dk < kSmallest; },
-     "コンクリートの塩化物イオンに対する拡散係数の特性値Dkが不正です！"},
-    {[](const InputCheckValues& v) { return v.d0 < kSmallest; },
-     "コンクリート中の塩化物イオンの移動に及ぼすひび割れの影響を表す定数D0が不正です！"},
-    {[](const InputCheckValues& v) { return v.yield <= kSmallest; },
-     "鉄筋の引張降伏強度f'ykが不正です！"},
-    {[](const InputCheckValues& v) { return v.tensile <= kSmallest; },
-     "鉄筋の引張強度 fukが不正です！"},
-    {[](const InputCheckValues& v) { return v.concrete <= kSmallest; },
-     "ｺﾝｸﾘｰﾄの圧縮降伏強度 f'ckが不正です！"},
-    {[](const InputCheckValues& v) { return v.crackLower <= kSmallest; },
-     "下(外)筋の許容ひび割れ幅Wlimの係数が不正です！"},
-    {[](const InputCheckValues& v) { return v.crackUpper <= kSmallest; },
-     "上(内)筋の許容ひび割れ幅Wlimの係数が不正です！"},
-    {[](const InputCheckValues& v) { return v.es <= kSmallest; }, "鉄筋のヤング係数Esが不正です！"},
-    {[](const InputCheckValues& v) { return v.ec <= kSmallest; },
-     "コンクリートのヤング係数Ecが不正です！"},
-    {unitWeightFails<1>, "単位体積重量（鉄筋コンクリート）が不正です！"},
-    {unitWeightFails<2>, "単位体積重量（ふた）が不正です！"},
-    {unitWeightFails<3>, "単位体積重量（中詰砂（空中））が不正です！"},
-    {unitWeightFails<4>, "単位体積重量（中詰砂（水中））が不正です！"},
-    {unitWeightFails<5>, "単位体積重量（海水）が不正です！"},
-    {unitWeightFails<6>, "単位体積重量（ﾊﾞﾗｽﾄ材１(浮遊時)）が不正です！"},
-    {unitWeightFails<7>, "単位体積重量（ﾊﾞﾗｽﾄ材１(完成後)）が不正です！"},
-    {unitWeightFails<8>, "単位体積重量（摩擦増大マット）が不正です！"},
-    {unitWeightFails<9>, "単位体積重量（ﾊﾞﾗｽﾄ材２(浮遊時)）が不正です！"},
-    {unitWeightFails<10>, "単位体積重量（ﾊﾞﾗｽﾄ材２(完成後)）が不正です！"},
+     [](const V& v) {
+         if (v.footingTip < 0)
+             return rangeRefusal(v, "FootingData(0).SakiTaka(2)", -1, v.footingTip);
+         if (v.footingHaunch < 0)
+             return rangeRefusal(v, "FootingData(0).Hanchi(2)", -1, v.footingHaunch);
+         return enter(box(v, v.footingRoot < 0.01 ? "FootingData(0).NekoneTaka(2)"
+                                                  : "FootingData(0).Haba(2)"),
+                      "フーチングがあれば0.01m以上");
+     }},
+    {[](const V& v) { return v.upperBar < v.lowerBar; },
+     [](const V& v) { return std::string("設計条件(2)の使用鉄筋径 下限が上限を超えています！"); }},
+    {RANGE("Enka.Clim", -1, v.clim)},
+    {RANGE("Enka.Nensuu", -1, v.nensuu)},
+    {RANGE("Enka.Dk", -1, v.dk)},
+    {RANGE("Enka.D0", -1, v.d0)},
+    {RANGE("Fyk", -1, v.yield)},
+    {RANGE("Fuk", -1, v.tensile)},
+    {RANGE("Fck", -1, v.concrete)},
+    {RANGE("WlimKeisuuSoto", -1, v.crackLower)},
+    {RANGE("WlimKeisuuUchi", -1, v.crackUpper)},
+    {RANGE("Es", -1, v.es)},
+    {RANGE("Ec", -1, v.ec)},
+    {unitWeightFails<1>, unitWeightMessage<1>},
+    {unitWeightFails<2>, unitWeightMessage<2>},
+    {unitWeightFails<3>, unitWeightMessage<3>},
+    {unitWeightFails<4>, unitWeightMessage<4>},
+    {unitWeightFails<5>, unitWeightMessage<5>},
+    {unitWeightFails<6>, unitWeightMessage<6>},
+    {unitWeightFails<7>, unitWeightMessage<7>},
+    {unitWeightFails<8>, unitWeightMessage<8>},
+    {unitWeightFails<9>, unitWeightMessage<9>},
+    {unitWeightFails<10>, unitWeightMessage<10>},
     // A negative coefficient would turn the earth pressure of the filling on
     // the walls into a pull.
-    {[](const InputCheckValues& v) { return v.fillAtRest < 0; }, "中詰静止土圧係数が不正です！"},
-    {allowableFails<0>, "許容応力度 鉄筋(σsa)が不正です！"},
-    {allowableFails<1>, "許容応力度 ｺﾝｸﾘｰﾄ(σca)が不正です！"},
-    {allowableFails<2>, "許容応力度 せん断(τa)が不正です！"},
-    {[](const InputCheckValues& v) { return v.limitState && v.sigmaSl <= 0; },
-     "使用限界－鉄筋応力度の増加量の制限値σslが不正です！"},
+    {RANGE("ChuuzumeSeishiDoatsuKeisuu", -1, v.fillAtRest)},
+    {allowableFails<0>, allowableMessage<0>},
+    {allowableFails<1>, allowableMessage<1>},
+    {allowableFails<2>, allowableMessage<2>},
+    {[](const V& v) { return v.limitState && belowRange("SigmaSlGendo", -1, v.sigmaSl); },
+     [](const V& v) { return rangeRefusal(v, "SigmaSlGendo", -1, v.sigmaSl); }},
     // The second ballast and the mat weigh on the slab as the first ballast
     // does: a negative thickness would take weight off it.
-    {[](const InputCheckValues& v) { return v.ballast2 < 0; }, "バラスト材２厚が不正です！"},
-    {[](const InputCheckValues& v) { return v.mat < 0; }, "摩擦増大マット厚が不正です！"},
+    {RANGE("Sunpou", SunpouIchi::Ballast2, v.ballast2)},
+    {RANGE("Sunpou", SunpouIchi::Mat, v.mat)},
     // The draught is the depth of the caisson's bottom below the water while
     // it floats: deeper than the caisson is high the water would stand above
     // its top, and the floating loads took the water at the top (the freeboard
     // of up to 1 m turning negative) without a word.
-    {[](const InputCheckValues& v) { return v.draught > height(v); },
-     "喫水がケーソンの高さ（ｹｰｿﾝ上端－ｹｰｿﾝ下端）を超えています！"},
+    {[](const V& v) { return v.draught > height(v); },
+     [](const V& v) {
+         return box(v, "Hyoukou", HyoukouIchi::Kissui) + "が" + caissonHeight(v) +
+                "を超えています！";
+     }},
     // A bar yields before it breaks: a yield strength above the tensile
     // strength is no bar, and one far beyond any bar (1E+6 N/mm2) made the
     // bending capacity of the limit states negative (the compression block
     // taking the bar's force at yield reaching beyond twice the depth).
-    {[](const InputCheckValues& v) { return v.limitState && v.yield > v.tensile; },
-     "鉄筋の引張降伏強度 f'ykが鉄筋の引張強度 fukを超えています！"},
+    {[](const V& v) { return v.limitState && v.yield > v.tensile; },
+     [](const V& v) { return box(v, "Fyk") + "が" + caption(v, "Fuk") + "を超えています！"; }},
     // k2 takes the part of the concrete's shear capacity that carries the
     // frequent loads, 0.5 to 1.0: the stirrups take the shear beyond k2·Vcd,
     // so a k2 above 1 gave the concrete more than its capacity and the
     // stirrups no stress. A k2 below 0.5 only asks more of the stirrups.
-    {[](const InputCheckValues& v) { return k2Fails(v, 0); },
-     "港外側(海側)フーチングのk2が不正です！"},
-    {[](const InputCheckValues& v) { return k2Fails(v, 1); },
-     "港内側(陸側)フーチングのk2が不正です！"},
-    {waveHeightFails, "設計波高HD(H1/3 or Hmax)が不正です！"},
+    {k2Fails<0>, k2Message<0>},
+    {k2Fails<1>, k2Message<1>},
+    {[](const V& v) { return negativeWaveHeight(v).has_value(); }, waveHeightMessage},
     // An entered K2 of 0 or less makes every crack width 0 or negative, and
     // every crack-width check pass. The detail dialogs refuse it as it is
     // typed; a data file could still hold it.
-    {[](const InputCheckValues& v) { return v.limitState && v.crackK2Entered && v.crackK2 <= 0; },
-     "ひび割れ幅の算定式中のK2（入力値）が不正です！"},
+    {[](const V& v) { return v.limitState && v.crackK2Entered && v.crackK2 <= 0; },
+     [](const V& v) { return box(v, "K2Ti") + "（入力値）は0より大きくしてください！"; }},
     // The chloride concentration at the bars is γcl·C0 times a fraction: a
     // γcl of 0 or less, or a negative C0 (0 is a face not verified), gave a
     // concentration of 0 or less and passed the check. The detail dialog
     // refuses them as typed, in its words; a data file could still hold them.
-    {[](const InputCheckValues& v) { return chlorideChecked(v) && v.gcl <= 0; },
-     "安全係数γclが不正です！"},
-    {c0Fails<0>, "C0：側壁外面が不正です！"},
-    {c0Fails<1>, "C0：側壁内面が不正です！"},
-    {c0Fails<2>, "C0：底版下面が不正です！"},
-    {c0Fails<3>, "C0：底版上面が不正です！"},
-    {c0Fails<4>, "C0：フーチングが不正です！"},
-    {c0Fails<5>, "C0：隔壁が不正です！"},
+    {[](const V& v) { return chlorideChecked(v) && v.gcl <= 0; },
+     [](const V& v) { return box(v, "Enka.Gcl") + "は0より大きくしてください！"; }},
+    {c0Fails<0>, c0Message<0>},
+    {c0Fails<1>, c0Message<1>},
+    {c0Fails<2>, c0Message<2>},
+    {c0Fails<3>, c0Message<3>},
+    {c0Fails<4>, c0Message<4>},
+    {c0Fails<5>, c0Message<5>},
     // The internal water level after completion is also the top of the
     // filling, which the walls hold, and the underside of the lid. Above
     // the caisson top the filling would stand higher than its walls (the
@@ -280,38 +403,70 @@ const Check kChecks[] = {
     // and at or below the slab's mid-plane the side-wall loads have no
     // height to act over: the calculation stopped there after the input list
     // and the design conditions were written.
-    {[](const InputCheckValues& v) { return v.internalWater > v.top; },
-     "完成後の内部水位がｹｰｿﾝ上端を超えています！"},
-    {[](const InputCheckValues& v) { return v.internalWater < slabTop(v); },
-     "完成後の内部水位が底版の上面（ｹｰｿﾝ下端＋底版厚）より低くなっています！"},
+    {[](const V& v) { return v.internalWater > v.top; },
+     [](const V& v) {
+         return box(v, "Hyoukou", HyoukouIchi::NaibuSuii) + "が" +
+                box(v, "Hyoukou", HyoukouIchi::Joutan) + "を超えています！";
+     }},
+    {[](const V& v) { return v.internalWater < slabTop(v); },
+     [](const V& v) {
+         return box(v, "Hyoukou", HyoukouIchi::NaibuSuii) + "が底版の上面（" +
+                box(v, "Hyoukou", HyoukouIchi::Katan) + "＋" +
+                caption(v, "Sunpou", SunpouIchi::Teiban) + "）より低くなっています！";
+     }},
     // The crown carried by the caisson stands above its bottom.
-    {[](const InputCheckValues& v) { return decimal12(v.crown - v.bottom) < 0.01; },
-     "天端高≦ｹｰｿﾝ下端です。天端高＞ｹｰｿﾝ下端にしてください！"},
-    {[](const InputCheckValues& v) { return thickerThanRooms(v, v.wall[0]); },
-     "前壁厚(m)が室の寸法を超えています！"},
-    {[](const InputCheckValues& v) { return thickerThanRooms(v, v.wall[1]); },
-     "後壁厚(m)が室の寸法を超えています！"},
-    {[](const InputCheckValues& v) { return thickerThanRooms(v, v.wall[2]); },
-     "側壁厚(m)が室の寸法を超えています！"},
-    {[](const InputCheckValues& v) { return hasPartitions(v) && thickerThanRooms(v, v.partition); },
-     "隔壁厚(m)が室の寸法を超えています！"},
+    {[](const V& v) { return decimal12(v.crown - v.bottom) < 0.01; },
+     [](const V& v) {
+         return box(v, "Hyoukou", HyoukouIchi::Tenba) + "≦" +
+                caption(v, "Hyoukou", HyoukouIchi::Katan) + "です。" +
+                caption(v, "Hyoukou", HyoukouIchi::Tenba) + "＞" +
+                caption(v, "Hyoukou", HyoukouIchi::Katan) + "にしてください！";
+     }},
+    {[](const V& v) { return thickerThanRooms(v, v.wall[0]); },
+     [](const V& v) { return thickerThanRoomsMessage(v, box(v, "HekiAtsu.Zenpeki")); }},
+    {[](const V& v) { return thickerThanRooms(v, v.wall[1]); },
+     [](const V& v) { return thickerThanRoomsMessage(v, box(v, "HekiAtsu.Kouheki")); }},
+    {[](const V& v) { return thickerThanRooms(v, v.wall[2]); },
+     [](const V& v) { return thickerThanRoomsMessage(v, box(v, "HekiAtsu.Sokuheki")); }},
+    {[](const V& v) { return hasPartitions(v) && thickerThanRooms(v, v.partition); },
+     [](const V& v) { return thickerThanRoomsMessage(v, bodyLength(v, SunpouIchi::Kakuheki)); }},
     {fillAboveTheTop,
-     "ふた・中詰砂・ﾊﾞﾗｽﾄ材１・ﾊﾞﾗｽﾄ材２の厚さの合計が底版上面からｹｰｿﾝ上端までの高さを"
-     "超えています！"},
-    {footingAboveTheTop, "フーチングの先端高・付根高がケーソンの高さを超えています！"},
+     [](const V& v) {
+         return "堤体寸法（1）の厚さ(m) ふた・中詰砂・ﾊﾞﾗｽﾄ材１・ﾊﾞﾗｽﾄ材２の合計が底版上面から" +
+                caption(v, "Hyoukou", HyoukouIchi::Joutan) + "までの高さを超えています！";
+     }},
+    {footingAboveTheTop,
+     [](const V& v) {
+         return box(v, "FootingData(0).SakiTaka(2)") + "・" +
+                caption(v, "FootingData(0).NekoneTaka(2)") + "が" + caissonHeight(v) +
+                "を超えています！";
+     }},
+    // The bars are stiffer than the concrete they lie in: the ratio
+    // n = Es/Ec, held to 0.1, divides the stresses of the cracked section
+    // of the limit states, and below 1 is no reinforced concrete (an Es of
+    // 1 kN/mm2 under an Ec of 28 made n 0 and stopped the member design
+    // after its loads and moments were written).
+    {[](const V& v) { return v.limitState && v.es < v.ec; },
+     [](const V& v) {
+         return box(v, "Es") + "が" + caption(v, "Ec") +
+                "より小さくなっています（鉄筋はコンクリートより硬く、ヤング係数比 n = Es/Ec "
+                "は1以上）！";
+     }},
 };
+
+#undef RANGE
 
 }  // namespace
 
 std::optional<FailedCheck> firstFailedCheck(const InputCheckValues& v) {
-    static_assert(std::size(kChecks) + 1 == kNegativeQuantityCheck);
+    static_assert(std::size(kChecks) + 1 == kBelowLeastCheck);
     if (v.beyondBound) return FailedCheck{kBeyondMagnitudeCheck, *v.beyondBound};
     int number = 0;
     for (const Check& check : kChecks) {
         ++number;
-        if (check.fails(v)) return FailedCheck{number, check.why ? check.why(v) : check.message};
+        if (check.fails(v)) return FailedCheck{number, check.message(v)};
     }
-    if (v.negativeQuantity) return FailedCheck{kNegativeQuantityCheck, *v.negativeQuantity};
+    if (v.belowLeast) return FailedCheck{kBelowLeastCheck, *v.belowLeast};
     return std::nullopt;
 }
 
@@ -425,9 +580,13 @@ InputCheckValues inputCheckValuesOf(const DesignData& d) {
     v.chlorideCheck = d.EnkabutsuKentouSw == EnkabutsuKbn::Ari;
     v.gcl = d.Enka.Gcl;
     for (int k = 0; k < 6; ++k) v.c0[k] = d.Enka.C0(k);
+    for (int s = 0; s < 2; ++s)
+        for (int w = 0; w < 4; ++w)
+            v.waveHeightBoxes[s][w] = boxNameOf(d, itemNumber("SekkeiHakou", {s, w}));
     auto outside = firstNumbersOutsideTheirRanges(d);
     v.beyondBound = std::move(outside.beyondMagnitude);
-    v.negativeQuantity = std::move(outside.negative);
+    v.belowLeast = std::move(outside.belowLeast);
+    v.safetyFactor = firstSafetyFactorBelowItsRange(d);
     return v;
 }
 
@@ -509,15 +668,6 @@ constexpr double AnzenKeisuuKRec::*kQuayWallLoadFactors[] = {
     &AnzenKeisuuKRec::JishinSokuheki_Dousuiatsu,
 };
 
-// The factor as the page shows it, read back. The page shows a factor in its
-// mask when the mask holds it (1e-12 shows "0.0"), and otherwise with every
-// decimal (0.04 shows "0.04" where the mask is "0.0").
-bool shownPositive(double factor, const char* mask) {
-    const double shown = Val(Format(factor, mask));
-    const bool inMask = std::fabs(shown - factor) <= 1e-9 * std::max(1.0, std::fabs(factor));
-    return (inMask ? shown : factor) > 0;
-}
-
 // The box of `index` of either constness of the model.
 template <class D>
 auto& memberFactorOf(D& d, int index) {
@@ -561,37 +711,24 @@ std::span<double AnzenKeisuuKRec::*const> quayWallLoadFactorFields() {
 double& memberFactorField(DesignData& d, int index) { return memberFactorOf(d, index); }
 double memberFactorField(const DesignData& d, int index) { return memberFactorOf(d, index); }
 
-std::optional<std::string> firstNonPositiveFactorTable(
-    const std::function<bool(SafetyFactorTable)>& holdsNonPositive) {
-    static constexpr std::pair<SafetyFactorTable, const char*> kTables[] = {
-        {SafetyFactorTable::QuayWallLoads, "荷重係数(γｆ)－係船岸（係数１）"},
-        {SafetyFactorTable::BreakwaterLoads, "荷重係数(γｆ)－防波堤（係数２）"},
-        {SafetyFactorTable::Boxes, "構造物係数・部材係数・材料係数（係数３）"},
-    };
-    for (const auto& [table, where] : kTables)
-        if (holdsNonPositive(table))
-            return std::string("安全係数の") + where + "に０以下の値があります。\r" +
-                   "０以下の値は無効です！";
+std::optional<std::string> firstSafetyFactorBelowItsRange(const DesignData& d) {
+    // The factors in the order of the page, each by the place the data hold
+    // it at, told by the item the data file holds there. The walk of the
+    // places only reads them.
+    DesignData& places = const_cast<DesignData&>(d);
+    std::vector<const double*> order;
+    for (const auto field : kQuayWallLoadFactors) order.push_back(&(d.AnzenKeisuuK.*field));
+    for (const auto field : kBreakwaterLoadFactors) order.push_back(&(d.AnzenKeisuuB.*field));
+    for (int k = 0; k < kMemberFactorCount; ++k) order.push_back(&memberFactorField(places, k));
+    std::unordered_map<const double*, DataFileNumber> items;
+    ForEachDataFileNumber(places,
+                          [&items](const DataFileNumber& n, double& v) { items.emplace(&v, n); });
+    for (const double* factor : order) {
+        const auto it = items.find(factor);
+        if (it == items.end() || judgeBound(it->second) != BoundVerdict::BelowLeast) continue;
+        return beyondItsBound(d, it->second);
+    }
     return std::nullopt;
-}
-
-std::optional<std::string> firstNonPositiveSafetyFactor(const DesignData& d) {
-    return firstNonPositiveFactorTable([&d](SafetyFactorTable table) {
-        switch (table) {
-            case SafetyFactorTable::QuayWallLoads:
-                return std::ranges::any_of(kQuayWallLoadFactors, [&](auto field) {
-                    return !shownPositive(d.AnzenKeisuuK.*field, "0.0");
-                });
-            case SafetyFactorTable::BreakwaterLoads:
-                return std::ranges::any_of(kBreakwaterLoadFactors, [&](auto field) {
-                    return !shownPositive(d.AnzenKeisuuB.*field, "0.0");
-                });
-            case SafetyFactorTable::Boxes:
-                for (int k = 0; k < kMemberFactorCount; ++k)
-                    if (!shownPositive(memberFactorField(d, k), "0.00")) return true;
-        }
-        return false;
-    });
 }
 
 }  // namespace zuv::data

@@ -6,7 +6,6 @@
 // leave there (ui/binding/input_checks.h), zuv-calc those of the data file.
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -65,31 +64,38 @@ struct InputCheckValues {
     bool chlorideCheck = false;
     double gcl = 0;
     double c0[6] = {0, 0, 0, 0, 0, 0};
+    // The design wave heights' boxes as the refusals name them (their rows
+    // take the names of the sides): T波高(4·s + w).
+    std::string waveHeightBoxes[2][4];
     // The first number item of the data beyond the magnitude of its range
     // (item_bounds.h), told naming its box and the range, or nothing: judged
     // before every numbered check, so that no check reasons with a value no
     // caisson holds.
     std::optional<std::string> beyondBound;
-    // The first number item negative where its quantity cannot be, told
-    // likewise: judged after the numbered checks, which tell several such
-    // values in their own words (a negative haunch, cover, fill thickness,
-    // unit weight or allowable stress).
-    std::optional<std::string> negativeQuantity;
+    // The first number item below the least value of its range, told
+    // likewise: judged after the numbered checks, which tell a value of
+    // their boxes below its range in the same words and the relations of
+    // the boxes in theirs.
+    std::optional<std::string> belowLeast;
+    // The first safety factor of the limit-state method below its range, in
+    // the order of the safety-factor page (firstSafetyFactorBelowItsRange).
+    std::optional<std::string> safetyFactor;
 };
 
-// The number (1 to 72) and message of the first plausibility check that
-// fails, or nothing when every check passes. An item beyond the magnitude of
-// its range comes before them all, as number 0; an item negative where its
-// quantity cannot be comes after them all, as number 73, and the window and
-// zuv-calc tell it after their checks of the safety factors and the fatigue
-// check points too (a negative safety factor is told in the words of its
-// page).
+// The number (1 to 73) and message of the first plausibility check that
+// fails, or nothing when every check passes. Each message names the box by
+// its page and caption (as item_bounds.h names a box) and the range of its
+// value or the relation of the boxes that is broken. An item beyond the
+// magnitude of its range comes before them all, as number 0; an item below
+// the least value of its range comes after them all, as number 74, and the
+// window and zuv-calc tell it after their checks of the safety factors and
+// the fatigue check points too.
 struct FailedCheck {
     int number;
     std::string message;
 };
 inline constexpr int kBeyondMagnitudeCheck = 0;
-inline constexpr int kNegativeQuantityCheck = 73;
+inline constexpr int kBelowLeastCheck = 74;
 std::optional<FailedCheck> firstFailedCheck(const InputCheckValues& v);
 
 // The name of a fatigue check point as the check-point dialog 検討点の詳細
@@ -132,23 +138,13 @@ inline constexpr int kMemberFactorCount = 18;
 double& memberFactorField(DesignData& d, int index);
 double memberFactorField(const DesignData& d, int index);
 
-// Title of the message of a factor of 0 or less (the page's input-error box).
-inline constexpr const char* kFactorCheckTitle = "入力エラー";
-// The factor tables of the page, in the order they are judged.
-enum class SafetyFactorTable { QuayWallLoads, BreakwaterLoads, Boxes };
-// The message naming the first table, in that order, that `holdsNonPositive`
-// finds a factor of 0 or less in; nothing when there is none. The page
-// judges what its labels and boxes show, a run without a window the model.
-std::optional<std::string> firstNonPositiveFactorTable(
-    const std::function<bool(SafetyFactorTable)>& holdsNonPositive);
-// With the limit-state method every safety factor must be greater than 0
-// as the page shows it (a load factor in the mask "0.0", the other factors
-// in "0.00", or with every decimal where the mask does not hold it): a
-// factor of 0 or less would divide by zero in the member design. The
-// message naming the first table with one that is not, or nothing. The
-// quay-wall table is judged first, then the breakwater table, then the
-// boxes, whatever the structure.
-std::optional<std::string> firstNonPositiveSafetyFactor(const DesignData& d);
+// With the limit-state method every safety factor must lie within its range
+// (from 0.01, item_bounds.h): the member design divides by the member and
+// material factors, and a load factor of 0 takes its load away. The refusal
+// of the first that does not, in the order of the safety-factor page (the
+// quay-wall table, then the breakwater table, then the boxes of 係数３),
+// naming its tab, table, row and column and the range, or nothing.
+std::optional<std::string> firstSafetyFactorBelowItsRange(const DesignData& d);
 
 // The values as the data model holds them: the entered footing
 // (FootingData(0), index 2), the bar limits as list indexes.

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "data/codes.h"
+#include "data/item_places.h"
 #include "platform/vb_number.h"
 
 namespace zuv::data {
@@ -39,9 +41,15 @@ constexpr Kind kUpperLimitLevel{-1000.0, 1000.0, "m"};
 // floating state, a reaction case removed, a footing tip of no height),
 // which the numbered checks refuse where a member must be.
 constexpr Kind kLength{0.0, 100.0, "m"};
-// A cover entered in cm and held in m, and an addition to the effective
-// cover entered and held in cm: a length, as the member it lies in.
-constexpr Kind kCoverCm{0.0, 10000.0, "cm", 100.0};
+// A cover entered in cm and held in m: from 1 cm. The limit crack width
+// Wlim = k·c (held to 0.0001 cm) and the chloride depth of the bars take the
+// cover as it is, and a crack width is divided by its limit: a cover of 0
+// stopped the member design of a limit-state caisson after its loads and
+// moments were written, and ran an allowable-stress caisson to the end as a
+// complete design of bars without cover. 1 cm with the least coefficient k
+// (below) keeps Wlim at one unit of its rounding or more. An addition to
+// the effective cover, entered and held in cm, adds to a cover: from 0.
+constexpr Kind kCoverCm{1.0, 10000.0, "cm", 100.0};
 constexpr Kind kCoverAdditionCm{0.0, 10000.0, "cm"};
 // A load (kN/m2): a surcharge, a wave or earth pressure, a bottom reaction,
 // an uplift, an added self-weight. It keeps the sign the engineer enters
@@ -51,22 +59,52 @@ constexpr Kind kCoverAdditionCm{0.0, 10000.0, "cm"};
 constexpr Kind kLoad{-5000.0, 5000.0, "kN/m2"};
 // A unit weight (kN/m3): steel weighs 77; a material weighs nothing or more.
 constexpr Kind kUnitWeight{0.0, 100.0, "kN/m3"};
-// A strength, allowable stress or stress limit of steel and of concrete
-// (N/mm2), and a Young's modulus (kN/mm2; steel has 200): none is negative.
-constexpr Kind kSteelStress{0.0, 2000.0, "N/mm2"};
-constexpr Kind kConcreteStress{0.0, 200.0, "N/mm2"};
-constexpr Kind kModulus{0.0, 1000.0, "kN/mm2"};
-// A factor, coefficient or ratio without unit: the safety factors, the
-// earth pressure coefficient at rest, the design seismic coefficient, the
-// crack-width constants and strains, k1, k2 and the number of bar layers.
-// A negative one turns a load or a resistance round; 0 is accepted here and
-// refused by the numbered checks where the method divides by it.
+// A strength or stress of steel (N/mm2): the yield and tensile strength, the
+// allowable stress and the limit of the stress increase, from 10. The member
+// design divides by the design strengths f'yk/γs (held to 0.1 N/mm2) and
+// fuk/γs (to 1 N/mm2) and by the allowable stress; with a material factor of
+// up to 10, 10 N/mm2 keeps each of them above 0 (a yield strength of 0.001
+// stopped the member design at a design strength of 0 after its loads and
+// moments were written).
+constexpr Kind kSteelStress{10.0, 2000.0, "N/mm2"};
+// The compressive strength f'ck of concrete (N/mm2), from 10: weaker than
+// that is no concrete of a reinforced member, and the member design divides
+// by the design strength f'ck/γc (held to 0.1 N/mm2) and finds the
+// compression zone of a section from it: at 5 N/mm2 the bundled caissons'
+// walls had none for their moments and the member design stopped after the
+// loads and moments were written. The allowable stresses of concrete, σca
+// and the shear stress τa (N/mm2), which the allowable-stress design
+// divides by, from 0.01, the least a box of them holds.
+constexpr Kind kConcreteStrength{10.0, 200.0, "N/mm2"};
+constexpr Kind kConcreteStress{0.01, 200.0, "N/mm2"};
+// A Young's modulus (kN/mm2; steel has 200), from 1: the ratio n = Es/Ec
+// (held to 0.1) divides the stresses of the cracked section, so neither
+// modulus may be 0; the bars stiffer than the concrete, n at least 1, is a
+// relation of the two that the input checks judge.
+constexpr Kind kModulus{1.0, 1000.0, "kN/mm2"};
+// A factor, coefficient or ratio without unit: the earth pressure
+// coefficient at rest, the design seismic coefficient, the strains, k1, k2,
+// K2, γcl and the number of bar layers. A negative one turns a load or a
+// resistance round; 0 is accepted here and refused by the numbered checks
+// where the method divides by it.
 constexpr Kind kFactor{0.0, 10.0, ""};
-// The chloride settings: a concentration (kg/m3), a service life (years), a
-// diffusion coefficient (cm2/year); none is negative.
+// A safety factor of the limit-state method (the load factors γf, the
+// structure factors γi, the member factors γb, the material factors γc and
+// γs), from 0.01, the least a box of the factors holds: the design divides
+// by γb, γc and γs, and a load factor of 0 takes its load away.
+constexpr Kind kSafetyFactor{0.01, 10.0, ""};
+// The coefficient k of the limit crack width Wlim = k·c, from 0.0001, the
+// least its box holds: a crack width is divided by Wlim, held to 0.0001 cm,
+// which k from 0.0001 and a cover from 1 cm keep at that unit or more.
+constexpr Kind kCrackLimitFactor{0.0001, 10.0, ""};
+// The chloride settings: a surface concentration C0 (kg/m3), 0 for a face
+// not verified; the limit concentration Clim, the service life (years) and
+// the diffusion coefficients (cm2/year) from 0.00001, the least the chloride
+// check divides by and takes the root of.
 constexpr Kind kChloride{0.0, 1000.0, "kg/m3"};
-constexpr Kind kYears{0.0, 1000.0, "年"};
-constexpr Kind kDiffusion{0.0, 10000.0, "cm2/年"};
+constexpr Kind kChlorideLimit{0.00001, 1000.0, "kg/m3"};
+constexpr Kind kYears{0.00001, 1000.0, "年"};
+constexpr Kind kDiffusion{0.00001, 10000.0, "cm2/年"};
 // The cycles of a fatigue wave rank, in thousands: up to 10^9 waves; a rank
 // without waves (an empty rank) holds 0.
 constexpr Kind kCycles{0.0, 1e6, "千回"};
@@ -74,19 +112,22 @@ constexpr Kind kCycles{0.0, 1e6, "千回"};
 // below 0.01 is read as 1, as 100 %).
 constexpr Kind kPercent{0.0, 100.0, "%", 100.0};
 
-// The box of one index value `k` of the item's index `at`.
-constexpr ItemBound one(const char* pattern, int at, int k, const char* caption, Kind kind) {
-    return ItemBound{pattern, at, k, k, caption, kind.least, kind.largest, kind.unit, kind.scale};
+// The boxes of index values `first` to `last` of the item's index `at`, on
+// page `page`.
+constexpr ItemBound some(const char* pattern, int at, int first, int last, const char* page,
+                         const char* caption, Kind kind, Place place = nullptr) {
+    return ItemBound{pattern,      at,        first,      last, page, caption, kind.least,
+                     kind.largest, kind.unit, kind.scale, 1.0,  0.0,  place};
 }
-// The boxes of index values `first` to `last` of the item's index `at`.
-constexpr ItemBound some(const char* pattern, int at, int first, int last, const char* caption,
-                         Kind kind) {
-    return ItemBound{pattern,    at,           first,     last,      caption,
-                     kind.least, kind.largest, kind.unit, kind.scale};
+// The box of one index value `k` of the item's index `at`.
+constexpr ItemBound one(const char* pattern, int at, int k, const char* page, const char* caption,
+                        Kind kind, Place place = nullptr) {
+    return some(pattern, at, k, k, page, caption, kind, place);
 }
 // Every index of an item in one box group.
-constexpr ItemBound all(const char* pattern, const char* caption, Kind kind) {
-    return some(pattern, -1, 0, 0, caption, kind);
+constexpr ItemBound all(const char* pattern, const char* page, const char* caption, Kind kind,
+                        Place place = nullptr) {
+    return some(pattern, -1, 0, 0, page, caption, kind, place);
 }
 // The same with a mark of an entry not made, from `from` to `to`, accepted
 // beside the range.
@@ -98,53 +139,73 @@ constexpr ItemBound marked(ItemBound b, double from, double to) {
 // A position of a pressure point may hold the mark of a point not set.
 constexpr ItemBound position(ItemBound b) { return marked(b, MiSettei, MiSetteiSakai); }
 
+// The pages of the main window (tabs) and the detail dialogs.
+constexpr const char* kBody1 = "堤体寸法（1）";
+constexpr const char* kBody2 = "堤体寸法（2）";
+constexpr const char* kConditions1 = "設計条件(1)";
+constexpr const char* kConditions2 = "設計条件(2)";
+// The last tab of the design conditions shows the materials of the
+// limit-state method, captioned "限界", or the allowable stresses of the
+// allowable-stress method, captioned "許容": a box is named by the caption
+// the tab has where the box is shown.
+constexpr const char* kLimitState = "限界";
+constexpr const char* kFatigue = "最大波高";
+
+// A level of the body or of the water, on its page.
+constexpr ItemBound level(int k, const char* page, const char* caption) {
+    return one("Hyoukou", 0, k, page, caption, kLevel);
+}
+// A length of the body (m) or a cover (cm), on its page.
+constexpr ItemBound dimension(int k, const char* page, const char* caption, Kind kind = kLength) {
+    return one("Sunpou", 0, k, page, caption, kind);
+}
 // The unit weight of a material (the page's box of it).
 constexpr ItemBound weight(int k, const char* caption) {
-    return one("KihonJouken.TaniJuuryou", 0, k, caption, kUnitWeight);
+    return one("KihonJouken.TaniJuuryou", 0, k, kConditions2, caption, kUnitWeight);
 }
 
 const ItemBound kBounds[] = {
-    all("SikiiTi", "しきい値(%)", kPercent),
-    all("K2Ti", "ひび割れ幅の算定式中のK2", kFactor),
+    all("SikiiTi", "配筋編集(1)", "しきい値(%)", kPercent),
+    all("K2Ti", "H19基準詳細", "ひび割れ幅の算定式中のK2", kFactor),
     // Levels and lengths of the body.
-    one("Hyoukou", 0, HyoukouIchi::Tenba, "天端高", kLevel),
-    one("Hyoukou", 0, HyoukouIchi::Joutan, "ｹｰｿﾝ上端", kLevel),
-    one("Hyoukou", 0, HyoukouIchi::Katan, "ｹｰｿﾝ下端", kLevel),
-    one("Hyoukou", 0, HyoukouIchi::RWL, "R.W.L(m) 完成後底版の設計水位", kLevel),
-    one("Hyoukou", 0, HyoukouIchi::NiniChoui, "任意潮位(m)", kLevel),
-    one("Hyoukou", 0, HyoukouIchi::HWL, "H.W.L(m) 完成後底版の設計水位", kLevel),
-    one("Hyoukou", 0, HyoukouIchi::LWL, "L.W.L(m) 完成後側壁の設計水位", kLevel),
-    one("Hyoukou", 0, HyoukouIchi::NaibuSuii, "完成後の内部水位(m)", kLevel),
+    level(HyoukouIchi::Tenba, kBody1, "天端高"),
+    level(HyoukouIchi::Joutan, kBody1, "ｹｰｿﾝ上端"),
+    level(HyoukouIchi::Katan, kBody1, "ｹｰｿﾝ下端"),
+    level(HyoukouIchi::RWL, kConditions1, "R.W.L(m) 完成後底版の設計水位"),
+    level(HyoukouIchi::NiniChoui, kConditions1, "任意潮位(m)"),
+    level(HyoukouIchi::HWL, kConditions1, "H.W.L(m) 完成後底版の設計水位"),
+    level(HyoukouIchi::LWL, kConditions1, "L.W.L(m) 完成後側壁の設計水位"),
+    level(HyoukouIchi::NaibuSuii, kConditions1, "完成後の内部水位(m)"),
     // The draught is a depth below the water, 0 for no floating state.
-    one("Hyoukou", 0, HyoukouIchi::Kissui, "喫水(m)", kLength),
-    one("Sunpou", 0, SunpouIchi::HashiHeiko, "端室(m) 法線平行方向", kLength),
-    one("Sunpou", 0, SunpouIchi::HashiChokkaku, "端室(m) 法線直角方向", kLength),
-    one("Sunpou", 0, SunpouIchi::NakaHeiko, "中央室(m) 法線平行方向", kLength),
-    one("Sunpou", 0, SunpouIchi::NakaChokkaku, "中央室(m) 法線直角方向", kLength),
-    one("Sunpou", 0, SunpouIchi::Hanchi, "ﾊﾝﾁ長さ(m)", kLength),
-    one("Sunpou", 0, SunpouIchi::Kakuheki, "隔壁厚(m)", kLength),
-    one("Sunpou", 0, SunpouIchi::Teiban, "厚さ(m) 底版", kLength),
-    one("Sunpou", 0, SunpouIchi::KaburiSotoSokuheki, "かぶり(純かぶり)(cm) 側壁外側", kCoverCm),
-    one("Sunpou", 0, SunpouIchi::KaburiUchiSokuheki, "かぶり(純かぶり)(cm) 側壁内側", kCoverCm),
-    one("Sunpou", 0, SunpouIchi::KaburiShitaTeiban, "かぶり(純かぶり)(cm) 底版下側", kCoverCm),
-    one("Sunpou", 0, SunpouIchi::KaburiUeTeiban, "かぶり(純かぶり)(cm) 底版上側", kCoverCm),
-    one("Sunpou", 0, SunpouIchi::Chuuzume, "厚さ(m) 中詰砂", kLength),
-    one("Sunpou", 0, SunpouIchi::Futa, "厚さ(m) ふた", kLength),
-    one("Sunpou", 0, SunpouIchi::Ballast1, "厚さ(m) ﾊﾞﾗｽﾄ材１", kLength),
-    one("Sunpou", 0, SunpouIchi::Mat, "厚さ(m) 摩擦増大マット", kLength),
-    one("Sunpou", 0, SunpouIchi::Ballast2, "厚さ(m) ﾊﾞﾗｽﾄ材２", kLength),
-    all("HekiAtsu.Zenpeki", "前壁厚(m)", kLength),
-    all("HekiAtsu.Kouheki", "後壁厚(m)", kLength),
-    all("HekiAtsu.Sokuheki", "側壁厚(m)", kLength),
-    all("FootingData(0).Haba(2)", "フーチング 幅(m)", kLength),
-    all("FootingData(0).SakiTaka(2)", "フーチング 先端高(m)", kLength),
-    all("FootingData(0).NekoneTaka(2)", "フーチング 付根高(m)", kLength),
-    all("FootingData(0).KaburiShita", "かぶり(純かぶり)(cm) ﾌｰﾁﾝｸﾞ下側", kCoverCm),
-    all("FootingData(0).KaburiUe", "かぶり(純かぶり)(cm) ﾌｰﾁﾝｸﾞ上側", kCoverCm),
-    all("FootingData(0).Hanchi(2)", "フーチング ﾌｰﾁﾝｸﾞﾊﾝﾁ(m)", kLength),
+    one("Hyoukou", 0, HyoukouIchi::Kissui, kConditions1, "喫水(m)", kLength),
+    dimension(SunpouIchi::HashiHeiko, kBody2, "端室(m) 法線平行方向"),
+    dimension(SunpouIchi::HashiChokkaku, kBody2, "端室(m) 法線直角方向"),
+    dimension(SunpouIchi::NakaHeiko, kBody2, "中央室(m) 法線平行方向"),
+    dimension(SunpouIchi::NakaChokkaku, kBody2, "中央室(m) 法線直角方向"),
+    dimension(SunpouIchi::Hanchi, kBody2, "ﾊﾝﾁ長さ(m)"),
+    dimension(SunpouIchi::Kakuheki, kBody2, "隔壁厚(m)"),
+    dimension(SunpouIchi::Teiban, kBody1, "厚さ(m) 底版"),
+    dimension(SunpouIchi::KaburiSotoSokuheki, kBody1, "かぶり(純かぶり)(cm) 側壁外側", kCoverCm),
+    dimension(SunpouIchi::KaburiUchiSokuheki, kBody1, "かぶり(純かぶり)(cm) 側壁内側", kCoverCm),
+    dimension(SunpouIchi::KaburiShitaTeiban, kBody1, "かぶり(純かぶり)(cm) 底版下側", kCoverCm),
+    dimension(SunpouIchi::KaburiUeTeiban, kBody1, "かぶり(純かぶり)(cm) 底版上側", kCoverCm),
+    dimension(SunpouIchi::Chuuzume, kBody1, "厚さ(m) 中詰砂"),
+    dimension(SunpouIchi::Futa, kBody1, "厚さ(m) ふた"),
+    dimension(SunpouIchi::Ballast1, kBody1, "厚さ(m) ﾊﾞﾗｽﾄ材１"),
+    dimension(SunpouIchi::Mat, kBody1, "厚さ(m) 摩擦増大マット"),
+    dimension(SunpouIchi::Ballast2, kBody1, "厚さ(m) ﾊﾞﾗｽﾄ材２"),
+    all("HekiAtsu.Zenpeki", kBody2, "前壁厚(m)", kLength),
+    all("HekiAtsu.Kouheki", kBody2, "後壁厚(m)", kLength),
+    all("HekiAtsu.Sokuheki", kBody2, "側壁厚(m)", kLength),
+    all("FootingData(0).Haba(2)", kBody1, "フーチング 幅(m)", kLength),
+    all("FootingData(0).SakiTaka(2)", kBody1, "フーチング 先端高(m)", kLength),
+    all("FootingData(0).NekoneTaka(2)", kBody1, "フーチング 付根高(m)", kLength),
+    all("FootingData(0).KaburiShita", kBody1, "かぶり(純かぶり)(cm) ﾌｰﾁﾝｸﾞ下側", kCoverCm),
+    all("FootingData(0).KaburiUe", kBody1, "かぶり(純かぶり)(cm) ﾌｰﾁﾝｸﾞ上側", kCoverCm),
+    all("FootingData(0).Hanchi(2)", kBody1, "フーチング ﾌｰﾁﾝｸﾞﾊﾝﾁ(m)", kLength),
     // Loads.
-    all("FootingSekisai", "積載荷重(kN/m2) フーチング", kLoad),
-    all("ChuuzumeSeishiDoatsuKeisuu", "中詰静止土圧係数", kFactor),
+    all("FootingSekisai", "載荷重", "積載荷重(kN/m2) フーチング", kLoad, places::footingSurcharge),
+    all("ChuuzumeSeishiDoatsuKeisuu", kConditions2, "中詰静止土圧係数", kFactor),
     weight(TaniJuuryouIchi::Konkuriito, "単位体積重量(kN/m3) 鉄筋コンクリート"),
     weight(TaniJuuryouIchi::Futa, "単位体積重量(kN/m3) ふた"),
     weight(TaniJuuryouIchi::ChuuzumeKuuchuu, "単位体積重量(kN/m3) 中詰砂（空中）"),
@@ -155,86 +216,122 @@ const ItemBound kBounds[] = {
     weight(TaniJuuryouIchi::Mat, "単位体積重量(kN/m3) 摩擦増大マット"),
     weight(TaniJuuryouIchi::Ballast2Fuyuu, "単位体積重量(kN/m3) ﾊﾞﾗｽﾄ材２(浮遊時)"),
     weight(TaniJuuryouIchi::Ballast2, "単位体積重量(kN/m3) ﾊﾞﾗｽﾄ材２(完成後)"),
-    all("JousaiSokuheki*", "上載荷重(kN/m2) 詳細 側壁", kLoad),
-    all("JousaiTeiban*", "上載荷重(kN/m2) 詳細 底版", kLoad),
-    all("KihonJouken.SekisaiKajuu", "積載荷重(kN/m2) 隔室", kLoad),
-    all("TsuikaJijuu", "隔室自重に追加する荷重(kN/m2) 作用荷重", kLoad),
-    all("SekkeiHakou", "設計波高HD(H1/3 or Hmax)(m)", kLength),
-    all("SekkeiHakouNaibu", "設計波高HD(m)－側壁の内部水圧計算にのみ使用", kLength),
-    all("HaatsuBunpu(%,%).Atsu(%)", "波圧強度詳細 作用力(kN/m2)", kLoad),
-    position(all("HaatsuBunpu(%,%).Ichi(%)", "波圧強度詳細 位置(m)", kLevel)),
-    all("DoatsuBunpu(%).Atsu(%)", "土圧強度詳細 作用力(kN/m2)", kLoad),
-    position(all("DoatsuBunpu(%).Ichi(%)", "土圧強度詳細 位置(m)", kLevel)),
-    all("HanryokuData(%,%).Haba", "底版反力 作用幅（m）", kLength),
-    all("HanryokuData(%,%).Dai", "底版反力（kN/m2）", kLoad),
-    all("HanryokuData(%,%).Shou", "底版反力（kN/m2）", kLoad),
-    all("Youatsu", "揚圧力(kN/m2)", kLoad),
-    all("Youatsu2", "揚圧力(kN/m2)", kLoad),
-    all("DousuiatsuJibanTaka", "水深Hにおける地盤高(m)", kLevel),
+    all("JousaiSokuheki*", "上載荷重詳細", "側壁検討時", kLoad, places::sideWallSurcharge),
+    all("JousaiTeiban*", "上載荷重詳細", "底版検討時", kLoad, places::slabSurcharge),
+    all("KihonJouken.SekisaiKajuu", "載荷重", "積載荷重(kN/m2) 隔室", kLoad, places::roomLoad),
+    all("TsuikaJijuu", "設計条件(6)", "隔室自重に追加する荷重(kN/m2)", kLoad,
+        places::addedSelfWeight),
+    all("SekkeiHakou", "波圧", "設計波高HD(H1/3 or Hmax)(m)", kLength, places::waveHeight),
+    all("SekkeiHakouNaibu", "波圧", "設計波高HD(m)－側壁の内部水圧計算にのみ使用", kLength,
+        places::innerWaveHeight),
+    all("HaatsuBunpu(%,%).Atsu(%)", "波圧", "波圧強度詳細", kLoad, places::wavePressurePoint),
+    position(
+        all("HaatsuBunpu(%,%).Ichi(%)", "波圧", "波圧強度詳細", kLevel, places::wavePressurePoint)),
+    all("DoatsuBunpu(%).Atsu(%)", "土圧", "土圧強度詳細", kLoad, places::earthPressurePoint),
+    position(
+        all("DoatsuBunpu(%).Ichi(%)", "土圧", "土圧強度詳細", kLevel, places::earthPressurePoint)),
+    all("HanryokuData(%,%).Haba", "底版反力", "作用幅（m）", kLength, places::bottomReaction),
+    all("HanryokuData(%,%).Dai", "底版反力", "底版反力（kN/m2）", kLoad, places::bottomReaction),
+    all("HanryokuData(%,%).Shou", "底版反力", "底版反力（kN/m2）", kLoad, places::bottomReaction),
+    all("Youatsu", "揚圧力", "揚圧力(kN/m2)", kLoad, places::uplift),
+    all("Youatsu2", "揚圧力", "揚圧力(kN/m2)", kLoad, places::uplift),
+    all("DousuiatsuJibanTaka", "動水圧", "水深Hにおける地盤高(m)", kLevel),
     // The design seismic coefficient k: 0 checks no dynamic water pressure.
-    all("SekkeiShindo", "設計震度 k", kFactor),
-    all("DousuiatsuJougen", "動水圧－作用範囲 上限高", kUpperLimitLevel),
+    all("SekkeiShindo", "動水圧", "設計震度 k", kFactor),
+    all("DousuiatsuJougen", "枠外オプション", "動水圧－作用範囲 上限高", kUpperLimitLevel),
     // Materials and factors.
-    one("KihonJouken.KyoyouOuryoku", 0, 1, "許容応力度(N/mm2) 鉄筋(σsa)", kSteelStress),
-    one("KihonJouken.KyoyouOuryoku", 0, 2, "許容応力度(N/mm2) ｺﾝｸﾘｰﾄ(σca)", kConcreteStress),
-    one("KihonJouken.KyoyouOuryoku", 0, 3, "許容応力度(N/mm2) せん断(τa)", kConcreteStress),
-    all("Fyk", "鉄筋の引張降伏強度 f'yk(N/mm2)", kSteelStress),
-    all("Fuk", "鉄筋の引張強度 fuk(N/mm2)", kSteelStress),
-    all("Fck", "ｺﾝｸﾘｰﾄの圧縮降伏強度 f'ck(N/mm2)", kConcreteStress),
-    all("WlimKeisuuSoto", "下(外)筋の許容ひび割れ幅Wlimの係数", kFactor),
-    all("WlimKeisuuUchi", "上(内)筋の許容ひび割れ幅Wlimの係数", kFactor),
+    one("KihonJouken.KyoyouOuryoku", 0, 1, "許容", "許容応力度(N/mm2) 鉄筋(σsa)", kSteelStress),
+    one("KihonJouken.KyoyouOuryoku", 0, 2, "許容", "許容応力度(N/mm2) ｺﾝｸﾘｰﾄ(σca)",
+        kConcreteStress),
+    one("KihonJouken.KyoyouOuryoku", 0, 3, "許容", "許容応力度(N/mm2) せん断(τa)", kConcreteStress),
+    all("Fyk", kLimitState, "鉄筋の引張降伏強度 f'yk(N/mm2)", kSteelStress),
+    all("Fuk", kLimitState, "鉄筋の引張強度 fuk(N/mm2)", kSteelStress),
+    all("Fck", kLimitState, "ｺﾝｸﾘｰﾄの圧縮降伏強度 f'ck(N/mm2)", kConcreteStrength),
+    all("WlimKeisuuSoto", kLimitState, "下(外)筋の許容ひび割れ幅Wlimの係数", kCrackLimitFactor),
+    all("WlimKeisuuUchi", kLimitState, "上(内)筋の許容ひび割れ幅Wlimの係数", kCrackLimitFactor),
     // The strain εφ widens the crack by shrinkage and creep.
-    all("Eps*", "コンクリートの収縮およびクリープ等によるひび割れ幅の増加を考慮するための数値εφ",
-        kFactor),
-    all("Es", "ヤング係数(kN/mm2) Es：鉄筋", kModulus),
-    all("Ec", "ヤング係数(kN/mm2) Ec：ｺﾝｸﾘｰﾄ", kModulus),
-    all("AnzenKeisuuK.*", "安全係数 荷重係数(γｆ)－係船岸（係数１）", kFactor),
-    all("AnzenKeisuuB.*", "安全係数 荷重係数(γｆ)－防波堤（係数２）", kFactor),
-    all("ZairyouKeisuu.*", "安全係数 構造物係数・部材係数・材料係数（係数３）", kFactor),
-    all("BuzaiKeisuu.*", "安全係数 構造物係数・部材係数・材料係数（係数３）", kFactor),
-    all("KouzouKeisuu.*", "安全係数 構造物係数・部材係数・材料係数（係数３）", kFactor),
-    // The fatigue waves.
-    all("NamiHirou(%).Choui", "疲労限界 疲労時の設計潮位(m)", kLevel),
-    all("NamiHirou(%).Dai", "疲労限界 底版反力(kN/m2) 静穏時", kLoad),
-    all("NamiHirou(%).Shou", "疲労限界 底版反力(kN/m2) 静穏時", kLoad),
-    all("NamiHirou(%).Haba", "疲労限界 底版反力 作用幅（m） 静穏時", kLength),
-    all("NamiHirou(0).SekisaiShitsu", "疲労限界 積載荷重(kN/m2) 隔室", kLoad),
-    all("NamiHirou(0).Sekisai", "疲労限界 積載荷重(kN/m2) フーチング", kLoad),
-    one("NamiHirou(%).Ti(%,%)", 2, 0, "疲労限界 n(単位：1000回)", kCycles),
+    all("Eps*", kLimitState,
+        "コンクリートの収縮およびクリープ等によるひび割れ幅の増加を考慮するための数値εφ", kFactor,
+        places::strain),
+    all("Es", kLimitState, "ヤング係数(kN/mm2) Es：鉄筋", kModulus),
+    all("Ec", kLimitState, "ヤング係数(kN/mm2) Ec：ｺﾝｸﾘｰﾄ", kModulus),
+    all("AnzenKeisuuK.*", "係数１", "荷重の組合せと荷重係数(γｆ)－係船岸", kSafetyFactor,
+        places::quayWallLoadFactor),
+    all("AnzenKeisuuB.*", "係数２", "荷重の組合せと荷重係数(γｆ)－防波堤", kSafetyFactor,
+        places::breakwaterLoadFactor),
+    all("ZairyouKeisuu.*", "係数３", "材料係数（γm）", kSafetyFactor, places::memberFactor),
+    all("BuzaiKeisuu.*", "係数３", "部材係数(γb)", kSafetyFactor, places::memberFactor),
+    all("KouzouKeisuu.*", "係数３", "構造物係数(γi)", kSafetyFactor, places::memberFactor),
+    // The fatigue waves: the largest wave on its tab, the further ranks in
+    // the grid of the next, of each direction.
+    all("NamiHirou(%).Choui", kFatigue, "疲労時の設計潮位(m)", kLevel, places::fatigueOfDirection),
+    all("NamiHirou(%).Dai", kFatigue, "底版反力(kN/m2) 静穏時", kLoad, places::fatigueOfDirection),
+    all("NamiHirou(%).Shou", kFatigue, "底版反力(kN/m2) 静穏時", kLoad, places::fatigueOfDirection),
+    all("NamiHirou(%).Haba", kFatigue, "底版反力(kN/m2) 静穏時 作用幅（m）", kLength,
+        places::fatigueOfDirection),
+    all("NamiHirou(0).SekisaiShitsu", kFatigue, "積載荷重(kN/m2) 隔室", kLoad,
+        places::fatigueSurcharge),
+    all("NamiHirou(0).Sekisai", kFatigue, "積載荷重(kN/m2)", kLoad, places::fatigueSurcharge),
+    one("NamiHirou(%).Ti(%,%)", 2, 0, kFatigue, "n(単位：1000回)", kCycles, places::fatigueWave),
     // The import of a gravity-type caisson's file without fatigue rows gives
     // the largest wave the height -1: no height given.
-    marked(one("NamiHirou(%).Ti(%,%)", 2, 1, "疲労限界 HD(m)", kLength), -1.0, -1.0),
-    position(some("NamiHirou(%).Ti(%,%)", 2, 3, 12, "疲労限界 波力（波の山） 位置(m)", kLevel)),
-    some("NamiHirou(%).Ti(%,%)", 2, 14, 23, "疲労限界 波力（波の山） 作用力(kN/m2)", kLoad),
-    one("NamiHirou(%).Ti(%,%)", 2, NamiHirouTiIchi::Youatsu, "疲労限界 揚圧力(kN/m2) 波の山",
-        kLoad),
+    marked(one("NamiHirou(%).Ti(%,%)", 2, 1, kFatigue, "HD最大(m)", kLength, places::fatigueWave),
+           -1.0, -1.0),
+    position(some("NamiHirou(%).Ti(%,%)", 2, 3, 12, kFatigue, "波力（波の山） 位置(m)", kLevel,
+                  places::fatigueWave)),
+    some("NamiHirou(%).Ti(%,%)", 2, 14, 23, kFatigue, "波力（波の山） 作用力(kN/m2)", kLoad,
+         places::fatigueWave),
+    one("NamiHirou(%).Ti(%,%)", 2, NamiHirouTiIchi::Youatsu, kFatigue, "揚圧力(kN/m2) 波の山",
+        kLoad, places::fatigueWave),
     some("NamiHirou(%).Ti(%,%)", 2, NamiHirouTiIchi::HanryokuDai, NamiHirouTiIchi::HanryokuShou,
-         "疲労限界 底版反力(kN/m2) 波の山", kLoad),
-    one("NamiHirou(%).Ti(%,%)", 2, NamiHirouTiIchi::HanryokuHaba,
-        "疲労限界 底版反力 作用幅（m） 波の山", kLength),
-    one("NamiHirou(%).Hanryoku(%,%)", 2, NamiHirouHanryokuIchi::Youatsu,
-        "疲労限界 揚圧力(kN/m2) 波の谷", kLoad),
+         kFatigue, "底版反力(kN/m2) 波の山", kLoad, places::fatigueWave),
+    one("NamiHirou(%).Ti(%,%)", 2, NamiHirouTiIchi::HanryokuHaba, kFatigue,
+        "底版反力(kN/m2) 波の山 作用幅（m）", kLength, places::fatigueWave),
+    one("NamiHirou(%).Hanryoku(%,%)", 2, NamiHirouHanryokuIchi::Youatsu, kFatigue,
+        "揚圧力(kN/m2) 波の谷", kLoad, places::fatigueTrough),
     some("NamiHirou(%).Hanryoku(%,%)", 2, NamiHirouHanryokuIchi::Dai, NamiHirouHanryokuIchi::Shou,
-         "疲労限界 底版反力(kN/m2) 波の谷", kLoad),
-    one("NamiHirou(%).Hanryoku(%,%)", 2, NamiHirouHanryokuIchi::Haba,
-        "疲労限界 底版反力 作用幅（m） 波の谷", kLength),
+         kFatigue, "底版反力(kN/m2) 波の谷", kLoad, places::fatigueTrough),
+    one("NamiHirou(%).Hanryoku(%,%)", 2, NamiHirouHanryokuIchi::Haba, kFatigue,
+        "底版反力(kN/m2) 波の谷 作用幅（m）", kLength, places::fatigueTrough),
     // The crack-width and chloride settings.
-    all("Enka.K1", "鋼材の表面形状がひび割れに及ぼす影響を表す係数：k1", kFactor),
-    all("Enka.Dansuu", "引張鋼材の段数：n", kFactor),
-    all("Enka.Gcl", "安全係数γcl", kFactor),
-    all("Enka.Clim", "鋼材腐食発生限界濃度：Clim(kg/m3)", kChloride),
-    all("Enka.Nensuu", "設計耐用年数T", kYears),
-    all("Enka.Dk", "コンクリートの塩化物イオンに対する拡散係数の特性値：Dk(cm2/年)", kDiffusion),
-    all("Enka.D0", "コンクリート中の塩化物イオンの移動に及ぼすひび割れの影響を表す定数(cm2/年)：D0",
+    all("Enka.K1", "2002年制定詳細設定", "鋼材の表面形状がひび割れに及ぼす影響を表す係数：k1",
+        kFactor),
+    all("Enka.Dansuu", "2002年制定詳細設定", "引張鋼材の段数：n", kFactor),
+    all("Enka.Gcl", "2002年制定詳細設定",
+        "鋼材位置における塩化物イオン濃度の設計値Cdのばらつきを考慮した安全係数：γcl", kFactor),
+    all("Enka.Clim", "2002年制定詳細設定", "鋼材腐食発生限界濃度：Clim(kg/m3)", kChlorideLimit),
+    all("Enka.Nensuu", "2002年制定詳細設定", "設計耐用年数(一般に100年を上限とする)：ｔ(年)",
+        kYears),
+    all("Enka.Dk", "2002年制定詳細設定",
+        "コンクリートの塩化物イオンに対する拡散係数の特性値：Dk(cm2/年)", kDiffusion),
+    all("Enka.D0", "2002年制定詳細設定",
+        "コンクリート中の塩化物イオンの移動に及ぼすひび割れの影響を表す定数(cm2/年)：D0",
         kDiffusion),
-    all("Enka.C0", "コンクリート表面における塩化物イオン濃度：C0(kg/m3)", kChloride),
-    all("KaburiKasanSokuhekiSoto", "有効かぶり(cm) 側壁外側", kCoverAdditionCm),
-    all("KaburiKasanSokuhekiUchi", "有効かぶり(cm) 側壁内側", kCoverAdditionCm),
-    all("KaburiKasanTeibanShita", "有効かぶり(cm) 底板下側", kCoverAdditionCm),
-    all("KaburiKasanTeibanUe", "有効かぶり(cm) 底板上側", kCoverAdditionCm),
-    all("K2Footing", "使用限界－変動荷重の頻度の影響を考慮するための係数k2", kFactor),
-    all("SigmaSlGendo", "使用限界－鉄筋応力度の増加量の制限値(N/mm2)", kSteelStress),
+    all("Enka.C0", "2002年制定詳細設定", "コンクリート表面における塩化物イオン濃度：C0(kg/m3)",
+        kChloride, places::surfaceChloride),
+    all("KaburiKasanSokuhekiSoto", "枠外オプション", "有効かぶり(cm) 側壁外側", kCoverAdditionCm,
+        places::coverAddition),
+    all("KaburiKasanSokuhekiUchi", "枠外オプション", "有効かぶり(cm) 側壁内側", kCoverAdditionCm,
+        places::coverAddition),
+    all("KaburiKasanTeibanShita", "枠外オプション", "有効かぶり(cm) 底板下側", kCoverAdditionCm,
+        places::coverAddition),
+    all("KaburiKasanTeibanUe", "枠外オプション", "有効かぶり(cm) 底板上側", kCoverAdditionCm,
+        places::coverAddition),
+    all("K2Footing", kLimitState, "使用限界－変動荷重の頻度の影響を考慮するための係数k2", kFactor,
+        places::footingK2),
+    all("SigmaSlGendo", kLimitState, "使用限界－鉄筋応力度の増加量の制限値(N/mm2)", kSteelStress),
 };
+
+// An end of a range as the engineer writes it: in plain decimals, without
+// an exponent (0.00001, not 1E-05) and without trailing zeros.
+std::string plainNumber(double v) {
+    char text[48];
+    std::snprintf(text, sizeof text, "%.6f", v);
+    std::string s = text;
+    while (s.back() == '0') s.pop_back();
+    if (s.back() == '.') s.pop_back();
+    return s;
+}
 
 bool selects(const ItemBound& b, const DataFileNumber& n) {
     if (b.at < 0) return true;
@@ -302,25 +399,21 @@ BoundVerdict verdictOf(const ItemBound* b, double value) {
     if (value >= b->markFrom && value <= b->markTo) return BoundVerdict::Within;
     const double v = value * b->scale;
     if (!(std::fabs(v) <= b->largest)) return BoundVerdict::BeyondMagnitude;
-    return v < b->least ? BoundVerdict::Negative : BoundVerdict::Within;
+    return v < b->least ? BoundVerdict::BelowLeast : BoundVerdict::Within;
 }
 
-std::string boxOf(const ItemBound& b, const DataFileNumber& n) {
-    // A box of a group (a table, a row of points, a rank of the fatigue
-    // waves, the factors of a safety-factor table) is told by the item as
-    // the data file names it too.
-    const bool group = n.count > (b.at < 0 ? 0 : 1) || b.first != b.last ||
-                       std::string_view(b.pattern).ends_with('*');
-    return std::string(b.caption) + (group ? "（" + n.name() + "）" : "");
+BoxName boxOfEntry(const ItemBound& b, const DesignData& d, const DataFileNumber& n) {
+    if (b.place) return b.place(d, n);
+    return {b.page, b.caption};
 }
 
-std::string messageOf(const ItemBound& b, const DataFileNumber& n) {
-    const std::string box = boxOf(b, n);
+std::string messageOf(const ItemBound& b, const DesignData& d, const DataFileNumber& n) {
+    const BoxName box = boxOfEntry(b, d, n);
     const double v = n.value * b.scale;
     const char* what = std::isnan(v)                 ? "が数値ではありません"
                        : v < b.least && b.least >= 0 ? "が小さすぎます"
                                                      : "が大きすぎます";
-    return box + what + "（" + rangeText(b) + "）！";
+    return box.page + "の" + box.words + what + "（" + rangeText(b) + "）！";
 }
 
 }  // namespace
@@ -329,23 +422,35 @@ std::span<const ItemBound> itemBounds() { return kBounds; }
 
 const ItemBound* boundOf(const DataFileNumber& n) { return boundIndex().find(n); }
 
-std::string boxNameOf(const DataFileNumber& n) {
+DataFileNumber itemNumber(const char* pattern, std::initializer_list<int> indexes, double value) {
+    DataFileNumber n{pattern, int(indexes.size()), {0, 0, 0, 0}, value};
+    int k = 0;
+    for (const int i : indexes) n.index[k++] = i;
+    return n;
+}
+
+BoxName boxOf(const DesignData& d, const DataFileNumber& n) {
     const ItemBound* b = boundOf(n);
-    return b ? boxOf(*b, n) : n.name();
+    return b ? boxOfEntry(*b, d, n) : BoxName{"", n.name()};
+}
+
+std::string boxNameOf(const DesignData& d, const DataFileNumber& n) {
+    const BoxName box = boxOf(d, n);
+    return box.page.empty() ? box.words : box.page + "の" + box.words;
 }
 
 std::string rangeText(const ItemBound& b) {
-    if (b.least < 0) return "±" + generalNumber(b.largest) + b.unit + "以内";
-    return generalNumber(b.least) + "～" + generalNumber(b.largest) + b.unit;
+    if (b.least < 0) return "±" + plainNumber(b.largest) + b.unit + "以内";
+    return plainNumber(b.least) + "～" + plainNumber(b.largest) + b.unit;
 }
 
 BoundVerdict judgeBound(const DataFileNumber& n) { return verdictOf(boundOf(n), n.value); }
 
-std::optional<std::string> beyondItsBound(const DataFileNumber& n) {
+std::optional<std::string> beyondItsBound(const DesignData& d, const DataFileNumber& n) {
     const ItemBound* b = boundOf(n);
     if (!b) return "データ項目 " + n.name() + " の範囲が定められていません！";
     if (verdictOf(b, n.value) == BoundVerdict::Within) return std::nullopt;
-    return messageOf(*b, n);
+    return messageOf(*b, d, n);
 }
 
 ItemsOutsideTheirRanges firstNumbersOutsideTheirRanges(const DesignData& d) {
@@ -365,9 +470,11 @@ ItemsOutsideTheirRanges firstNumbersOutsideTheirRanges(const DesignData& d) {
         const ItemBound* b = selecting == candidates.end() ? nullptr : *selecting;
         switch (verdictOf(b, n.value)) {
             case BoundVerdict::Within: return;
-            case BoundVerdict::BeyondMagnitude: first.beyondMagnitude = beyondItsBound(n); return;
-            case BoundVerdict::Negative:
-                if (!first.negative) first.negative = messageOf(*b, n);
+            case BoundVerdict::BeyondMagnitude:
+                first.beyondMagnitude = beyondItsBound(d, n);
+                return;
+            case BoundVerdict::BelowLeast:
+                if (!first.belowLeast) first.belowLeast = messageOf(*b, d, n);
                 return;
         }
     });

@@ -1,24 +1,31 @@
 // The range of every number item of the data file: the values its quantity
-// can take, and the box that holds the item, by the caption of the window's
-// pages. A quantity that cannot be negative (a length, thickness, cover,
-// width, unit weight, strength, stress, modulus, coefficient, concentration,
-// service life or cycle count) runs from 0; a level and a load are signed;
-// each stops at the largest magnitude a real caisson can hold there. The
-// kinds and their ranges are set out once, in the table (item_bounds.cpp).
+// can take, and the box that holds the item, by its page and the captions of
+// the window. A quantity that may be absent (a length, thickness, width,
+// unit weight, load-free coefficient, concentration of a face not verified,
+// cycle count) runs from 0; one the calculation divides by or no member can
+// do without (a cover, a strength, an allowable stress, a Young's modulus, a
+// safety factor, the coefficient of the limit crack width, the chloride
+// limit, service life and diffusion) runs from a least value above 0 at which
+// the calculation completes; a level and a load are signed; each stops at the
+// largest magnitude a real caisson can hold there. The kinds, their ranges
+// and why are set out once, in the table (item_bounds.cpp).
 //
 // A value outside its range is refused before a calculation writes
-// anything, from the window and from zuv-calc alike (input_checks.h):
+// anything, from the window and from zuv-calc alike (input_checks.h), and
+// the window's save refuses a value typed outside it in the same words:
 //  - beyond the largest magnitude of its item, or no finite number, before
 //    any other check, which would reason with it: far beyond them the loads
 //    and levels turned into figure coordinates that no 16-bit drawing unit
 //    holds, and the run stopped late with a number that matched no input;
-//  - negative where the quantity cannot be, after the other checks, which
-//    tell several such values in their own words (a negative haunch, cover,
-//    fill, unit weight, allowable stress, safety factor): a negative reaction
-//    width, draught, seismic coefficient or strain ran to the end as a
-//    complete design, or stopped late at a check that matched no input.
+//  - below its least value, after the numbered checks (which tell a value
+//    below its range in these words too, and the relations of the boxes in
+//    theirs): a negative reaction width, draught, seismic coefficient or
+//    strain ran to the end as a complete design, a cover of 0 or a yield
+//    strength of 0.001 stopped the member design after its loads and moments
+//    were written.
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <string>
@@ -28,58 +35,79 @@
 
 namespace zuv::data {
 
+// A box as a refusal names it: the page that holds it (the tab of the main
+// window, or the detail dialog) and the words that find it there: its
+// caption and, for a box of a table, its frame, row and column
+// ("終局時の揚圧力(kN/m2) H.W.L 波の山 港外側").
+struct BoxName {
+    std::string page;
+    std::string words;
+};
+// The box of one item of a group (a table, a row of points, a rank of the
+// fatigue waves, a safety-factor table), found from the item's indexes and
+// the names the data give the sides, walls and tide levels.
+using Place = BoxName (*)(const DesignData& d, const DataFileNumber& n);
+
 struct ItemBound {
     const char* pattern;  // the item (DataFileNumber::pattern); a final '*' matches any end
     int at;               // the index that selects the entry, -1 for every index
     int first, last;      // the values of that index the entry covers
-    const char* caption;  // the box, as the window's pages caption it
-    // The range, in the box's unit: from `least` (0 for a quantity that
-    // cannot be negative, -largest for a signed one) to `largest`.
+    const char* page;     // the tab or dialog that holds the box
+    const char* caption;  // the box, as the page captions it
+    // The range, in the box's unit: from `least` (0 for a quantity that may
+    // be absent, above 0 for one the calculation divides by or no member can
+    // do without, -largest for a signed one) to `largest`.
     double least, largest;
     const char* unit;    // the box's unit, as the message gives it
     double scale = 1.0;  // the box's unit per unit of the data model (100: m to cm)
     // Values that mark an entry not made rather than a quantity, accepted
     // beside the range (none when markFrom > markTo): a pressure point not
     // set (−999; anything from −999 to −990 counts as not set), the height
-    // of the largest fatigue wave not given (−1).
+    // of the largest wave not given (−1).
     double markFrom = 1.0, markTo = 0.0;
+    // The box of an item of a group; null for a box of its own, named by its
+    // page and caption.
+    Place place = nullptr;
 };
 
 // The table, in the order it is searched.
 std::span<const ItemBound> itemBounds();
 // The entry of an item, or null when the table has none.
 const ItemBound* boundOf(const DataFileNumber& n);
-// The box of an item as a message names it: the caption of its box and, for
-// a box of a group (a table, a row of points, a rank of the fatigue waves,
-// the factors of a safety-factor table), the item as the data file names it
-// ("揚圧力(kN/m2)（Youatsu(3,0)）"); the item's name for an item without an
-// entry.
-std::string boxNameOf(const DataFileNumber& n);
+// The number item `pattern` with `indexes`, holding `value`.
+DataFileNumber itemNumber(const char* pattern, std::initializer_list<int> indexes,
+                          double value = 0.0);
+// The box of an item as a message names it: the page, "の", the caption of
+// the box and, for a box of a group, its frame, row and column as the page
+// shows them ("揚圧力の終局時の揚圧力(kN/m2) H.W.L 波の山 港外側",
+// "堤体寸法（1）の厚さ(m) ふた"); never the item's name in the data file.
+// An item without an entry (none of the file's) by its name.
+BoxName boxOf(const DesignData& d, const DataFileNumber& n);
+std::string boxNameOf(const DesignData& d, const DataFileNumber& n);
 // The range as the messages give it: "±100m以内" for a signed quantity,
-// "0～100m" for one that cannot be negative.
+// "0～100m" or "1～10000cm" for one that runs from its least value.
 std::string rangeText(const ItemBound& b);
 
 // Where a value lies against the range of its item.
 enum class BoundVerdict {
     Within,           // within the range, or a mark of an entry not made
     BeyondMagnitude,  // beyond the largest magnitude, no finite number, or no entry
-    Negative,         // negative within the magnitude, where the quantity cannot be
+    BelowLeast,       // below the least value of the range, within the magnitude
 };
 BoundVerdict judgeBound(const DataFileNumber& n);
 // The one judgement of a value of an item, for the window's boxes and the
 // data file alike: the message of a value outside the range of its item
-// (or of an item the table has none for), naming the box by its caption
-// and the range, or nothing. "ｹｰｿﾝ下端が大きすぎます（±100m以内）！",
-// "喫水(m)が小さすぎます（0～100m）！"; a box of a group (a table, a row of
-// points) names the item as the data file names it too.
-std::optional<std::string> beyondItsBound(const DataFileNumber& n);
+// (or of an item the table has none for), naming the box as boxNameOf does
+// and the range, or nothing. "堤体寸法（1）のｹｰｿﾝ下端が大きすぎます（±100m以内）！",
+// "設計条件(1)の喫水(m)が小さすぎます（0～100m）！".
+std::optional<std::string> beyondItsBound(const DesignData& d, const DataFileNumber& n);
 
 // The first number item of the data file, in file order, beyond its
-// magnitude, and the first negative where its quantity cannot be, as their
+// magnitude, and the first below the least value of its range, as their
 // messages: one walk of every item the data model holds.
 struct ItemsOutsideTheirRanges {
     std::optional<std::string> beyondMagnitude;
-    std::optional<std::string> negative;
+    std::optional<std::string> belowLeast;
 };
 ItemsOutsideTheirRanges firstNumbersOutsideTheirRanges(const DesignData& d);
 

@@ -14,6 +14,8 @@
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -43,12 +45,13 @@ bool contains(const std::string& text, const std::string& part) {
 }
 
 // How the range of an item takes a value.
-enum class Taken { Accepted, BeyondMagnitude, Negative };
+enum class Taken { Accepted, BeyondMagnitude, BelowLeast };
 
 // The values an item is tried with, in the unit of its box, and how its
 // range takes each: the negative bound, the ends of the range and 0.001
-// inside and beyond each (beyond 0, that is -0.001, where the quantity
-// cannot be negative), no number and both infinities.
+// inside and beyond each (below the least value, -0.001 where it is 0),
+// half the least value where it lies above 0, no number and both
+// infinities.
 struct Trial {
     double boxValue;
     Taken taken;
@@ -57,10 +60,11 @@ std::vector<Trial> trialsOf(const ItemBound& b) {
     const bool isSigned = b.least < 0;
     const double inf = std::numeric_limits<double>::infinity();
     return {
-        {-b.largest, isSigned ? Taken::Accepted : Taken::Negative},
+        {-b.largest, isSigned ? Taken::Accepted : Taken::BelowLeast},
+        {b.least > 0 ? b.least / 2 : -b.largest, isSigned ? Taken::Accepted : Taken::BelowLeast},
         {b.least, Taken::Accepted},
         {b.least + 0.001, Taken::Accepted},
-        {b.least - 0.001, isSigned ? Taken::BeyondMagnitude : Taken::Negative},
+        {b.least - 0.001, isSigned ? Taken::BeyondMagnitude : Taken::BelowLeast},
         {b.largest - 0.001, Taken::Accepted},
         {b.largest, Taken::Accepted},
         {b.largest + 0.001, Taken::BeyondMagnitude},
@@ -74,7 +78,7 @@ BoundVerdict verdictOf(Taken t) {
     switch (t) {
         case Taken::Accepted: return BoundVerdict::Within;
         case Taken::BeyondMagnitude: return BoundVerdict::BeyondMagnitude;
-        case Taken::Negative: return BoundVerdict::Negative;
+        case Taken::BelowLeast: return BoundVerdict::BelowLeast;
     }
     return BoundVerdict::Within;
 }
@@ -110,11 +114,11 @@ TEST(ItemBounds, EveryItemHasABoundThatTheSamplesKeep) {
             SCOPED_TRACE(n.name());
             ASSERT_NE(boundOf(n), nullptr);
             EXPECT_EQ(boundOf(n), searchedFor(n));
-            EXPECT_FALSE(beyondItsBound(n).has_value()) << *beyondItsBound(n);
+            EXPECT_FALSE(beyondItsBound(*d, n).has_value()) << *beyondItsBound(*d, n);
         }
         const auto outside = firstNumbersOutsideTheirRanges(*d);
         EXPECT_FALSE(outside.beyondMagnitude.has_value()) << *outside.beyondMagnitude;
-        EXPECT_FALSE(outside.negative.has_value()) << *outside.negative;
+        EXPECT_FALSE(outside.belowLeast.has_value()) << *outside.belowLeast;
     }
 }
 
@@ -138,7 +142,7 @@ TEST(ItemBounds, TheSamplesWrittenByEveryOlderVersionKeepTheBounds) {
             ASSERT_TRUE(Open_DataFile(*d, file, prompt));
             const auto outside = firstNumbersOutsideTheirRanges(*d);
             EXPECT_FALSE(outside.beyondMagnitude.has_value()) << *outside.beyondMagnitude;
-            EXPECT_FALSE(outside.negative.has_value()) << *outside.negative;
+            EXPECT_FALSE(outside.belowLeast.has_value()) << *outside.belowLeast;
             int judged = 0;
             for (const DataFileNumber& item : numbersOf(*d)) {
                 const ItemBound* b = boundOf(item);
@@ -158,14 +162,24 @@ TEST(ItemBounds, TheSamplesWrittenByEveryOlderVersionKeepTheBounds) {
 
 // The range of each kind of quantity, stated for one box of each from the
 // engineering: a level lies within 100 m above or below the datum; a length,
-// thickness, draught, wave height or reaction width from 0 to 100 m, a cover
-// to 10 000 cm; a load within ±5000 kN/m2; a unit weight from 0 to 100
-// kN/m3; a steel strength or stress from 0 to 2000 N/mm2, a concrete one to
-// 200; a Young's modulus to 1000 kN/mm2; a factor or coefficient (the
-// seismic coefficient, the strain εφ) from 0 to 10; a chloride
-// concentration to 1000 kg/m3, a service life to 1000 years, a diffusion
-// coefficient to 10 000 cm2/year; fatigue cycles to 10^6 thousand; the
-// threshold from 0 to 100 %. With the message of a value beyond each.
+// thickness, draught, wave height or reaction width from 0 to 100 m; a load
+// within ±5000 kN/m2; a unit weight from 0 to 100 kN/m3; a factor or
+// coefficient (the seismic coefficient, the strain εφ) from 0 to 10; a
+// surface chloride concentration from 0 to 1000 kg/m3; fatigue cycles to
+// 10^6 thousand; the threshold from 0 to 100 %. What the calculation
+// divides by runs from a least value above 0 at which it completes:
+//  - a cover from 1 cm (to 10 000): the limit crack width Wlim = k·c is held
+//    to 0.0001 cm, and k = 0.0001 (the least coefficient, one unit of its
+//    box) times c = 10 mm is 0.001 mm = 0.0001 cm, one unit;
+//  - a steel strength or stress from 10 N/mm2 (to 2000): f'yk/γs with γs up
+//    to 10 is 1 N/mm2, ten units of its 0.1, and fuk/γs one unit of its 1;
+//  - the concrete strength f'ck from 10 N/mm2 (to 200), an allowable
+//    concrete stress from 0.01 (the least its box holds);
+//  - a Young's modulus from 1 kN/mm2 (to 1000);
+//  - a safety factor from 0.01 (to 10), the least the boxes hold;
+//  - the chloride limit, the service life and the diffusion coefficients
+//    from 0.00001.
+// With the message of a value beyond each, naming the page and the box.
 TEST(ItemBounds, EachKindTakesTheRangeItsQuantityCanTake) {
     zuv::test::TempDir tmp;
     const auto d = zuv::test::openSample("breakwater.zuv", tmp.path());
@@ -175,42 +189,66 @@ TEST(ItemBounds, EachKindTakesTheRangeItsQuantityCanTake) {
         double value;  // in the data model's unit
         const char* message;
     } cases[] = {
-        {"Hyoukou(3)", -100, 100, -100.5, "ｹｰｿﾝ下端が大きすぎます（±100m以内）！"},
-        {"Hyoukou(15)", 0, 100, -99.9, "喫水(m)が小さすぎます（0～100m）！"},
-        {"Sunpou(5)", 0, 100, 100.5, "ﾊﾝﾁ長さ(m)が大きすぎます（0～100m）！"},
-        {"Sunpou(14)", 0, 10000, -0.001,
-         "かぶり(純かぶり)(cm) 側壁外側が小さすぎます（0～10000cm）！"},
+        {"Hyoukou(3)", -100, 100, -100.5, "堤体寸法（1）のｹｰｿﾝ下端が大きすぎます（±100m以内）！"},
+        {"Hyoukou(15)", 0, 100, -99.9, "設計条件(1)の喫水(m)が小さすぎます（0～100m）！"},
+        {"Sunpou(5)", 0, 100, 100.5, "堤体寸法（2）のﾊﾝﾁ長さ(m)が大きすぎます（0～100m）！"},
+        {"Sunpou(14)", 1, 10000, 0.0099,
+         "堤体寸法（1）のかぶり(純かぶり)(cm) 側壁外側が小さすぎます（1～10000cm）！"},
+        {"Sunpou(14)", 1, 10000, 0.01, ""},
+        {"FootingData(0).KaburiUe", 1, 10000, 0.0,
+         "堤体寸法（1）のかぶり(純かぶり)(cm) ﾌｰﾁﾝｸﾞ上側が小さすぎます（1～10000cm）！"},
         {"HanryokuData(1,0).Haba", 0, 100, -99.9,
-         "底版反力 作用幅（m）（HanryokuData(1,0).Haba）が小さすぎます（0～100m）！"},
-        {"HanryokuData(1,0).Dai", -5000, 5000, -6000,
-         "底版反力（kN/m2）（HanryokuData(1,0).Dai）が大きすぎます（±5000kN/m2以内）！"},
+         "底版反力の終局時の底版反力（kN/m2） H.W.L 波の山 作用幅（m）が小さすぎます（0～100m）！"},
+        {"HanryokuData(6,0).Dai", -5000, 5000, -6000,
+         "底版反力の終局時の底版反力（kN/m2） L.W.L 波の谷 港外側・港内側の大きい方が大きすぎます"
+         "（±5000kN/m2以内）！"},
         {"FootingSekisai(1,1,0)", -5000, 5000, -5000, ""},
         {"HaatsuBunpu(1,0).Ichi(1)", -100, 100, -100, ""},
         {"KihonJouken.TaniJuuryou(5)", 0, 100, -10.1,
-         "単位体積重量(kN/m3) 海水が小さすぎます（0～100kN/m3）！"},
-        {"KihonJouken.KyoyouOuryoku(1)", 0, 2000, -1998,
-         "許容応力度(N/mm2) 鉄筋(σsa)が小さすぎます（0～2000N/mm2）！"},
-        {"Fck", 0, 200, 201, "ｺﾝｸﾘｰﾄの圧縮降伏強度 f'ck(N/mm2)が大きすぎます（0～200N/mm2）！"},
-        {"Es", 0, 1000, -200, "ヤング係数(kN/mm2) Es：鉄筋が小さすぎます（0～1000kN/mm2）！"},
-        {"SekkeiShindo", 0, 10, -9.99, "設計震度 kが小さすぎます（0～10）！"},
+         "設計条件(2)の単位体積重量(kN/m3) 海水が小さすぎます（0～100kN/m3）！"},
+        {"KihonJouken.KyoyouOuryoku(1)", 10, 2000, 9.99,
+         "許容の許容応力度(N/mm2) 鉄筋(σsa)が小さすぎます（10～2000N/mm2）！"},
+        {"KihonJouken.KyoyouOuryoku(3)", 0.01, 200, 0.009,
+         "許容の許容応力度(N/mm2) せん断(τa)が小さすぎます（0.01～200N/mm2）！"},
+        {"Fyk", 10, 2000, 0.001,
+         "限界の鉄筋の引張降伏強度 f'yk(N/mm2)が小さすぎます（10～2000N/mm2）！"},
+        {"Fck", 10, 200, 201,
+         "限界のｺﾝｸﾘｰﾄの圧縮降伏強度 f'ck(N/mm2)が大きすぎます（10～200N/mm2）！"},
+        {"Fck", 10, 200, 9.9,
+         "限界のｺﾝｸﾘｰﾄの圧縮降伏強度 f'ck(N/mm2)が小さすぎます（10～200N/mm2）！"},
+        {"Es", 1, 1000, 0.001,
+         "限界のヤング係数(kN/mm2) Es：鉄筋が小さすぎます（1～1000kN/mm2）！"},
+        {"WlimKeisuuSoto", 0.0001, 10, 0.00009,
+         "限界の下(外)筋の許容ひび割れ幅Wlimの係数が小さすぎます（0.0001～10）！"},
+        {"SekkeiShindo", 0, 10, -9.99, "動水圧の設計震度 kが小さすぎます（0～10）！"},
         {"EpsSokuheki(0)", 0, 10, -9.99,
-         "コンクリートの収縮およびクリープ等によるひび割れ幅の増加を考慮するための数値εφ"
-         "（EpsSokuheki(0)）が小さすぎます（0～10）！"},
-        {"Enka.Clim", 0, 1000, -1.2,
-         "鋼材腐食発生限界濃度：Clim(kg/m3)が小さすぎます（0～1000kg/m3）！"},
-        {"Enka.Nensuu", 0, 1000, 1000.5, "設計耐用年数Tが大きすぎます（0～1000年）！"},
-        {"Enka.Dk", 0, 10000, -0.1,
-         "コンクリートの塩化物イオンに対する拡散係数の特性値：Dk(cm2/年)が小さすぎます"
-         "（0～10000cm2/年）！"},
+         "限界のコンクリートの収縮およびクリープ等によるひび割れ幅の増加を考慮するための数値εφ "
+         "側壁 "
+         "外側が小さすぎます（0～10）！"},
+        {"AnzenKeisuuB.NamiTeiban_YouatsuD", 0.01, 10, 0,
+         "係数２の荷重の組合せと荷重係数(γｆ)－防波堤 波力作用時 底版 揚圧力 "
+         "終局時向きを考慮する場合が小さすぎます（0.01～10）！"},
+        {"ZairyouKeisuu.Gs", 0.01, 10, 0.001,
+         "係数３の材料係数（γm） 終局限界 鉄筋(γs)が小さすぎます（0.01～10）！"},
+        {"Enka.Clim", 0.00001, 1000, 0.000009,
+         "2002年制定詳細設定の鋼材腐食発生限界濃度：Clim(kg/m3)が小さすぎます"
+         "（0.00001～1000kg/m3）！"},
+        {"Enka.Nensuu", 0.00001, 1000, 1000.5,
+         "2002年制定詳細設定の設計耐用年数(一般に100年を上限とする)：ｔ(年)が大きすぎます"
+         "（0.00001～1000年）！"},
+        {"Enka.Dk", 0.00001, 10000, -0.1,
+         "2002年制定詳細設定のコンクリートの塩化物イオンに対する拡散係数の特性値：Dk(cm2/年)が"
+         "小さすぎます（0.00001～10000cm2/年）！"},
+        {"Enka.C0(2)", 0, 1000, 0, ""},
         {"NamiHirou(0).Ti(5,0)", 0, 1e6, -999000,
-         "疲労限界 n(単位：1000回)（NamiHirou(0).Ti(5,0)）が小さすぎます（0～1000000千回）！"},
-        {"NamiHirou(0).Ti(5,27)", 0, 100, -1e300,
-         "疲労限界 底版反力 作用幅（m） "
-         "波の山（NamiHirou(0).Ti(5,27)）が小さすぎます（0～100m）！"},
-        {"SikiiTi", 0, 100, 1.5, "しきい値(%)が大きすぎます（0～100%）！"},
+         "最大波高除く各波高のn(単位：1000回) 左から4列目が小さすぎます（0～1000000千回）！"},
+        {"NamiHirou(0).Ti(1,27)", 0, 100, -1e300,
+         "最大波高の底版反力(kN/m2) 波の山 作用幅（m）が小さすぎます（0～100m）！"},
+        {"SikiiTi", 0, 100, 1.5, "配筋編集(1)のしきい値(%)が大きすぎます（0～100%）！"},
         {"DousuiatsuJougen", -1000, 1000, 999.999, ""},
-        {"KaburiKasanSokuhekiSoto(0)", 0, 10000, -1,
-         "有効かぶり(cm) 側壁外側（KaburiKasanSokuhekiSoto(0)）が小さすぎます（0～10000cm）！"},
+        {"KaburiKasanSokuhekiSoto(1)", 0, 10000, -1,
+         "枠外オプションの有効かぶり(cm) 側壁外側 "
+         "外側有効かぶりに加算が小さすぎます（0～10000cm）！"},
     };
     const auto items = numbersOf(*d);
     for (const Case& c : cases) {
@@ -224,24 +262,23 @@ TEST(ItemBounds, EachKindTakesTheRangeItsQuantityCanTake) {
         EXPECT_EQ(b->largest, c.largest);
         DataFileNumber n = *it;
         n.value = c.value;
-        EXPECT_EQ(beyondItsBound(n).value_or(""), c.message);
+        EXPECT_EQ(beyondItsBound(*d, n).value_or(""), c.message);
     }
 }
 
-// Each kind's range runs from 0 or from its negative largest magnitude, and
-// only a level or a load is signed: every entry of the table.
+// Each kind's range runs from 0, from a least value above 0 (what the
+// calculation divides by or no member does without), or from its negative
+// largest magnitude; only a level (m) or a load (kN/m2) is signed: every
+// entry of the table.
 TEST(ItemBounds, OnlyLevelsAndLoadsAreSigned) {
     for (const ItemBound& b : itemBounds()) {
         SCOPED_TRACE(b.pattern);
         EXPECT_GT(b.largest, 0);
-        if (b.least == 0) continue;
+        EXPECT_LT(b.least, b.largest);
+        if (b.least >= 0) continue;
         EXPECT_EQ(b.least, -b.largest);
-        const std::string caption = b.caption;
-        EXPECT_TRUE(contains(caption, "kN/m2") || contains(caption, "位置") ||
-                    contains(caption, "高") || contains(caption, "潮位") ||
-                    contains(caption, "水位") || contains(caption, "ｹｰｿﾝ") ||
-                    contains(caption, "W.L"))
-            << caption;
+        const std::string unit = b.unit;
+        EXPECT_TRUE(unit == "kN/m2" || unit == "m") << unit;
     }
 }
 
@@ -264,8 +301,8 @@ TEST(ItemBounds, TheMarksOfAnEntryNotMadeAreAccepted) {
         {"DoatsuBunpu(2).Ichi(3)", -995, BoundVerdict::Within},
         {"NamiHirou(1).Ti(7,12)", -999, BoundVerdict::Within},
         {"NamiHirou(0).Ti(1,1)", -1, BoundVerdict::Within},
-        {"NamiHirou(0).Ti(1,1)", -1.001, BoundVerdict::Negative},
-        {"NamiHirou(0).Ti(1,1)", -0.5, BoundVerdict::Negative},
+        {"NamiHirou(0).Ti(1,1)", -1.001, BoundVerdict::BelowLeast},
+        {"NamiHirou(0).Ti(1,1)", -0.5, BoundVerdict::BelowLeast},
         // A length is no position: −999 is no mark of it.
         {"NamiHirou(0).Ti(1,27)", -999, BoundVerdict::BeyondMagnitude},
         {"Hyoukou(15)", -999, BoundVerdict::BeyondMagnitude},
@@ -284,7 +321,8 @@ TEST(ItemBounds, TheMarksOfAnEntryNotMadeAreAccepted) {
 
 // Each item with its negative bound, the ends of its range and 0.001 inside
 // and beyond each, NaN and infinity is refused or passes as its range says
-// (the same table as above), each message naming its box and the range.
+// (the same table as above), each message beginning with its box (its page
+// and caption) and ending with the range.
 TEST(ItemBounds, EachItemBeyondItsBoundIsRefusedNamingItsBox) {
     zuv::test::TempDir tmp;
     auto d = zuv::test::openSample("breakwater.zuv", tmp.path());
@@ -295,13 +333,13 @@ TEST(ItemBounds, EachItemBeyondItsBoundIsRefusedNamingItsBox) {
         for (const Trial& t : trialsOf(*b)) {
             DataFileNumber n = item;
             n.value = t.boxValue / b->scale;
-            const auto refused = beyondItsBound(n);
+            const auto refused = beyondItsBound(*d, n);
             if (t.taken == Taken::Accepted) {
                 EXPECT_FALSE(refused.has_value()) << t.boxValue << ": " << *refused;
                 continue;
             }
             ASSERT_TRUE(refused.has_value()) << t.boxValue;
-            EXPECT_TRUE(contains(*refused, b->caption)) << *refused;
+            EXPECT_EQ(refused->rfind(boxNameOf(*d, n), 0), 0u) << *refused;
             EXPECT_TRUE(contains(*refused, "（" + rangeText(*b) + "）！")) << *refused;
         }
     }
@@ -310,12 +348,12 @@ TEST(ItemBounds, EachItemBeyondItsBoundIsRefusedNamingItsBox) {
 // Every number item of every bundled sample, tried with each value of the
 // table in the data model, through the input checks that both the window
 // and zuv-calc run: a value beyond the magnitude of its range is refused
-// before every numbered check (number 0), naming its box and range; a
-// negative value where the quantity cannot be is refused, by a numbered
-// check that tells it in its own words (a negative haunch, cover, unit
-// weight) or after them all (number 73), naming its box and range; a value
-// within its range is refused by no range (a numbered check may still
-// refuse it, a wall of 100 m wider than its room).
+// before every numbered check (number 0), naming its box and range; a value
+// below the least of its range is refused, by a numbered check of its box
+// (a haunch, cover, unit weight, strength) or after them all (number 74),
+// naming its box and range; a value within its range is refused by no range
+// (a numbered check may still refuse it, a wall of 100 m wider than its
+// room).
 TEST(ItemBounds, EveryItemOfEverySampleIsRefusedOrAcceptedAsItsRangeSays) {
     zuv::test::TempDir tmp;
     for (const char* sample : kBundledDataFiles) {
@@ -336,7 +374,7 @@ TEST(ItemBounds, EveryItemOfEverySampleIsRefusedOrAcceptedAsItsRangeSays) {
                 *place = t.boxValue / b->scale;
                 const auto failed = firstFailedCheck(inputCheckValuesOf(*d));
                 const bool numbered = failed && failed->number > kBeyondMagnitudeCheck &&
-                                      failed->number < kNegativeQuantityCheck;
+                                      failed->number < kBelowLeastCheck;
                 switch (t.taken) {
                     case Taken::Accepted:
                         EXPECT_TRUE(!failed || numbered) << failed->message;
@@ -345,16 +383,16 @@ TEST(ItemBounds, EveryItemOfEverySampleIsRefusedOrAcceptedAsItsRangeSays) {
                         ASSERT_TRUE(failed.has_value());
                         EXPECT_EQ(failed->number, kBeyondMagnitudeCheck);
                         break;
-                    case Taken::Negative:
+                    case Taken::BelowLeast:
                         ASSERT_TRUE(failed.has_value());
                         if (numbered) break;
-                        EXPECT_EQ(failed->number, kNegativeQuantityCheck);
+                        EXPECT_EQ(failed->number, kBelowLeastCheck);
                         EXPECT_TRUE(contains(failed->message, "が小さすぎます")) << failed->message;
                         ++refusedAfterTheChecks;
                         break;
                 }
                 if (failed && !numbered) {
-                    EXPECT_TRUE(contains(failed->message, b->caption)) << failed->message;
+                    EXPECT_TRUE(contains(failed->message, boxNameOf(*d, item))) << failed->message;
                     EXPECT_TRUE(contains(failed->message, rangeText(*b))) << failed->message;
                 }
             }
@@ -385,18 +423,20 @@ TEST(ItemBounds, TheInputChecksRefuseEachItemBeyondItsBoundFirst) {
             const auto failed = firstFailedCheck(inputCheckValuesOf(*d));
             ASSERT_TRUE(failed.has_value()) << v;
             EXPECT_EQ(failed->number, 0);
-            EXPECT_NE(failed->message.find(b->caption), std::string::npos) << failed->message;
+            EXPECT_EQ(failed->message.rfind(boxNameOf(*d, item), 0), 0u) << failed->message;
         }
         *place = kept;
     }
 }
 
-// A negative value where the quantity cannot be is judged after the
-// numbered checks: a negative haunch, cover or fill keeps the words of its
-// own check, a negative draught, reaction width, seismic coefficient or
-// strain (which no numbered check judges) is refused naming its box and
-// range, and several at once are told in file order, the first of them.
-TEST(ItemBounds, ANegativeQuantityIsToldAfterTheChecksThatTellItInTheirOwnWords) {
+// A value below the range of its item is judged after the numbered checks
+// but where a numbered check judges its box: a negative haunch or fill and a
+// cover of 0 are told by the check of their box, a negative draught,
+// reaction width or seismic coefficient and a footing cover of 0 of a
+// caisson without a footing (which no numbered check judges) after them all;
+// each naming its box by page and caption and the range. Several at once
+// are told in the order of the checks, then of the file.
+TEST(ItemBounds, AValueBelowItsRangeIsToldByTheCheckOfItsBoxOrAfterThemAll) {
     zuv::test::TempDir tmp;
     const auto quay = zuv::test::openSample("quay_wall.zuv", tmp.path());
     struct Case {
@@ -406,15 +446,26 @@ TEST(ItemBounds, ANegativeQuantityIsToldAfterTheChecksThatTellItInTheirOwnWords)
         const char* message;
     } cases[] = {
         {"haunch -0.1", [](DesignData& d) { d.Sunpou(SunpouIchi::Hanchi) = -0.1; }, 5,
-         "ハンチ厚を入力してください！"},
+         "堤体寸法（2）のﾊﾝﾁ長さ(m)が小さすぎます（0～100m）！"},
         {"sand -0.5", [](DesignData& d) { d.Sunpou(SunpouIchi::Chuuzume) = -0.5; }, 18,
-         "中詰砂厚が不正です！"},
-        {"draught -99.9", [](DesignData& d) { d.Hyoukou(HyoukouIchi::Kissui) = -99.9; }, 73,
-         "喫水(m)が小さすぎます（0～100m）！"},
-        {"reaction width -99.9", [](DesignData& d) { d.HanryokuData(1, 0).Haba = -99.9; }, 73,
-         "底版反力 作用幅（m）（HanryokuData(1,0).Haba）が小さすぎます（0～100m）！"},
-        {"seismic coefficient -9.99", [](DesignData& d) { d.SekkeiShindo = -9.99; }, 73,
-         "設計震度 kが小さすぎます（0～10）！"},
+         "堤体寸法（1）の厚さ(m) 中詰砂が小さすぎます（0～100m）！"},
+        {"outer side-wall cover 0",
+         [](DesignData& d) { d.Sunpou(SunpouIchi::KaburiSotoSokuheki) = 0; }, 12,
+         "堤体寸法（1）のかぶり(純かぶり)(cm) 側壁外側が小さすぎます（1～10000cm）！"},
+        {"f'yk 0.001", [](DesignData& d) { d.Fyk = 0.001; }, 27,
+         "限界の鉄筋の引張降伏強度 f'yk(N/mm2)が小さすぎます（10～2000N/mm2）！"},
+        {"draught -99.9", [](DesignData& d) { d.Hyoukou(HyoukouIchi::Kissui) = -99.9; }, 74,
+         "設計条件(1)の喫水(m)が小さすぎます（0～100m）！"},
+        {"reaction width -99.9", [](DesignData& d) { d.HanryokuData(1, 0).Haba = -99.9; }, 74,
+         "底版反力の底版反力（kN/m2） 常時 作用幅（m）が小さすぎます（0～100m）！"},
+        {"seismic coefficient -9.99", [](DesignData& d) { d.SekkeiShindo = -9.99; }, 74,
+         "動水圧の設計震度 kが小さすぎます（0～10）！"},
+        {"lower footing cover 0 without a footing",
+         [](DesignData& d) {
+             d.FootingData(0).Kbn = FootingKbn::Nashi;
+             d.FootingData(0).KaburiShita = 0;
+         },
+         74, "堤体寸法（1）のかぶり(純かぶり)(cm) ﾌｰﾁﾝｸﾞ下側が小さすぎます（1～10000cm）！"},
         // The haunch is told first, though the draught stands before it in
         // the file; of the draught and the seismic coefficient, the draught.
         {"all three",
@@ -423,16 +474,16 @@ TEST(ItemBounds, ANegativeQuantityIsToldAfterTheChecksThatTellItInTheirOwnWords)
              d.Hyoukou(HyoukouIchi::Kissui) = -99.9;
              d.SekkeiShindo = -9.99;
          },
-         5, "ハンチ厚を入力してください！"},
+         5, "堤体寸法（2）のﾊﾝﾁ長さ(m)が小さすぎます（0～100m）！"},
         {"draught and seismic coefficient",
          [](DesignData& d) {
              d.SekkeiShindo = -9.99;
              d.Hyoukou(HyoukouIchi::Kissui) = -99.9;
          },
-         73, "喫水(m)が小さすぎます（0～100m）！"},
+         74, "設計条件(1)の喫水(m)が小さすぎます（0～100m）！"},
         // Beyond the magnitude: before every check, a negative haunch too.
         {"haunch -1E+300", [](DesignData& d) { d.Sunpou(SunpouIchi::Hanchi) = -1e300; }, 0,
-         "ﾊﾝﾁ長さ(m)が小さすぎます（0～100m）！"},
+         "堤体寸法（2）のﾊﾝﾁ長さ(m)が小さすぎます（0～100m）！"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -446,31 +497,62 @@ TEST(ItemBounds, ANegativeQuantityIsToldAfterTheChecksThatTellItInTheirOwnWords)
     }
 }
 
-// The box of an item as the refusals name it: the caption of its box; for a
-// box of a group (the uplift of a load case and direction, a point of a
-// pressure grid) also the item as the data file names it, which tells the
-// boxes of the group apart; an item without an entry by its name. A value
-// beyond the bound is refused naming the box in the same words.
-TEST(ItemBounds, TheBoxOfAnItemIsNamedByItsCaptionAndAGroupAlsoByTheItem) {
-    const DataFileNumber lid{"Sunpou", 1, {codes::SunpouIchi::Futa, 0, 0, 0}, 0.0};
-    const DataFileNumber uplift{"Youatsu", 2, {3, 0, 0, 0}, 0.0};
-    const DataFileNumber point{"HaatsuBunpu(%,%).Ichi(%)", 3, {2, 1, 7, 0}, 0.0};
-    const DataFileNumber unknown{"NoSuchItem", 1, {2, 0, 0, 0}, 0.0};
-    ASSERT_NE(boundOf(lid), nullptr);
-    ASSERT_NE(boundOf(uplift), nullptr);
-    ASSERT_NE(boundOf(point), nullptr);
-    EXPECT_EQ(boxNameOf(lid), boundOf(lid)->caption);
-    EXPECT_EQ(boxNameOf(uplift), std::string(boundOf(uplift)->caption) + "（Youatsu(3,0)）");
-    EXPECT_EQ(boxNameOf(point),
-              std::string(boundOf(point)->caption) + "（HaatsuBunpu(2,1).Ichi(7)）");
-    EXPECT_EQ(boxNameOf(unknown), "NoSuchItem(2)");
+// The box of an item as the refusals name it: its page (the tab of the
+// main window or the detail dialog) and caption, and for a box of a table
+// its frame, row and column as the page shows them (the side and tide
+// names the data give them), never the item's name in the data file. In
+// every bundled sample each number item has a name of its own, beginning
+// with its page, and holding no name of the data file (no romanised item,
+// no index list, no member of a record).
+TEST(ItemBounds, EachBoxIsNamedByItsPageCaptionRowAndColumnAndNoFileItem) {
+    const struct {
+        DataFileNumber item;
+        const char* name;
+    } named[] = {
+        {itemNumber("Sunpou", {codes::SunpouIchi::Futa}), "堤体寸法（1）の厚さ(m) ふた"},
+        {itemNumber("Youatsu", {1, 0}), "揚圧力の終局時の揚圧力(kN/m2) H.W.L 波の山 港外側"},
+        {itemNumber("Youatsu2", {14, 1}), "揚圧力の使用時の揚圧力(kN/m2) L.W.L 波の谷 堤幹側"},
+        {itemNumber("HaatsuBunpu(%,%).Ichi(%)", {2, 1, 7}),
+         "波圧の波圧強度詳細 終局L.W.L 堤頭方向 7 位置(m)"},
+        {itemNumber("FootingSekisai", {1, 1, 0}),
+         "載荷重の積載荷重(kN/m2) フーチング H.W.L 港外先端"},
+        {itemNumber("FootingSekisai", {4, 5, 0}), "上載荷重詳細のフーチング検討時 地震時 陸側先端"},
+        {itemNumber("AnzenKeisuuK.JojiTeiban_JousaiS", {}),
+         "係数１の荷重の組合せと荷重係数(γｆ)－係船岸 常時 底版 上載荷重 使用時"},
+        {itemNumber("BuzaiKeisuu.SendanHokyouJishin", {}),
+         "係数３の部材係数(γb) 終局限界 地震時 せん断 補強筋"},
+        {itemNumber("NamiHirou(%).Ti(%,%)", {0, 3, 14}),
+         "最大波高除く各波高の山 波力作用力①(kN/m2) 左から2列目"},
+        {itemNumber("NamiHirou(%).Ti(%,%)", {1, 1, 25}),
+         "最大波高－堤頭側の底版反力(kN/m2) 波の山 堤頭側・堤幹側の大きい方"},
+        {itemNumber("Enka.C0", {3}),
+         "2002年制定詳細設定のコンクリート表面における塩化物イオン濃度：C0(kg/m3) 底版上面"},
+    };
+    const auto blank = makeDesignData();
+    blank->SekkeiHouhou = codes::SekkeiHouhouKbn::Genkai;
+    for (const auto& [item, name] : named) EXPECT_EQ(boxNameOf(*blank, item), name);
+    // The names the data give the sides and the named tide level.
+    auto renamed = makeDesignData();
+    renamed->SekkeiHouhou = codes::SekkeiHouhouKbn::Genkai;
+    renamed->UmiRikuName(0) = "海側";
+    renamed->KihonJouken.NiniChouiName = "H.H.W.L";
+    EXPECT_EQ(boxNameOf(*renamed, itemNumber("Youatsu", {3, 0})),
+              "揚圧力の終局時の揚圧力(kN/m2) H.H.W.L 波の山 海側");
+
+    const std::regex fileName("[A-Za-z]\\(\\d|[a-z]\\.[A-Z]|[a-z][A-Z][a-z]");
     zuv::test::TempDir tmp;
-    auto d = zuv::test::openSample("breakwater_head.zuv", tmp.path());
-    for (DataFileNumber n : numbersOf(*d)) {
-        n.value = 1e300;
-        const auto refused = beyondItsBound(n);
-        ASSERT_TRUE(refused.has_value()) << n.name();
-        EXPECT_NE(refused->find(boxNameOf(n)), std::string::npos) << *refused;
+    for (const char* sample : kBundledDataFiles) {
+        SCOPED_TRACE(sample);
+        const auto d = zuv::test::openSample(sample, tmp.path());
+        std::set<std::string> names;
+        for (const DataFileNumber& n : numbersOf(*d)) {
+            const std::string box = boxNameOf(*d, n);
+            const BoxName parts = boxOf(*d, n);
+            EXPECT_FALSE(parts.page.empty()) << n.name();
+            EXPECT_EQ(box, parts.page + "の" + parts.words);
+            EXPECT_FALSE(std::regex_search(box, fileName)) << n.name() << ": " << box;
+            EXPECT_TRUE(names.insert(box).second) << n.name() << ": " << box;
+        }
     }
 }
 

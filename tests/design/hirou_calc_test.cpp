@@ -204,9 +204,9 @@ TEST_F(BreakwaterCalc, ARankWithoutAWidthIsPassedOverAsARankWithoutCycles) {
                             dir.path() / "width_negative");
     const auto failed = data::firstFailedCheck(data::inputCheckValuesOf(*d));
     ASSERT_TRUE(failed.has_value());
-    EXPECT_EQ(
-        failed->message,
-        "疲労限界 底版反力 作用幅（m） 波の山（NamiHirou(0).Ti(2,27)）が小さすぎます（0～100m）！");
+    // Rank 2 stands in the first column of the grid of further ranks.
+    EXPECT_EQ(failed->message,
+              "最大波高除く各波高の山 反力幅(m) 左から1列目が小さすぎます（0～100m）！");
 }
 
 // One block of Out_CsvMud rows: the location name and per cell the moment,

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <utility>
@@ -861,7 +862,8 @@ TEST(ZuvCalc, ADataFileFailingAnInputCheckWritesNothing) {
     const ProgramRun r = zuvCalc("--out " + quoted(out) + " " + quoted(data));
     EXPECT_EQ(r.status, 3) << r.output;
     EXPECT_THAT(r.output, HasSubstr("[入力項目チェック] 入力データエラー"));
-    EXPECT_THAT(r.output, HasSubstr("ケーソン天端≦下端です。天端＞下端にしてください！"));
+    EXPECT_THAT(r.output, HasSubstr("堤体寸法（1）のｹｰｿﾝ上端≦ｹｰｿﾝ下端です（差が0.01m未満）。"
+                                    "ｹｰｿﾝ上端＞ｹｰｿﾝ下端にしてください！"));
     EXPECT_FALSE(fs::exists(out)) << r.output;
 }
 
@@ -966,14 +968,19 @@ TEST(ZuvCalc, FoldersMadeForARunRefusedAsItStartsAreRemovedAgain) {
 // checks before anything is written or created; the levels at either end
 // calculate.
 TEST(ZuvCalc, AnInternalWaterLevelOutsideTheCaissonIsRefusedBeforeAnythingIsWritten) {
+    const char* const kBelowTheSlab =
+        "設計条件(1)の完成後の内部水位(m)が底版の上面（堤体寸法（1）のｹｰｿﾝ下端＋厚さ(m) 底版）より"
+        "低くなっています！";
+    const char* const kAboveTheTop =
+        "設計条件(1)の完成後の内部水位(m)が堤体寸法（1）のｹｰｿﾝ上端を超えています！";
     const struct {
         double level;
         const char* message;  // "" calculates
     } cases[] = {
-        {-20.0, "完成後の内部水位が底版の上面（ｹｰｿﾝ下端＋底版厚）より低くなっています！"},
-        {-14.301, "完成後の内部水位が底版の上面（ｹｰｿﾝ下端＋底版厚）より低くなっています！"},
-        {5.0, "完成後の内部水位がｹｰｿﾝ上端を超えています！"},
-        {1.501, "完成後の内部水位がｹｰｿﾝ上端を超えています！"},
+        {-20.0, kBelowTheSlab},
+        {-14.301, kBelowTheSlab},
+        {5.0, kAboveTheTop},
+        {1.501, kAboveTheTop},
         {-14.3, ""},
         {1.5, ""},
     };
@@ -1058,9 +1065,12 @@ TEST(ZuvCalc, ARunStoppedAfterWritingSaysItsFilesAreAnUnfinishedRuns) {
 }
 
 // A safety factor of 0 in a limit-state data file would divide by zero in
-// the member design: the run is refused as the window refuses it, in the
-// words of the safety-factor page, before anything is written or created.
-// The same factor under the allowable-stress method counts for nothing.
+// the member design: the run is refused as the window refuses it, naming the
+// factor by its tab, table and cell and the range (from 0.01), before
+// anything is written or created. The same factor under the allowable-stress
+// method, which does not use it, is judged as the file holds it, as every
+// unused box is, and refused in the same words; 0.01, the least of the
+// range, is calculated.
 TEST(ZuvCalc, ALimitStateSafetyFactorOfZeroIsRefusedBeforeAnythingIsWritten) {
     zuv::test::TempDir dir;
     const fs::path data = copySample(dir.path(), "quay_wall");
@@ -1068,21 +1078,28 @@ TEST(ZuvCalc, ALimitStateSafetyFactorOfZeroIsRefusedBeforeAnythingIsWritten) {
         ASSERT_EQ(d.SekkeiHouhou, zuv::data::SekkeiHouhouKbn::Genkai);
         d.AnzenKeisuuB.NamiTeiban_Youatsu = 0;
     });
+    const std::string refusal =
+        "[入力項目チェック] 入力データエラー\n"
+        "係数２の荷重の組合せと荷重係数(γｆ)－防波堤 波力作用時 底版 "
+        "揚圧力 終局時が小さすぎます（0.01～10）！";
     const fs::path out = dir.path() / "out";
     const ProgramRun r = zuvCalc("--out " + quoted(out) + " " + quoted(data));
     EXPECT_EQ(r.status, 3) << r.output;
-    EXPECT_THAT(
-        r.output,
-        HasSubstr(
-            "[入力エラー] 安全係数の荷重係数(γｆ)－防波堤（係数２）に０以下の値があります。"));
+    EXPECT_THAT(r.output, HasSubstr(refusal));
     EXPECT_FALSE(fs::exists(out)) << r.output;
 
     editDataFile(data, [](zuv::data::DesignData& d) {
         d.SekkeiHouhou = zuv::data::SekkeiHouhouKbn::Kyoyou;
     });
     const ProgramRun allowable = zuvCalc("--out " + quoted(out) + " " + quoted(data));
-    EXPECT_THAT(allowable.output, Not(HasSubstr("安全係数の")));
-    EXPECT_TRUE(fs::exists(out / "ChkSheet.pdt")) << allowable.output;
+    EXPECT_EQ(allowable.status, 3) << allowable.output;
+    EXPECT_THAT(allowable.output, HasSubstr(refusal));
+    EXPECT_FALSE(fs::exists(out)) << allowable.output;
+
+    editDataFile(data, [](zuv::data::DesignData& d) { d.AnzenKeisuuB.NamiTeiban_Youatsu = 0.01; });
+    const ProgramRun least = zuvCalc("--out " + quoted(out) + " " + quoted(data));
+    EXPECT_THAT(least.output, Not(HasSubstr("係数２の")));
+    EXPECT_TRUE(fs::exists(out / "ChkSheet.pdt")) << least.output;
 }
 
 // The companion of a quay wall saved after its calculation, the bar area of
@@ -1195,17 +1212,21 @@ TEST(ZuvCalc, GeometryThatMakesNoCaissonIsRefusedBeforeAnythingIsWritten) {
         const char* message;
     } cases[] = {
         {"crown below the bottom", [](DesignData& d) { d.Hyoukou(H::Tenba) = -20.0; },
-         "天端高≦ｹｰｿﾝ下端です。天端高＞ｹｰｿﾝ下端にしてください！"},
+         "堤体寸法（1）の天端高≦ｹｰｿﾝ下端です。天端高＞ｹｰｿﾝ下端にしてください！"},
         {"crown 1E+300", [](DesignData& d) { d.Hyoukou(H::Tenba) = 1e300; },
-         "天端高が大きすぎます（±100m以内）！"},
+         "堤体寸法（1）の天端高が大きすぎます（±100m以内）！"},
         {"front wall 32767 m", [](DesignData& d) { d.HekiAtsu.Zenpeki = 32767.0; },
-         "前壁厚(m)が大きすぎます（0～100m）！"},
+         "堤体寸法（2）の前壁厚(m)が大きすぎます（0～100m）！"},
         {"front wall 5 m between rooms of 3.58 m", [](DesignData& d) { d.HekiAtsu.Zenpeki = 5.0; },
-         "前壁厚(m)が室の寸法を超えています！"},
+         "堤体寸法（2）の前壁厚(m)が室の寸法（端室(m) 法線平行方向・端室(m) "
+         "法線直角方向、室数3以上の方向では中央室(m) 法線平行方向・中央室(m) "
+         "法線直角方向）を超えています！"},
         {"partition 50 m", [](DesignData& d) { d.Sunpou(S::Kakuheki) = 50.0; },
-         "隔壁厚(m)が室の寸法を超えています！"},
+         "堤体寸法（2）の隔壁厚(m)が室の寸法（端室(m) 法線平行方向・端室(m) "
+         "法線直角方向、室数3以上の方向では中央室(m) 法線平行方向・中央室(m) "
+         "法線直角方向）を超えています！"},
         {"end room 1E+300 m", [](DesignData& d) { d.Sunpou(S::HashiHeiko) = 1e300; },
-         "端室(m) 法線平行方向が大きすぎます（0～100m）！"},
+         "堤体寸法（2）の端室(m) 法線平行方向が大きすぎます（0～100m）！"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -1247,23 +1268,24 @@ TEST(ZuvCalc, AnInputThatMakesNoCaissonIsRefusedOnStandardErrorBeforeAnythingIsW
     } cases[] = {
         {"footing tip 1E+300", "quay_wall",
          [](DesignData& d) { d.FootingData(0).SakiTaka(2) = 1e300; },
-         "フーチング 先端高(m)が大きすぎます（0～100m）！"},
+         "堤体寸法（1）のフーチング 先端高(m)が大きすぎます（0～100m）！"},
         {"footing surcharge 1E+300", "quay_wall",
          [](DesignData& d) { d.FootingSekisai(3, 1, 0) = 1e300; },
-         "積載荷重(kN/m2) フーチング（FootingSekisai(3,1,0)）が大きすぎます（±5000kN/m2以内）！"},
+         "載荷重の積載荷重(kN/m2) フーチング H.W.L 陸側付根が大きすぎます（±5000kN/m2以内）！"},
         {"filling 1E+6 m in a caisson 19.5 m high", "breakwater",
          [](DesignData& d) { d.Sunpou(zuv::data::SunpouIchi::Chuuzume) = 1e6; },
-         "厚さ(m) 中詰砂が大きすぎます（0～100m）！"},
+         "堤体寸法（1）の厚さ(m) 中詰砂が大きすぎます（0～100m）！"},
         {"filling 18.3 m in a caisson 19.5 m high (slab 0.8, lid 0.5)", "breakwater",
          [](DesignData& d) { d.Sunpou(zuv::data::SunpouIchi::Chuuzume) = 18.3; },
-         "ふた・中詰砂・ﾊﾞﾗｽﾄ材１・ﾊﾞﾗｽﾄ材２の厚さの合計が底版上面からｹｰｿﾝ上端までの高さを"
-         "超えています！"},
+         "堤体寸法（1）の厚さ(m) "
+         "ふた・中詰砂・ﾊﾞﾗｽﾄ材１・ﾊﾞﾗｽﾄ材２の合計が底版上面からｹｰｿﾝ上端までの"
+         "高さを超えています！"},
         {"bottom -999", "quay_wall",
          [](DesignData& d) { d.Hyoukou(zuv::data::HyoukouIchi::Katan) = -999; },
-         "ｹｰｿﾝ下端が大きすぎます（±100m以内）！"},
+         "堤体寸法（1）のｹｰｿﾝ下端が大きすぎます（±100m以内）！"},
         {"slab 40 m in a caisson 16.5 m high", "quay_wall",
          [](DesignData& d) { d.Sunpou(zuv::data::SunpouIchi::Teiban) = 40; },
-         "底版厚がケーソンの高さ（ｹｰｿﾝ上端－ｹｰｿﾝ下端）を超えています！"},
+         "堤体寸法（1）の厚さ(m) 底版がケーソンの高さ（ｹｰｿﾝ上端－ｹｰｿﾝ下端）を超えています！"},
         // A value its quantity cannot take, one or two of each kind. They used
         // to run: a reaction width of -99.9 m, a draught of -99.9 m and a
         // seismic coefficient of -9.99 to the end as a complete design (exit
@@ -1273,58 +1295,78 @@ TEST(ZuvCalc, AnInputThatMakesNoCaissonIsRefusedOnStandardErrorBeforeAnythingIsW
         // A level: signed, within 100 m of the datum.
         {"crest level of the largest wave's point 1 at -100.001 m", "breakwater",
          [](DesignData& d) { d.NamiHirou(0).Ti(1, 3) = -100.001; },
-         "疲労限界 波力（波の山） 位置(m)（NamiHirou(0).Ti(1,3)）が大きすぎます（±100m以内）！"},
+         "最大波高の波力（波の山） ① 位置(m)が大きすぎます（±100m以内）！"},
         // Lengths.
         {"reaction width -99.9 m (line 83, item 1)", "quay_wall",
          [](DesignData& d) { d.HanryokuData(1, 0).Haba = -99.9; },
-         "底版反力 作用幅（m）（HanryokuData(1,0).Haba）が小さすぎます（0～100m）！"},
+         "底版反力の底版反力（kN/m2） 常時 作用幅（m）が小さすぎます（0～100m）！"},
         {"draught -99.9 m (line 17, item 6)", "quay_wall",
          [](DesignData& d) { d.Hyoukou(zuv::data::HyoukouIchi::Kissui) = -99.9; },
-         "喫水(m)が小さすぎます（0～100m）！"},
+         "設計条件(1)の喫水(m)が小さすぎます（0～100m）！"},
         {"crest reaction width of an unused rank -1E+300 m", "breakwater",
          [](DesignData& d) {
              d.NamiHirou(0).Ti(9, zuv::data::NamiHirouTiIchi::HanryokuHaba) = -1e300;
          },
-         "疲労限界 底版反力 作用幅（m） "
-         "波の山（NamiHirou(0).Ti(9,27)）が小さすぎます（0～100m）！"},
-        // A cover, entered in cm.
+         "最大波高除く各波高の山 反力幅(m) 左から8列目が小さすぎます（0～100m）！"},
+        // A cover, entered in cm, from 1 cm: a cover of 0 stopped the member
+        // design of the breakwater after 146 files ("限界ひび割れ幅が0です").
         {"upper cover of a footing -0.1 cm, the caisson without a footing", "quay_wall",
          [](DesignData& d) {
              d.FootingData(0).Kbn = zuv::data::FootingKbn::Nashi;
              d.FootingData(0).KaburiUe = -0.001;
          },
-         "かぶり(純かぶり)(cm) ﾌｰﾁﾝｸﾞ上側が小さすぎます（0～10000cm）！"},
+         "堤体寸法（1）のかぶり(純かぶり)(cm) ﾌｰﾁﾝｸﾞ上側が小さすぎます（1～10000cm）！"},
+        {"outer side-wall cover 0 (line 14, item 4)", "breakwater",
+         [](DesignData& d) { d.Sunpou(zuv::data::SunpouIchi::KaburiSotoSokuheki) = 0; },
+         "堤体寸法（1）のかぶり(純かぶり)(cm) 側壁外側が小さすぎます（1～10000cm）！"},
+        // The allowable-stress breakwater ran with slab covers of 0 to the end
+        // as a complete design without cover (exit 0).
+        {"lower slab cover 0 of the allowable-stress breakwater (line 14, item 6)",
+         "breakwater_h11",
+         [](DesignData& d) { d.Sunpou(zuv::data::SunpouIchi::KaburiShitaTeiban) = 0; },
+         "堤体寸法（1）のかぶり(純かぶり)(cm) 底版下側が小さすぎます（1～10000cm）！"},
         // A load: signed.
         {"room surcharge -5000.001 kN/m2", "quay_wall",
          [](DesignData& d) { d.KihonJouken.SekisaiKajuu(1) = -5000.001; },
-         "積載荷重(kN/m2) 隔室（KihonJouken.SekisaiKajuu(1)）が大きすぎます（±5000kN/m2以内）！"},
+         "載荷重の積載荷重(kN/m2) 隔室 H.W.Lが大きすぎます（±5000kN/m2以内）！"},
         // Materials.
         {"allowable bar stress -1998 N/mm2 under the limit-state method", "quay_wall",
          [](DesignData& d) { d.KihonJouken.KyoyouOuryoku(1) = -1998; },
-         "許容応力度(N/mm2) 鉄筋(σsa)が小さすぎます（0～2000N/mm2）！"},
+         "許容の許容応力度(N/mm2) 鉄筋(σsa)が小さすぎます（10～2000N/mm2）！"},
         {"concrete strength 200.5 N/mm2", "quay_wall", [](DesignData& d) { d.Fck = 200.5; },
-         "ｺﾝｸﾘｰﾄの圧縮降伏強度 f'ck(N/mm2)が大きすぎます（0～200N/mm2）！"},
+         "限界のｺﾝｸﾘｰﾄの圧縮降伏強度 f'ck(N/mm2)が大きすぎます（10～200N/mm2）！"},
+        // A strength and a modulus of 0.001, which ran to a stop after 113
+        // to 258 files ("fydが0です").
+        {"yield strength 0.001 N/mm2 (line 190, item 1)", "breakwater_head",
+         [](DesignData& d) { d.Fyk = 0.001; },
+         "限界の鉄筋の引張降伏強度 f'yk(N/mm2)が小さすぎます（10～2000N/mm2）！"},
+        {"Young's modulus of the bars 0.001 kN/mm2 (line 190, item 9)", "quay_wall",
+         [](DesignData& d) { d.Es = 0.001; },
+         "限界のヤング係数(kN/mm2) Es：鉄筋が小さすぎます（1～1000kN/mm2）！"},
         // Factors and coefficients.
         {"design seismic coefficient -9.99 (line 188, item 2)", "quay_wall",
-         [](DesignData& d) { d.SekkeiShindo = -9.99; }, "設計震度 kが小さすぎます（0～10）！"},
+         [](DesignData& d) { d.SekkeiShindo = -9.99; },
+         "動水圧の設計震度 kが小さすぎます（0～10）！"},
         {"strain εφ -9.99 (line 190, item 6)", "breakwater",
          [](DesignData& d) { d.EpsSokuheki(0) = -9.99; },
-         "コンクリートの収縮およびクリープ等によるひび割れ幅の増加を考慮するための数値εφ"
-         "（EpsSokuheki(0)）が小さすぎます（0～10）！"},
+         "限界のコンクリートの収縮およびクリープ等によるひび割れ幅の増加を考慮するための数値εφ "
+         "側壁 外側"
+         "が小さすぎます（0～10）！"},
         // The chloride settings, the check switched off.
         {"surface chloride -0.5 kg/m3", "quay_wall", [](DesignData& d) { d.Enka.C0(2) = -0.5; },
-         "コンクリート表面における塩化物イオン濃度：C0(kg/m3)（Enka.C0(2)）が小さすぎます"
+         "2002年制定詳細設定のコンクリート表面における塩化物イオン濃度：C0(kg/m3) "
+         "底版下面が小さすぎます"
          "（0～1000kg/m3）！"},
         // Fatigue cycles, in thousands.
         {"cycles -999000 thousand", "breakwater",
          [](DesignData& d) { d.NamiHirou(0).Ti(2, 0) = -999000; },
-         "疲労限界 n(単位：1000回)（NamiHirou(0).Ti(2,0)）が小さすぎます（0～1000000千回）！"},
+         "最大波高除く各波高のn(単位：1000回) 左から1列目が小さすぎます（0～1000000千回）！"},
         {"cycles of an unused rank 1E+300", "breakwater",
          [](DesignData& d) { d.NamiHirou(1).Ti(15, 0) = 1e300; },
-         "疲労限界 n(単位：1000回)（NamiHirou(1).Ti(15,0)）が大きすぎます（0～1000000千回）！"},
+         "最大波高以外－堤頭側のn(単位：1000回) 左から14列目が大きすぎます（0～1000000千回）！"},
         // The threshold, entered in %.
         {"threshold 150 %", "breakwater", [](DesignData& d) { d.SikiiTi = 1.5; },
-         "しきい値(%)が大きすぎます（0～100%）！"},
+         "配筋編集(1)のしきい値(%)が大きすぎます（0～100%）！"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -1343,14 +1385,18 @@ TEST(ZuvCalc, AnInputThatMakesNoCaissonIsRefusedOnStandardErrorBeforeAnythingIsW
 // Every entry of the bound table, walked through the data file's items:
 // the first item it bounds in the breakwater-head sample set to 1E+300,
 // -1E+300 or its bound plus one in turn (saved by the program's writer)
-// stops zuv-calc with exit 3 before anything is written, naming the box
-// on standard error.
+// stops zuv-calc with exit 3 before anything is written, naming the box on
+// standard error by its page and caption (and the frame, row and column of
+// a box of a table), never by the item's name in the data file.
 TEST(ZuvCalc, EachItemBeyondItsBoundIsRefusedNamingItsBox) {
     zuv::test::TempDir dir;
     const fs::path sample = copySample(dir.path(), "breakwater_head");
     const fs::path out = outputsOfEarlierRun(dir.path());
     const auto bounds = zuv::data::itemBounds();
     std::set<std::string> normalised;
+    // A name of the data file: a romanised item with its indexes, a member
+    // of a record.
+    const std::regex fileItem("[A-Za-z]\\(\\d|[a-z]\\.[A-Z]|[a-z][A-Z][a-z]");
     for (std::size_t e = 0; e < bounds.size(); ++e) {
         const zuv::data::ItemBound& b = bounds[e];
         auto d = zuv::data::makeDesignData();
@@ -1358,10 +1404,11 @@ TEST(ZuvCalc, EachItemBeyondItsBoundIsRefusedNamingItsBox) {
         ASSERT_TRUE(zuv::data::Open_DataFile(*d, sample, prompt));
         const double values[] = {1e300, -1e300, (b.largest + 1) / b.scale};
         const double value = values[e % 3];
-        std::string item;
+        std::string item, named;
         zuv::data::ForEachDataFileNumber(*d, [&](const zuv::data::DataFileNumber& n, double& v) {
             if (!item.empty() || zuv::data::boundOf(n) != &b) return;
             item = n.name();
+            named = zuv::data::boxNameOf(*d, n);
             v = value;
         });
         SCOPED_TRACE(item + " = " + std::to_string(value));
@@ -1383,7 +1430,9 @@ TEST(ZuvCalc, EachItemBeyondItsBoundIsRefusedNamingItsBox) {
         }
         const ProgramRun r = standardErrorOf("--out " + quoted(out) + " " + quoted(data));
         EXPECT_EQ(r.status, 3) << r.output.substr(0, 2000);
-        EXPECT_THAT(r.output, HasSubstr(b.caption));
+        EXPECT_THAT(r.output, HasSubstr("入力データエラー\n" + named + "が"));
+        EXPECT_THAT(r.output, HasSubstr(std::string(b.page)));
+        EXPECT_FALSE(std::regex_search(r.output, fileItem)) << r.output;
         EXPECT_THAT(r.output, HasSubstr("the calculation stopped: 入力エラー"));
         expectUntouched(out);
     }

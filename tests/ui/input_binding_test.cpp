@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <algorithm>
+#include <regex>
 #include <set>
 
 #include "platform/vb_number.h"
@@ -395,16 +396,17 @@ TEST_F(InputBindingTest, ATextInANumberBoxIsRefusedAndStoresNothing) {
     EXPECT_TRUE(window->binding().GetValue(GetMode::Store));
     ASSERT_EQ(prompt.asked.size(), 2u);
     EXPECT_EQ(prompt.asked[1].title, "入力エラー");
-    EXPECT_EQ(prompt.asked[1].text, "数値として読み取れない入力があります。\r揚圧力の" +
-                                        boxName("Youatsu", {1, 0}) + "：「abc」");
+    EXPECT_EQ(prompt.asked[1].text, "数値として読み取れない入力があります。\r" +
+                                        boxName(window->data(), "Youatsu", {1, 0}) + "：「abc」");
     EXPECT_TRUE(window->data() == *before) << "nothing of the store reached the data";
 }
 
 // Every box a store reads names itself when it is refused: with a text that
 // is no number in every box of the pages of a breakwater-head caisson, the
-// store refuses each box it reads by its tab and the caption the bounds give
-// the box's item, never by its tab alone (the fatigue pages by their first
-// box).
+// store refuses each box it reads by its tab and the caption the ranges give
+// the box's item (with its frame, row and column in a table), never by its
+// tab alone nor by the item's name in the data file (the fatigue pages by
+// their first box): the tab the ranges name is the tab that holds the box.
 TEST_F(InputBindingTest, EveryRefusedBoxIsNamedByItsTabAndTheCaptionOfItsItem) {
     ASSERT_TRUE(open());
     openByMenu(sample("breakwater_head"));
@@ -425,17 +427,25 @@ TEST_F(InputBindingTest, EveryRefusedBoxIsNamedByItsTabAndTheCaptionOfItsItem) {
     }
     EXPECT_GT(refused.size(), 300u);
     const std::string head = "数値として読み取れない入力があります。\r";
+    // No name of the data file: no romanised item with its indexes, no
+    // member of a record.
+    const std::regex fileItem("[A-Za-z]\\(\\d|[a-z]\\.[A-Z]|[a-z][A-Z][a-z]");
     for (const Refusal& r : refused) {
         SCOPED_TRACE(r.name + "(" + std::to_string(r.index) + ")");
         EXPECT_EQ(r.words.title, "入力エラー");
-        const std::string page = TabCaptionOf(get(r.name, r.index)).toStdString();
+        std::string page = TabCaptionOf(get(r.name, r.index)).toStdString();
         ASSERT_FALSE(page.empty());
+        // The last tab of the design conditions is captioned by the method:
+        // a box of the other method is named by the caption the tab has
+        // where the box is shown.
+        if (page == "限界" && r.words.text.rfind(head + "許容の", 0) == 0) page = "許容";
         ASSERT_EQ(r.words.text.rfind(head + page + "の", 0), 0u) << r.words.text;
         const std::string named = r.words.text.substr((head + page + "の").size());
         const auto bounds = data::itemBounds();
         EXPECT_TRUE(std::any_of(bounds.begin(), bounds.end(), [&](const data::ItemBound& b) {
-            return named.rfind(b.caption, 0) == 0;
+            return named.find(b.caption) != std::string::npos;
         })) << r.words.text;
+        EXPECT_FALSE(std::regex_search(named, fileItem)) << r.words.text;
         EXPECT_TRUE(named.ends_with("：「abc」")) << r.words.text;
     }
     window->binding().SetValue();

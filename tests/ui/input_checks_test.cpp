@@ -153,16 +153,29 @@ TEST_F(InputChecksPageTest, AFailingControlIsReportedUnderTheCheckTitleAndNothin
     // The checks read the boxes as numbers; T14 is the footing's width (幅),
     // T15 the tip height (先端高), T16 the root height (付根高).
     const BoxCase cases[] = {
-        {"T5", kNoIndex, "10.000", "ケーソン天端≦下端です。天端＞下端にしてください！"},
-        {"T9", kNoIndex, "", "法線直角方向中央室の寸法を入力してください！"},
-        {"T11", 2, "0", "側壁厚を入力してください！"},
-        {"Tか", 0, "45.0", "かぶり側壁外側が不正です！"},
-        {"Tか", 5, "101.0", "がぶりフーチング上側が不正です！"},
-        {"T14", kNoIndex, "0.000", "フーチング寸法が不正です！"},
-        {"T15", kNoIndex, "-0.100", "フーチング寸法が不正です！"},
-        {"T16", kNoIndex, "0.000", "がぶりフーチング下側が不正です！"},
-        {"TG", 6, "0.0", "鉄筋の引張強度 fukが不正です！"},
-        {"TG", 3, "0.00001", "上(内)筋の許容ひび割れ幅Wlimの係数が不正です！"},
+        {"T5", kNoIndex, "10.000",
+         "堤体寸法（1）のｹｰｿﾝ上端≦ｹｰｿﾝ下端です（差が0."
+         "01m未満）。ｹｰｿﾝ上端＞ｹｰｿﾝ下端にしてください！"},
+        {"T9", kNoIndex, "",
+         "堤体寸法（2）の中央室(m) 法線直角方向を入力してください（室数3以上では0.01m以上）！"},
+        {"T11", 2, "0", "堤体寸法（2）の側壁厚(m)を入力してください（0より大きく）！"},
+        {"Tか", 0, "45.0",
+         "堤体寸法（1）のかぶり(純かぶり)(cm) "
+         "側壁外側が最も薄い壁の厚さ（堤体寸法（2）の前壁厚(m)・後壁厚(m)・"
+         "側壁厚(m)の最小）を超えています！"},
+        {"Tか", 1, "0.9",
+         "堤体寸法（1）のかぶり(純かぶり)(cm) 側壁内側が小さすぎます（1～10000cm）！"},
+        {"Tか", 5, "101.0",
+         "堤体寸法（1）のかぶり(純かぶり)(cm) ﾌｰﾁﾝｸﾞ上側がフーチング 付根高(m)を超えています！"},
+        {"T14", kNoIndex, "0.000",
+         "堤体寸法（1）のフーチング 幅(m)を入力してください（フーチングがあれば0.01m以上）！"},
+        {"T15", kNoIndex, "-0.100",
+         "堤体寸法（1）のフーチング 先端高(m)が小さすぎます（0～100m）！"},
+        {"T16", kNoIndex, "0.000",
+         "堤体寸法（1）のかぶり(純かぶり)(cm) ﾌｰﾁﾝｸﾞ下側がフーチング 付根高(m)を超えています！"},
+        {"TG", 6, "0.0", "限界の鉄筋の引張強度 fuk(N/mm2)が小さすぎます（10～2000N/mm2）！"},
+        {"TG", 3, "0.00001",
+         "限界の上(内)筋の許容ひび割れ幅Wlimの係数が小さすぎます（0.0001～10）！"},
     };
     expectEachRefused(cases);
 }
@@ -175,14 +188,18 @@ TEST_F(InputChecksPageTest, AFailingControlIsReportedUnderTheCheckTitleAndNothin
 // calculation of a limit-state data file further on).
 TEST_F(InputChecksPageTest, AnImpossibleWeightStressOrThicknessIsRefusedAsItWouldBeStored) {
     const BoxCase allowableStress[] = {
-        {"T単重", 3, "-19.80", "単位体積重量（中詰砂（空中））が不正です！"},
-        {"T単重", 1, "0.004", "単位体積重量（鉄筋コンクリート）が不正です！"},
-        {"T単重", 5, "-0.01", "単位体積重量（海水）が不正です！"},
-        {"Txt", 1, "-0.60", "中詰静止土圧係数が不正です！"},
-        {"T許", 0, "0.04", "許容応力度 鉄筋(σsa)が不正です！"},
-        {"T許", 2, "-0.45", "許容応力度 せん断(τa)が不正です！"},
-        {"T74", kNoIndex, "-0.500", "バラスト材２厚が不正です！"},
-        {"T73", kNoIndex, "-0.050", "摩擦増大マット厚が不正です！"},
+        {"T単重", 3, "-19.80",
+         "設計条件(2)の単位体積重量(kN/m3) 中詰砂（空中）が小さすぎます（0～100kN/m3）！"},
+        {"T単重", 1, "0.004",
+         "設計条件(2)の単位体積重量(kN/m3) 鉄筋コンクリートを入力してください（0より大きく）！"},
+        {"T単重", 5, "-0.01",
+         "設計条件(2)の単位体積重量(kN/m3) 海水が小さすぎます（0～100kN/m3）！"},
+        {"Txt", 1, "-0.60", "設計条件(2)の中詰静止土圧係数が小さすぎます（0～10）！"},
+        {"T許", 0, "0.04", "許容の許容応力度(N/mm2) 鉄筋(σsa)が小さすぎます（10～2000N/mm2）！"},
+        {"T許", 2, "-0.45", "許容の許容応力度(N/mm2) せん断(τa)が小さすぎます（0.01～200N/mm2）！"},
+        {"T74", kNoIndex, "-0.500", "堤体寸法（1）の厚さ(m) ﾊﾞﾗｽﾄ材２が小さすぎます（0～100m）！"},
+        {"T73", kNoIndex, "-0.050",
+         "堤体寸法（1）の厚さ(m) 摩擦増大マットが小さすぎます（0～100m）！"},
     };
     expectEachRefused(allowableStress);
     // Values that are meaningful pass: an absent material weighing 0, a
@@ -212,14 +229,15 @@ TEST_F(InputChecksPageTest, WithoutAFootingItsBoxesAreNotJudged) {
     set("T15", "-1.000");
     EXPECT_TRUE(check());
     EXPECT_EQ(shownBox().second,
-              "入力データエラー\rフーチング 先端高(m)が小さすぎます（0～100m）！");
+              "入力データエラー\r堤体寸法（1）のフーチング 先端高(m)が小さすぎます（0～100m）！");
 }
 
 TEST_F(InputChecksPageTest, TheChlorideSettingsAreReadFromTheDataModel) {
     d->Enka.Dk = 0;
     EXPECT_TRUE(check());
     EXPECT_EQ(shownBox().second,
-              "入力データエラー\rコンクリートの塩化物イオンに対する拡散係数の特性値Dkが不正です！");
+              "入力データエラー\r2002年制定詳細設定のコンクリートの塩化物イオンに対する拡散係数の"
+              "特性値：Dk(cm2/年)が小さすぎます（0.00001～10000cm2/年）！");
 }
 
 // Boxes the plausibility checks do not look at are refused too: their text
@@ -266,10 +284,10 @@ TEST_F(InputChecksPageTest, ATextOrANumberBeyondRangeIsRefusedNamingWhereItIs) {
     const std::string digits65(65, '1');
     // HiT(57): the pressure of point 7 of the largest wave, head direction.
     const std::string bounds[] = {
-        boundWords("HekiAtsu.Zenpeki", {}, inf),
-        boundWords("NamiHirou(%).Ti(%,%)", {1, 1, 13 + 7}, inf),
-        boundWords("Hyoukou", {HyoukouIchi::Joutan}, -1e301),
-        boundWords("Sunpou", {SunpouIchi::Futa}, 1.1111111111111111e64),
+        boundWords(*d, "HekiAtsu.Zenpeki", {}, inf),
+        boundWords(*d, "NamiHirou(%).Ti(%,%)", {1, 1, 13 + 7}, inf),
+        boundWords(*d, "Hyoukou", {HyoukouIchi::Joutan}, -1e301),
+        boundWords(*d, "Sunpou", {SunpouIchi::Futa}, 1.1111111111111111e64),
     };
     for (const std::string& b : bounds) ASSERT_FALSE(b.empty());
     const BoxCase beyond[] = {
@@ -296,11 +314,12 @@ TEST_F(InputChecksPageTest, ATextOrANumberBeyondRangeIsRefusedNamingWhereItIs) {
 // 1E+6 m, a footing tip of 1E+300, by the captions of their boxes.
 TEST_F(InputChecksPageTest, ACrownThatMakesNoCaissonIsRefused) {
     const BoxCase cases[] = {
-        {"Txt", 2, "-40", "天端高≦ｹｰｿﾝ下端です。天端高＞ｹｰｿﾝ下端にしてください！"},
-        {"Txt", 2, "1E+300", "天端高が大きすぎます（±100m以内）！"},
-        {"T5", kNoIndex, "-999", "ｹｰｿﾝ下端が大きすぎます（±100m以内）！"},
-        {"T71", kNoIndex, "1E+6", "厚さ(m) 中詰砂が大きすぎます（0～100m）！"},
-        {"T15", kNoIndex, "1E+300", "フーチング 先端高(m)が大きすぎます（0～100m）！"},
+        {"Txt", 2, "-40", "堤体寸法（1）の天端高≦ｹｰｿﾝ下端です。天端高＞ｹｰｿﾝ下端にしてください！"},
+        {"Txt", 2, "1E+300", "堤体寸法（1）の天端高が大きすぎます（±100m以内）！"},
+        {"T5", kNoIndex, "-999", "堤体寸法（1）のｹｰｿﾝ下端が大きすぎます（±100m以内）！"},
+        {"T71", kNoIndex, "1E+6", "堤体寸法（1）の厚さ(m) 中詰砂が大きすぎます（0～100m）！"},
+        {"T15", kNoIndex, "1E+300",
+         "堤体寸法（1）のフーチング 先端高(m)が大きすぎます（0～100m）！"},
     };
     expectEachRefused(cases);
 }
@@ -377,10 +396,20 @@ TEST_F(InputChecksPageTest, ANumberBeyondRangeTypedIntoABoxSurvivesLeavingItAndI
             ASSERT_EQ(prompt.asked.size(), 1u);
             EXPECT_EQ(prompt.asked[0].title, "入力項目チェック");
             EXPECT_EQ(prompt.asked[0].text,
-                      "入力データエラー\r" + boundWords(c.pattern, c.item, value));
+                      "入力データエラー\r" + boundWords(*d, c.pattern, c.item, value));
             b->setText(before);
         }
     }
+}
+
+// A room-count list that shows no count of 1 to 8 (a data file's count the
+// list does not hold) is refused naming its page, frame and row and the
+// counts it takes.
+TEST_F(InputChecksPageTest, ARoomCountTheListDoesNotHoldIsRefusedNamingItsList) {
+    as<QComboBox>("cbo_T2")->setCurrentIndex(-1);
+    EXPECT_TRUE(check());
+    EXPECT_EQ(shownBox().second,
+              "入力データエラー\r堤体寸法（1）の室数 法線直角方向「」は1～8の室数にしてください！");
 }
 
 TEST_F(InputChecksPageTest, BlankAndUnsetBoxesAreNoText) {
@@ -412,10 +441,10 @@ TEST_F(InputBindingTest, ACalculationWithARefusedInputWritesNothing) {
     };
     const CalcCase cases[] = {
         {"T5", kNoIndex, "99.000", "入力項目チェック",
-         "入力データエラー\rケーソン天端≦下端です。天端＞下端にしてください！"},
+         "入力データエラー\r堤体寸法（1）のｹｰｿﾝ上端≦ｹｰｿﾝ下端です（差が0.01m未満）。"
+         "ｹｰｿﾝ上端＞ｹｰｿﾝ下端にしてください！"},
         {"HiT", 31, "8m", "入力エラー",
-         "数値として読み取れない入力があります。\r最大波高の" +
-             boxName("NamiHirou(%).Ti(%,%)", {0, 1, 1}) + "：「8m」"},
+         "数値として読み取れない入力があります。\r最大波高のHD最大(m)：「8m」"},
     };
     ASSERT_TRUE(open());
     openByMenu(sample("breakwater"));
@@ -538,26 +567,41 @@ TEST_F(InputBindingTest, ASaveWithATextInANumberBoxWritesNothing) {
 
 // What the engineer types into a box of a page and leaves with Tab: a text
 // that is no number stays in the box as typed (it is not rewritten as
-// 0.000); the save refuses it naming the box by its page and by the caption
-// the bounds give its item, and leaves the file as it was; the calculation
-// refuses it too and writes nothing. A number beyond the range of its box
-// stays as typed as well (not spelled out in 300 digits) and is refused by
-// the bound of its item, in the words zuv-calc uses.
-TEST_F(InputBindingTest, ATypedTextOrANumberBeyondRangeIsRefusedNamingItsBoxAndNothingIsWritten) {
-    using namespace data::codes;
+// 0.000); the save refuses it naming the box by its page and caption (and the
+// row and column of a box of a table), and leaves the file as it was; the
+// calculation refuses it too and writes nothing. A number outside the range
+// of its box stays as typed as well (not spelled out in 300 digits) and is
+// refused by the save as the calculation refuses it, by the range of its
+// item and in the words zuv-calc uses: beyond its magnitude, and below its
+// least value (a draught or a lid of −0.001 m, which the save used to keep
+// without a word: only the calculation refused it).
+TEST_F(InputBindingTest,
+       ATypedTextOrANumberOutsideItsRangeIsRefusedNamingItsBoxAndNothingIsWritten) {
     struct Case {
         const char* name;
         int index;
         const char* typed;
-        data::DataFileNumber item;  // the item the box stores into
-        const char* page;           // the tab that holds the box
-        bool noNumber;              // else a number beyond its bound
+        const char* title;
+        const char* message;
     };
     const Case cases[] = {
-        {"T72", kNoIndex, "nan", {"Sunpou", 1, {SunpouIchi::Futa}, 0}, "堤体寸法（1）", true},
-        {"T揚", 3, "abc", {"Youatsu", 2, {3, 0}, 0}, "揚圧力", true},
-        {"T71", kNoIndex, "1e300", {"Sunpou", 1, {SunpouIchi::Chuuzume}, 1e300}, "", false},
-        {"TH1", 13, "-1e999", {"Hyoukou", 1, {HyoukouIchi::LWL}, -HUGE_VAL}, "", false},
+        {"T72", kNoIndex, "nan", "入力エラー",
+         "数値として読み取れない入力があります。\r堤体寸法（1）の厚さ(m) ふた：「nan」"},
+        {"T揚", 3, "abc", "入力エラー",
+         "数値として読み取れない入力があります。\r揚圧力の終局時の揚圧力(kN/m2) M.W.L 波の山 "
+         "港外側：「abc」"},
+        {"T71", kNoIndex, "1e300", "入力項目チェック",
+         "入力データエラー\r堤体寸法（1）の厚さ(m) 中詰砂が大きすぎます（0～100m）！"},
+        {"TH1", 13, "-1e999", "入力項目チェック",
+         "入力データエラー\r設計条件(1)のL.W.L(m) "
+         "完成後側壁の設計水位が大きすぎます（±100m以内）！"},
+        {"TH1", 15, "-0.001", "入力項目チェック",
+         "入力データエラー\r設計条件(1)の喫水(m)が小さすぎます（0～100m）！"},
+        {"T72", kNoIndex, "-0.001", "入力項目チェック",
+         "入力データエラー\r堤体寸法（1）の厚さ(m) ふたが小さすぎます（0～100m）！"},
+        {"Tか", 0, "0.5", "入力項目チェック",
+         "入力データエラー\r堤体寸法（1）のかぶり(純かぶり)(cm) "
+         "側壁外側が小さすぎます（1～10000cm）！"},
     };
     ASSERT_TRUE(open());
     const fs::path file = sample("breakwater");
@@ -565,8 +609,6 @@ TEST_F(InputBindingTest, ATypedTextOrANumberBeyondRangeIsRefusedNamingItsBoxAndN
     openByMenu(file);
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " " + c.typed);
-        const data::ItemBound* bound = data::boundOf(c.item);
-        ASSERT_NE(bound, nullptr);
         QLineEdit* b = box(c.name, c.index);
         const QString kept = b->text();
         ASSERT_TRUE(bringUp(b));
@@ -575,23 +617,11 @@ TEST_F(InputBindingTest, ATypedTextOrANumberBeyondRangeIsRefusedNamingItsBoxAndN
         QApplication::processEvents();
         ASSERT_FALSE(b->hasFocus());
         EXPECT_EQ(b->text().toStdString(), c.typed);
-        std::string title, message;
-        if (c.noNumber) {
-            title = "入力エラー";
-            message = std::string("数値として読み取れない入力があります。\r") + c.page + "の" +
-                      data::boxNameOf(c.item) + "：「" + c.typed + "」";
-        } else {
-            title = "入力項目チェック";
-            const auto words = data::beyondItsBound(c.item);
-            ASSERT_TRUE(words.has_value());
-            message = "入力データエラー\r" + *words;
-        }
-        EXPECT_NE(message.find(bound->caption), std::string::npos);
         prompt.asked.clear();
         window->menuItem("save_data")->trigger();
         ASSERT_EQ(prompt.asked.size(), 1u);
-        EXPECT_EQ(prompt.asked[0].title, title);
-        EXPECT_EQ(prompt.asked[0].text, message);
+        EXPECT_EQ(prompt.asked[0].title, c.title);
+        EXPECT_EQ(prompt.asked[0].text, c.message);
         EXPECT_EQ(zuv::test::fileBytes(file), before);
         // The window with the box as left, and the message box as the
         // engineer sees it, to be looked at.
@@ -603,12 +633,33 @@ TEST_F(InputBindingTest, ATypedTextOrANumberBeyondRangeIsRefusedNamingItsBoxAndN
         prompt.asked.clear();
         window->menuItem("mnuKeiChou", 1)->trigger();
         ASSERT_EQ(prompt.asked.size(), 1u);
-        EXPECT_EQ(prompt.asked[0].title, title);
-        EXPECT_EQ(prompt.asked[0].text, message);
+        EXPECT_EQ(prompt.asked[0].title, c.title);
+        EXPECT_EQ(prompt.asked[0].text, c.message);
         EXPECT_TRUE(fs::is_empty(work));
-        EXPECT_EQ(b->text().toStdString(), c.typed);
         b->setText(kept);
     }
+    // Both boxes at once: the save names the first in the order of the
+    // file, the lid; with the lid mended, the draught.
+    box("TH1", 15)->setText(QStringLiteral("-0.001"));
+    box("T72")->setText(QStringLiteral("-0.001"));
+    prompt.asked.clear();
+    EXPECT_FALSE(window->save_data_Click());
+    ASSERT_EQ(prompt.asked.size(), 1u);
+    EXPECT_EQ(prompt.asked[0].text,
+              "入力データエラー\r堤体寸法（1）の厚さ(m) ふたが小さすぎます（0～100m）！");
+    box("T72")->setText(QStringLiteral("0.000"));
+    prompt.asked.clear();
+    EXPECT_FALSE(window->save_data_Click());
+    ASSERT_EQ(prompt.asked.size(), 1u);
+    EXPECT_EQ(prompt.asked[0].text,
+              "入力データエラー\r設計条件(1)の喫水(m)が小さすぎます（0～100m）！");
+    EXPECT_EQ(zuv::test::fileBytes(file), before);
+    // With the draught mended too, the lid of 0 (none) is saved.
+    box("TH1", 15)->setText(QStringLiteral("12.000"));
+    prompt.asked.clear();
+    EXPECT_TRUE(window->save_data_Click());
+    EXPECT_TRUE(prompt.asked.empty()) << prompt.asked[0].text;
+    EXPECT_NE(zuv::test::fileBytes(file), before);
 }
 
 // A cell of a fatigue grid typed into through its floating editor takes a
@@ -633,9 +684,12 @@ TEST_F(InputBindingTest, ATextTypedIntoAFatigueGridCellIsRefusedNamingItsCell) {
     QTest::keyClick(editor, Qt::Key_Return);
     EXPECT_EQ(g->textMatrix(25, 3), QStringLiteral("abc"));
     ui::test::saveScreenshot(window->grab(), QStringLiteral("refused_grid_cell.png"));
-    const std::string message = "数値として読み取れない入力があります。\r最大波高除く各波高の" +
-                                boxName("NamiHirou(%).Ti(%,%)", {0, 3, 1}) + "：「abc」";
-    EXPECT_NE(message.find(boundCaption("NamiHirou(%).Ti(%,%)", {0, 3, 1})), std::string::npos);
+    // Rank 3 stands in the second column of the grid, on its row "HD(m)".
+    const std::string message =
+        "数値として読み取れない入力があります。\r最大波高除く各波高のHD(m) 左から2列目：「abc」";
+    EXPECT_EQ(message, "数値として読み取れない入力があります。\r" +
+                           boxName(window->data(), "NamiHirou(%).Ti(%,%)", {0, 3, 1}) +
+                           "：「abc」");
     prompt.asked.clear();
     window->menuItem("save_data")->trigger();
     ASSERT_EQ(prompt.asked.size(), 1u);
@@ -745,19 +799,29 @@ TEST_F(InputBindingTest, EverySampleOpensWithoutAnInputError) {
 namespace zuv::ui::binding::test {
 
 // The safety factors of a limit-state data file are judged alike by the
-// window (on its labels and boxes) and by zuv-calc (on the data model): a
-// factor that shows 0 or less is refused by both, in the same words, and
-// neither writes a file. One factor of each table, in a file written by the
-// program's writer.
+// window (on the values a store of its page leaves) and by zuv-calc (on the
+// data model): a factor below its range (0.01) is refused by both, in the
+// same words naming its tab, table and cell and the range, and neither
+// writes a file. One factor of each table, and a factor of 0 of the boxes,
+// in a file written by the program's writer.
 TEST_F(InputBindingTest, TheWindowAndZuvCalcRefuseTheSameSafetyFactors) {
     struct Case {
         const char* name;
         std::function<void(data::DesignData&)> edit;
+        const char* message;
     } cases[] = {
-        {"quay_factor", [](data::DesignData& d) { d.AnzenKeisuuK.JishinSokuheki_Dousuiatsu = 0; }},
+        {"quay_factor", [](data::DesignData& d) { d.AnzenKeisuuK.JishinSokuheki_Dousuiatsu = 0; },
+         "係数１の荷重の組合せと荷重係数(γｆ)－係船岸 地震時 側壁 動水圧 終局時が小さすぎます"
+         "（0.01～10）！"},
         {"breakwater_factor",
-         [](data::DesignData& d) { d.AnzenKeisuuB.NamiTeiban_YouatsuD = 1e-12; }},
-        {"material_factor", [](data::DesignData& d) { d.ZairyouKeisuu.GcHirou = -1; }},
+         [](data::DesignData& d) { d.AnzenKeisuuB.NamiTeiban_YouatsuD = 1e-12; },
+         "係数２の荷重の組合せと荷重係数(γｆ)－防波堤 波力作用時 底版 揚圧力 "
+         "終局時向きを考慮する場合が小さすぎます（0.01～10）！"},
+        {"material_factor", [](data::DesignData& d) { d.ZairyouKeisuu.GcHirou = -1; },
+         "係数３の材料係数（γm） 疲労限界 コンクリート(γc)が小さすぎます（0.01～10）！"},
+        // A data file may bring a factor of 0 into a box of the page.
+        {"member_factor", [](data::DesignData& d) { d.BuzaiKeisuu.MageHirou = 0; },
+         "係数３の部材係数(γb) 疲労限界 曲げが小さすぎます（0.01～10）！"},
     };
     ASSERT_TRUE(open());
     for (const Case& c : cases) {
@@ -775,17 +839,16 @@ TEST_F(InputBindingTest, TheWindowAndZuvCalcRefuseTheSameSafetyFactors) {
         prompt.asked.clear();
         window->mnuKeiChou_Click(1);
         ASSERT_EQ(prompt.asked.size(), 1u);
-        const std::string text = prompt.asked[0].text;
-        EXPECT_EQ(prompt.asked[0].title, "入力エラー");
+        EXPECT_EQ(prompt.asked[0].title, "入力項目チェック");
+        EXPECT_EQ(prompt.asked[0].text, std::string("入力データエラー\r") + c.message);
         EXPECT_TRUE(fs::is_empty(work));
 
         const fs::path out = tmp / (std::string("zuv-calc_") + c.name);
         const zuv::test::ProgramRun run =
             zuv::test::zuvCalc("--out " + zuv::test::quoted(out) + " " + zuv::test::quoted(file));
         EXPECT_EQ(run.status, 3) << run.output;
-        EXPECT_NE(run.output.find("[入力エラー] " + text.substr(0, text.find('\r'))),
+        EXPECT_NE(run.output.find(std::string("[入力項目チェック] 入力データエラー\n") + c.message),
                   std::string::npos)
-            << text << "\n"
             << run.output;
         EXPECT_FALSE(fs::exists(out));
     }
@@ -809,36 +872,39 @@ TEST_F(InputBindingTest, TheWindowAndZuvCalcRefuseAnImpossibleWeightStressOrThic
         const char* message;
     } cases[] = {
         {"weight_rc", [](D& d) { d.KihonJouken.TaniJuuryou(1) = 0; },
-         "単位体積重量（鉄筋コンクリート）が不正です！"},
+         "設計条件(2)の単位体積重量(kN/m3) 鉄筋コンクリートを入力してください（0より大きく）！"},
         {"weight_lid", [](D& d) { d.KihonJouken.TaniJuuryou(2) = -23; },
-         "単位体積重量（ふた）が不正です！"},
+         "設計条件(2)の単位体積重量(kN/m3) ふたが小さすぎます（0～100kN/m3）！"},
         {"weight_sand_air", [](D& d) { d.KihonJouken.TaniJuuryou(3) = -19.8; },
-         "単位体積重量（中詰砂（空中））が不正です！"},
+         "設計条件(2)の単位体積重量(kN/m3) 中詰砂（空中）が小さすぎます（0～100kN/m3）！"},
         {"weight_sand_water", [](D& d) { d.KihonJouken.TaniJuuryou(4) = -10; },
-         "単位体積重量（中詰砂（水中））が不正です！"},
+         "設計条件(2)の単位体積重量(kN/m3) 中詰砂（水中）が小さすぎます（0～100kN/m3）！"},
         {"weight_sea", [](D& d) { d.KihonJouken.TaniJuuryou(5) = -10.1; },
-         "単位体積重量（海水）が不正です！"},
+         "設計条件(2)の単位体積重量(kN/m3) 海水が小さすぎます（0～100kN/m3）！"},
         {"weight_ballast1_float", [](D& d) { d.KihonJouken.TaniJuuryou(6) = -0.01; },
-         "単位体積重量（ﾊﾞﾗｽﾄ材１(浮遊時)）が不正です！"},
+         "設計条件(2)の単位体積重量(kN/m3) ﾊﾞﾗｽﾄ材１(浮遊時)が小さすぎます（0～100kN/m3）！"},
         {"weight_ballast1_done", [](D& d) { d.KihonJouken.TaniJuuryou(7) = -18; },
-         "単位体積重量（ﾊﾞﾗｽﾄ材１(完成後)）が不正です！"},
+         "設計条件(2)の単位体積重量(kN/m3) ﾊﾞﾗｽﾄ材１(完成後)が小さすぎます（0～100kN/m3）！"},
         {"weight_mat", [](D& d) { d.KihonJouken.TaniJuuryou(8) = -20; },
-         "単位体積重量（摩擦増大マット）が不正です！"},
+         "設計条件(2)の単位体積重量(kN/m3) 摩擦増大マットが小さすぎます（0～100kN/m3）！"},
         {"weight_ballast2_float", [](D& d) { d.KihonJouken.TaniJuuryou(9) = -10; },
-         "単位体積重量（ﾊﾞﾗｽﾄ材２(浮遊時)）が不正です！"},
+         "設計条件(2)の単位体積重量(kN/m3) ﾊﾞﾗｽﾄ材２(浮遊時)が小さすぎます（0～100kN/m3）！"},
         {"weight_ballast2_done", [](D& d) { d.KihonJouken.TaniJuuryou(10) = -18; },
-         "単位体積重量（ﾊﾞﾗｽﾄ材２(完成後)）が不正です！"},
+         "設計条件(2)の単位体積重量(kN/m3) ﾊﾞﾗｽﾄ材２(完成後)が小さすぎます（0～100kN/m3）！"},
         {"k0_filling", [](D& d) { d.ChuuzumeSeishiDoatsuKeisuu = -0.6; },
-         "中詰静止土圧係数が不正です！"},
-        {"sigma_sa", [&](D& d) { allowable(d, 1, -180); }, "許容応力度 鉄筋(σsa)が不正です！"},
-        {"sigma_ca", [&](D& d) { allowable(d, 2, 0); }, "許容応力度 ｺﾝｸﾘｰﾄ(σca)が不正です！"},
-        {"tau_a", [&](D& d) { allowable(d, 3, -0.45); }, "許容応力度 せん断(τa)が不正です！"},
+         "設計条件(2)の中詰静止土圧係数が小さすぎます（0～10）！"},
+        {"sigma_sa", [&](D& d) { allowable(d, 1, -180); },
+         "許容の許容応力度(N/mm2) 鉄筋(σsa)が小さすぎます（10～2000N/mm2）！"},
+        {"sigma_ca", [&](D& d) { allowable(d, 2, 0); },
+         "許容の許容応力度(N/mm2) ｺﾝｸﾘｰﾄ(σca)が小さすぎます（0.01～200N/mm2）！"},
+        {"tau_a", [&](D& d) { allowable(d, 3, -0.45); },
+         "許容の許容応力度(N/mm2) せん断(τa)が小さすぎます（0.01～200N/mm2）！"},
         {"sigma_sl", [](D& d) { d.SigmaSlGendo = -120; },
-         "使用限界－鉄筋応力度の増加量の制限値σslが不正です！"},
+         "限界の使用限界－鉄筋応力度の増加量の制限値(N/mm2)が小さすぎます（10～2000N/mm2）！"},
         {"ballast2_thickness", [](D& d) { d.Sunpou(data::SunpouIchi::Ballast2) = -0.5; },
-         "バラスト材２厚が不正です！"},
+         "堤体寸法（1）の厚さ(m) ﾊﾞﾗｽﾄ材２が小さすぎます（0～100m）！"},
         {"mat_thickness", [](D& d) { d.Sunpou(data::SunpouIchi::Mat) = -0.05; },
-         "摩擦増大マット厚が不正です！"},
+         "堤体寸法（1）の厚さ(m) 摩擦増大マットが小さすぎます（0～100m）！"},
         // A K2 that its dialog refuses on entry, held by a data file.
         {"crack_k2",
          [](D& d) {
@@ -846,20 +912,36 @@ TEST_F(InputBindingTest, TheWindowAndZuvCalcRefuseAnImpossibleWeightStressOrThic
              d.K2NyuuryokuSw = data::K2Kbn::Nyuuryoku;
              d.K2Ti = -0.9;
          },
-         "ひび割れ幅の算定式中のK2（入力値）が不正です！"},
+         "H19基準詳細のひび割れ幅の算定式中のK2（入力値）は0より大きくしてください！"},
         // γcl and C0 of the chloride-ion check, which its dialog refuses.
         {"chloride_gcl",
          [](D& d) {
              d.EnkabutsuKentouSw = data::EnkabutsuKbn::Ari;
              d.Enka.Gcl = 0;
          },
-         "安全係数γclが不正です！"},
+         "2002年制定詳細設定の鋼材位置における塩化物イオン濃度の設計値Cdのばらつきを考慮した安全係"
+         "数："
+         "γclは0より大きくしてください！"},
         {"chloride_c0",
          [](D& d) {
              d.EnkabutsuKentouSw = data::EnkabutsuKbn::Ari;
              d.Enka.C0(2) = -9;
          },
-         "C0：底版下面が不正です！"},
+         "2002年制定詳細設定のコンクリート表面における塩化物イオン濃度：C0(kg/m3) "
+         "底版下面が小さすぎます"
+         "（0～1000kg/m3）！"},
+        // What the calculation divides by, below the least of its range: a
+        // cover of 0, a yield strength, a concrete strength, a Young's
+        // modulus of the bars of 0.001 (which used to stop the member design
+        // after its loads and moments were written).
+        {"cover_0", [](D& d) { d.Sunpou(data::SunpouIchi::KaburiSotoSokuheki) = 0; },
+         "堤体寸法（1）のかぶり(純かぶり)(cm) 側壁外側が小さすぎます（1～10000cm）！"},
+        {"fyk_0_001", [](D& d) { d.Fyk = 0.001; },
+         "限界の鉄筋の引張降伏強度 f'yk(N/mm2)が小さすぎます（10～2000N/mm2）！"},
+        {"fck_0_001", [](D& d) { d.Fck = 0.001; },
+         "限界のｺﾝｸﾘｰﾄの圧縮降伏強度 f'ck(N/mm2)が小さすぎます（10～200N/mm2）！"},
+        {"es_0_001", [](D& d) { d.Es = 0.001; },
+         "限界のヤング係数(kN/mm2) Es：鉄筋が小さすぎます（1～1000kN/mm2）！"},
     };
     ASSERT_TRUE(open());
     for (const Case& c : cases) {
@@ -902,53 +984,76 @@ TEST_F(InputBindingTest, TheWindowAndZuvCalcRefuseAnImpossibleWeightStressOrThic
 // draught 10.5 m), asks the window's checks, saves, and runs zuv-calc on the
 // saved file. A message of "" passes both. By hand: −0.0004 and 0.0004 m
 // round to 0.000, −0.0006 to −0.001; k2 0.04 to 0.0 and 1.04 to 1.0. A
-// number typed beyond the bound of its box is refused by the save as well, in
-// the same words, and the file stays as it was: the file zuv-calc judges is
-// then written by the data writer from the data a store of the pages leaves.
+// number typed outside the range of its box (beyond its magnitude, or below
+// its least value) is refused by the save as well, in the same words, and the
+// file stays as it was: the file zuv-calc judges is then written by the data
+// writer from the data a store of the pages leaves.
 TEST_F(InputBindingTest, TheWindowAndZuvCalcJudgeTheValueTheDataFileHolds) {
+    // The quay wall's seaward side as its data name it, and the internal
+    // water level below the slab's upper face.
+    std::string seaward;
+    {
+        auto m = data::makeDesignData();
+        ScriptedPrompt quiet;
+        ASSERT_TRUE(data::Open_DataFile(*m, fs::path(ZUV_SAMPLE_DIR) / "quay_wall.zuv", quiet));
+        seaward = m->UmiRikuName(0);
+    }
+    const std::string belowTheSlab =
+        "設計条件(1)の完成後の内部水位(m)が底版の上面（堤体寸法（1）のｹｰｿﾝ下端＋厚さ(m) 底版）より"
+        "低くなっています！";
     struct Case {
         const char* file;
         const char* name;
         int index;
         const char* text;
-        const char* message;
-        bool beyondBound = false;
+        std::string message;
+        bool outsideRange = false;  // refused by the save too
     } cases[] = {
         // Rounded on storing: judged as stored.
         {"sand_minus_0_0004", "T71", kNoIndex, "-0.0004", ""},
-        {"front_wall_0_0004", "T11", 0, "0.0004", "前壁厚を入力してください！"},
-        {"lid_minus_0_0006", "T72", kNoIndex, "-0.0006", "ふた厚が不正です！"},
+        {"front_wall_0_0004", "T11", 0, "0.0004",
+         "堤体寸法（2）の前壁厚(m)を入力してください（0より大きく）！"},
+        {"lid_minus_0_0006", "T72", kNoIndex, "-0.0006",
+         "堤体寸法（1）の厚さ(m) ふたが小さすぎます（0～100m）！", true},
         // A caisson cannot float deeper than it is high.
         {"draught_height", "TH1", 15, "16.500", ""},
         {"draught_over_height", "TH1", 15, "16.501",
-         "喫水がケーソンの高さ（ｹｰｿﾝ上端－ｹｰｿﾝ下端）を超えています！"},
-        {"footing_haunch_negative", "T17", kNoIndex, "-0.100", "フーチング寸法が不正です！"},
+         "設計条件(1)の喫水(m)がケーソンの高さ（ｹｰｿﾝ上端－ｹｰｿﾝ下端）を超えています！"},
+        {"footing_haunch_negative", "T17", kNoIndex, "-0.100",
+         "堤体寸法（1）のフーチング ﾌｰﾁﾝｸﾞﾊﾝﾁ(m)が小さすぎます（0～100m）！", true},
         // A bar that would yield beyond its tensile strength (fuk 490.0).
         {"fyk_490_1", "TG", 0, "490.1",
-         "鉄筋の引張降伏強度 f'ykが鉄筋の引張強度 fukを超えています！"},
+         "限界の鉄筋の引張降伏強度 f'yk(N/mm2)が鉄筋の引張強度 fuk(N/mm2)を超えています！"},
         // Beyond any bar: the bound of the box comes first.
         {"fyk_1e6", "TG", 0, "1000000.0",
-         "鉄筋の引張降伏強度 f'yk(N/mm2)が大きすぎます（0～2000N/mm2）！", true},
+         "限界の鉄筋の引張降伏強度 f'yk(N/mm2)が大きすぎます（10～2000N/mm2）！", true},
+        // Below the least strength of a bar.
+        {"fyk_9_9", "TG", 0, "9.9",
+         "限界の鉄筋の引張降伏強度 f'yk(N/mm2)が小さすぎます（10～2000N/mm2）！", true},
         {"fyk_fuk", "TG", 0, "490.0", ""},
-        {"k2_seaward_0_04", "TG", 11, "0.04", "港外側(海側)フーチングのk2が不正です！"},
+        {"k2_seaward_0_04", "TG", 11, "0.04",
+         "限界の使用限界－変動荷重の頻度の影響を考慮するための係数k2 港外側(海側)フーチングのk2は"
+         "0より大きく1以下にしてください！"},
         {"k2_seaward_1_04", "TG", 11, "1.04", ""},
-        {"k2_landward_1_5", "TG", 12, "1.5", "港内側(陸側)フーチングのk2が不正です！"},
+        {"k2_landward_1_5", "TG", 12, "1.5",
+         "限界の使用限界－変動荷重の頻度の影響を考慮するための係数k2 港内側(陸側)フーチングのk2は"
+         "0より大きく1以下にしてください！"},
         // Design wave heights HD: ultimate of the first wall, serviceability
         // of the second.
         {"wave_height_0", "T波高", 0, "0.000", ""},
         {"wave_height_ultimate_negative", "T波高", 0, "-1.000",
-         "設計波高HD(H1/3 or Hmax)が不正です！"},
+         "波圧の設計波高HD(H1/3 or Hmax)(m) 法線直角方向 終局が小さすぎます（0～100m）！", true},
         {"wave_height_serviceability_negative", "T波高", 5, "-0.500",
-         "設計波高HD(H1/3 or Hmax)が不正です！"},
+         "波圧の設計波高HD(H1/3 or Hmax)(m) 法線平行方向" + seaward +
+             " 使用が小さすぎます（0～100m）！",
+         true},
         // The internal water level after completion, the top of the filling:
         // from the slab's upper face (−15.0 + 0.7 = −14.3) to the top (+1.5).
-        {"internal_water_below_caisson", "TH1", 14, "-20.000",
-         "完成後の内部水位が底版の上面（ｹｰｿﾝ下端＋底版厚）より低くなっています！"},
-        {"internal_water_in_slab", "TH1", 14, "-14.301",
-         "完成後の内部水位が底版の上面（ｹｰｿﾝ下端＋底版厚）より低くなっています！"},
+        {"internal_water_below_caisson", "TH1", 14, "-20.000", belowTheSlab},
+        {"internal_water_in_slab", "TH1", 14, "-14.301", belowTheSlab},
         {"internal_water_at_top", "TH1", 14, "1.500", ""},
         {"internal_water_above_top", "TH1", 14, "5.000",
-         "完成後の内部水位がｹｰｿﾝ上端を超えています！"},
+         "設計条件(1)の完成後の内部水位(m)が堤体寸法（1）のｹｰｿﾝ上端を超えています！"},
     };
     ASSERT_TRUE(open());
     bool grabbed = false;
@@ -958,7 +1063,7 @@ TEST_F(InputBindingTest, TheWindowAndZuvCalcJudgeTheValueTheDataFileHolds) {
         openByMenu(file);
         ASSERT_EQ(window->data().SekkeiHouhou, data::SekkeiHouhouKbn::Genkai);
         box(c.name, c.index)->setText(QString::fromUtf8(c.text));
-        const bool refused = *c.message != 0;
+        const bool refused = !c.message.empty();
         prompt.asked.clear();
         EXPECT_EQ(window->binding().ChkValue(), refused);
         if (refused) {
@@ -982,7 +1087,7 @@ TEST_F(InputBindingTest, TheWindowAndZuvCalcJudgeTheValueTheDataFileHolds) {
         // The box is kept as typed, and the save writes what a store gives.
         EXPECT_EQ(box(c.name, c.index)->text().toStdString(), c.text);
         prompt.setFallback(PromptAnswer::Yes);
-        if (c.beyondBound) {
+        if (c.outsideRange) {
             const std::string held = zuv::test::fileBytes(file);
             prompt.asked.clear();
             EXPECT_FALSE(window->save_data_Click());

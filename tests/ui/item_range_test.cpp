@@ -1,6 +1,7 @@
 // A value outside the range its quantity can take, held by a data file, is
 // refused by the calculation command of the window as zuv-calc refuses it:
-// the same message naming the box by the caption of its page and the range,
+// the same message naming the box by its page, its caption (and the row and
+// column of a box of a table or grid) and the range,
 // and nothing written by either.
 #include <gtest/gtest.h>
 
@@ -29,8 +30,8 @@ void edited(const fs::path& file, const std::function<void(D&)>& edit) {
 }
 
 const std::string kEpsMessage =
-    "コンクリートの収縮およびクリープ等によるひび割れ幅の増加を考慮するための数値εφ"
-    "（EpsSokuheki(0)）が小さすぎます（0～10）！";
+    "限界のコンクリートの収縮およびクリープ等によるひび割れ幅の増加を考慮するための数値εφ 側壁 外側"
+    "が小さすぎます（0～10）！";
 
 }  // namespace
 
@@ -48,15 +49,16 @@ TEST_F(InputBindingTest, TheWindowAndZuvCalcRefuseAValueOutsideItsRangeAlike) {
         std::string message;
     } cases[] = {
         {"reaction_width", "quay_wall", [](D& d) { d.HanryokuData(1, 0).Haba = -99.9; },
-         "底版反力 作用幅（m）（HanryokuData(1,0).Haba）が小さすぎます（0～100m）！"},
+         "底版反力の底版反力（kN/m2） 常時 作用幅（m）が小さすぎます（0～100m）！"},
         {"draught", "quay_wall", [](D& d) { d.Hyoukou(data::HyoukouIchi::Kissui) = -99.9; },
-         "喫水(m)が小さすぎます（0～100m）！"},
+         "設計条件(1)の喫水(m)が小さすぎます（0～100m）！"},
         {"seismic_coefficient", "quay_wall", [](D& d) { d.SekkeiShindo = -9.99; },
-         "設計震度 kが小さすぎます（0～10）！"},
-        // The allowable stresses, whose tab the limit-state method does not show.
+         "動水圧の設計震度 kが小さすぎます（0～10）！"},
+        // The allowable stresses, which the tab shows captioned "許容" under the
+        // allowable-stress method (not the limit-state method of the file).
         {"allowable_stress_limit_state", "quay_wall",
          [](D& d) { d.KihonJouken.KyoyouOuryoku(1) = -1998; },
-         "許容応力度(N/mm2) 鉄筋(σsa)が小さすぎます（0～2000N/mm2）！"},
+         "許容の許容応力度(N/mm2) 鉄筋(σsa)が小さすぎます（10～2000N/mm2）！"},
         {"strain", "breakwater", [](D& d) { d.EpsSokuheki(0) = -9.99; }, kEpsMessage},
         // The strain of a concrete that swells, on every member, with the
         // chloride-ion check on: the first in the file is told.
@@ -70,16 +72,14 @@ TEST_F(InputBindingTest, TheWindowAndZuvCalcRefuseAValueOutsideItsRangeAlike) {
          kEpsMessage},
         {"unused_rank_width", "breakwater",
          [](D& d) { d.NamiHirou(0).Ti(9, T::HanryokuHaba) = -1e300; },
-         "疲労限界 底版反力 作用幅（m） "
-         "波の山（NamiHirou(0).Ti(9,27)）が小さすぎます（0～100m）！"},
+         "最大波高除く各波高の山 反力幅(m) 左から8列目が小さすぎます（0～100m）！"},
         {"unused_rank_cycles", "breakwater", [](D& d) { d.NamiHirou(0).Ti(12, 0) = 1e300; },
-         "疲労限界 n(単位：1000回)（NamiHirou(0).Ti(12,0)）が大きすぎます（0～1000000千回）！"},
+         "最大波高除く各波高のn(単位：1000回) 左から11列目が大きすぎます（0～1000000千回）！"},
         {"rank_negative_width", "breakwater",
          [](D& d) { d.NamiHirou(0).Ti(3, T::HanryokuHaba) = -1.0; },
-         "疲労限界 底版反力 作用幅（m） "
-         "波の山（NamiHirou(0).Ti(3,27)）が小さすぎます（0～100m）！"},
+         "最大波高除く各波高の山 反力幅(m) 左から2列目が小さすぎます（0～100m）！"},
         {"rank_negative_cycles", "breakwater", [](D& d) { d.NamiHirou(0).Ti(2, 0) = -999000; },
-         "疲労限界 n(単位：1000回)（NamiHirou(0).Ti(2,0)）が小さすぎます（0～1000000千回）！"},
+         "最大波高除く各波高のn(単位：1000回) 左から1列目が小さすぎます（0～1000000千回）！"},
     };
     ASSERT_TRUE(open());
     for (const Case& c : cases) {
@@ -124,8 +124,8 @@ TEST_F(InputBindingTest, ARankShownWithANegativeWidthIsRefusedUntilTheWidthIsTyp
     EXPECT_TRUE(chkInputValues(context));
     ASSERT_EQ(prompt.asked.size(), 1u);
     EXPECT_EQ(prompt.asked[0].text,
-              "入力データエラー\r疲労限界 底版反力 作用幅（m） 波の山（NamiHirou(0).Ti(3,27)）が"
-              "小さすぎます（0～100m）！");
+              "入力データエラー\r最大波高除く各波高の山 反力幅(m) 左から2列目が小さすぎます"
+              "（0～100m）！");
     grid->setTextMatrix(23, 3, "0");
     prompt.asked.clear();
     EXPECT_FALSE(chkInputValues(context));

@@ -315,11 +315,10 @@ TEST_F(PressureTabs, ASwitchAwayFromANumberNoCaseCanHoldIsRefused) {
             EXPECT_EQ(prompt.asked.back().title, "入力エラー");
             EXPECT_EQ(prompt.asked.back().text,
                       std::string("数値として読み取れない入力があります。\r") +
-                          (wave ? "波圧" : "土圧") + "の" + ui::test::boxName(c.pattern, c.item) +
-                          "：「" + c.typed + "」");
+                          ui::test::boxName(model(), c.pattern, c.item) + "：「" + c.typed + "」");
         } else {
             EXPECT_EQ(prompt.asked.back().title, "入力項目チェック");
-            const std::string words = ui::test::boundWords(c.pattern, c.item, c.value);
+            const std::string words = ui::test::boundWords(model(), c.pattern, c.item, c.value);
             ASSERT_FALSE(words.empty());
             EXPECT_EQ(prompt.asked.back().text, "入力データエラー\r" + words);
         }

@@ -692,13 +692,13 @@ TEST_F(RebarPageTest, AThresholdThatIsNoNumberIsRefusedNamingItsBox) {
             if (std::string(typed) == "abc") {
                 EXPECT_EQ(prompt.asked[0].title, "入力エラー");
                 EXPECT_EQ(text.rfind("数値として読み取れない入力があります。\r", 0), 0u) << text;
-                EXPECT_NE(text.find(ui::test::boxName("SikiiTi", {}) + "：「abc」"),
+                EXPECT_NE(text.find(ui::test::boxName(*d, "SikiiTi", {}) + "：「abc」"),
                           std::string::npos)
                     << text;
             } else {
                 EXPECT_EQ(prompt.asked[0].title, "入力項目チェック");
                 EXPECT_EQ(text,
-                          "入力データエラー\r" + ui::test::boundWords("SikiiTi", {}, HUGE_VAL));
+                          "入力データエラー\r" + ui::test::boundWords(*d, "SikiiTi", {}, HUGE_VAL));
             }
             EXPECT_DOUBLE_EQ(d->SikiiTi, 0.5);
             EXPECT_EQ(barEditorOpened, opened);

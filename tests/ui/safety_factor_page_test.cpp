@@ -127,28 +127,34 @@ TEST_F(SafetyFactorPage, ALabelIsSelectedAndChangedInItsForm) {
     EXPECT_DOUBLE_EQ(model().AnzenKeisuuB.NamiTeiban_YouatsuD, 1.3);
 }
 
-// "変更" refuses a factor of 0 or less (nothing entered reads 0), a text that
-// is no number (named by the box's tab and the caption the bounds give the
-// chosen factor, never read as 0) and a number beyond the bound of a factor
-// (in the words of the checks and zuv-calc); the label keeps its factor and
-// the box shows it again.
-TEST_F(SafetyFactorPage, ANonPositiveFactorIsRefusedAndTheLabelKept) {
+// "変更" refuses a factor below its range (0.01: a factor of 0 or less, a
+// box left empty reading 0, 0.005) and a number beyond the range of a factor,
+// in the words of the checks and zuv-calc naming the factor by its tab,
+// table, state, member, load and limit state; and a text that is no number,
+// naming the chosen factor the same way, never read as 0. The label keeps its
+// factor and the box shows it again.
+TEST_F(SafetyFactorPage, AFactorOutsideItsRangeIsRefusedNamingItAndTheLabelKept) {
     click("l_kk", 5);  // (1.0): JojiTeiban_TeibanHanryokuS
     const char* factor = "AnzenKeisuuK.JojiTeiban_TeibanHanryokuS";
-    const std::string noNumber = "数値として読み取れない入力があります。\r" + tabOf("T係係") +
-                                 "の" + ui::test::boxName(factor, {}) + "：「abc」";
+    const std::string named = ui::test::boxName(model(), factor, {});
+    EXPECT_EQ(named,
+              "係数１の荷重の組合せと荷重係数(γｆ)－係船岸 常時 底版 永久荷重 底版反力 使用時");
+    const std::string noNumber = "数値として読み取れない入力があります。\r" + named + "：「abc」";
+    auto refusal = [&](double v) {
+        return "入力データエラー\r" + ui::test::boundWords(model(), factor, {}, v);
+    };
     const struct {
         const char* typed;
         const char* title;
         std::string text;
     } cases[] = {
-        {"0", "入力エラー", "０以下の値は無効です！"},
-        {"-1", "入力エラー", "０以下の値は無効です！"},
-        {"", "入力エラー", "０以下の値は無効です！"},
+        {"0", "入力項目チェック", refusal(0)},
+        {"-1", "入力項目チェック", refusal(-1)},
+        {"", "入力項目チェック", refusal(0)},
+        {"0.005", "入力項目チェック", refusal(0.005)},
         {"abc", "入力エラー", noNumber},
-        {"20", "入力項目チェック", "入力データエラー\r" + ui::test::boundWords(factor, {}, 20)},
-        {"1e999", "入力項目チェック",
-         "入力データエラー\r" + ui::test::boundWords(factor, {}, HUGE_VAL)},
+        {"20", "入力項目チェック", refusal(20)},
+        {"1e999", "入力項目チェック", refusal(HUGE_VAL)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -159,6 +165,7 @@ TEST_F(SafetyFactorPage, ANonPositiveFactorIsRefusedAndTheLabelKept) {
         EXPECT_EQ(prompt.asked[0].title, c.title);
         EXPECT_EQ(prompt.asked[0].text, c.text);
         EXPECT_EQ(prompt.asked[0].icon, PromptIcon::Exclamation);
+        EXPECT_NE(c.text.find(named), std::string::npos);
         EXPECT_EQ(box("T係係")->text(), "1.0");
         EXPECT_EQ(text("l_kk", 5), "(1.0)");
     }
@@ -185,18 +192,25 @@ TEST_F(SafetyFactorPage, TheEarthquakeSideWallFactorsOfQuayWallsAreStored) {
     EXPECT_FALSE(CopyFactorPage(window->context(), main::GetMode::Compare));
 }
 
-TEST_F(SafetyFactorPage, AFactorBoxRefusesAValueNotAboveZero) {
+// A factor box refuses a value below the factor's range (0.01) on leaving,
+// naming the factor by its tab, frame, row and column and the range; the
+// box takes its text back.
+TEST_F(SafetyFactorPage, AFactorBoxRefusesAValueBelowItsRangeNamingIt) {
     pageSet("ST4")->setCurrentIndex(2);
     QLineEdit* b = box("txt_ks1", 0);
     b->setText("1.15");
-    for (const char* typed : {"0", "-1"}) {
+    const char* factor = "BuzaiKeisuu.Mage";
+    EXPECT_EQ(ui::test::boxName(model(), factor, {}), "係数３の部材係数(γb) 終局限界 常時 曲げ");
+    for (const auto& [typed, value] :
+         {std::pair{"0", 0.0}, std::pair{"-1", -1.0}, std::pair{"0.001", 0.001}}) {
         SCOPED_TRACE(typed);
         prompt.asked.clear();
         type(b, typed);
         focus(box("txt_ks1", 1));
         ASSERT_EQ(asked(), 1u);
-        EXPECT_EQ(prompt.asked[0].text, "０以下の値は無効です！");
-        EXPECT_EQ(prompt.asked[0].title, "入力エラー");
+        EXPECT_EQ(prompt.asked[0].text,
+                  "入力データエラー\r" + ui::test::boundWords(model(), factor, {}, value));
+        EXPECT_EQ(prompt.asked[0].title, "入力項目チェック");
         EXPECT_EQ(b->text(), "1.15");
     }
     prompt.asked.clear();
@@ -214,21 +228,6 @@ TEST_F(SafetyFactorPage, AFactorBoxRefusesAValueNotAboveZero) {
         EXPECT_EQ(b->text().toStdString(), typed);
     }
     b->setText("1.30");
-}
-
-TEST_F(SafetyFactorPage, AZeroFactorFromTheDataIsRefusedBeforeACalculation) {
-    // A data file may bring a factor of 0; the box shows it, and the check
-    // before a calculation refuses it with the page's input-error box.
-    model().BuzaiKeisuu.MageHirou = 0;
-    ShowFactorPage(window->context());
-    EXPECT_EQ(text("txt_ks1", 5), "0.00");
-    EXPECT_TRUE(ChkFactorPage(window->context()));
-    ASSERT_EQ(asked(), 1u);
-    EXPECT_EQ(prompt.asked[0].title, "入力エラー");
-    EXPECT_NE(prompt.asked[0].text.find("０以下の値は無効です！"), std::string::npos);
-    model().BuzaiKeisuu.MageHirou = 1.0;
-    ShowFactorPage(window->context());
-    EXPECT_FALSE(ChkFactorPage(window->context()));
 }
 
 TEST_F(SafetyFactorPage, TheNoteListsTheChangesBetweenTheEditions) {

@@ -382,12 +382,16 @@ std::string drawVariant(DesignData& d, Draw& draw) {
 }
 
 std::optional<std::string> refusalOf(const DesignData& d) {
-    if (const auto check = data::firstFailedCheck(data::inputCheckValuesOf(d)))
-        return check->message;
-    if (d.SekkeiHouhou == SekkeiHouhouKbn::Genkai)
-        if (const auto factor = data::firstNonPositiveSafetyFactor(d)) return *factor;
+    // In zuv-calc's order: the numbered checks, the safety factors (limit
+    // state only), the check points, then a value below its range.
+    const data::InputCheckValues values = data::inputCheckValuesOf(d);
+    const auto check = data::firstFailedCheck(values);
+    if (check && check->number != data::kBelowLeastCheck) return check->message;
+    if (d.SekkeiHouhou == SekkeiHouhouKbn::Genkai && values.safetyFactor)
+        return *values.safetyFactor;
     if (const auto point = data::firstCheckPointOutsideGrid(d, d.SekkeiHouhou, d.Kouzou))
         return *point;
+    if (check) return check->message;
     return data::firstFatigueDirectionWithoutLargestWave(d);
 }
 

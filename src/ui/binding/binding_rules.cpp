@@ -78,21 +78,51 @@ RefusalWords EntryRefusal(data::DesignData& d, const QWidget* box, const QString
     const auto n = item ? numberAt(d, item) : std::nullopt;
     if (const Entry e = JudgeEntry(text); n && e.kind == EntryKind::Beyond)
         if (auto words = BeyondBoundRefusal(d, *item, e.value)) return *words;
-    std::string where = TabCaptionOf(box).toStdString();
-    if (n) where += (where.empty() ? "" : "の") + data::boxNameOf(*n);
+    // The box by the page and caption its item's range gives it; a control
+    // without an item by the tab that holds it.
+    const std::string where = n ? data::boxNameOf(d, *n) : TabCaptionOf(box).toStdString();
     return {"入力エラー", "数値として読み取れない入力があります。\r" + where + "：「" +
                               messageExcerpt(text.toStdString()) + "」"};
 }
 
-std::optional<RefusalWords> BeyondBoundRefusal(data::DesignData& d, const double& item,
-                                               double typed) {
+namespace {
+
+// The refusal of `typed` as the item at `item` of `d` when its range judges
+// it `verdict`.
+std::optional<RefusalWords> refusalJudged(data::DesignData& d, const double& item, double typed,
+                                          data::BoundVerdict verdict) {
     auto n = numberAt(d, &item);
     if (!n) return std::nullopt;
     n->value = typed;
-    if (data::judgeBound(*n) != data::BoundVerdict::BeyondMagnitude) return std::nullopt;
-    const auto words = data::beyondItsBound(*n);
+    if (data::judgeBound(*n) != verdict) return std::nullopt;
+    return OutsideBoundRefusal(d, *n);
+}
+
+}  // namespace
+
+std::optional<RefusalWords> BeyondBoundRefusal(data::DesignData& d, const double& item,
+                                               double typed) {
+    return refusalJudged(d, item, typed, data::BoundVerdict::BeyondMagnitude);
+}
+
+std::optional<RefusalWords> BelowBoundRefusal(data::DesignData& d, const double& item,
+                                              double typed) {
+    return refusalJudged(d, item, typed, data::BoundVerdict::BelowLeast);
+}
+
+std::optional<RefusalWords> OutsideBoundRefusal(data::DesignData& d,
+                                                const data::DataFileNumber& n) {
+    const auto words = data::beyondItsBound(d, n);
     if (!words) return std::nullopt;
     return RefusalWords{data::kInputCheckTitle, std::string(data::kInputCheckHead) + "\r" + *words};
+}
+
+std::optional<RefusalWords> OutsideBoundRefusal(data::DesignData& d, const double& item,
+                                                double typed) {
+    auto n = numberAt(d, &item);
+    if (!n) return std::nullopt;
+    n->value = typed;
+    return OutsideBoundRefusal(d, *n);
 }
 
 QString MaskText(double value, const char* mask) {

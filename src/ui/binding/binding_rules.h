@@ -31,6 +31,7 @@
 #include <string>
 #include <vector>
 
+#include "data/data_file.h"
 #include "data/design_data.h"
 #include "ui/platform/control_table.h"
 
@@ -139,9 +140,9 @@ QString TabCaptionOf(const QWidget* w);
 // such item:
 //  - a text that is no number: the pages' input-error box "入力エラー",
 //    "数値として読み取れない入力があります。" and the box named by its page
-//    and by the caption the bounds give its item, then the text as typed
+//    and caption as the range of its item names it, then the text as typed
 //    ("堤体寸法（1）の厚さ(m) ふた：「nan」");
-//  - a number beyond what a stored value holds (1e301, 1e999): the bound of
+//  - a number beyond what a stored value holds (1e301, 1e999): the range of
 //    the item, as the input checks and zuv-calc refuse a value beyond it
 //    ("入力項目チェック", "入力データエラー" and data::beyondItsBound).
 RefusalWords EntryRefusal(data::DesignData& d, const QWidget* box, const QString& text,
@@ -149,10 +150,21 @@ RefusalWords EntryRefusal(data::DesignData& d, const QWidget* box, const QString
 // The same words for any number of the data model, when `typed` lies beyond
 // the largest magnitude of the range of the item at `item` (a value a stored
 // value can hold but no caisson can): nothing when it lies within, and for a
-// negative value where the quantity cannot be, which the input checks tell
-// after the others.
+// value below the least of the range, which the input checks tell after the
+// others.
 std::optional<RefusalWords> BeyondBoundRefusal(data::DesignData& d, const double& item,
                                                double typed);
+// The same words when `typed` lies below the least value of the range of
+// the item at `item` (a factor of 0 where the least is 0.01).
+std::optional<RefusalWords> BelowBoundRefusal(data::DesignData& d, const double& item,
+                                              double typed);
+// The words in which the input checks and zuv-calc refuse the value of an
+// item outside its range, beyond its magnitude or below its least value
+// ("入力項目チェック", "入力データエラー" and data::beyondItsBound): `n`, or
+// `typed` as the item at `item` of `d`. Nothing when it lies within.
+std::optional<RefusalWords> OutsideBoundRefusal(data::DesignData& d, const data::DataFileNumber& n);
+std::optional<RefusalWords> OutsideBoundRefusal(data::DesignData& d, const double& item,
+                                                double typed);
 // The number display: the value in a fixed mask ("0.0" ... "0.00000"); a
 // value with more decimals than the mask shows (a data file may hold one)
 // is shown with all of them, so the box shows the number the calculation

@@ -21,7 +21,6 @@
 #include "ui/binding/input_groups.h"
 #include "ui/binding/page_walk.h"
 #include "ui/input_pages/page_kit.h"
-#include "ui/input_pages/safety_factors.h"
 #include "ui/platform/entry_text.h"
 
 namespace zuv::ui::binding {
@@ -99,17 +98,17 @@ std::optional<RefusalWords> trialStore(BindingContext& c,
     return std::nullopt;
 }
 
-// The room counts index the rooms 1 to 8.
+// The room counts index the rooms 1 to 8: a list that shows no count of
+// them is refused naming its page, frame and row and the range.
 bool refuseRoomCount(BindingContext& c) {
     for (const char* name : {"cbo_T1", "cbo_T2"}) {
         auto* list = c.controls.as<QComboBox>(name);
         const std::string text = list->currentText().toStdString();
         const double n = IsNumeric(text) ? Val(text) : 0;
         if (n >= 1 && n <= 8 && n == std::floor(n)) continue;
-        std::string message = name == std::string_view("cbo_T1") ? "法線平行方向" : "法線直角方向";
-        message += "の室数「";
-        message += text;
-        message += "」が不正です！";
+        std::string message = "堤体寸法（1）の室数 ";
+        message += name == std::string_view("cbo_T1") ? "法線平行方向" : "法線直角方向";
+        message += "「" + text + "」は1～8の室数にしてください！";
         refuse(c, message);
         return true;
     }
@@ -130,27 +129,27 @@ bool chkReadableInputs(BindingContext& c) {
 bool chkStorableInputs(BindingContext& c) {
     if (refuseNameThatCannotBeStored(c)) return true;
     // The numbers of the data file as the data hold them, then as the store
-    // leaves them: one that the store changes to a value beyond the magnitude
-    // of its range was typed so.
+    // leaves them: one that the store changes to a value outside its range
+    // was typed so, and is refused as the calculation refuses it.
     std::vector<double> held;
     data::ForEachDataFileNumber(
         std::as_const(c.d), [&held](const data::DataFileNumber& n) { held.push_back(n.value); });
-    std::optional<std::string> beyond;
+    std::optional<std::string> outside;
     const auto refused = trialStore(c, [&] {
         std::size_t k = 0;
         data::ForEachDataFileNumber(std::as_const(c.d), [&](const data::DataFileNumber& n) {
             const bool typed = k >= held.size() || n.value != held[k];
             ++k;
-            if (!beyond && typed && data::judgeBound(n) == data::BoundVerdict::BeyondMagnitude)
-                beyond = data::beyondItsBound(n);
+            if (!outside && typed && data::judgeBound(n) != data::BoundVerdict::Within)
+                outside = data::beyondItsBound(c.d, n);
         });
     });
     if (refused) {
         Refuse(c.prompt, *refused);
         return true;
     }
-    if (beyond) {
-        refuse(c, *beyond);
+    if (outside) {
+        refuse(c, *outside);
         return true;
     }
     return refuseRoomCount(c);
@@ -158,15 +157,19 @@ bool chkStorableInputs(BindingContext& c) {
 
 bool chkInputValues(BindingContext& c) {
     if (chkReadableInputs(c)) return true;
-    const auto failed = firstFailedCheck(storedInputCheckValues(c));
-    if (failed && failed->number != data::kNegativeQuantityCheck) {
+    const InputCheckValues values = storedInputCheckValues(c);
+    const auto failed = firstFailedCheck(values);
+    if (failed && failed->number != data::kBelowLeastCheck) {
         refuse(c, failed->message);
         return true;
     }
-    // The safety factors count only for the limit-state method; a factor of 0
-    // or less would divide by zero in the member design.
+    // The safety factors count only for the limit-state method; the member
+    // design divides by the member and material factors.
     const bool genkai = input_pages::IsSelected(c.controls, "OS", 1);
-    if (genkai && input_pages::ChkFactorPage(c.main)) return true;
+    if (genkai && values.safetyFactor) {
+        refuse(c, *values.safetyFactor);
+        return true;
+    }
     // The fatigue check points of a limit-state breakwater, as the pages
     // choose the method and the structure.
     const auto outside = data::firstCheckPointOutsideGrid(
@@ -177,9 +180,8 @@ bool chkInputValues(BindingContext& c) {
         refuse(c, *outside);
         return true;
     }
-    // A negative value where its quantity cannot be, after every check that
-    // tells one in its own words (a negative safety factor in the words of
-    // its page), as zuv-calc tells it.
+    // A value below the range of its item, after every check that tells its
+    // boxes' values in their own words, as zuv-calc tells it.
     if (failed) {
         refuse(c, failed->message);
         return true;

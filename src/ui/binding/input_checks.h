@@ -15,9 +15,9 @@
 //    on the values a store of the pages would give the data model, which a
 //    saved data file gives zuv-calc; the first failure is reported and the
 //    command stops, nothing is corrected or focused.
-// With the limit-state method the safety factors must be greater than 0
-// (the safety-factor page's own check) after both; with a limit-state
-// breakwater the fatigue check points must lie on their members' grids.
+// With the limit-state method the safety factors must lie within their
+// ranges after both; with a limit-state breakwater the fatigue check points
+// must lie on their members' grids.
 #pragma once
 
 #include "data/input_checks.h"
@@ -56,19 +56,20 @@ InputCheckValues storedInputCheckValues(BindingContext& c);
 bool chkReadableInputs(BindingContext& c);
 
 // Before a save: the readable inputs, and a number typed into a box (one
-// that a store would change) beyond the largest magnitude of its item, in
-// the words of the input checks and zuv-calc (data::beyondItsBound). A value
-// the data already held (a data file may hold one), and a negative value
-// where the quantity cannot be (which the checks tell after the others, in
-// the words of their own checks), are left to the calculation to refuse: the
-// save keeps them as they are. True when refused; the message has been
-// shown.
+// that a store would change) outside the range of its item, beyond its
+// magnitude or below its least value, refused by the rule and in the words
+// of the input checks and zuv-calc (data::beyondItsBound), so that a save
+// keeps no value its own calculation refuses. A value the data already held
+// (a data file may hold one) is kept as it is, for the calculation to
+// refuse. True when refused; the message has been shown.
 bool chkStorableInputs(BindingContext& c);
 
 // ChkValue: the readable inputs, the plausibility checks and, with the
-// limit-state method, the safety factors, the fatigue check points, and last
-// a value negative where its quantity cannot be. True when an input error was
-// found; its message has been shown.
+// limit-state method, the safety factors (data::firstSafetyFactorBelowItsRange),
+// the fatigue check points, and last a value below the range of its item,
+// each judged on the values a store of the pages would leave, as zuv-calc
+// judges the data file. True when an input error was found; its message has
+// been shown.
 bool chkInputValues(BindingContext& c);
 
 }  // namespace zuv::ui::binding

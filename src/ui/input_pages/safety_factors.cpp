@@ -492,9 +492,11 @@ const double* chosenFactor(MainContext& c, const TableParts& p) {
 }
 
 // "変更": the value of the box into the chosen label. A text that is no
-// number, and a number beyond the range of a factor, are refused naming the
-// box, as a save refuses them (binding::EntryRefusal), and so is a factor of
-// 0 or less; the box then shows the label's value again.
+// number is refused naming the chosen factor, as a save refuses it
+// (binding::EntryRefusal), and so is a number outside the range of a factor
+// (below 0.01, nothing entered reading 0, or beyond its magnitude), in the
+// words of the input checks and zuv-calc, naming the factor by its table,
+// row and column; the box then shows the label's value again.
 void changeLabel(MainContext& c, const TableParts& p) {
     QLabel* l = label(c, p.label, p.selected);
     QLineEdit* entry = box(c, p.box);
@@ -503,8 +505,8 @@ void changeLabel(MainContext& c, const TableParts& p) {
     std::optional<binding::RefusalWords> refused;
     if (typed.kind == EntryKind::NoNumber || typed.kind == EntryKind::Beyond)
         refused = binding::EntryRefusal(c.d, entry, entry->text(), factor);
-    else if (typed.value > 0 && factor)
-        refused = binding::BeyondBoundRefusal(c.d, *factor, typed.value);
+    else if (factor)
+        refused = binding::OutsideBoundRefusal(c.d, *factor, typed.value);
     if (refused) {
         binding::Refuse(c.prompt, *refused);
         entry->setText(HeldPatternText(FactorLabelNumber(l->text(), p.brackets), "0.0"));
@@ -525,6 +527,7 @@ void changeLabel(MainContext& c, const TableParts& p) {
         l->setText(FactorLabelText(BoxNumber(PatternText(v, "0.0")), form));
         return;
     }
+    // A "(-)" label holds no factor.
     InputError(c.prompt, "０以下の値は無効です！");
     box(c, p.box)->setText(HeldPatternText(FactorLabelNumber(l->text(), p.brackets), "0.0"));
 }
@@ -555,7 +558,7 @@ class SafetyFactorUnit : public PageUnit {
         for (int k = 0; k <= 1; ++k)
             QObject::connect(c.controls.as<QPushButton>("cmdKS1", k), &QPushButton::clicked,
                              [ctx, k] { pageCommand(*ctx, [ctx, k] { cmdKS1_Click(*ctx, k); }); });
-        for (int k = 0; k < kTxtKs1Count; ++k) connectFactorBox(ctx, box(c, "txt_ks1", k));
+        for (int k = 0; k < kTxtKs1Count; ++k) connectFactorBox(ctx, k);
         // The heads and row captions of the tables centred in their cells.
         for (int n : centred_) label(c, "CapST4", n)->setAlignment(Qt::AlignCenter);
         // The eight lines of the note in a smaller type, beside the buttons.
@@ -583,25 +586,29 @@ class SafetyFactorUnit : public PageUnit {
         l->installEventFilter(new ClickFilter(l, std::move(h)));
     }
 
-    // A factor box: the text on entry is kept; a number not above 0 (or
-    // nothing) is refused on leaving and the kept text comes back. A text
-    // that is no number stays as typed, for the save and the calculation to
-    // refuse naming the box, as a number beyond the factor's range does.
-    void connectFactorBox(MainContext* c, QLineEdit* b) {
+    // A factor box: the text on entry is kept; a number below the factor's
+    // range (or nothing) is refused on leaving, in the words of the input
+    // checks naming the factor, and the kept text comes back. A text that is
+    // no number stays as typed, for the save and the calculation to refuse
+    // naming the box, as a number beyond the factor's range does.
+    void connectFactorBox(MainContext* c, int index) {
+        QLineEdit* b = box(*c, "txt_ks1", index);
         OnFocus(
             b,
             [this, b] {
                 SelectWhole(b);
                 KeisuuMaeText_ = b->text();
             },
-            [this, c, b] {
+            [this, c, b, index] {
                 const Entry typed = JudgeEntry(b->text());
                 const bool number =
                     typed.kind == EntryKind::Number || typed.kind == EntryKind::Blank;
-                if (number && !(typed.value > 0)) {
-                    InputError(c->prompt, "０以下の値は無効です！");
-                    b->setText(KeisuuMaeText_);
-                }
+                if (number)
+                    if (const auto refused = binding::BelowBoundRefusal(
+                            c->d, txt_ks1Field(c->d, index), typed.value)) {
+                        binding::Refuse(c->prompt, *refused);
+                        b->setText(KeisuuMaeText_);
+                    }
                 // A value held with more decimals than the box shows (a
                 // data file may hold one) is not rounded by passing through.
                 RewriteLeftBox(b, "0.00");
@@ -665,31 +672,6 @@ bool CopyFactorPage(MainContext& c, main::GetMode mode) {
     for (int k = 0; k < kTxtKs1Count; ++k)
         copy(txt_ks1Field(c.d, k), BoxNumber(box(c, "txt_ks1", k)->text()));
     return differs;
-}
-
-bool ChkFactorPage(MainContext& c) {
-    using data::SafetyFactorTable;
-    const auto message = data::firstNonPositiveFactorTable([&c](SafetyFactorTable table) {
-        const auto notAbove0 = [](double v) { return !(v > 0); };
-        switch (table) {
-            case SafetyFactorTable::QuayWallLoads:
-                return std::ranges::any_of(kKeisengan, [&](const auto& l) {
-                    return l.field &&
-                           notAbove0(FactorLabelNumber(label(c, "l_kk", l.index)->text(), false));
-                });
-            case SafetyFactorTable::BreakwaterLoads:
-                return std::ranges::any_of(kBouhatei, [&](const auto& l) {
-                    return notAbove0(FactorLabelNumber(label(c, "l_bk", l.index)->text(), true));
-                });
-            case SafetyFactorTable::Boxes:
-                for (int k = 0; k < kTxtKs1Count; ++k)
-                    if (notAbove0(BoxNumber(box(c, "txt_ks1", k)->text()))) return true;
-        }
-        return false;
-    });
-    if (!message) return false;
-    InputError(c.prompt, *message);
-    return true;
 }
 
 void cmdKS1_Click(MainContext& c, int index) {

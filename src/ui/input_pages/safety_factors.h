@@ -69,11 +69,6 @@ void ShowFactorPage(MainContext& c);
 // rounded to 0.001 by the engineer's rounding method (Store), or tells
 // whether any of them differs from the model (Compare).
 bool CopyFactorPage(MainContext& c, main::GetMode mode);
-// Refuses a factor that is not greater than 0 (a data file can bring one,
-// and a box left empty on entry keeps it): the page's input-error box names
-// it. True when one was found.
-bool ChkFactorPage(MainContext& c);
-
 // The handlers of the page.
 void cmdKS1_Click(MainContext& c, int index);
 void l_bk_Click(MainContext& c, int index);
