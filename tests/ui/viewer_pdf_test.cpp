@@ -371,6 +371,63 @@ TEST_P(LimitStateSetTest, TheClosingSentenceStandsWithWhatItConcludes) {
     EXPECT_EQ(sentences, std::string(GetParam()) == "breakwater_head.zuv" ? 2 : 1) << GetParam();
 }
 
+// The words of each page of `pdf` with where they stand (pdftotext -tsv:
+// the top of each word in points from the top of its page), by page.
+struct PlacedWord {
+    double top = 0;
+    QString text;
+};
+std::vector<std::vector<PlacedWord>> placedWords(const fs::path& pdf) {
+    const std::string out = zuv::test::runCommand("pdftotext -enc UTF-8 -tsv " +
+                                                  zuv::test::quoted(pdf) + " - 2>/dev/null")
+                                .output;
+    std::vector<std::vector<PlacedWord>> pages;
+    for (const QString& line : QString::fromStdString(out).split(QChar('\n'))) {
+        // level, page, paragraph, block, line, word, left, top, width,
+        // height, confidence, text
+        const QStringList cells = line.split(QChar('\t'));
+        if (cells.size() < 12 || cells[0] == QStringLiteral("level")) continue;
+        const int page = cells[1].toInt();
+        if (page < 1) continue;
+        if (static_cast<int>(pages.size()) < page) pages.resize(page);
+        if (cells[11].startsWith(QStringLiteral("###"))) continue;
+        pages[page - 1].push_back({cells[7].toDouble(), cells[11]});
+    }
+    return pages;
+}
+
+// The comparison of a span's design load with its real loads opens with its
+// title (「設計荷重と実荷重の比較（Ｂ室）」) and goes on with the real load's
+// line and the rows of each face: the title never ends a page, and the page
+// that holds it holds, under it, the line of the real load and the face's
+// design load. Before, the derivation's title lines ended 34 pages of 17
+// exported sets, their numbers on the next page.
+TEST_P(LimitStateSetTest, TheTitleOfADesignLoadComparisonStandsWithItsNumbers) {
+    const auto pages = placedWords(set_->pdf());
+    ASSERT_EQ(pages.size(), set_->pages.size());
+    const QString title = QStringLiteral("設計荷重と実荷重の比較");
+    int titles = 0;
+    for (std::size_t k = 0; k < pages.size(); ++k) {
+        for (const PlacedWord& t : pages[k]) {
+            if (!t.text.contains(title)) continue;
+            ++titles;
+            // Under the title, within the fifteen lines of its block (300
+            // pt): the real load's line (荷重の線) and the face's rows down
+            // to 設計荷重.
+            auto under = [&](const QString& word) {
+                return std::ranges::any_of(pages[k], [&](const PlacedWord& w) {
+                    return w.text == word && w.top > t.top && w.top < t.top + 300;
+                });
+            };
+            EXPECT_TRUE(under(QStringLiteral("荷重の線")) && under(QStringLiteral("実荷重")) &&
+                        under(QStringLiteral("設計荷重")))
+                << GetParam() << ": page " << k + 1 << ": " << t.text.toStdString() << " at "
+                << t.top << " pt";
+        }
+    }
+    EXPECT_GT(titles, 3) << GetParam();
+}
+
 // Every page of a report carries its number through the set with the set's
 // number of pages ("- 39 / 535 -"), as the manual says.
 TEST_P(LimitStateSetTest, EveryPageShowsTheSetsTotal) {
