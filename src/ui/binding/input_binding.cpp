@@ -1,7 +1,9 @@
 #include "ui/binding/input_binding.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
+#include <QEvent>
 #include <QLineEdit>
 #include <cmath>
 #include <memory>
@@ -96,12 +98,15 @@ void showKeptValue(main::MainContext& c, QLineEdit* box) {
 }
 
 // Every box of the walk, the fatigue pages' too, shows its kept value when
-// left.
+// left. The boxes are those a walk's Show records; the fatigue pages' are
+// listed without reading the pages, so that a grid's edit being opened
+// stays open.
 void showKeptValuesWhenLeft(main::MainContext& c) {
     static const char* const kInstalled = "zuvShowsKeptValue";
     BindingContext b(c);
     Walk show(c.controls, c.d, Pass::Show);
-    WalkPages(show, &b);
+    WalkPages(show, nullptr);
+    listWaveFatigueBoxes(b, show);
     for (const QWidget* shown : show.shownBoxes()) {
         auto* box = qobject_cast<QLineEdit*>(const_cast<QWidget*>(shown));
         if (!box || box->property(kInstalled).toBool()) continue;
@@ -110,10 +115,45 @@ void showKeptValuesWhenLeft(main::MainContext& c) {
     }
 }
 
+// Gives the boxes their kept-value handlers when the first box takes the
+// focus after the pages showed data: no box is left before one is entered,
+// and the walk that finds the boxes (every page, the fatigue ranks too)
+// then costs nothing at start-up.
+class KeptValueHandlers : public QObject {
+  public:
+    explicit KeptValueHandlers(main::MainContext& c) : c_(c) {}
+    ~KeptValueHandlers() override { disarm(); }
+
+    // Installs the handlers at the next box entered.
+    void arm() {
+        if (armed_ || !qApp) return;
+        qApp->installEventFilter(this);
+        armed_ = true;
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn && qobject_cast<QLineEdit*>(watched)) {
+            disarm();
+            showKeptValuesWhenLeft(c_);
+        }
+        return false;
+    }
+
+  private:
+    void disarm() {
+        if (armed_ && qApp) qApp->removeEventFilter(this);
+        armed_ = false;
+    }
+
+    main::MainContext& c_;
+    bool armed_ = false;
+};
+
 class PageBinding : public main::InputBinding {
   public:
     explicit PageBinding(main::MainContext& c)
-        : c_(c), b_(c), model_(main::makeModelBinding(c)), shown_(c.d) {}
+        : c_(c), b_(c), model_(main::makeModelBinding(c)), shown_(c.d), keptValues_(c) {}
 
     bool GetValue(GetMode mode) override {
         if (mode == GetMode::Store) return !Store();
@@ -133,7 +173,7 @@ class PageBinding : public main::InputBinding {
         model_->SetValue();
         shown_ = PageWrittenItems(c_.d);
         // The pages are built by the time they first show data.
-        showKeptValuesWhenLeft(c_);
+        keptValues_.arm();
     }
 
     bool ChkValue() override {
@@ -237,6 +277,7 @@ class PageBinding : public main::InputBinding {
     BindingContext b_;
     std::unique_ptr<main::InputBinding> model_;
     PageWrittenItems shown_;
+    KeptValueHandlers keptValues_;
 };
 
 }  // namespace

@@ -552,6 +552,10 @@ void showWaveFatigue(BindingContext& c, Walk& show) {
     for (int dir = 0; dir < 2; ++dir) loadDirection(Page(c, dir), recs[dir], &show);
 }
 
+void listWaveFatigueBoxes(BindingContext& c, Walk& show) {
+    for (int dir = 0; dir < 2; ++dir) loadDirection(Page(c, dir), c.d.NamiHirou(dir), &show);
+}
+
 bool compareWaveFatigue(BindingContext& c) {
     // A text that is no number differs from every item (read by its leading
     // number, "abc" would equal an item of 0).

@@ -46,6 +46,10 @@ void loadWaveFatigue(BindingContext& c);
 // the rules of the store, whatever another box or cell holds. No control
 // changes.
 void showWaveFatigue(BindingContext& c, Walk& show);
+// Records in `show` every box of the fatigue pages that showWaveFatigue
+// records, with the text of the data model's value, without reading the
+// pages: an edit open in a grid stays open.
+void listWaveFatigueBoxes(BindingContext& c, Walk& show);
 // True when a box or grid cell of the fatigue pages differs from its item; a
 // text that is no number differs from every item.
 bool compareWaveFatigue(BindingContext& c);

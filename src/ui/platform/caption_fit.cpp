@@ -83,7 +83,11 @@ bool captionFits(QWidget* w, const QFont& f, int room) {
 }
 
 // Sets the caption of `w` in its type condensed just enough to fit `room`
-// pixels (down to kLeastCaptionStretch); false when even that is too wide.
+// pixels (down to kLeastCaptionStretch); false when even the least is too
+// wide. Each stretch measured costs a font of its own, so a caption of one
+// line is measured first at the stretch its natural width says it fits at
+// (the width shrinks in proportion to the stretch) and only then a per cent
+// narrower at a time: mostly one measure instead of one a per cent.
 bool condenseTo(QWidget* w, int room) {
     QFont natural = w->font();
     natural.setStretch(QFont::Unstretched);
@@ -92,13 +96,27 @@ bool condenseTo(QWidget* w, int room) {
         if (percent != 100) f.setStretch(percent);
         return f;
     };
+    // A label that wraps its lines starts at the top: its width on one line
+    // says nothing of its lines.
+    auto* label = qobject_cast<QLabel*>(w);
+    const bool wraps = label && label->wordWrap();
+    const int width = wraps ? 0 : captionWidth(w, natural);
     int percent = 100;
-    while (percent > kLeastCaptionStretch && !captionFits(w, at(percent), room)) --percent;
+    bool fits = wraps ? captionFits(w, natural, room) : width <= room;
+    if (!fits) {
+        percent = width > 0 ? std::clamp(100 * room / width, kLeastCaptionStretch, 99) : 99;
+        fits = captionFits(w, at(percent), room);
+        // Down to the first stretch that fits; a caption of one line that
+        // fits at once is taken there (a per cent more would be wider than
+        // its room by its natural width), a label that wraps steps from the
+        // top.
+        while (!fits && percent > kLeastCaptionStretch) fits = captionFits(w, at(--percent), room);
+    }
     // A caption that fits keeps the type it has, condensed by none.
     const int stretch = w->font().stretch();
     const bool unstretched = stretch == QFont::AnyStretch || stretch == QFont::Unstretched;
     if (!(percent == 100 && unstretched) && at(percent) != w->font()) w->setFont(at(percent));
-    return captionFits(w, at(percent), room);
+    return fits;
 }
 
 QString shownCaption(const QWidget* w) {
