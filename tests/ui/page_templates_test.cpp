@@ -1056,6 +1056,49 @@ TEST(PaginationTest, AHeadingKeepsWithTheFirstBlockUnderItHoweverDeepTheHeadings
     }
 }
 
+// Title lines over a block of numbers that stands with a figure (the
+// footing's "自重－フーチング / 自重＋積載荷重" over its heights and loads,
+// kept by the writer with the design-load comparison and the figure after
+// them) go with them onto the page where they stand, the figure drawn
+// smaller, as a heading does: before, the run fitted a page only without
+// its title lines, and they stood alone at the foot of the page before it.
+TEST(PaginationTest, TitleLinesOverNumbersKeptWithAFigureGoWithThemAsAHeadingDoes) {
+    const std::vector<std::string> run = {"$0  3行.pfm",
+                                          "01      自重－フーチング",
+                                          "02        自重＋積載荷重",
+                                          "#↓次のブロックと同じページ",
+                                          "$0  帳票.pfm",
+                                          "01  0.700",
+                                          "03  1.200",
+                                          "$0  帳票.pfm",
+                                          "01  113.55",
+                                          "03  304.95",
+                                          "$0                   TALL.pzk"};
+    const TemplateSet set = paginationTemplates();
+    zuv::test::TempDir dir;
+    writeTallFigure(dir.path(), "TALL.pzk");
+    for (const int forms : {18, 20, 22, 24}) {
+        std::vector<std::string> lines = reportOfForms(forms);
+        lines.insert(lines.end(), run.begin(), run.end());
+        for (const double room : {600.0, 700.0, 800.0}) {
+            SCOPED_TRACE(std::to_string(forms) + " forms, room " + std::to_string(room));
+            const ReportLayout layout(parsePdt(lines, "K2.pdt"), dir.path(), 720, &set, room);
+            const auto& items = layout.items();
+            int titles = -1, figure = -1;
+            for (int i = 0; i < int(items.size()); ++i) {
+                if (titles < 0 && items[i].text == QStringLiteral("3行.pfm")) titles = i;
+                if (items[i].kind == ItemKind::Figure) figure = i;
+            }
+            ASSERT_GT(titles, 0);
+            ASSERT_GT(figure, titles);
+            const auto pages = paginate(layout, room);
+            const std::vector<int> pageOf = pagesOfItems(layout, pages);
+            for (int k = titles; k <= figure; ++k)
+                if (items[k].height > 0) EXPECT_EQ(pageOf[k], pageOf[figure]) << k;
+        }
+    }
+}
+
 // The legend written under a figure (what its labels mean: "浮：浮遊時",
 // "内：完成後内から") stands on the figure's page, the figure drawn smaller
 // for it: before, a summary figure that filled its page put its legend alone

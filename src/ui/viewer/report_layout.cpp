@@ -214,6 +214,7 @@ void keepTitlesWithNumbers(std::vector<LayoutItem>& items) {
             lines += textLines(it);
             if (lines > kShortLines) break;
             it.keepWithNext = true;
+            it.titleLines = true;
             if (it.pageOpening) break;
         }
     }

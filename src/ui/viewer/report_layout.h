@@ -123,6 +123,10 @@ struct LayoutItem {
     // closing sentence: printed on the page of the item after it (where
     // both fit one page).
     bool keepWithNext = false;
+    // Title lines before a line of numbers (keepTitlesWithNumbers): where
+    // what they are kept with is longer than the page, they go onto a page
+    // with it as a heading does, not stay behind as a caption may.
+    bool titleLines = false;
     // A block of the legend of the figure before it, or of the note of the
     // table it closes (legendAfter, and the lines of text written in a table
     // after its last row): printed on the page of the figure, or of the

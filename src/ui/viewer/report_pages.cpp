@@ -431,13 +431,13 @@ double Paginator::keptRun(int i) const {
     // above them on the page, they stay there with the figure drawn smaller
     // (a page of their own would hold it no larger); a heading (or the
     // report's title) goes onto a page of its own with them, the figure
-    // drawn smaller there; a caption stays where it stands, its figure
-    // following on the next page (it may be the legend of the figure before
-    // it as well).
+    // drawn smaller there, and so do title lines; a caption stays where it
+    // stands, its figure following on the next page (it may be the legend
+    // of the figure before it as well).
     const double least = isFigure(k) ? need - (kFigureKept - kFigureLeast) * heightOf(k) : need;
     const ItemKind kind = items_[i].kind;
-    const bool heading =
-        kind == ItemKind::Heading || kind == ItemKind::IndexEntry || kind == ItemKind::ReportTitle;
+    const bool heading = kind == ItemKind::Heading || kind == ItemKind::IndexEntry ||
+                         kind == ItemKind::ReportTitle || items_[i].titleLines;
     if (y_ + need > room_ && y_ + least <= room_ && onlyLeading()) return least;
     if (need > room_ && !heading) return h;
     if (need > room_ && least > room_) return headingWithFirstItem(i);
