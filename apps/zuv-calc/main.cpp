@@ -166,24 +166,12 @@ class HeadlessFrontEnd : public zuv::design::CalcFrontEnd {
     // that fails is told and nothing is written.
     bool inputError() override {
         namespace data = zuv::data;
-        const auto refuse = [this](const char* title, const std::string& text) {
-            prompt_.message(zuv::PromptIcon::Exclamation, title, text);
-            return true;
-        };
-        const std::string head = std::string(data::kInputCheckHead) + "\r";
-        const data::InputCheckValues values = data::inputCheckValuesOf(d_);
-        const auto check = data::firstFailedCheck(values);
-        if (check && check->number != data::kBelowLeastCheck)
-            return refuse(data::kInputCheckTitle, head + check->message);
-        // The safety factors count only for the limit-state method.
-        if (d_.SekkeiHouhou == data::SekkeiHouhouKbn::Genkai && values.safetyFactor)
-            return refuse(data::kInputCheckTitle, head + *values.safetyFactor);
-        if (const auto point = data::firstCheckPointOutsideGrid(d_, d_.SekkeiHouhou, d_.Kouzou))
-            return refuse(data::kInputCheckTitle, head + *point);
-        // A value below the range of its item, after every check that tells
-        // its boxes' values in their own words.
-        if (check) return refuse(data::kInputCheckTitle, head + check->message);
-        return false;
+        const auto refusal =
+            data::firstInputRefusal(data::inputCheckValuesOf(d_), d_, d_.SekkeiHouhou, d_.Kouzou);
+        if (!refusal) return false;
+        prompt_.message(zuv::PromptIcon::Exclamation, data::kInputCheckTitle,
+                        std::string(data::kInputCheckHead) + "\r" + *refusal);
+        return true;
     }
     void setBusy(bool busy) override {
         if (!busy || folder_.empty() || madeOnce_) return;

@@ -731,4 +731,16 @@ std::optional<std::string> firstSafetyFactorBelowItsRange(const DesignData& d) {
     return std::nullopt;
 }
 
+std::optional<std::string> firstInputRefusal(const InputCheckValues& v, const DesignData& d,
+                                             int16_t sekkeiHouhou, int16_t kouzou) {
+    const auto failed = firstFailedCheck(v);
+    if (failed && failed->number != kBelowLeastCheck) return failed->message;
+    // The safety factors count only for the limit-state method; the member
+    // design divides by the member and material factors.
+    if (sekkeiHouhou == SekkeiHouhouKbn::Genkai && v.safetyFactor) return *v.safetyFactor;
+    if (auto point = firstCheckPointOutsideGrid(d, sekkeiHouhou, kouzou)) return point;
+    if (failed) return failed->message;
+    return std::nullopt;
+}
+
 }  // namespace zuv::data

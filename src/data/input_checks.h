@@ -115,6 +115,15 @@ std::string KentouTenName(int direction, int part, int member);
 std::optional<std::string> firstCheckPointOutsideGrid(const DesignData& d, int16_t sekkeiHouhou,
                                                       int16_t kouzou);
 
+// The first refusal of the input checks of `v` (the values of `d`, or of
+// the window's pages), in the order the window and zuv-calc run them: the
+// numbered checks, the safety factors where the method `sekkeiHouhou` is the
+// limit-state method, the fatigue check points of the method and structure
+// `kouzou`, then a value below the range of its item (after every check
+// that tells its boxes' values in their own words). Nothing when all pass.
+std::optional<std::string> firstInputRefusal(const InputCheckValues& v, const DesignData& d,
+                                             int16_t sekkeiHouhou, int16_t kouzou);
+
 // The fatigue check of a limit-state breakwater whose loads come from the
 // fatigue wave table (HirouGairyokuSw not 1) starts from the largest wave,
 // rank 1 of each direction it checks: the standard direction, and the head

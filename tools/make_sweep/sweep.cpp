@@ -382,16 +382,9 @@ std::string drawVariant(DesignData& d, Draw& draw) {
 }
 
 std::optional<std::string> refusalOf(const DesignData& d) {
-    // In zuv-calc's order: the numbered checks, the safety factors (limit
-    // state only), the check points, then a value below its range.
-    const data::InputCheckValues values = data::inputCheckValuesOf(d);
-    const auto check = data::firstFailedCheck(values);
-    if (check && check->number != data::kBelowLeastCheck) return check->message;
-    if (d.SekkeiHouhou == SekkeiHouhouKbn::Genkai && values.safetyFactor)
-        return *values.safetyFactor;
-    if (const auto point = data::firstCheckPointOutsideGrid(d, d.SekkeiHouhou, d.Kouzou))
-        return *point;
-    if (check) return check->message;
+    if (auto refusal =
+            data::firstInputRefusal(data::inputCheckValuesOf(d), d, d.SekkeiHouhou, d.Kouzou))
+        return refusal;
     return data::firstFatigueDirectionWithoutLargestWave(d);
 }
 

@@ -157,36 +157,17 @@ bool chkStorableInputs(BindingContext& c) {
 
 bool chkInputValues(BindingContext& c) {
     if (chkReadableInputs(c)) return true;
-    const InputCheckValues values = storedInputCheckValues(c);
-    const auto failed = firstFailedCheck(values);
-    if (failed && failed->number != data::kBelowLeastCheck) {
-        refuse(c, failed->message);
-        return true;
-    }
-    // The safety factors count only for the limit-state method; the member
-    // design divides by the member and material factors.
-    const bool genkai = input_pages::IsSelected(c.controls, "OS", 1);
-    if (genkai && values.safetyFactor) {
-        refuse(c, *values.safetyFactor);
-        return true;
-    }
-    // The fatigue check points of a limit-state breakwater, as the pages
-    // choose the method and the structure.
-    const auto outside = data::firstCheckPointOutsideGrid(
-        c.d, genkai ? data::SekkeiHouhouKbn::Genkai : data::SekkeiHouhouKbn::Kyoyou,
+    // The checks in zuv-calc's order, on the values the pages store, with
+    // the method and the structure the pages choose.
+    const auto refusal = data::firstInputRefusal(
+        storedInputCheckValues(c), c.d,
+        input_pages::IsSelected(c.controls, "OS", 1) ? data::SekkeiHouhouKbn::Genkai
+                                                     : data::SekkeiHouhouKbn::Kyoyou,
         input_pages::IsSelected(c.controls, "O係防", 2) ? data::KouzouKbn::Bouhatei
                                                         : data::KouzouKbn::Keisengan);
-    if (outside) {
-        refuse(c, *outside);
-        return true;
-    }
-    // A value below the range of its item, after every check that tells its
-    // boxes' values in their own words, as zuv-calc tells it.
-    if (failed) {
-        refuse(c, failed->message);
-        return true;
-    }
-    return false;
+    if (!refusal) return false;
+    refuse(c, *refusal);
+    return true;
 }
 
 }  // namespace zuv::ui::binding
