@@ -191,6 +191,7 @@ std::string waveHeightMessage(const V& v) {
 }
 // The chloride-ion check runs under the limit-state method when switched on.
 bool chlorideChecked(const V& v) { return v.limitState && v.chlorideCheck; }
+bool limitStateOnly(const V& v) { return v.limitState; }
 template <int K>
 bool c0Fails(const V& v) {
     return chlorideChecked(v) && belowRange("Enka.C0", K, v.c0[K]);
@@ -244,6 +245,12 @@ std::string bodyLength(const V& v, int k) { return box(v, "Sunpou", k); }
 
 #define RANGE(pattern, k, value)                              \
     [](const V& v) { return belowRange(pattern, k, value); }, \
+        [](const V& v) { return rangeRefusal(v, pattern, k, value); }
+// The same where the calculation reads the item (`read`: the chloride
+// settings only where the chloride check is made, the materials of the
+// limit-state method only by that method), and for a negative value always.
+#define RANGE_READ(read, pattern, k, value)                                             \
+    [](const V& v) { return (value < 0 || read(v)) && belowRange(pattern, k, value); }, \
         [](const V& v) { return rangeRefusal(v, pattern, k, value); }
 
 // In the order they run; the first that fails is reported.
@@ -323,17 +330,17 @@ const Check kChecks[] = {
      }},
     {[](const V& v) { return v.upperBar < v.lowerBar; },
      [](const V& v) { return std::string("設計条件(2)の使用鉄筋径 下限が上限を超えています！"); }},
-    {RANGE("Enka.Clim", -1, v.clim)},
-    {RANGE("Enka.Nensuu", -1, v.nensuu)},
-    {RANGE("Enka.Dk", -1, v.dk)},
-    {RANGE("Enka.D0", -1, v.d0)},
-    {RANGE("Fyk", -1, v.yield)},
-    {RANGE("Fuk", -1, v.tensile)},
-    {RANGE("Fck", -1, v.concrete)},
-    {RANGE("WlimKeisuuSoto", -1, v.crackLower)},
-    {RANGE("WlimKeisuuUchi", -1, v.crackUpper)},
-    {RANGE("Es", -1, v.es)},
-    {RANGE("Ec", -1, v.ec)},
+    {RANGE_READ(chlorideChecked, "Enka.Clim", -1, v.clim)},
+    {RANGE_READ(chlorideChecked, "Enka.Nensuu", -1, v.nensuu)},
+    {RANGE_READ(chlorideChecked, "Enka.Dk", -1, v.dk)},
+    {RANGE_READ(chlorideChecked, "Enka.D0", -1, v.d0)},
+    {RANGE_READ(limitStateOnly, "Fyk", -1, v.yield)},
+    {RANGE_READ(limitStateOnly, "Fuk", -1, v.tensile)},
+    {RANGE_READ(limitStateOnly, "Fck", -1, v.concrete)},
+    {RANGE_READ(limitStateOnly, "WlimKeisuuSoto", -1, v.crackLower)},
+    {RANGE_READ(limitStateOnly, "WlimKeisuuUchi", -1, v.crackUpper)},
+    {RANGE_READ(limitStateOnly, "Es", -1, v.es)},
+    {RANGE_READ(limitStateOnly, "Ec", -1, v.ec)},
     {unitWeightFails<1>, unitWeightMessage<1>},
     {unitWeightFails<2>, unitWeightMessage<2>},
     {unitWeightFails<3>, unitWeightMessage<3>},

@@ -453,6 +453,28 @@ std::optional<std::string> beyondItsBound(const DesignData& d, const DataFileNum
     return messageOf(*b, d, n);
 }
 
+namespace {
+
+// Whether the calculation of `d` reads the item of entry `b` at all: the
+// safety factors and the materials of the limit-state method are read only
+// by it, the allowable stresses only by the allowable-stress method, and the
+// chloride settings only where the chloride check is made. A value of 0 or
+// more below its range that the calculation never reads (an
+// allowable-stress caisson whose limit-state factors hold 0) stops nothing,
+// and its box may stand on a page the method does not show; a negative one
+// is no quantity at all and is refused whatever reads it.
+bool readByTheCalculation(const ItemBound& b, const DesignData& d) {
+    const std::string_view page = b.page;
+    const bool limitState = d.SekkeiHouhou == SekkeiHouhouKbn::Genkai;
+    if (page == kLimitState || page == "係数１" || page == "係数２" || page == "係数３")
+        return limitState;
+    if (page == "許容") return !limitState;
+    if (page == "2002年制定詳細設定") return limitState && d.EnkabutsuKentouSw == EnkabutsuKbn::Ari;
+    return true;
+}
+
+}  // namespace
+
 ItemsOutsideTheirRanges firstNumbersOutsideTheirRanges(const DesignData& d) {
     ItemsOutsideTheirRanges first;
     // The items of one name follow one another in the file: the entries that
@@ -474,7 +496,8 @@ ItemsOutsideTheirRanges firstNumbersOutsideTheirRanges(const DesignData& d) {
                 first.beyondMagnitude = beyondItsBound(d, n);
                 return;
             case BoundVerdict::BelowLeast:
-                if (!first.belowLeast) first.belowLeast = messageOf(*b, d, n);
+                if (!first.belowLeast && (n.value < 0 || readByTheCalculation(*b, d)))
+                    first.belowLeast = messageOf(*b, d, n);
                 return;
         }
     });

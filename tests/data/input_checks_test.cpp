@@ -208,24 +208,28 @@ const Case kCases[] = {
     {"upper bar limit below the lower", [](auto& v) { v.upperBar = 1, v.lowerBar = 2; }, 22,
      "設計条件(2)の使用鉄筋径 下限が上限を超えています！"},
     {"both bar limits on one entry pass", [](auto& v) { v.upperBar = v.lowerBar = 3; }, 0, ""},
-    {"Clim 0.000009", [](auto& v) { v.clim = 0.000009; }, 23,
+    {"Clim 0.000009", [](auto& v) { v.limitState = v.chlorideCheck = true, v.clim = 0.000009; }, 23,
      "2002年制定詳細設定の鋼材腐食発生限界濃度：Clim(kg/m3)が小さすぎます（0.00001～1000kg/m3）！"},
     {"chloride settings of exactly 0.00001 pass",
-     [](auto& v) { v.clim = v.nensuu = v.dk = v.d0 = 0.00001; }, 0, ""},
-    {"service life 0", [](auto& v) { v.nensuu = 0; }, 24,
+     [](auto& v) {
+         v.limitState = v.chlorideCheck = true, v.gcl = 1.3,
+         v.clim = v.nensuu = v.dk = v.d0 = 0.00001;
+     },
+     0, ""},
+    {"service life 0", [](auto& v) { v.limitState = v.chlorideCheck = true, v.nensuu = 0; }, 24,
      "2002年制定詳細設定の設計耐用年数(一般に100年を上限とする)：ｔ(年)が小さすぎます（0."
      "00001～1000年）！"},
-    {"Dk 0", [](auto& v) { v.dk = 0; }, 25,
+    {"Dk 0", [](auto& v) { v.limitState = v.chlorideCheck = true, v.dk = 0; }, 25,
      "2002年制定詳細設定のコンクリートの塩化物イオンに対する拡散係数の特性値：Dk(cm2/"
      "年)が小さすぎます"
      "（0.00001～10000cm2/年）！"},
-    {"D0 -1", [](auto& v) { v.d0 = -1; }, 26,
+    {"D0 -1", [](auto& v) { v.limitState = v.chlorideCheck = true, v.d0 = -1; }, 26,
      "2002年制定詳細設定のコンクリート中の塩化物イオンの移動に及ぼすひび割れの影響を表す定数(cm2/"
      "年)：D0が"
      "小さすぎます（0.00001～10000cm2/年）！"},
-    {"f'yk exactly 0.00001", [](auto& v) { v.yield = 0.00001; }, 27,
+    {"f'yk exactly 0.00001", [](auto& v) { v.limitState = true, v.yield = 0.00001; }, 27,
      "限界の鉄筋の引張降伏強度 f'yk(N/mm2)が小さすぎます（10～2000N/mm2）！"},
-    {"f'yk 9.9, below the least 10", [](auto& v) { v.yield = 9.9; }, 27,
+    {"f'yk 9.9, below the least 10", [](auto& v) { v.limitState = true, v.yield = 9.9; }, 27,
      "限界の鉄筋の引張降伏強度 f'yk(N/mm2)が小さすぎます（10～2000N/mm2）！"},
     {"strengths and moduli at the least of their ranges pass",
      [](auto& v) {
@@ -234,17 +238,29 @@ const Case kCases[] = {
          v.allowable[1] = v.allowable[2] = 0.01;
      },
      0, ""},
-    {"fuk 0", [](auto& v) { v.tensile = 0; }, 28,
+    // Values of 0 that the calculation does not read: the limit-state
+    // materials under the allowable-stress method, the chloride settings
+    // without the chloride check; a negative one is refused all the same.
+    {"allowable stress: f'yk, fuk, f'ck, Es, Ec and the Wlim coefficients 0 are not read",
+     [](auto& v) {
+         v.yield = v.tensile = v.concrete = v.es = v.ec = v.crackLower = v.crackUpper = 0;
+     },
+     0, ""},
+    {"limit state without the chloride check: Clim, t, Dk and D0 0 are not read",
+     [](auto& v) { v.limitState = true, v.clim = v.nensuu = v.dk = v.d0 = 0; }, 0, ""},
+    {"allowable stress: f'yk -1", [](auto& v) { v.yield = -1; }, 27,
+     "限界の鉄筋の引張降伏強度 f'yk(N/mm2)が小さすぎます（10～2000N/mm2）！"},
+    {"fuk 0", [](auto& v) { v.limitState = true, v.tensile = 0; }, 28,
      "限界の鉄筋の引張強度 fuk(N/mm2)が小さすぎます（10～2000N/mm2）！"},
-    {"f'ck 0", [](auto& v) { v.concrete = 0; }, 29,
+    {"f'ck 0", [](auto& v) { v.limitState = true, v.concrete = 0; }, 29,
      "限界のｺﾝｸﾘｰﾄの圧縮降伏強度 f'ck(N/mm2)が小さすぎます（10～200N/mm2）！"},
-    {"Wlim coefficient of the lower bars 0", [](auto& v) { v.crackLower = 0; }, 30,
-     "限界の下(外)筋の許容ひび割れ幅Wlimの係数が小さすぎます（0.0001～10）！"},
-    {"Wlim coefficient of the upper bars 0", [](auto& v) { v.crackUpper = 0; }, 31,
-     "限界の上(内)筋の許容ひび割れ幅Wlimの係数が小さすぎます（0.0001～10）！"},
-    {"Es 0", [](auto& v) { v.es = 0; }, 32,
+    {"Wlim coefficient of the lower bars 0", [](auto& v) { v.limitState = true, v.crackLower = 0; },
+     30, "限界の下(外)筋の許容ひび割れ幅Wlimの係数が小さすぎます（0.0001～10）！"},
+    {"Wlim coefficient of the upper bars 0", [](auto& v) { v.limitState = true, v.crackUpper = 0; },
+     31, "限界の上(内)筋の許容ひび割れ幅Wlimの係数が小さすぎます（0.0001～10）！"},
+    {"Es 0", [](auto& v) { v.limitState = true, v.es = 0; }, 32,
      "限界のヤング係数(kN/mm2) Es：鉄筋が小さすぎます（1～1000kN/mm2）！"},
-    {"Ec 0.00001", [](auto& v) { v.ec = 0.00001; }, 33,
+    {"Ec 0.00001", [](auto& v) { v.limitState = true, v.ec = 0.00001; }, 33,
      "限界のヤング係数(kN/mm2) Ec：ｺﾝｸﾘｰﾄが小さすぎます（1～1000kN/mm2）！"},
     // Unit weights: a negative weight would lift what it should press down;
     // concrete and sea water are in every caisson and weigh something, the
@@ -479,7 +495,7 @@ const Case kCases[] = {
     {"partition 50 of a caisson of one room each way is not used and passes",
      [](auto& v) { v.partition = 50, v.rooms[0] = v.rooms[1] = 1; }, 0, ""},
     {"several wrong: only the first in order (front wall before Ec)",
-     [](auto& v) { v.ec = 0, v.wall[0] = 0, v.sand = -1; }, 7,
+     [](auto& v) { v.limitState = true, v.ec = 0, v.wall[0] = 0, v.sand = -1; }, 7,
      "堤体寸法（2）の前壁厚(m)を入力してください（0より大きく）！"},
 };
 

@@ -345,6 +345,21 @@ TEST(ItemBounds, EachItemBeyondItsBoundIsRefusedNamingItsBox) {
     }
 }
 
+// Whether the calculation of `d` leaves the item of entry `b` unread: the
+// limit-state method's materials and factors under the allowable-stress
+// method, its allowable stresses under the limit-state method, the chloride
+// settings without the chloride check.
+bool unreadBy(const ItemBound& b, const DesignData& d) {
+    const std::string page = b.page;
+    const bool limitState = d.SekkeiHouhou == codes::SekkeiHouhouKbn::Genkai;
+    if (page == "限界" || page == "係数１" || page == "係数２" || page == "係数３")
+        return !limitState;
+    if (page == "許容") return limitState;
+    if (page == "2002年制定詳細設定")
+        return !limitState || d.EnkabutsuKentouSw != codes::EnkabutsuKbn::Ari;
+    return false;
+}
+
 // Every number item of every bundled sample, tried with each value of the
 // table in the data model, through the input checks that both the window
 // and zuv-calc run: a value beyond the magnitude of its range is refused
@@ -384,6 +399,12 @@ TEST(ItemBounds, EveryItemOfEverySampleIsRefusedOrAcceptedAsItsRangeSays) {
                         EXPECT_EQ(failed->number, kBeyondMagnitudeCheck);
                         break;
                     case Taken::BelowLeast:
+                        // A value of 0 or more that the sample's calculation
+                        // does not read passes (the other method's pages).
+                        if (t.boxValue >= 0 && unreadBy(*b, *d)) {
+                            EXPECT_TRUE(!failed || numbered) << failed->message;
+                            break;
+                        }
                         ASSERT_TRUE(failed.has_value());
                         if (numbered) break;
                         EXPECT_EQ(failed->number, kBelowLeastCheck);

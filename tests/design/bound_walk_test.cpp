@@ -21,6 +21,7 @@
 #include <atomic>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <thread>
@@ -191,4 +192,82 @@ TEST(BoundWalk, TheLowerEndsOfTheHeadCaissonAreRefusedOrRunWhole) {
 }
 TEST(BoundWalk, TheLowerEndsOfTheAllowableStressBreakwaterAreRefusedOrRunWhole) {
     walkLowerEnds("breakwater_h11");
+}
+
+namespace {
+
+// The reports, figures and tables a run wrote into `out`, by name, each
+// report without its date line (line 2).
+std::map<std::string, std::string> writtenFiles(const fs::path& out) {
+    std::map<std::string, std::string> files;
+    for (const auto& e : fs::directory_iterator(out)) {
+        std::string bytes = zuv::test::fileBytes(e.path());
+        if (e.path().extension() == ".pdt") {
+            const auto first = bytes.find('\n');
+            const auto second = first == std::string::npos ? first : bytes.find('\n', first + 1);
+            if (second != std::string::npos) bytes.erase(first + 1, second - first);
+        }
+        files[e.path().filename().string()] = std::move(bytes);
+    }
+    return files;
+}
+
+// Every item of the pages the sample's method does not read (the safety
+// factors and materials of the limit-state method in an allowable-stress
+// caisson, the allowable stresses in a limit-state one, the chloride
+// settings where no chloride check is made) set to 0, below the range their
+// boxes take, saved by the program's writer: zuv-calc runs whole and writes
+// the same reports, figures and tables as for the sample itself (but the
+// sheet of the inputs, which prints them). Before, the least values above 0
+// refused such a caisson for values its calculation never reads, naming a
+// box on a page its method does not show.
+void unreadItemsAtZero(const char* sampleName, const std::set<std::string>& pages) {
+    zuv::test::TempDir tmp;
+    auto d = zuv::test::openSample(std::string(sampleName) + ".zuv", tmp.path());
+    int zeroed = 0;
+    zuv::data::ForEachDataFileNumber(*d, [&](const DataFileNumber& n, double& v) {
+        const ItemBound* b = zuv::data::boundOf(n);
+        if (b && pages.contains(b->page) && b->least > 0) {
+            v = 0;
+            ++zeroed;
+        }
+    });
+    ASSERT_GT(zeroed, 0);
+    const fs::path dir = tmp.path() / "zeroed";
+    fs::create_directories(dir);
+    d->DataFileName = dir / "zeroed.zuv";
+    d->DataFileBase = dir / "zeroed";
+    zuv::data::Write_DataFile(*d, {});
+    const fs::path own = tmp.path() / "own", changed = tmp.path() / "changed";
+    const auto ownRun = zuv::test::zuvCalc(
+        "--out " + zuv::test::quoted(own) + " " +
+        zuv::test::quoted(fs::path(ZUV_SAMPLE_DIR) / (std::string(sampleName) + ".zuv")));
+    const auto run = zuv::test::zuvCalc("--out " + zuv::test::quoted(changed) + " " +
+                                        zuv::test::quoted(dir / "zeroed.zuv"));
+    ASSERT_EQ(run.status, ownRun.status) << run.output.substr(0, 2000);
+    const auto before = writtenFiles(own), after = writtenFiles(changed);
+    ASSERT_EQ(before.size(), after.size());
+    for (const auto& [name, bytes] : before) {
+        // The sheet of the inputs prints every value as the file holds it.
+        if (name == "ChkSheet.pdt") continue;
+        const auto it = after.find(name);
+        ASSERT_NE(it, after.end()) << name;
+        if (it->second == bytes) continue;
+        std::size_t at = 0;
+        while (at < bytes.size() && at < it->second.size() && bytes[at] == it->second[at]) ++at;
+        const std::size_t from =
+            bytes.rfind('\n', at) == std::string::npos ? 0 : bytes.rfind('\n', at) + 1;
+        ADD_FAILURE() << name << " differs from its line: " << bytes.substr(from, 120) << " / "
+                      << it->second.substr(from, 120);
+    }
+}
+
+}  // namespace
+
+TEST(BoundWalk, AnAllowableStressCaissonRunsWholeWithItsLimitStateFactorsAtZero) {
+    unreadItemsAtZero("breakwater_h11",
+                      {"限界", "係数１", "係数２", "係数３", "2002年制定詳細設定"});
+}
+TEST(BoundWalk, ALimitStateCaissonRunsWholeWithItsAllowableStressesAtZero) {
+    unreadItemsAtZero("quay_wall", {"許容"});
 }

@@ -1068,9 +1068,8 @@ TEST(ZuvCalc, ARunStoppedAfterWritingSaysItsFilesAreAnUnfinishedRuns) {
 // the member design: the run is refused as the window refuses it, naming the
 // factor by its tab, table and cell and the range (from 0.01), before
 // anything is written or created. The same factor under the allowable-stress
-// method, which does not use it, is judged as the file holds it, as every
-// unused box is, and refused in the same words; 0.01, the least of the
-// range, is calculated.
+// method, which does not read it, stops nothing: that design runs whole.
+// 0.01, the least of the range, is calculated under the limit-state method.
 TEST(ZuvCalc, ALimitStateSafetyFactorOfZeroIsRefusedBeforeAnythingIsWritten) {
     zuv::test::TempDir dir;
     const fs::path data = copySample(dir.path(), "quay_wall");
@@ -1092,11 +1091,15 @@ TEST(ZuvCalc, ALimitStateSafetyFactorOfZeroIsRefusedBeforeAnythingIsWritten) {
         d.SekkeiHouhou = zuv::data::SekkeiHouhouKbn::Kyoyou;
     });
     const ProgramRun allowable = zuvCalc("--out " + quoted(out) + " " + quoted(data));
-    EXPECT_EQ(allowable.status, 3) << allowable.output;
-    EXPECT_THAT(allowable.output, HasSubstr(refusal));
-    EXPECT_FALSE(fs::exists(out)) << allowable.output;
+    EXPECT_TRUE(allowable.status == 0 || allowable.status == 6) << allowable.output;
+    EXPECT_THAT(allowable.output, Not(HasSubstr("係数２の")));
+    EXPECT_TRUE(fs::exists(out / "K4.pdt")) << allowable.output;
+    fs::remove_all(out);
 
-    editDataFile(data, [](zuv::data::DesignData& d) { d.AnzenKeisuuB.NamiTeiban_Youatsu = 0.01; });
+    editDataFile(data, [](zuv::data::DesignData& d) {
+        d.SekkeiHouhou = zuv::data::SekkeiHouhouKbn::Genkai;
+        d.AnzenKeisuuB.NamiTeiban_Youatsu = 0.01;
+    });
     const ProgramRun least = zuvCalc("--out " + quoted(out) + " " + quoted(data));
     EXPECT_THAT(least.output, Not(HasSubstr("係数２の")));
     EXPECT_TRUE(fs::exists(out / "ChkSheet.pdt")) << least.output;

@@ -173,11 +173,39 @@ TEST_F(InputChecksPageTest, AFailingControlIsReportedUnderTheCheckTitleAndNothin
          "堤体寸法（1）のフーチング 先端高(m)が小さすぎます（0～100m）！"},
         {"T16", kNoIndex, "0.000",
          "堤体寸法（1）のかぶり(純かぶり)(cm) ﾌｰﾁﾝｸﾞ下側がフーチング 付根高(m)を超えています！"},
+    };
+    expectEachRefused(cases);
+}
+
+// The materials of the limit-state method are refused below their ranges
+// where the pages choose that method; under the allowable-stress method,
+// which does not read them, a value of 0 or more passes (their tab shows
+// the allowable stresses then) and a negative one is refused.
+TEST_F(InputChecksPageTest, TheLimitStateMaterialsAreJudgedWhereTheMethodReadsThem) {
+    const BoxCase limitState[] = {
         {"TG", 6, "0.0", "限界の鉄筋の引張強度 fuk(N/mm2)が小さすぎます（10～2000N/mm2）！"},
         {"TG", 3, "0.00001",
          "限界の上(内)筋の許容ひび割れ幅Wlimの係数が小さすぎます（0.0001～10）！"},
     };
-    expectEachRefused(cases);
+    for (const BoxCase& c : limitState) {
+        SCOPED_TRACE(std::string(c.name) + " " + c.text);
+        showPassing();
+        const QString kept = box(c.name, c.index)->text();
+        set(c.name, c.index, c.text);
+        prompt.asked.clear();
+        EXPECT_FALSE(check()) << shownBox().second;
+        select("OS", 1);
+        prompt.asked.clear();
+        EXPECT_TRUE(check());
+        EXPECT_EQ(shownBox().second, std::string("入力データエラー\r") + c.message);
+        box(c.name, c.index)->setText(kept);
+    }
+    showPassing();
+    set("TG", 6, "-1.0");
+    prompt.asked.clear();
+    EXPECT_TRUE(check());
+    EXPECT_EQ(shownBox().second,
+              "入力データエラー\r限界の鉄筋の引張強度 fuk(N/mm2)が小さすぎます（10～2000N/mm2）！");
 }
 
 // The boxes of weights and allowable stresses are judged as the
@@ -232,8 +260,13 @@ TEST_F(InputChecksPageTest, WithoutAFootingItsBoxesAreNotJudged) {
               "入力データエラー\r堤体寸法（1）のフーチング 先端高(m)が小さすぎます（0～100m）！");
 }
 
+// Where the chloride check is made under the limit-state method; without
+// it the settings are not read, and a Dk of 0 passes.
 TEST_F(InputChecksPageTest, TheChlorideSettingsAreReadFromTheDataModel) {
     d->Enka.Dk = 0;
+    EXPECT_FALSE(check()) << shownBox().second;
+    select("O示方", 2);  // する: the chloride check made
+    select("OS", 1);
     EXPECT_TRUE(check());
     EXPECT_EQ(shownBox().second,
               "入力データエラー\r2002年制定詳細設定のコンクリートの塩化物イオンに対する拡散係数の"
