@@ -9,9 +9,11 @@
 // after its file, the rooms across and along, and "t" (trunk), "h" (head),
 // "hw" (head, own wave height) or "hs" (head, head-direction slab omitted):
 // breakwater_h11-1x3h.zuv is the head caisson of one room across and three
-// along. Its companion is written beside it.
+// along. Its companion is written beside it. With --as-is each file is only
+// read and written again, under its own name (a case of another source made
+// a test file by the system's own writer).
 //
-// usage: zuv-make-layouts OUTDIR FILE.zuv...
+// usage: zuv-make-layouts [--as-is] OUTDIR FILE.zuv...
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -26,19 +28,29 @@ using namespace zuv::data::codes;
 namespace fs = std::filesystem;
 
 int main(int argc, char** argv) {
-    if (argc < 3) {
-        std::cerr << "usage: zuv-make-layouts OUTDIR FILE.zuv...\n";
+    const bool asIs = argc > 1 && std::string(argv[1]) == "--as-is";
+    const int first = asIs ? 2 : 1;
+    if (argc < first + 2) {
+        std::cerr << "usage: zuv-make-layouts [--as-is] OUTDIR FILE.zuv...\n";
         return 2;
     }
-    const fs::path out = argv[1];
+    const fs::path out = argv[first];
     fs::create_directories(out);
-    for (int i = 2; i < argc; ++i) {
+    for (int i = first + 1; i < argc; ++i) {
         const fs::path source = argv[i];
         auto d = zuv::data::makeDesignData();
         zuv::ScriptedPrompt prompt;
         if (!zuv::data::Open_DataFile(*d, source, prompt)) {
             std::cerr << source.string() << ": not read\n";
             return 1;
+        }
+        if (asIs) {
+            const fs::path file = out / source.filename();
+            d->DataFileName = file;
+            d->DataFileBase = fs::path(file).replace_extension();
+            zuv::data::Write_DataFile(*d, {});
+            std::cout << "wrote " << file.string() << "\n";
+            continue;
         }
         struct Kind {
             const char* suffix;

@@ -1,0 +1,103 @@
+// zuv-formula-check: evaluates every printed formula and every line that
+// reads as arithmetic in the reports of the folders given, with the numbers
+// printed beside it (tools/formula_check/printed_formulas.h says how a line
+// is read).
+//
+// usage: zuv-formula-check [--templates DIR] [--dump] [--unchecked] FOLDER...
+//   --templates DIR  the page templates (default: templates beside the program)
+//   --dump           print every block as its template lays it out, and end
+//   --unchecked      list the formulas stated without a value that nothing
+//                    on their page gives a value for
+// Prints the statements checked and the faults of each template, then each
+// fault with its report, line and row. Exit status: 0 no fault, 1 a fault
+// (or a folder or report that cannot be read), 2 bad usage.
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "platform/runtime_error.h"
+#include "printed_formulas.h"
+#include "ui/viewer/page_templates.h"
+#include "ui/viewer/pdt_document.h"
+
+namespace fs = std::filesystem;
+using namespace zuv;
+
+int main(int argc, char** argv) {
+    fs::path templates = fs::path(argv[0]).parent_path() / "templates";
+    bool dump = false, unchecked = false;
+    std::vector<fs::path> folders;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--templates" && i + 1 < argc) {
+            templates = argv[++i];
+        } else if (a == "--dump") {
+            dump = true;
+        } else if (a == "--unchecked") {
+            unchecked = true;
+        } else if (a == "-h" || a == "--help") {
+            std::cout
+                << "usage: zuv-formula-check [--templates DIR] [--dump] [--unchecked] FOLDER...\n";
+            return 0;
+        } else if (!a.empty() && a[0] == '-') {
+            std::cerr << "zuv-formula-check: unknown option " << a << "\n";
+            return 2;
+        } else {
+            folders.push_back(a);
+        }
+    }
+    if (folders.empty()) {
+        std::cerr
+            << "usage: zuv-formula-check [--templates DIR] [--dump] [--unchecked] FOLDER...\n";
+        return 2;
+    }
+    try {
+        const auto set = ui::viewer::TemplateSet::load(templates);
+        if (set.empty()) {
+            std::cerr << "zuv-formula-check: no templates in " << templates.string() << "\n";
+            return 1;
+        }
+        if (dump) {
+            for (const auto& folder : folders)
+                for (const auto& file : ui::viewer::listReports(folder)) {
+                    const auto doc = ui::viewer::readPdt(file);
+                    for (const auto& e : doc.elements) {
+                        if (e.kind == ui::viewer::ElementKind::Heading ||
+                            e.kind == ui::viewer::ElementKind::IndexEntry) {
+                            std::cout << "## " << e.text << "\n";
+                            continue;
+                        }
+                        if (e.kind != ui::viewer::ElementKind::Block) continue;
+                        const auto* t = set.find(e.text);
+                        if (!t) continue;
+                        std::cout << "[" << file.filename().string() << ":" << e.line << " "
+                                  << e.text << "]\n";
+                        for (const auto& r : formulas::layoutRows(*t, e))
+                            std::cout << "  " << formulas::shownRow(r) << "\n";
+                    }
+                }
+            return 0;
+        }
+        formulas::CheckResult all;
+        for (const auto& folder : folders) all.add(formulas::checkFolder(folder, set));
+        int checked = 0;
+        for (const auto& [tpl, c] : all.perTemplate) {
+            std::cout << tpl << "\t" << c.checked << " checked\t" << c.faults << " faults\n";
+            checked += c.checked;
+        }
+        for (const auto& f : all.faults)
+            std::cout << "FAULT " << formulas::verdictName(f.verdict) << "  " << f.report << ":"
+                      << f.line << " " << f.tpl << ": " << f.what << "\n      | " << f.row << "\n";
+        if (unchecked)
+            for (const auto& [tpl, m] : all.unchecked)
+                for (const auto& [text, n] : m)
+                    std::cout << "UNCHECKED " << tpl << ": " << text << " (" << n << ")\n";
+        std::cout << all.reports << " reports, " << all.blocks << " blocks, " << checked
+                  << " statements checked, " << all.faults.size() << " faults\n";
+        return all.faults.empty() ? 0 : 1;
+    } catch (const std::exception& e) {
+        std::cerr << "zuv-formula-check: " << e.what() << "\n";
+        return 1;
+    }
+}

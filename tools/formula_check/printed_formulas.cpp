@@ -1,0 +1,1760 @@
+#include "printed_formulas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <optional>
+#include <set>
+#include <sstream>
+
+#include "platform/runtime_error.h"
+
+namespace zuv::formulas {
+
+namespace fs = std::filesystem;
+using ui::viewer::Element;
+using ui::viewer::ElementKind;
+using ui::viewer::FieldAlign;
+using ui::viewer::PageTemplate;
+
+// ---------------------------------------------------------------------------
+// Text
+
+namespace {
+
+std::u32string decode(const std::string& s) {
+    std::u32string out;
+    for (std::size_t i = 0; i < s.size();) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        char32_t cp = c;
+        std::size_t n = 1;
+        if (c >= 0xF0 && i + 3 < s.size() + 0) {
+            cp = (c & 0x07u) << 18 | (s[i + 1] & 0x3Fu) << 12 | (s[i + 2] & 0x3Fu) << 6 |
+                 (s[i + 3] & 0x3Fu);
+            n = 4;
+        } else if (c >= 0xE0 && i + 2 < s.size()) {
+            cp = (c & 0x0Fu) << 12 | (s[i + 1] & 0x3Fu) << 6 | (s[i + 2] & 0x3Fu);
+            n = 3;
+        } else if (c >= 0xC0 && i + 1 < s.size()) {
+            cp = (c & 0x1Fu) << 6 | (s[i + 1] & 0x3Fu);
+            n = 2;
+        }
+        out += cp;
+        i += n;
+    }
+    return out;
+}
+
+std::string encode(char32_t c) {
+    std::string s;
+    if (c < 0x80) {
+        s += static_cast<char>(c);
+    } else if (c < 0x800) {
+        s += static_cast<char>(0xC0 | (c >> 6));
+        s += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        s += static_cast<char>(0xE0 | (c >> 12));
+        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        s += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        s += static_cast<char>(0xF0 | (c >> 18));
+        s += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        s += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return s;
+}
+
+std::string encode(const std::u32string& s) {
+    std::string out;
+    for (char32_t c : s) out += encode(c);
+    return out;
+}
+
+constexpr char32_t kOpen = 0xE000;
+constexpr char32_t kClose = 0xE001;
+
+// The markup of the reports read as text: "$U…$Z" raised ("^{…}"), "$S…$Z"
+// lowered (joined), "\D0" lowered digits after a marker letter.
+std::string readMarkup(const std::string& text) {
+    std::string out;
+    bool raised = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '$' && i + 1 < text.size() &&
+            (text[i + 1] == 'U' || text[i + 1] == 'S' || text[i + 1] == 'Z')) {
+            const char m = text[i + 1];
+            if (raised && m != 'U') out += '}';
+            raised = false;
+            if (m == 'U') {
+                out += "^{";
+                raised = true;
+            }
+            ++i;
+            continue;
+        }
+        if (c == '\\' && i + 1 < text.size() &&
+            std::isalpha(static_cast<unsigned char>(text[i + 1]))) {
+            ++i;  // the marker letter; the digits after it are lowered, joined
+            continue;
+        }
+        out += c;
+    }
+    if (raised) out += '}';
+    return out;
+}
+
+std::string trimmed(const std::string& s) {
+    const auto b = s.find_first_not_of(' ');
+    if (b == std::string::npos) return {};
+    return s.substr(b, s.find_last_not_of(' ') - b + 1);
+}
+
+}  // namespace
+
+std::vector<std::string> layoutRows(const PageTemplate& t, const Element& e) {
+    struct Piece {
+        int column;
+        std::string text;
+        bool value;
+    };
+    std::vector<std::vector<Piece>> rows(static_cast<std::size_t>(std::max(t.rows, 0)));
+    for (const auto& x : t.texts)
+        if (x.row >= 0 && x.row < t.rows)
+            rows[x.row].push_back({x.column, readMarkup(x.text), false});
+    std::map<std::string, int> seen;
+    for (const auto& f : e.fields) {
+        const int occurrence = seen[f.code]++;
+        const auto* place = t.field(f.code, occurrence);
+        if (!place) continue;
+        const std::string v = trimmed(readMarkup(f.value));
+        if (v.empty()) continue;
+        int col = place->column;
+        const int w = ui::viewer::displayColumns(v);
+        if (place->align == FieldAlign::Right) col = place->column + std::max(0, place->width - w);
+        if (place->align == FieldAlign::Centre)
+            col = place->column + std::max(0, (place->width - w) / 2);
+        rows[place->row].push_back({col, v, true});
+    }
+    std::vector<std::string> out;
+    for (auto& r : rows) {
+        std::stable_sort(r.begin(), r.end(),
+                         [](const Piece& a, const Piece& b) { return a.column < b.column; });
+        std::string line;
+        int width = 0;
+        for (const auto& p : r) {
+            if (width > 0) {
+                const int gap = std::max(1, p.column - width);
+                line += std::string(static_cast<std::size_t>(gap), ' ');
+                width += gap;
+            } else if (p.column > 0) {
+                line += std::string(static_cast<std::size_t>(p.column), ' ');
+                width = p.column;
+            }
+            if (p.value) line += kValueOpen;
+            line += p.text;
+            if (p.value) line += kValueClose;
+            width += ui::viewer::displayColumns(p.text);
+        }
+        out.push_back(line);
+    }
+    return out;
+}
+
+std::string shownRow(const std::string& row) {
+    std::string out;
+    for (char32_t c : decode(row))
+        if (c != kOpen && c != kClose) out += encode(c);
+    return out;
+}
+
+std::string verdictName(Verdict v) {
+    switch (v) {
+        case Verdict::Holds: return "holds";
+        case Verdict::False: return "false";
+        case Verdict::Unbound: return "unbound";
+        case Verdict::Unfinished: return "unfinished";
+        case Verdict::Unreadable: return "unreadable";
+        case Verdict::Untrue: return "untrue";
+    }
+    return "?";
+}
+
+void CheckResult::add(const CheckResult& o) {
+    for (const auto& [k, c] : o.perTemplate) {
+        perTemplate[k].checked += c.checked;
+        perTemplate[k].faults += c.faults;
+    }
+    faults.insert(faults.end(), o.faults.begin(), o.faults.end());
+    for (const auto& [k, m] : o.unchecked)
+        for (const auto& [f, n] : m) unchecked[k][f] += n;
+    blocks += o.blocks;
+    reports += o.reports;
+}
+
+// ---------------------------------------------------------------------------
+// Intervals
+
+namespace {
+
+struct Iv {
+    double lo = 0, hi = 0;
+    static Iv exact(double v) { return {v, v}; }
+    static Iv all() {
+        return {-std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
+    }
+    bool bounded() const { return std::isfinite(lo) && std::isfinite(hi); }
+    double mid() const { return bounded() ? (lo + hi) / 2 : std::nan(""); }
+};
+
+Iv operator+(Iv a, Iv b) { return {a.lo + b.lo, a.hi + b.hi}; }
+Iv operator-(Iv a, Iv b) { return {a.lo - b.hi, a.hi - b.lo}; }
+Iv operator-(Iv a) { return {-a.hi, -a.lo}; }
+Iv operator*(Iv a, Iv b) {
+    const double p[] = {a.lo * b.lo, a.lo * b.hi, a.hi * b.lo, a.hi * b.hi};
+    return {*std::min_element(p, p + 4), *std::max_element(p, p + 4)};
+}
+Iv operator/(Iv a, Iv b) {
+    if (b.lo <= 0 && b.hi >= 0) return Iv::all();
+    return a * Iv{1 / b.hi, 1 / b.lo};
+}
+Iv ivAbs(Iv a) {
+    if (a.lo >= 0) return a;
+    if (a.hi <= 0) return -a;
+    return {0, std::max(-a.lo, a.hi)};
+}
+bool integral(Iv e) { return e.lo == e.hi && e.lo == std::floor(e.lo) && std::fabs(e.lo) <= 64; }
+Iv ivPow(Iv b, Iv e) {
+    // Integer exponents of any base; otherwise a positive base.
+    if (integral(e)) {
+        const int n = static_cast<int>(e.lo);
+        Iv r = Iv::exact(1);
+        for (int i = 0; i < std::abs(n); ++i) r = r * b;
+        if (n % 2 == 0 && b.lo < 0 && b.hi > 0) r.lo = std::max(r.lo, 0.0);
+        if (n < 0) r = Iv::exact(1) / r;
+        return r;
+    }
+    if (b.lo <= 0) return Iv::all();
+    const double p[] = {std::pow(b.lo, e.lo), std::pow(b.lo, e.hi), std::pow(b.hi, e.lo),
+                        std::pow(b.hi, e.hi)};
+    return {*std::min_element(p, p + 4), *std::max_element(p, p + 4)};
+}
+// Two readings of a number agree when their intervals meet (a hair of slack
+// for the binary fractions of the arithmetic).
+bool meet(Iv a, Iv b) {
+    if (!a.bounded() || !b.bounded()) return true;
+    const double slack =
+        1e-9 * std::max({1.0, std::fabs(a.lo), std::fabs(a.hi), std::fabs(b.lo), std::fabs(b.hi)});
+    return a.lo <= b.hi + slack && b.lo <= a.hi + slack;
+}
+
+std::string fmt(double v) {
+    if (!std::isfinite(v)) return v > 0 ? "∞" : "-∞";
+    std::ostringstream o;
+    o.precision(6);
+    o << v;
+    return o.str();
+}
+
+std::string fmt(Iv v) {
+    if (v.lo == v.hi) return fmt(v.lo);
+    if (!v.bounded()) return "(any value)";
+    return fmt(v.mid()) + " [" + fmt(v.lo) + ", " + fmt(v.hi) + "]";
+}
+
+// ---------------------------------------------------------------------------
+// Units: a number's unit gives its value in newtons and metres, so that a
+// formula of values in several units (M in kN・m, X in cm, I in cm4, σ in
+// N/mm2) is evaluated as a checker converts them.
+
+struct Unit {
+    const char* text;
+    double scale;  // to N and m
+    int force, length;
+    bool dimensioned;
+};
+
+// Longest first where one begins another.
+const Unit kUnits[] = {
+    {"kN・m/m", 1e3, 1, 0, true},   {"kN·m/m", 1e3, 1, 0, true},
+    {"kN・m", 1e3, 1, 1, true},     {"kN·m", 1e3, 1, 1, true},
+    {"MN・m", 1e6, 1, 1, true},     {"MN·m", 1e6, 1, 1, true},
+    {"kN/m^{3}", 1e3, 1, -3, true}, {"kN/m^{2}", 1e3, 1, -2, true},
+    {"kN/m2", 1e3, 1, -2, true},    {"kN/mm^{2}", 1e9, 1, -2, true},
+    {"kN/m", 1e3, 1, -1, true},     {"N/mm^{2}", 1e6, 1, -2, true},
+    {"N/mm2", 1e6, 1, -2, true},    {"kN", 1e3, 1, 0, true},
+    {"MN", 1e6, 1, 0, true},        {"mm^{2}", 1e-6, 0, 2, true},
+    {"cm^{2}", 1e-4, 0, 2, true},   {"m^{2}", 1, 0, 2, true},
+    {"cm^{3}", 1e-6, 0, 3, true},   {"m^{3}", 1, 0, 3, true},
+    {"cm^{4}", 1e-8, 0, 4, true},   {"m^{4}", 1, 0, 4, true},
+    {"mm", 1e-3, 0, 1, true},       {"cm", 1e-2, 0, 1, true},
+    {"m", 1, 0, 1, true},           {"N", 1, 1, 0, true},
+    {"%", 1, 0, 0, false},          {"°", 1, 0, 0, false},
+    {"千回", 1, 0, 0, false},       {"回", 1, 0, 0, false},
+    {"年", 1, 0, 0, false},         {"本", 1, 0, 0, false},
+};
+
+// A printed value with its unit.
+struct Quantity {
+    Iv raw;
+    const Unit* unit = nullptr;
+};
+
+// ---------------------------------------------------------------------------
+// Tokens
+
+enum class Tk {
+    Num,
+    Sym,
+    Op,
+    LParen,
+    RParen,
+    Bar,
+    Caret,
+    LBrace,
+    RBrace,
+    Eq,
+    Arrow,
+    Cmp,
+    Func,
+    Unit,
+    Word,
+    Sep
+};
+
+struct Token {
+    Tk kind = Tk::Word;
+    std::string text;
+    char op = 0;  // Op: + - * /   Cmp: < > l (≦) g (≧)
+    Iv value;     // Num
+    bool printed = false;
+    bool space = false;       // a blank before it
+    int gap = 0;              // how many
+    int col = 0, endCol = 0;  // its columns on the row
+    const Unit* unit = nullptr;
+};
+
+bool isGreek(char32_t c) {
+    return (c >= 0x391 && c <= 0x3A9) || (c >= 0x3B1 && c <= 0x3C9) || c == 0x3D5;
+}
+bool isLatin(char32_t c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool isFullLatin(char32_t c) {
+    return (c >= 0xFF21 && c <= 0xFF3A) || (c >= 0xFF41 && c <= 0xFF5A);
+}
+bool isLetter(char32_t c) { return isLatin(c) || isGreek(c) || isFullLatin(c); }
+bool isDigit(char32_t c) { return c >= '0' && c <= '9'; }
+bool isPrime(char32_t c) { return c == '\'' || c == 0x2019 || c == 0x2032; }
+bool isSpace(char32_t c) { return c == ' ' || c == 0x3000 || c == '\t'; }
+
+int opOf(char32_t c) {
+    switch (c) {
+        case '+':
+        case 0xFF0B: return '+';
+        case 0x2212:
+        case 0xFF0D: return '-';
+        case 0xD7:
+        case '*':
+        case 0x30FB:
+        case 0xFF65:
+        case 0xB7: return '*';
+        case '/':
+        case 0xFF0F:
+        case 0xF7: return '/';
+        default: return 0;
+    }
+}
+
+int cmpOf(char32_t c) {
+    switch (c) {
+        case '<':
+        case 0xFF1C: return '<';
+        case '>':
+        case 0xFF1E: return '>';
+        case 0x2266:
+        case 0x2264: return 'l';
+        case 0x2267:
+        case 0x2265: return 'g';
+        default: return 0;
+    }
+}
+
+bool isSep(char32_t c) {
+    return c == ',' || c == 0xFF0C || c == 0x3001 || c == ';' || c == 0xFF1B || c == ':' ||
+           c == 0xFF1A || c == 0x3002;
+}
+
+bool startsWith(const std::u32string& s, std::size_t i, const std::u32string& p) {
+    return s.compare(i, p.size(), p) == 0;
+}
+
+// Does a symbol's character continue at s[i]?
+bool symbolChar(const std::u32string& s, std::size_t i) {
+    const char32_t c = s[i];
+    if (isLetter(c) || isDigit(c) || isPrime(c) || c == '_') return true;
+    // "H.W.L": a point between letters
+    return c == '.' && i + 1 < s.size() && isLetter(s[i + 1]) && i > 0 && isLetter(s[i - 1]);
+}
+
+const Unit* unitAt(const std::u32string& s, std::size_t i, std::size_t& len) {
+    for (const Unit& u : kUnits) {
+        const std::u32string t = decode(u.text);
+        if (!startsWith(s, i, t)) continue;
+        const std::size_t e = i + t.size();
+        if (e < s.size() && (symbolChar(s, e) || s[e] == '^')) continue;
+        len = t.size();
+        return &u;
+    }
+    return nullptr;
+}
+
+int columnsOf(char32_t c) {
+    if (c == kOpen || c == kClose) return 0;
+    return ui::viewer::displayColumns(encode(c));
+}
+
+std::vector<Token> lex(const std::string& row) {
+    const std::u32string s = decode(row);
+    std::vector<Token> out;
+    bool inValue = false;
+    bool space = true;
+    int gap = 0;
+    int col = 0;
+    std::size_t i = 0;
+    auto prevKind = [&]() -> std::optional<Tk> {
+        if (out.empty()) return std::nullopt;
+        return out.back().kind;
+    };
+    // The columns of s[from, to).
+    auto width = [&](std::size_t from, std::size_t to) {
+        int w = 0;
+        for (std::size_t k = from; k < to; ++k) w += columnsOf(s[k]);
+        return w;
+    };
+    auto push = [&](Token t, std::size_t from, std::size_t to) {
+        t.space = space;
+        t.gap = gap;
+        t.col = col;
+        t.endCol = col + width(from, to);
+        col = t.endCol;
+        space = false;
+        gap = 0;
+        out.push_back(std::move(t));
+    };
+    // Text joined to the token before it (a word's digits, "底版A室").
+    auto join = [&](std::size_t from, std::size_t to) {
+        out.back().text += encode(s.substr(from, to - from));
+        col += width(from, to);
+        out.back().endCol = col;
+    };
+    while (i < s.size()) {
+        const char32_t c = s[i];
+        if (c == kOpen || c == kClose) {
+            inValue = c == kOpen;
+            ++i;
+            continue;
+        }
+        if (isSpace(c)) {
+            space = true;
+            const int w = columnsOf(c);
+            gap += w;
+            col += w;
+            ++i;
+            continue;
+        }
+        // A run of dashes stands for a value not given ("---").
+        if (c == '-' && i + 1 < s.size() && s[i + 1] == '-') {
+            std::size_t k = i;
+            while (k < s.size() && s[k] == '-') ++k;
+            Token t;
+            t.kind = Tk::Word;
+            t.text = encode(s.substr(i, k - i));
+            push(std::move(t), i, k);
+            i = k;
+            continue;
+        }
+        // A number, with its sign where the minus stands before it alone.
+        const bool afterOperand =
+            !out.empty() && !space &&
+            (prevKind() == Tk::Num || prevKind() == Tk::Sym || prevKind() == Tk::RParen ||
+             prevKind() == Tk::RBrace || prevKind() == Tk::Unit || prevKind() == Tk::Bar);
+        const bool sign =
+            c == '-' && i + 1 < s.size() && (isDigit(s[i + 1]) || s[i + 1] == '.') && !afterOperand;
+        if (isDigit(c) || sign || (c == '.' && i + 1 < s.size() && isDigit(s[i + 1]))) {
+            if (!sign && !space && !out.empty() && out.back().kind == Tk::Word) {
+                std::size_t k = i;
+                while (k < s.size() && isDigit(s[k])) ++k;
+                join(i, k);
+                i = k;
+                continue;
+            }
+            std::size_t k = i;
+            if (sign) ++k;
+            std::string digits;
+            while (k < s.size() && isDigit(s[k])) digits += static_cast<char>(s[k++]);
+            int decimals = 0;
+            if (k + 1 < s.size() && s[k] == '.' && isDigit(s[k + 1])) {
+                digits += '.';
+                ++k;
+                while (k < s.size() && isDigit(s[k])) {
+                    digits += static_cast<char>(s[k++]);
+                    ++decimals;
+                }
+            }
+            double v = std::stod(digits.empty() ? "0" : digits);
+            if (sign) v = -v;
+            double scale = 1;
+            // "4.377×10^{8}"
+            const std::u32string sci = U"×10^{";
+            if (startsWith(s, k, sci)) {
+                std::size_t m = k + sci.size();
+                std::string ex;
+                if (m < s.size() && (s[m] == '-' || s[m] == 0x2212)) ex += '-', ++m;
+                while (m < s.size() && isDigit(s[m])) ex += static_cast<char>(s[m++]);
+                if (m < s.size() && s[m] == '}' && !ex.empty() && ex != "-") {
+                    scale = std::pow(10.0, std::stoi(ex));
+                    k = m + 1;
+                }
+            }
+            Token t;
+            t.kind = Tk::Num;
+            t.text = encode(s.substr(i, k - i));
+            t.printed = inValue;
+            const double half = inValue ? 0.5 * std::pow(10.0, -decimals) : 0.0;
+            t.value = {(v - half) * scale, (v + half) * scale};
+            if (t.value.lo > t.value.hi) std::swap(t.value.lo, t.value.hi);
+            push(std::move(t), i, k);
+            i = k;
+            continue;
+        }
+        // A unit after a number or a closing bracket, or alone in brackets.
+        {
+            std::size_t len = 0;
+            const bool afterNumber =
+                !out.empty() &&
+                (prevKind() == Tk::Num || prevKind() == Tk::RParen || prevKind() == Tk::Unit);
+            const bool inBrackets = !out.empty() && prevKind() == Tk::LParen;
+            if (afterNumber || inBrackets) {
+                if (const Unit* u = unitAt(s, i, len)) {
+                    const std::size_t e = i + len;
+                    const bool closes = e < s.size() && (s[e] == ')' || s[e] == 0xFF09);
+                    if (afterNumber || closes) {
+                        Token t;
+                        t.kind = Tk::Unit;
+                        t.text = encode(s.substr(i, len));
+                        t.unit = u;
+                        push(std::move(t), i, e);
+                        i = e;
+                        continue;
+                    }
+                }
+            }
+        }
+        if (isLetter(c)) {
+            if (!space && !out.empty() && out.back().kind == Tk::Word) {
+                std::size_t k = i;
+                while (k < s.size() && symbolChar(s, k)) ++k;
+                join(i, k);
+                i = k;
+                continue;
+            }
+            std::size_t k = i;
+            while (k < s.size() && symbolChar(s, k)) ++k;
+            // "H1/3": the significant wave height is a name, not a division
+            if (startsWith(s, i, U"H1/3")) k = i + 4;
+            // "AS'+ =": a sign closing a symbol's index
+            if (k + 1 < s.size() && (s[k] == '+' || s[k] == 0x2212) && isSpace(s[k + 1])) {
+                std::size_t m = k + 1;
+                while (m < s.size() && isSpace(s[m])) ++m;
+                if (m < s.size() && (s[m] == '=' || s[m] == 0xFF1D)) ++k;
+            }
+            std::string name;
+            for (std::size_t m = i; m < k; ++m) name += encode(isPrime(s[m]) ? U'\'' : s[m]);
+            Token t;
+            t.kind = Tk::Sym;
+            if (name == "log10") name = "log";
+            // "log(x)", "log σr", "ln x": a function of what follows it
+            if (name == "log" || name == "ln" || name == "exp" || name == "erf") t.kind = Tk::Func;
+            t.text = name;
+            push(std::move(t), i, k);
+            i = k;
+            continue;
+        }
+        Token t;
+        if (const int op = opOf(c); op || c == '-') {
+            t.kind = Tk::Op;
+            t.op = static_cast<char>(op ? op : '-');
+        } else if (const int cmp = cmpOf(c)) {
+            t.kind = Tk::Cmp;
+            t.op = static_cast<char>(cmp);
+        } else if (c == '(' || c == 0xFF08) {
+            t.kind = Tk::LParen;
+        } else if (c == ')' || c == 0xFF09) {
+            t.kind = Tk::RParen;
+        } else if (c == '|' || c == 0xFF5C) {
+            t.kind = Tk::Bar;
+        } else if (c == '^') {
+            t.kind = Tk::Caret;
+        } else if (c == '{') {
+            t.kind = Tk::LBrace;
+        } else if (c == '}') {
+            t.kind = Tk::RBrace;
+        } else if (c == '=' || c == 0xFF1D) {
+            t.kind = Tk::Eq;
+        } else if (c == 0x2192) {
+            t.kind = Tk::Arrow;
+        } else if (c == 0x221A) {
+            t.kind = Tk::Func;
+            t.text = "sqrt";
+        } else if (isSep(c)) {
+            t.kind = Tk::Sep;
+        } else {
+            // Any other character: words of the page, joined.
+            if (!space && !out.empty() && out.back().kind == Tk::Word) {
+                join(i, i + 1);
+                ++i;
+                continue;
+            }
+            t.kind = Tk::Word;
+        }
+        if (t.text.empty()) t.text = encode(c);
+        push(std::move(t), i, i + 1);
+        ++i;
+    }
+    return out;
+}
+
+// ---------------------------------------------------------------------------
+// Expressions
+
+struct Node {
+    enum Kind { Num, Sym, Neg, Bin, Pow, Abs, Fn } kind = Num;
+    Iv value;
+    bool printed = false;  // a Num of a field's value
+    const Unit* unit = nullptr;
+    std::string name;  // Sym, Fn
+    char op = 0;
+    std::vector<Node> kids;
+
+    static Node of(Kind k, std::vector<Node> kids, char op = 0, std::string name = {}) {
+        Node n;
+        n.kind = k;
+        n.kids = std::move(kids);
+        n.op = op;
+        n.name = std::move(name);
+        return n;
+    }
+};
+
+struct Parsed {
+    Node node;
+    int end = 0;        // token after the expression
+    int operators = 0;  // binary operators and functions
+    std::set<std::string> symbols;
+    std::vector<std::pair<std::string, int>> labels;  // names of numbers inside it (token)
+    bool ok = false;
+};
+
+// Expressions: sums of products of powers; implied products where nothing
+// stands between ("2A", "0.85(…)"); "|x|", "log x", "√x"; a number with its
+// unit, or named by the words or symbol before it ("底面 -17.000",
+// "γw 10.10"); a word stands for a value where an operator joins it
+// ("全高 － Y").
+class Parser {
+  public:
+    Parser(const std::vector<Token>& t, int end) : t_(t), end_(end) {}
+    // The longest expression starting at `i`.
+    Parsed at(int i) {
+        Parsed p;
+        pos_ = i;
+        ops_ = 0;
+        symbols_.clear();
+        labels_.clear();
+        std::optional<Node> n = expr();
+        if (!n) return p;
+        p.node = std::move(*n);
+        p.end = pos_;
+        p.operators = ops_;
+        p.symbols = symbols_;
+        p.labels = labels_;
+        p.ok = true;
+        return p;
+    }
+
+  private:
+    const Token* peek(int k = 0) const {
+        return pos_ + k < end_ && pos_ + k >= 0 ? &t_[pos_ + k] : nullptr;
+    }
+    bool is(Tk k, int off = 0) const {
+        const Token* t = peek(off);
+        return t && t->kind == k;
+    }
+    bool isOp(char op) const { return is(Tk::Op) && peek()->op == op; }
+    void skipUnits() {
+        while (is(Tk::Unit)) ++pos_;
+    }
+
+    std::optional<Node> expr() {
+        const int start = pos_;
+        std::optional<Node> left;
+        if (isOp('-') || isOp('+')) {
+            const char op = peek()->op;
+            ++pos_;
+            auto r = term();
+            if (!r) return fail(start);
+            left = op == '-' ? Node::of(Node::Neg, {std::move(*r)}) : std::move(*r);
+        } else {
+            left = term();
+            if (!left) return fail(start);
+        }
+        while (isOp('+') || isOp('-')) {
+            const int at = pos_;
+            const char op = peek()->op;
+            ++pos_;
+            auto r = term();
+            if (!r) {
+                pos_ = at;
+                break;
+            }
+            ++ops_;
+            left = Node::of(Node::Bin, {std::move(*left), std::move(*r)}, op);
+        }
+        return left;
+    }
+
+    std::optional<Node> term() {
+        auto left = power();
+        if (!left) return std::nullopt;
+        for (;;) {
+            if (isOp('*') || isOp('/')) {
+                const int at = pos_;
+                const char op = peek()->op;
+                ++pos_;
+                auto r = power();
+                if (!r) {
+                    pos_ = at;
+                    break;
+                }
+                ++ops_;
+                left = Node::of(Node::Bin, {std::move(*left), std::move(*r)}, op);
+                continue;
+            }
+            const Token* n = peek();
+            if (n && !n->space &&
+                (n->kind == Tk::Sym || n->kind == Tk::LParen || n->kind == Tk::Func)) {
+                const int at = pos_;
+                auto r = power();
+                if (!r) {
+                    pos_ = at;
+                    break;
+                }
+                ++ops_;
+                left = Node::of(Node::Bin, {std::move(*left), std::move(*r)}, '*');
+                continue;
+            }
+            break;
+        }
+        return left;
+    }
+
+    std::optional<Node> power() {
+        auto base = unary();
+        if (!base) return std::nullopt;
+        if (!is(Tk::Caret)) return base;
+        const int at = pos_;
+        ++pos_;
+        std::optional<Node> e;
+        if (is(Tk::LBrace)) {
+            ++pos_;
+            e = expr();
+            if (!e || !is(Tk::RBrace)) {
+                pos_ = at;
+                return base;
+            }
+            ++pos_;
+        } else {
+            e = primary();
+            if (!e) {
+                pos_ = at;
+                return base;
+            }
+        }
+        ++ops_;
+        skipUnits();
+        return Node::of(Node::Pow, {std::move(*base), std::move(*e)});
+    }
+
+    std::optional<Node> unary() {
+        if (isOp('-')) {
+            const int at = pos_;
+            ++pos_;
+            auto r = unary();
+            if (!r) {
+                pos_ = at;
+                return std::nullopt;
+            }
+            return Node::of(Node::Neg, {std::move(*r)});
+        }
+        return primary();
+    }
+
+    std::optional<Node> number() {
+        const Token& t = *peek();
+        Node n;
+        n.kind = Node::Num;
+        n.value = t.value;
+        n.printed = t.printed;
+        ++pos_;
+        if (is(Tk::Unit)) n.unit = peek()->unit;
+        skipUnits();
+        return n;
+    }
+
+    Node symbol(const std::string& name) {
+        ++pos_;
+        symbols_.insert(name);
+        Node n;
+        n.kind = Node::Sym;
+        n.name = name;
+        return n;
+    }
+
+    std::optional<Node> primary() {
+        const Token* t = peek();
+        if (!t) return std::nullopt;
+        switch (t->kind) {
+            case Tk::Num: return number();
+            case Tk::Word: {
+                // A number named by the words before it ("底面 -17.000")
+                if (is(Tk::Num, 1)) {
+                    labels_.push_back({t->text, pos_ + 1});
+                    ++pos_;
+                    return number();
+                }
+                const bool joined = (is(Tk::Op, -1) && pos_ > 0) || is(Tk::Op, 1);
+                if (joined) return symbol(t->text);
+                return std::nullopt;
+            }
+            case Tk::Sym: {
+                // A number named by its symbol ("γw 10.10"): the symbol is its name.
+                if (is(Tk::Num, 1) && peek(1)->space && peek(1)->gap <= 2) {
+                    labels_.push_back({t->text, pos_ + 1});
+                    ++pos_;
+                    return number();
+                }
+                return symbol(t->text);
+            }
+            case Tk::LParen: {
+                const int at = pos_;
+                ++pos_;
+                auto e = expr();
+                if (!e || !is(Tk::RParen)) {
+                    pos_ = at;
+                    return std::nullopt;
+                }
+                ++pos_;
+                skipUnits();
+                return e;
+            }
+            case Tk::Bar: {
+                const int at = pos_;
+                ++pos_;
+                auto e = expr();
+                if (!e || !is(Tk::Bar)) {
+                    pos_ = at;
+                    return std::nullopt;
+                }
+                ++pos_;
+                ++ops_;
+                return Node::of(Node::Abs, {std::move(*e)});
+            }
+            case Tk::Func: {
+                const int at = pos_;
+                const std::string name = t->text;
+                ++pos_;
+                std::optional<Node> e = primary();
+                if (!e) {
+                    pos_ = at;
+                    return std::nullopt;
+                }
+                ++ops_;
+                return Node::of(Node::Fn, {std::move(*e)}, 0, name);
+            }
+            default: return std::nullopt;
+        }
+    }
+
+    std::optional<Node> fail(int start) {
+        pos_ = start;
+        return std::nullopt;
+    }
+
+    const std::vector<Token>& t_;
+    int end_;
+    int pos_ = 0;
+    int ops_ = 0;
+    std::set<std::string> symbols_;
+    std::vector<std::pair<std::string, int>> labels_;
+};
+
+// A symbol's values: one a column of its table row, or one for all.
+using Values = std::vector<Quantity>;
+using Bindings = std::map<std::string, Values>;
+
+std::optional<Quantity> lookup(const Bindings& b, const std::string& name, std::size_t col) {
+    const auto it = b.find(name);
+    if (it == b.end() || it->second.empty()) return std::nullopt;
+    if (it->second.size() == 1) return it->second[0];
+    if (col < it->second.size()) return it->second[col];
+    return std::nullopt;
+}
+
+// A value in newtons and metres with its dimension, or none where the
+// formula mixes dimensions (a value without a unit counts as a number).
+struct Si {
+    Iv v;
+    int force = 0, length = 0;
+    bool ok = true;
+};
+
+Si siOf(const Quantity& q) {
+    if (q.unit && q.unit->dimensioned)
+        return {q.raw * Iv::exact(q.unit->scale), q.unit->force, q.unit->length};
+    return {q.raw, 0, 0};
+}
+
+struct Evaluation {
+    Iv raw;  // the printed numbers as they stand
+    Si si;   // the printed numbers in newtons and metres
+    std::set<std::string> unbound;
+};
+
+class Evaluator {
+  public:
+    Evaluator(const Bindings& b, std::size_t col) : b_(b), col_(col) {}
+    Evaluation run(const Node& n) {
+        Evaluation e;
+        e.raw = raw(n);
+        e.si = si(n);
+        e.unbound = unbound_;
+        return e;
+    }
+
+  private:
+    std::optional<Quantity> find(const std::string& name) {
+        if (auto q = lookup(b_, name, col_)) return q;
+        // "bd": b・d, where the page names each
+        const auto cps = decode(name);
+        if (cps.size() >= 2 &&
+            std::all_of(cps.begin(), cps.end(), [](char32_t c) { return isLatin(c); })) {
+            Quantity prod{Iv::exact(1), nullptr};
+            for (char32_t c : cps) {
+                auto v = lookup(b_, encode(c), col_);
+                if (!v) return std::nullopt;
+                prod.raw = prod.raw * v->raw;
+            }
+            return prod;
+        }
+        return std::nullopt;
+    }
+
+    Iv raw(const Node& n) {
+        switch (n.kind) {
+            case Node::Num: return n.value;
+            case Node::Sym: {
+                if (auto q = find(n.name)) return q->raw;
+                unbound_.insert(n.name);
+                return Iv::all();
+            }
+            case Node::Neg: return -raw(n.kids[0]);
+            case Node::Abs: return ivAbs(raw(n.kids[0]));
+            case Node::Pow: return ivPow(raw(n.kids[0]), raw(n.kids[1]));
+            case Node::Fn: return fn(n.name, raw(n.kids[0]));
+            case Node::Bin: {
+                const Iv l = raw(n.kids[0]), r = raw(n.kids[1]);
+                switch (n.op) {
+                    case '+': return l + r;
+                    case '-': return l - r;
+                    case '*': return l * r;
+                    default: return l / r;
+                }
+            }
+        }
+        return Iv::all();
+    }
+
+    static Iv fn(const std::string& name, Iv a) {
+        if (name == "log") return a.lo > 0 ? Iv{std::log10(a.lo), std::log10(a.hi)} : Iv::all();
+        if (name == "ln") return a.lo > 0 ? Iv{std::log(a.lo), std::log(a.hi)} : Iv::all();
+        if (name == "sqrt") return a.lo >= 0 ? Iv{std::sqrt(a.lo), std::sqrt(a.hi)} : Iv::all();
+        if (name == "exp") return {std::exp(a.lo), std::exp(a.hi)};
+        if (name == "erf") return {std::erf(a.lo), std::erf(a.hi)};
+        return Iv::all();
+    }
+
+    Si si(const Node& n) {
+        switch (n.kind) {
+            case Node::Num: return siOf({n.value, n.unit});
+            case Node::Sym: {
+                if (auto q = find(n.name)) return siOf(*q);
+                return {Iv::all(), 0, 0, false};
+            }
+            case Node::Neg: {
+                Si a = si(n.kids[0]);
+                a.v = -a.v;
+                return a;
+            }
+            case Node::Abs: {
+                Si a = si(n.kids[0]);
+                a.v = ivAbs(a.v);
+                return a;
+            }
+            case Node::Pow: {
+                Si b = si(n.kids[0]);
+                const Si e = si(n.kids[1]);
+                if (!b.ok || !e.ok || e.force || e.length) return {Iv::all(), 0, 0, false};
+                if (b.force || b.length) {
+                    if (!integral(e.v)) return {Iv::all(), 0, 0, false};
+                    b.force *= static_cast<int>(e.v.lo);
+                    b.length *= static_cast<int>(e.v.lo);
+                }
+                b.v = ivPow(b.v, e.v);
+                return b;
+            }
+            case Node::Fn: {
+                Si a = si(n.kids[0]);
+                if (!a.ok || a.force || a.length) return {Iv::all(), 0, 0, false};
+                a.v = fn(n.name, a.v);
+                return a;
+            }
+            case Node::Bin: {
+                const Si l = si(n.kids[0]), r = si(n.kids[1]);
+                if (!l.ok || !r.ok) return {Iv::all(), 0, 0, false};
+                switch (n.op) {
+                    case '+':
+                    case '-':
+                        if (l.force != r.force || l.length != r.length)
+                            return {Iv::all(), 0, 0, false};
+                        return {n.op == '+' ? l.v + r.v : l.v - r.v, l.force, l.length};
+                    case '*': return {l.v * r.v, l.force + r.force, l.length + r.length};
+                    default: return {l.v / r.v, l.force - r.force, l.length - r.length};
+                }
+            }
+        }
+        return {Iv::all(), 0, 0, false};
+    }
+
+    const Bindings& b_;
+    std::size_t col_;
+    std::set<std::string> unbound_;
+};
+
+// Does an evaluation give `want`: as the printed numbers stand, or converted
+// to newtons and metres where the units of both say how?
+bool gives(const Evaluation& e, const Quantity& want) {
+    if (meet(e.raw, want.raw)) return true;
+    if (!e.si.ok || !e.si.v.bounded()) return false;
+    const Si w = siOf(want);
+    if (want.unit && want.unit->dimensioned)
+        return w.force == e.si.force && w.length == e.si.length && meet(e.si.v, w.v);
+    return e.si.force == 0 && e.si.length == 0 && meet(e.si.v, want.raw);
+}
+
+// The columns an expression reads: the most values a symbol of it holds.
+std::size_t columnsOf(const Node& n, const Bindings& b) {
+    std::size_t c = 1;
+    if (n.kind == Node::Sym) {
+        const auto it = b.find(n.name);
+        if (it != b.end()) c = std::max(c, it->second.size());
+    }
+    for (const auto& k : n.kids) c = std::max(c, columnsOf(k, b));
+    return c;
+}
+
+void collectSymbols(const Node& n, std::set<std::string>& out) {
+    if (n.kind == Node::Sym) out.insert(n.name);
+    for (const auto& k : n.kids) collectSymbols(k, out);
+}
+
+// "ws・L = 87.20 × 3.923": a formula and the same formula with its numbers
+// put in name the symbols' values by their places.
+bool sameShape(const Node& f, const Node& v, std::map<std::string, Quantity>& values) {
+    if (f.kind == Node::Sym) {
+        if (v.kind == Node::Sym) return v.name == f.name;
+        if (v.kind == Node::Num) {
+            values[f.name] = {v.value, v.unit};
+            return true;
+        }
+        if (v.kind == Node::Neg && v.kids[0].kind == Node::Num) {
+            values[f.name] = {-v.kids[0].value, v.kids[0].unit};
+            return true;
+        }
+        return false;
+    }
+    if (f.kind != v.kind || f.op != v.op || f.name != v.name || f.kids.size() != v.kids.size())
+        return false;
+    for (std::size_t i = 0; i < f.kids.size(); ++i)
+        if (!sameShape(f.kids[i], v.kids[i], values)) return false;
+    return true;
+}
+
+bool isNumber(const Node& n) {
+    return n.kind == Node::Num || (n.kind == Node::Neg && n.kids[0].kind == Node::Num);
+}
+bool isPrintedNumber(const Node& n) {
+    return isNumber(n) && (n.kind == Node::Num ? n.printed : n.kids[0].printed);
+}
+Quantity numberOf(const Node& n) {
+    return n.kind == Node::Num ? Quantity{n.value, n.unit}
+                               : Quantity{-n.kids[0].value, n.kids[0].unit};
+}
+
+std::string textOf(const std::vector<Token>& t, int from, int to) {
+    std::string s;
+    for (int i = from; i < to; ++i) {
+        if (i > from && t[i].space) s += ' ';
+        s += t[i].text;
+    }
+    return s;
+}
+
+// A cell of a table's heading: the text over a column, and what it names.
+struct Heading {
+    int from = 0, to = 0;  // columns
+    std::string text;
+    std::string symbol;           // the value's name ("A", "S" of "S=A・y")
+    std::optional<Node> formula;  // what the value is ("A・y", "γi・σ'c")
+    std::string formulaText;
+    // "Σn・As": the value is the one of the row before plus the formula
+    bool running = false;
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Reading the rows
+
+struct ReportChecker::State {
+    std::string report;
+    CheckResult result;
+    Bindings bound;
+    struct Pending {
+        std::string symbol;
+        Node formula;
+        std::string text;
+        std::string tpl;
+    };
+    std::vector<Pending> pending;
+    // The headings of the table being read, a list a heading row.
+    std::vector<std::vector<Heading>> headings;
+    std::string headerTemplate;
+    // The value of each summing column in the row before (by its heading).
+    std::map<const Heading*, Quantity> sums;
+
+    const BlockText* block = nullptr;
+    std::string row;
+
+    void count(Verdict v, const std::string& what) {
+        auto& c = result.perTemplate[block->tpl];
+        ++c.checked;
+        if (v == Verdict::Holds) return;
+        ++c.faults;
+        result.faults.push_back({v, report, block->line, block->tpl, shownRow(row), what});
+    }
+
+    // A value the page names: the symbol holds it from here on, and a formula
+    // stated for it before is evaluated.
+    void bind(const std::string& symbol, Values v) {
+        for (auto it = pending.begin(); it != pending.end();) {
+            if (it->symbol != symbol) {
+                ++it;
+                continue;
+            }
+            const Pending p = *it;
+            it = pending.erase(it);
+            checkAgainst(p.formula, p.text, symbol, v, true);
+        }
+        bound[symbol] = std::move(v);
+    }
+
+    // Evaluates `f` column by column against `v`. `later`: a formula stated
+    // before its value; where the page names no value of a symbol of it, it
+    // stays unchecked rather than at fault (its symbols stand for a table's
+    // columns, not for one value).
+    void checkAgainst(const Node& f, const std::string& text, const std::string& name,
+                      const Values& v, bool later = false, const Bindings* with = nullptr) {
+        const Bindings& b = with ? *with : bound;
+        const std::size_t cols = std::max(v.size(), columnsOf(f, b));
+        const std::string what = (name.empty() ? "" : name + " = ") + text;
+        for (std::size_t c = 0; c < cols; ++c) {
+            const Evaluation e = Evaluator(b, c).run(f);
+            if (v.size() > 1 && c >= v.size()) continue;
+            const Quantity& want = v.size() == 1 ? v[0] : v[c];
+            if (!e.unbound.empty() && later) {
+                ++result.unchecked[block->tpl][what];
+                continue;
+            }
+            if (!e.unbound.empty()) {
+                std::string names;
+                for (const auto& u : e.unbound) names += (names.empty() ? "" : ", ") + u;
+                count(Verdict::Unbound, what + ": no value printed for " + names);
+                continue;
+            }
+            count(gives(e, want) ? Verdict::Holds : Verdict::False,
+                  what + " gives " + fmt(e.raw) + ", printed " + fmt(want.raw) +
+                      (cols > 1 ? " (column " + std::to_string(c + 1) + ")" : ""));
+        }
+    }
+
+    void checkRow(const std::string& row, bool inTable);
+    bool checkTableRow(const std::vector<Token>& t, std::vector<bool>& used);
+};
+
+namespace {
+
+// The unit written after token i, if any.
+const Unit* unitAfter(const std::vector<Token>& t, int i) {
+    return i + 1 < static_cast<int>(t.size()) && t[i + 1].kind == Tk::Unit ? t[i + 1].unit
+                                                                           : nullptr;
+}
+
+// A count in a table ("× 2": two footings): an operator that opens its cell
+// before a whole number.
+bool countCell(const std::vector<Token>& t, int i) {
+    return t[i].kind == Tk::Op && t[i].op == '*' &&
+           (i == 0 || t[i].gap >= 2 || t[i - 1].kind == Tk::Word) &&
+           i + 1 < static_cast<int>(t.size()) && t[i + 1].kind == Tk::Num && t[i + 1].printed &&
+           t[i + 1].text.find('.') == std::string::npos;
+}
+
+// The cells of a row: tokens two or more columns apart start a new one.
+std::vector<std::pair<int, int>> cellsOf(const std::vector<Token>& t) {
+    std::vector<std::pair<int, int>> cells;
+    for (int i = 0; i < static_cast<int>(t.size()); ++i) {
+        if (cells.empty() || t[i].col - t[i - 1].endCol >= 2)
+            cells.push_back({i, i + 1});
+        else
+            cells.back().second = i + 1;
+    }
+    return cells;
+}
+
+Heading headingOf(const std::vector<Token>& t, int from, int to) {
+    Heading h;
+    h.from = t[from].col;
+    h.to = t[to - 1].endCol;
+    h.text = textOf(t, from, to);
+    int end = to;
+    // "(kN・m)": the unit of the column
+    if (end - from >= 3 && t[end - 1].kind == Tk::RParen && t[end - 2].kind == Tk::Unit &&
+        t[end - 3].kind == Tk::LParen)
+        end -= 3;
+    if (end - from >= 3 && t[from].kind == Tk::Sym && t[from + 1].kind == Tk::Eq) {
+        h.symbol = t[from].text;
+        Parser p(t, end);
+        Parsed f = p.at(from + 2);
+        if (f.ok && f.end == end && (f.operators > 0 || !f.symbols.empty())) {
+            h.formula = f.node;
+            h.formulaText = textOf(t, from + 2, end);
+        }
+    } else if (from < end) {
+        Parser p(t, end);
+        Parsed f = p.at(from);
+        if (f.ok && f.node.kind == Node::Sym && f.operators == 0) {
+            h.symbol = f.node.name;
+        } else if (f.ok && f.end == end && f.operators > 0) {
+            h.formula = f.node;
+            h.formulaText = textOf(t, from, end);
+        }
+    }
+    return h;
+}
+
+// The headings of a header's rows. A heading continued in the row under it
+// ("γi・Md" over "/Mud") is one heading; "Σ" before a heading sums its
+// column down the table.
+std::vector<std::vector<Heading>> headingsOf(const std::vector<std::string>& rows) {
+    std::vector<std::vector<Token>> lexed;
+    for (const auto& r : rows) {
+        auto t = lex(r);
+        const bool values = std::any_of(
+            t.begin(), t.end(), [](const Token& k) { return k.kind == Tk::Num && k.printed; });
+        if (!values && !t.empty()) lexed.push_back(std::move(t));
+    }
+    std::vector<std::vector<std::pair<int, int>>> cells;
+    for (const auto& t : lexed) cells.push_back(cellsOf(t));
+    std::vector<std::vector<Heading>> out(lexed.size());
+    for (std::size_t r = 0; r < lexed.size(); ++r) {
+        const auto& t = lexed[r];
+        for (const auto& [from, to] : cells[r]) {
+            if (from < 0) continue;  // joined to the heading above it
+            std::string text = shownRow(textOf(t, from, to));
+            // The cell under it that begins with an operator goes on with it.
+            if (r + 1 < lexed.size())
+                for (auto& [f2, t2] : cells[r + 1]) {
+                    const auto& u = lexed[r + 1];
+                    if (f2 < 0 || u[f2].kind != Tk::Op) continue;
+                    const int overlap = std::min(t[to - 1].endCol, u[t2 - 1].endCol) -
+                                        std::max(t[from].col, u[f2].col);
+                    if (overlap <= 0) continue;
+                    text += textOf(u, f2, t2);
+                    f2 = -1;
+                }
+            const bool running = text.rfind("Σ", 0) == 0 && text.size() > 2;
+            if (running) text = text.substr(2);
+            const auto joined = lex(text);
+            if (joined.empty()) continue;
+            Heading h = headingOf(joined, 0, static_cast<int>(joined.size()));
+            h.from = t[from].col;
+            h.to = t[to - 1].endCol;
+            h.running = running;
+            out[r].push_back(std::move(h));
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+// A row of a table: each value under the heading of its column; a heading
+// that is a formula ("S=A・y", "γi・σ'c") is evaluated with the values of
+// the row under the headings it names.
+bool ReportChecker::State::checkTableRow(const std::vector<Token>& t, std::vector<bool>& used) {
+    std::vector<int> values;
+    for (int i = 0; i < static_cast<int>(t.size()); ++i)
+        if (t[i].kind == Tk::Num && t[i].printed) values.push_back(i);
+    if (values.size() < 2) return false;
+    auto under = [&](const std::vector<Heading>& hs, int v) -> const Heading* {
+        const Heading* best = nullptr;
+        int bestOverlap = 0;
+        for (const auto& h : hs) {
+            const int overlap = std::min(h.to, t[v].endCol) - std::max(h.from, t[v].col);
+            if (overlap > bestOverlap) best = &h, bestOverlap = overlap;
+        }
+        return best;
+    };
+    // The heading row over the most of the row's values, by the headings
+    // that name a value.
+    const std::vector<Heading>* chosen = nullptr;
+    std::pair<int, int> most{1, 0};
+    for (const auto& hs : headings) {
+        std::pair<int, int> n{0, 0};
+        for (int v : values)
+            if (const Heading* h = under(hs, v)) {
+                ++n.first;
+                if (!h->symbol.empty() || h->formula) ++n.second;
+            }
+        if (n.first > most.first || (n.first == most.first && n.second > most.second))
+            chosen = &hs, most = n;
+    }
+    if (!chosen) return false;
+    Bindings local = bound;
+    std::vector<std::pair<int, const Heading*>> cells;
+    bool named = false;
+    for (int v : values) {
+        const Heading* h = under(*chosen, v);
+        if (!h) continue;
+        cells.push_back({v, h});
+        named = named || !h->symbol.empty() || h->formula;
+        if (!h->symbol.empty()) local[h->symbol] = {{t[v].value, unitAfter(t, v)}};
+    }
+    for (const auto& [v, h] : cells) {
+        if (!h->formula) continue;
+        used[static_cast<std::size_t>(v)] = true;
+        const Quantity value{t[v].value, unitAfter(t, v)};
+        const Evaluation e = Evaluator(local, 0).run(*h->formula);
+        // A heading none of whose symbols the page gives a value of is the
+        // column's name ("w/c"), not a formula.
+        std::set<std::string> named;
+        collectSymbols(*h->formula, named);
+        if (!named.empty() && e.unbound.size() == named.size()) continue;
+        if (h->running) {
+            // Each value is the one above it plus the row's own part.
+            const auto before = sums.find(h);
+            Node sum = *h->formula;
+            Bindings withBefore = local;
+            if (before != sums.end()) {
+                withBefore["Σbefore"] = {before->second};
+                sum =
+                    Node::of(Node::Bin, {Node::of(Node::Sym, {}, 0, "Σbefore"), *h->formula}, '+');
+            }
+            sums[h] = value;
+            checkAgainst(sum, "Σ" + h->formulaText, h->symbol, {value}, false, &withBefore);
+            continue;
+        }
+        checkAgainst(*h->formula, h->formulaText, h->symbol, {value}, false, &local);
+    }
+    return named;
+}
+
+void ReportChecker::State::checkRow(const std::string& rowText, bool inTable) {
+    row = rowText;
+    const std::vector<Token> t = lex(rowText);
+    const int n = static_cast<int>(t.size());
+    std::vector<bool> used(static_cast<std::size_t>(n), false);
+    auto markUsed = [&](int from, int to) {
+        for (int i = std::max(0, from); i < std::min(n, to); ++i)
+            used[static_cast<std::size_t>(i)] = true;
+    };
+    // A row of a table with headings over its columns, or one named on its left.
+    const bool underHeadings = inTable && checkTableRow(t, used);
+    // Numbers named by the word or symbol before them ("喫水 8.500 m").
+    for (int i = 0; i + 1 < n; ++i)
+        if (t[i + 1].kind == Tk::Num && t[i + 1].printed && t[i + 1].space &&
+            (t[i].kind == Tk::Word || (t[i].kind == Tk::Sym && t[i + 1].gap <= 2)))
+            bind(t[i].text, {{t[i + 1].value, unitAfter(t, i + 1)}});
+
+    struct Member {
+        Parsed p;
+        int from;
+    };
+    std::vector<Member> chain;
+    auto bindLabels = [&](const Parsed& p) {
+        for (const auto& [name, tok] : p.labels) bind(name, {{t[tok].value, unitAfter(t, tok)}});
+    };
+    // The statements of a chain "a = b = … = 12.3": each member is the next
+    // printed number after it.
+    auto close = [&]() {
+        if (chain.empty()) return;
+        const Member& last = chain.back();
+        if (chain.size() >= 2 && isPrintedNumber(last.p.node)) {
+            markUsed(last.from, last.p.end);
+            for (std::size_t k = 0; k + 2 < chain.size(); ++k) {
+                std::map<std::string, Quantity> put;
+                if (!chain[k].p.symbols.empty() &&
+                    sameShape(chain[k].p.node, chain[k + 1].p.node, put))
+                    for (const auto& [name, v] : put)
+                        if (!chain[k + 1].p.symbols.count(name)) bind(name, {v});
+            }
+            for (std::size_t k = 0; k + 1 < chain.size(); ++k) {
+                const Member& m = chain[k];
+                std::size_t j = k + 1;
+                while (!isPrintedNumber(chain[j].p.node)) ++j;
+                const Member& target = chain[j];
+                const Quantity want = numberOf(target.p.node);
+                markUsed(m.from, m.p.end);
+                bindLabels(m.p);
+                if (m.p.node.kind == Node::Sym) {
+                    bind(m.p.node.name, {want});
+                    continue;
+                }
+                checkAgainst(m.p.node, textOf(t, m.from, m.p.end), "", {want});
+            }
+            bindLabels(last.p);
+        } else if (chain.size() == 2 && chain[0].p.node.kind == Node::Sym &&
+                   isNumber(last.p.node)) {
+            // "n = 15": a constant the page states
+            markUsed(chain[0].from, last.p.end);
+            bind(chain[0].p.node.name, {numberOf(last.p.node)});
+        } else if (chain.size() >= 2 && chain[0].p.node.kind == Node::Sym) {
+            // A formula stated without a value: its symbol's value comes later.
+            markUsed(chain[0].from, chain.back().p.end);
+            const Member& f = chain[1];
+            for (const auto& m : chain) bindLabels(m.p);
+            if (f.p.symbols.empty() && f.p.operators > 0)
+                count(Verdict::Unfinished, textOf(t, f.from, f.p.end) + " has no value after it");
+            else if (f.p.operators > 0 || !f.p.symbols.empty()) {
+                // A formula stated anew for a symbol takes the place of the one before.
+                const std::string& name = chain[0].p.node.name;
+                for (auto it = pending.begin(); it != pending.end();)
+                    if (it->symbol == name) {
+                        ++result.unchecked[it->tpl][it->symbol + " = " + it->text];
+                        it = pending.erase(it);
+                    } else {
+                        ++it;
+                    }
+                pending.push_back({name, f.p.node, textOf(t, f.from, f.p.end), block->tpl});
+            }
+        } else {
+            for (const auto& m : chain) bindLabels(m.p);
+        }
+        chain.clear();
+    };
+    // The longest expression that ends at `to`.
+    auto tail = [&](int from, int to) -> std::optional<Member> {
+        for (int i = from; i < to; ++i) {
+            Parser p(t, to);
+            Parsed r = p.at(i);
+            if (r.ok && r.end == to) return Member{r, i};
+        }
+        return std::nullopt;
+    };
+    // The printed values of a table row (not those a comparison compares with).
+    auto tableValues = [&](int from, int to, Values& vals, std::vector<int>& at) {
+        for (int i = from; i < to; ++i)
+            if (t[i].kind == Tk::Num && t[i].printed && !(i > 0 && t[i - 1].kind == Tk::Cmp)) {
+                vals.push_back({t[i].value, unitAfter(t, i)});
+                at.push_back(i);
+            }
+    };
+
+    std::vector<int> joints;
+    for (int i = 0; i < n; ++i)
+        if (t[i].kind == Tk::Eq || t[i].kind == Tk::Arrow) joints.push_back(i);
+
+    if (joints.empty()) {
+        // A row named on its left: "σr (N/mm2)  2.668  0.285", "3/4・σc  1.2  1.4".
+        int first = -1;
+        for (int i = 0; i < n && first < 0; ++i)
+            if (t[i].kind == Tk::Num && t[i].printed) first = i;
+        bool operatorBetween = false;
+        for (int i = std::max(first, 0); i < n; ++i)
+            if (t[i].kind == Tk::Op && !countCell(t, i)) operatorBetween = true;
+        if (first > 0 && !operatorBetween && !underHeadings) {
+            Values vals;
+            std::vector<int> at;
+            tableValues(first, n, vals, at);
+            int labelEnd = first;
+            const Unit* unit = nullptr;
+            while (labelEnd > 0) {
+                const Tk k = t[labelEnd - 1].kind;
+                if (k == Tk::Word || k == Tk::Unit) {
+                    --labelEnd;
+                    continue;
+                }
+                if (k == Tk::RParen && labelEnd >= 3 && t[labelEnd - 2].kind == Tk::Unit &&
+                    t[labelEnd - 3].kind == Tk::LParen) {
+                    unit = t[labelEnd - 2].unit;
+                    labelEnd -= 3;
+                    continue;
+                }
+                break;
+            }
+            if (unit)
+                for (auto& q : vals)
+                    if (!q.unit) q.unit = unit;
+            if (auto m = tail(0, labelEnd)) {
+                markUsed(m->from, labelEnd);
+                if (m->p.node.kind == Node::Sym)
+                    bind(m->p.node.name, vals);
+                else if (m->p.operators > 0)
+                    checkAgainst(m->p.node, textOf(t, m->from, labelEnd), "", vals);
+                for (int i : at) used[static_cast<std::size_t>(i)] = true;
+            } else if (labelEnd < first) {
+                // "疲労寿命 N": the name is the last symbol of the words
+                for (int i = first - 1; i >= 0; --i)
+                    if (t[i].kind == Tk::Sym) {
+                        bind(t[i].text, vals);
+                        break;
+                    }
+            }
+        }
+    } else {
+        int segStart = 0;
+        for (std::size_t j = 0; j <= joints.size(); ++j) {
+            const int segEnd = j < joints.size() ? joints[j] : n;
+            if (j == 0) {
+                if (auto m = tail(segStart, segEnd)) chain.push_back(*m);
+                segStart = segEnd + 1;
+                continue;
+            }
+            // "→" equates only arithmetic to the number after it.
+            if (t[joints[j - 1]].kind == Tk::Arrow &&
+                !(!chain.empty() && chain.back().p.operators > 0))
+                close();
+            Parser p(t, segEnd);
+            Parsed r = p.at(segStart);
+            if (r.ok && r.end == segEnd) {
+                chain.push_back({r, segStart});
+            } else if (r.ok && (t[r.end].kind == Tk::Op || t[r.end].kind == Tk::Caret)) {
+                // "28.74 × 1.0 + ×": the formula does not read past an operator
+                const int from = chain.empty() ? segStart : chain.front().from;
+                count(Verdict::Unreadable,
+                      textOf(t, from, segEnd) + ": does not read past its operator");
+                markUsed(from, j + 1 < joints.size() + 1 && segEnd < n ? segEnd + 1 : segEnd);
+                chain.clear();
+                // the value after it is the value of what could not be read
+                if (j < joints.size()) {
+                    const int next = j + 1 < joints.size() ? joints[j + 1] : n;
+                    Parser q(t, next);
+                    Parsed v = q.at(segEnd + 1);
+                    if (v.ok && isNumber(v.node)) markUsed(segEnd + 1, v.end);
+                }
+            } else if (r.ok) {
+                chain.push_back({r, segStart});
+                // "p = As/bd  0.0023  0.0045": a formula naming a table row
+                Values vals;
+                std::vector<int> at;
+                tableValues(r.end, segEnd, vals, at);
+                bool onlyValues = !vals.empty();
+                for (int i = r.end; i < segEnd; ++i)
+                    if (t[i].kind != Tk::Num && t[i].kind != Tk::Unit && t[i].kind != Tk::Word)
+                        onlyValues = false;
+                if (onlyValues && vals.size() >= 2 && !isNumber(r.node) && chain.size() == 2 &&
+                    chain[0].p.node.kind == Node::Sym && j == joints.size()) {
+                    markUsed(chain[0].from, segEnd);
+                    checkAgainst(r.node, textOf(t, segStart, r.end), chain[0].p.node.name, vals);
+                    bind(chain[0].p.node.name, vals);
+                    chain.clear();
+                    segStart = segEnd + 1;
+                    continue;
+                }
+                close();
+                if (auto m = tail(r.end, segEnd)) chain.push_back(*m);
+            } else {
+                // "= + × =": a term left empty
+                if (segStart < segEnd && t[segStart].kind == Tk::Op && !chain.empty()) {
+                    count(Verdict::Unreadable,
+                          textOf(t, chain.front().from, segEnd) + ": a term is empty");
+                    markUsed(chain.front().from, segEnd);
+                    chain.clear();
+                }
+                close();
+                if (auto m = tail(segStart, segEnd)) chain.push_back(*m);
+            }
+            segStart = segEnd + 1;
+        }
+        close();
+    }
+
+    // Arithmetic the row leaves unfinished, and terms left empty.
+    auto operand = [&](int k) {
+        return k >= 0 && k < n &&
+               (t[k].kind == Tk::Num || t[k].kind == Tk::Sym || t[k].kind == Tk::RParen);
+    };
+    for (int i = 0; i < n; ++i) {
+        if (used[static_cast<std::size_t>(i)] || t[i].kind != Tk::Op || countCell(t, i)) continue;
+        int l = i - 1;
+        while (l >= 0 && t[l].kind == Tk::Unit) --l;
+        int r = i + 1;
+        if (r + 1 < n && (t[r].kind == Tk::Word || t[r].kind == Tk::Sym) &&
+            t[r + 1].kind == Tk::Num)
+            ++r;
+        const bool numbers = l >= 0 && t[l].kind == Tk::Num && r < n && t[r].kind == Tk::Num &&
+                             (t[l].printed || t[r].printed);
+        const bool empty =
+            operand(l) && (i + 1 >= n || t[i + 1].kind == Tk::Op || t[i + 1].kind == Tk::Eq);
+        if (numbers) {
+            count(Verdict::Unfinished,
+                  textOf(t, l, r + 1) + ": arithmetic without a value after it");
+            markUsed(l, r + 1);
+        } else if (empty) {
+            count(Verdict::Unreadable, textOf(t, l, std::min(n, i + 2)) + ": a term is empty");
+        }
+    }
+
+    // Comparisons: "0.0017 ＜ 1.0", "1.23 ≦ σca = 5.0".
+    for (int i = 0; i < n; ++i) {
+        if (t[i].kind != Tk::Cmp) continue;
+        int l = i - 1;
+        while (l >= 0 && t[l].kind == Tk::Unit) --l;
+        int r = i + 1;
+        if (r + 1 < n && t[r].kind == Tk::Sym && t[r + 1].kind == Tk::Eq) r += 2;
+        if (r + 1 < n && t[r].kind == Tk::Word && t[r + 1].kind == Tk::Num) ++r;
+        if (l < 0 || r >= n || t[l].kind != Tk::Num || t[r].kind != Tk::Num) continue;
+        Si a = siOf({t[l].value, unitAfter(t, l)}), c = siOf({t[r].value, unitAfter(t, r)});
+        if (a.force != c.force || a.length != c.length) a.v = t[l].value, c.v = t[r].value;
+        bool ok = true;
+        switch (t[i].op) {
+            case '<': ok = a.v.lo < c.v.hi; break;
+            case '>': ok = a.v.hi > c.v.lo; break;
+            case 'l': ok = a.v.lo <= c.v.hi; break;
+            case 'g': ok = a.v.hi >= c.v.lo; break;
+        }
+        count(ok ? Verdict::Holds : Verdict::Untrue, textOf(t, l, r + 1));
+    }
+}
+
+ReportChecker::ReportChecker(std::string report) : s_(std::make_unique<State>()) {
+    s_->report = std::move(report);
+    s_->result.reports = 1;
+}
+
+ReportChecker::~ReportChecker() = default;
+
+void ReportChecker::heading() {
+    for (const auto& p : s_->pending) ++s_->result.unchecked[p.tpl][p.symbol + " = " + p.text];
+    s_->pending.clear();
+}
+
+void ReportChecker::tableStart(const BlockText& header) {
+    s_->headerTemplate = header.tpl;
+    s_->headings = headingsOf(header.rows);
+    s_->sums.clear();
+}
+
+void ReportChecker::tableEnd() {
+    s_->headings.clear();
+    s_->headerTemplate.clear();
+}
+
+CheckResult ReportChecker::finish() {
+    heading();
+    return std::move(s_->result);
+}
+
+void ReportChecker::block(const BlockText& b) {
+    State& s = *s_;
+    s.block = &b;
+    ++s.result.blocks;
+    const bool inTable = !s.headings.empty();
+    // A row that begins with an operator goes on with the row before it.
+    std::vector<std::string> rows;
+    for (const std::string& row : b.rows) {
+        const std::vector<Token> t = lex(row);
+        // The heading rows of the table's own template stand over the table once.
+        if (inTable && b.tpl == s.headerTemplate &&
+            std::none_of(t.begin(), t.end(),
+                         [](const Token& k) { return k.kind == Tk::Num && k.printed; }))
+            continue;
+        if (!rows.empty() && t.size() > 1 && t[0].kind == Tk::Op &&
+            (t[0].op == '+' || t[0].op == '-') && t[1].space)
+            rows.back() += " " + row;
+        else
+            rows.push_back(row);
+    }
+    for (const std::string& row : rows) s.checkRow(row, inTable);
+    s.block = nullptr;
+}
+
+CheckResult checkRows(const std::vector<std::string>& rows, const std::string& tpl) {
+    ReportChecker c("rows");
+    BlockText b;
+    b.tpl = tpl;
+    for (const auto& r : rows) {
+        std::string row;
+        for (char c : r) {
+            if (c == '[')
+                row += kValueOpen;
+            else if (c == ']')
+                row += kValueClose;
+            else
+                row += c;
+        }
+        b.rows.push_back(row);
+    }
+    c.block(b);
+    return c.finish();
+}
+
+CheckResult checkFolder(const fs::path& folder, const ui::viewer::TemplateSet& templates) {
+    CheckResult all;
+    for (const fs::path& file : ui::viewer::listReports(folder)) {
+        const ui::viewer::PdtDocument doc = ui::viewer::readPdt(file);
+        ReportChecker checker(file.filename().string());
+        for (const Element& e : doc.elements) {
+            switch (e.kind) {
+                case ElementKind::Heading:
+                case ElementKind::IndexEntry: checker.heading(); break;
+                case ElementKind::TableStart:
+                    if (const PageTemplate* t = templates.find(e.text)) {
+                        Element header = e;
+                        header.fields.clear();
+                        checker.tableStart({e.text, e.line, layoutRows(*t, header)});
+                    }
+                    break;
+                case ElementKind::TableEnd: checker.tableEnd(); break;
+                case ElementKind::Block:
+                    if (const PageTemplate* t = templates.find(e.text))
+                        checker.block({e.text, e.line, layoutRows(*t, e)});
+                    break;
+                default: break;
+            }
+        }
+        all.add(checker.finish());
+    }
+    return all;
+}
+
+}  // namespace zuv::formulas

@@ -1,0 +1,132 @@
+// The printed derivations of the reports, checked as a checking engineer
+// checks them with a calculator: every block of a report is laid out by its
+// page template into the rows of text the page shows, and every line that
+// states a formula or reads as arithmetic is evaluated with the numbers
+// printed beside it.
+//
+// What a row says is read from its text alone:
+// - "e1 = Ls/(Lf+Ls) = 0.472": the formula, evaluated with the values the
+//   page names Lf and Ls ("Lf = 3.985"), gives the value after it;
+// - "(1.600 m － -17.000 m) × γw 10.10 = 187.86": arithmetic of printed
+//   numbers (labels and units are skipped) gives the value after it;
+// - "ΔS = S － S'" stated without a value: the value the page names ΔS
+//   later ("ΔS = 18.18"), or a table row named ΔS, value by value, is the
+//   formula evaluated with the values of its symbols (a table's row of σr
+//   gives σr column by column);
+// - "p = As/bd" or "3/4・σc" naming a table row: each value of the row;
+// - "0.0017 ＜ 1.0": the comparison holds;
+// - "41.906 ×1.0  0.000 ×1.0": numbers joined by an operator with no value
+//   after them are arithmetic the page leaves unfinished: a fault, as is a
+//   term left empty ("+ ×").
+// A printed number is taken as the interval its digits stand for (half a
+// unit of its last digit either way) and the arithmetic is done on
+// intervals, so a value holds when some reading of the printed numbers
+// within their rounding gives it. Numbers of a template's fixed text (the
+// 0.85 of a formula) are exact.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ui/viewer/page_templates.h"
+#include "ui/viewer/pdt_document.h"
+
+namespace zuv::formulas {
+
+// Marks around a field's value in a laid-out row: its numbers are printed
+// values, rounded; a number outside them is a constant of the template.
+inline constexpr const char* kValueOpen = "\xEE\x80\x80";   // U+E000
+inline constexpr const char* kValueClose = "\xEE\x80\x81";  // U+E001
+
+// A block of a report as the page shows it.
+struct BlockText {
+    std::string tpl;  // the template's name, as the report writes it
+    int line = 0;     // the report line of the block
+    std::vector<std::string> rows;
+};
+
+// The rows of `e` laid out by template `t`: fixed texts and field values at
+// their columns (each value between kValueOpen and kValueClose), raised text
+// written "^{…}", lowered text joined to what it lowers ("σ$Ss$Z" reads
+// "σs").
+std::vector<std::string> layoutRows(const ui::viewer::PageTemplate& t,
+                                    const ui::viewer::Element& e);
+
+// A row as the page shows it, without the marks around values.
+std::string shownRow(const std::string& row);
+
+enum class Verdict {
+    Holds,       // the value follows from the printed numbers
+    False,       // it does not
+    Unbound,     // the formula names a symbol the page prints no value of
+    Unfinished,  // numbers joined by operators with no value after them
+    Unreadable,  // an expression that does not parse (an empty term)
+    Untrue       // a printed comparison that does not hold
+};
+std::string verdictName(Verdict v);
+
+struct Finding {
+    Verdict verdict = Verdict::Holds;
+    std::string report;  // file name
+    int line = 0;        // report line of the block
+    std::string tpl;
+    std::string row;   // the row as printed
+    std::string what;  // the statement and what it evaluates to
+};
+
+// The statements evaluated and the faults found, of one template.
+struct TemplateCount {
+    int checked = 0;  // statements evaluated (a table formula once a column)
+    int faults = 0;
+};
+
+struct CheckResult {
+    std::map<std::string, TemplateCount> perTemplate;
+    std::vector<Finding> faults;
+    // Formulas stated without a value that nothing on the page named by
+    // their symbol follows: what they state is not checked. By template,
+    // the formula's text, with how often it stood unchecked.
+    std::map<std::string, std::map<std::string, int>> unchecked;
+    int blocks = 0;
+    int reports = 0;
+    void add(const CheckResult& o);
+};
+
+// Checks the rows of the blocks of one report, read in order: a value the
+// page names ("Lf = 3.985") is known to the rows after it until a heading.
+class ReportChecker {
+  public:
+    explicit ReportChecker(std::string report);
+    ~ReportChecker();
+    ReportChecker(const ReportChecker&) = delete;
+    ReportChecker& operator=(const ReportChecker&) = delete;
+    // A heading or an index entry: what the page names from here on is new.
+    void heading();
+    // A table's header: the headings over its columns, until tableEnd. A
+    // value of a row stands under the heading of its column; a heading that
+    // is a formula ("S=A・y", "γi・σ'c") is evaluated with the row's values.
+    void tableStart(const BlockText& header);
+    void tableEnd();
+    void block(const BlockText& b);
+    // Ends the report: the formulas still waiting for a value are counted
+    // unchecked.
+    CheckResult finish();
+
+  private:
+    struct State;
+    std::unique_ptr<State> s_;
+};
+
+// Checks every report (*.pdt) of `folder` with `templates`.
+CheckResult checkFolder(const std::filesystem::path& folder,
+                        const ui::viewer::TemplateSet& templates);
+
+// Checks rows given as text, as one block of template `tpl`: a printed value
+// is written in square brackets ("e1 = Ls/(Lf+Ls) = [0.528]"), a number
+// outside them is a constant of the template's text.
+CheckResult checkRows(const std::vector<std::string>& rows, const std::string& tpl = "test");
+
+}  // namespace zuv::formulas

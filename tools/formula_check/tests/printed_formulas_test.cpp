@@ -1,0 +1,219 @@
+// The reading of printed derivations: each row below is written as a report
+// prints it, its numbers worked out by hand (in the comment beside it), and
+// the checker must find the faults a checking engineer finds with a
+// calculator and pass what holds.
+#include "printed_formulas.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace zuv::formulas {
+namespace {
+
+struct RowCase {
+    const char* name;
+    std::vector<std::string> rows;
+    int checked;      // statements evaluated
+    Verdict verdict;  // of the faults found (Holds: none)
+    int faults;
+};
+
+class PrintedRows : public ::testing::TestWithParam<RowCase> {};
+
+TEST_P(PrintedRows, AreReadAsTheCheckerReadsThem) {
+    const RowCase& c = GetParam();
+    const CheckResult r = checkRows(c.rows);
+    std::string found;
+    for (const auto& f : r.faults) found += verdictName(f.verdict) + ": " + f.what + "\n";
+    EXPECT_EQ(r.perTemplate.count("test") ? r.perTemplate.at("test").checked : 0, c.checked)
+        << found;
+    ASSERT_EQ(static_cast<int>(r.faults.size()), c.faults) << found;
+    for (const auto& f : r.faults) EXPECT_EQ(f.verdict, c.verdict) << found;
+}
+
+// Spans Lf 3.985 m and Ls 4.450 m: Lf/(Lf+Ls) = 3.985/8.435 = 0.4724,
+// Ls/(Lf+Ls) = 0.5276. A wall under 18.6 m of water: (1.600 − (−17.000)) ×
+// 10.10 = 187.86 kN/m2, which the unbracketed text reads as 1.600 + 17.000 ×
+// 10.10 = 173.30. Concrete fatigue, σr 2.668, σp 0, f'cd 23.1:
+// log N = 10 (1 − 2.668 / (0.85 × 23.1)) = 8.6412, N = 4.377×10^8; the
+// formula 10^{17(1 − σp/f'cd)/(1 − σr/f'cd)} gives 1.66×10^19 instead.
+// M 1234 kN・m, X 295.29 cm, I 12345678 cm4: M・X/I = 1234×10^3 × 2.9529 /
+// 0.12345678 = 29.515×10^6 N/m2 = 29.5 N/mm2.
+const RowCase kRows[] = {
+    {"DistributionFactorsAsPrinted",
+     {"支間  Lf = [3.985] m   Ls = [4.450] m",
+      "分配係数  e1 = Lf/(Lf+Ls) = [0.472]   e2 = Ls/(Lf+Ls) = [0.528]"},
+     2,
+     Verdict::Holds,
+     0},
+    {"DistributionFactorsSwapped",
+     {"支間  Lf = [3.985] m   Ls = [4.450] m",
+      "分配係数  e1 = Ls/(Lf+Ls) = [0.472]   e2 = Lf/(Lf+Ls) = [0.528]"},
+     2,
+     Verdict::False,
+     2},
+    {"VariationStatedBeforeItsValue",
+     {"ΔS = S' － S   S = [8.08]  S' = [26.26] kN/m2", "ΔS = [18.18] kN/m2"},
+     1,
+     Verdict::Holds,
+     0},
+    {"VariationWithItsSignTurned",
+     {"ΔS = S － S'   S = [8.08]  S' = [26.26] kN/m2", "ΔS = [18.18] kN/m2"},
+     1,
+     Verdict::False,
+     1},
+    {"BracketsOfADepth",
+     {"静水圧 F  (H.W.L [1.600] m － 底面 [-17.000] m) × γw [10.10] = [187.86] kN/m2"},
+     1,
+     Verdict::Holds,
+     0},
+    {"BracketsLeftOut",
+     {"静水圧 F  H.W.L [1.600] m － 底面 [-17.000] m × γw [10.10] = [187.86] kN/m2"},
+     1,
+     Verdict::False,
+     1},
+    {"WithinTheRoundingOfThePrintedNumbers",
+     // 0.333 × 3 = 0.999 prints as 1.00 within the rounding of 0.333
+     {"w = [0.333] × 3 = [1.00]"},
+     1,
+     Verdict::Holds,
+     0},
+    {"BeyondTheRounding", {"w = [0.333] × 3 = [1.01]"}, 1, Verdict::False, 1},
+    {"TableRowsOfAFormulaStatedAbove",
+     {"f'cd = [23.1] N/mm2", "N = 10^{10(1 － σr/(0.85(f'cd － |σp|)))}",
+      "σr (N/mm^{2})  [2.668]   [0.000]", "σp (N/mm^{2})  [0.000]   [0.000]",
+      "疲労寿命 N     [4.377×10^{8}]  [1.000×10^{10}]"},
+     2,
+     Verdict::Holds,
+     0},
+    {"TableRowsOfAWrongFormula",
+     {"f'cd = [23.1] N/mm2", "N = 10^{17(1 － σp/f'cd)/(1 － σr/f'cd)}", "σr (N/mm^{2})  [2.668]",
+      "σp (N/mm^{2})  [0.000]", "疲労寿命 N     [4.377×10^{8}]"},
+     1,
+     Verdict::False,
+     1},
+    {"TermsWithoutSigns",
+     {"台形分布荷重の下端  D [41.906] ×[1.0]   S [0.000] ×[1.0]"},
+     2,
+     Verdict::Unfinished,
+     2},
+    {"TermsWithTheirSigns",
+     // 41.906 + 0.000 − 60.141 − 11.891 = −30.126
+     {"下端 = D [41.906] × [1.0] + S [0.000] × [1.0] － Da [60.141] × [1.0] － Sr [11.891] × [1.0] "
+      "= [-30.126]"},
+     1,
+     Verdict::Holds,
+     0},
+    {"AnEmptyTerm",
+     {"下端 = [28.74] × [1.0] + [8.08] × [1.0] + × = [36.82]"},
+     1,
+     Verdict::Unreadable,
+     1},
+    {"ASymbolThePageDoesNotPrint",
+     {"側壁の抜け出し荷重 T = ws・L = [342.09] kN/m", "L = [3.923] m"},
+     1,
+     Verdict::Unbound,
+     1},
+    {"ASymbolNamedByItsNumberInTheSameFormula",
+     // 87.20 × 3.923 = 342.09
+     {"T = ws・L = [87.20] kN/m2 × [3.923] m = [342.09] kN/m"},
+     2,
+     Verdict::Holds,
+     0},
+    {"UnitsConvertedAsAChecker",
+     {"M = [1234] kN・m   X = [295.29] cm   I = [12345678] cm^{4}",
+      "σc = M・X / I = [29.5] N/mm^{2}"},
+     1,
+     Verdict::Holds,
+     0},
+    {"AValueInTwoUnits",
+     // 9.55 kN/m2 = 0.00955 N/mm2, printed 0.01 within its rounding
+     {"M = [100.00] kN・m   Zt = [10.47] m^{3}", "σt = M / Zt = [9.55] kN/m^{2} = [0.01] N/mm^{2}"},
+     2,
+     Verdict::Holds,
+     0},
+    {"ComparisonsThatHold",
+     {"判定  圧縮側 [0.56] ≦ 1.0   引張側 [0.95] ＜ 1.0"},
+     2,
+     Verdict::Holds,
+     0},
+    {"AComparisonThatDoesNot", {"引張側 [2.01] ≦ 1.0"}, 1, Verdict::Untrue, 1},
+    {"ATableRowNamedByAFormula",
+     // As/bd = 6.34 / (100 × 37.0) = 0.001714
+     {"As = [6.34] cm2   b = 100 cm   d = [37.0] cm",
+      "p = As/bd         [0.001714]     [0.001714]"},
+     2,
+     Verdict::Holds,
+     0},
+    {"ATableRowNamedByAFormulaOfAnUnprintedWidth",
+     {"As = [6.34] cm2   d = [37.0] cm", "p = As/bd         [0.001714]     [0.001714]"},
+     2,
+     Verdict::Unbound,
+     2},
+    {"AConstantTheTextStates",
+     // n・As with n = 15 stated in the text: 15 × 50.00 = 750.00
+     {"ヤング係数比 n = 15", "As = [50.00] cm2", "n・As = [750.00]"},
+     1,
+     Verdict::Holds,
+     0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Checker, PrintedRows, ::testing::ValuesIn(kRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A table with headings over its columns: "S=A・y" is evaluated with each
+// row's A and y, "Σn・As" adds each row's n・As to the value above it.
+std::string value(const std::string& v) { return kValueOpen + v + kValueClose; }
+
+TEST(PrintedTable, HeadingFormulasAreEvaluatedRowByRow) {
+    ReportChecker c("FT.pdt");
+    c.block({"text", 1, {"ヤング係数比 n = 15"}});
+    c.tableStart({"F-1A.pfm",
+                  2,
+                  {"部材       A       y       S=A・y", "           (m^{2})   (m)     (m^{3})"}});
+    // slab 20.00 × 0.80 = 16.00 m2 at 0.40 m: 6.40 m3; footing 1.40 m2 at
+    // 0.35 m: 0.49 m3 (0.481 to 0.499 within the rounding), printed 0.52
+    c.block({"F-1A.pfm",
+             3,
+             {"底版       " + value("16.00") + "   " + value("0.40") + "    " + value("6.40")}});
+    c.block({"F-1B.pfm",
+             4,
+             {"フーチング " + value("1.40") + "    " + value("0.35") + "    " + value("0.52")}});
+    c.tableEnd();
+    c.tableStart({"FH1-H.pfm", 5, {"段    As        n・As     Σn・As"}});
+    // 15 × 50.00 = 750.00; 750.00 + 15 × 20.00 = 1050.00
+    c.block({"FH1-B.pfm",
+             6,
+             {"1     " + value("50.00") + "     " + value("750.00") + "    " + value("750.00")}});
+    c.block({"FH1-B.pfm",
+             7,
+             {"2     " + value("20.00") + "     " + value("300.00") + "    " + value("1050.00")}});
+    c.tableEnd();
+    const CheckResult r = c.finish();
+    ASSERT_EQ(r.faults.size(), 1u);
+    EXPECT_EQ(r.faults[0].verdict, Verdict::False);
+    EXPECT_EQ(r.faults[0].tpl, "F-1B.pfm");
+    EXPECT_EQ(r.perTemplate.at("F-1A.pfm").checked, 1);
+    EXPECT_EQ(r.perTemplate.at("FH1-B.pfm").checked, 4);
+}
+
+// A block is laid out as its template places it: the fixed texts and the
+// field values at their columns, raised text read as a power.
+TEST(BlockLayout, PlacesTextsAndValuesAtTheirColumns) {
+    ui::viewer::TemplateSet set;
+    set.addLines({"@template T.pfm", "|  e1 = {02   }   w = {03>    } kN/m$U2$Z"}, "t.tpl");
+    ui::viewer::Element e;
+    e.kind = ui::viewer::ElementKind::Block;
+    e.text = "T.pfm";
+    e.fields = {{"02", "0.472"}, {"03", "-12.5"}};
+    const auto rows = layoutRows(*set.find("T.pfm"), e);
+    ASSERT_EQ(rows.size(), 1u);
+    // "w =" ends at column 20 and the right-aligned field of 9 from column
+    // 21 holds the value in its last 5 columns
+    EXPECT_EQ(shownRow(rows[0]), "  e1 = 0.472     w =     -12.5 kN/m^{2}");
+}
+
+}  // namespace
+}  // namespace zuv::formulas
