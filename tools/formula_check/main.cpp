@@ -3,16 +3,19 @@
 // printed beside it (tools/formula_check/printed_formulas.h says how a line
 // is read).
 //
-// usage: zuv-formula-check [--templates DIR] [--dump] [--unchecked] FOLDER...
+// usage: zuv-formula-check [--templates DIR] [--dump] [--unchecked] [--most N] FOLDER...
 //   --templates DIR  the page templates (default: templates beside the program)
 //   --dump           print every block as its template lays it out, and end
 //   --unchecked      list the formulas stated without a value that nothing
 //                    on their page gives a value for
+//   --most N         list at most N faults of each template (all are counted)
 // Prints the statements checked and the faults of each template, then each
 // fault with its report, line and row. Exit status: 0 no fault, 1 a fault
 // (or a folder or report that cannot be read), 2 bad usage.
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -27,6 +30,7 @@ using namespace zuv;
 int main(int argc, char** argv) {
     fs::path templates = fs::path(argv[0]).parent_path() / "templates";
     bool dump = false, unchecked = false;
+    long most = -1;
     std::vector<fs::path> folders;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -36,9 +40,16 @@ int main(int argc, char** argv) {
             dump = true;
         } else if (a == "--unchecked") {
             unchecked = true;
+        } else if (a == "--most" && i + 1 < argc) {
+            char* end = nullptr;
+            most = std::strtol(argv[++i], &end, 10);
+            if (*end || most < 0) {
+                std::cerr << "zuv-formula-check: --most takes a count\n";
+                return 2;
+            }
         } else if (a == "-h" || a == "--help") {
-            std::cout
-                << "usage: zuv-formula-check [--templates DIR] [--dump] [--unchecked] FOLDER...\n";
+            std::cout << "usage: zuv-formula-check [--templates DIR] [--dump] [--unchecked] "
+                         "[--most N] FOLDER...\n";
             return 0;
         } else if (!a.empty() && a[0] == '-') {
             std::cerr << "zuv-formula-check: unknown option " << a << "\n";
@@ -48,8 +59,8 @@ int main(int argc, char** argv) {
         }
     }
     if (folders.empty()) {
-        std::cerr
-            << "usage: zuv-formula-check [--templates DIR] [--dump] [--unchecked] FOLDER...\n";
+        std::cerr << "usage: zuv-formula-check [--templates DIR] [--dump] [--unchecked] [--most N] "
+                     "FOLDER...\n";
         return 2;
     }
     try {
@@ -86,9 +97,12 @@ int main(int argc, char** argv) {
             std::cout << tpl << "\t" << c.checked << " checked\t" << c.faults << " faults\n";
             checked += c.checked;
         }
+        std::map<std::string, long> listed;
         for (const auto& f : all.faults)
-            std::cout << "FAULT " << formulas::verdictName(f.verdict) << "  " << f.report << ":"
-                      << f.line << " " << f.tpl << ": " << f.what << "\n      | " << f.row << "\n";
+            if (most < 0 || listed[f.tpl]++ < most)
+                std::cout << "FAULT " << formulas::verdictName(f.verdict) << "  " << f.report << ":"
+                          << f.line << " " << f.tpl << ": " << f.what << "\n      | " << f.row
+                          << "\n";
         if (unchecked)
             for (const auto& [tpl, m] : all.unchecked)
                 for (const auto& [text, n] : m)

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <limits>
 #include <optional>
 #include <set>
@@ -106,6 +104,15 @@ std::string readMarkup(const std::string& text) {
     return out;
 }
 
+// The columns a laid-out text takes on the page: the "^{…}" of raised text
+// takes none of its own, as the markers it stands for take none.
+int pageColumns(const std::string& text) {
+    int n = ui::viewer::displayColumns(text);
+    for (char c : text)
+        if (c == '^' || c == '{' || c == '}') --n;
+    return n;
+}
+
 std::string trimmed(const std::string& s) {
     const auto b = s.find_first_not_of(' ');
     if (b == std::string::npos) return {};
@@ -132,7 +139,7 @@ std::vector<std::string> layoutRows(const PageTemplate& t, const Element& e) {
         const std::string v = trimmed(readMarkup(f.value));
         if (v.empty()) continue;
         int col = place->column;
-        const int w = ui::viewer::displayColumns(v);
+        const int w = pageColumns(v);
         if (place->align == FieldAlign::Right) col = place->column + std::max(0, place->width - w);
         if (place->align == FieldAlign::Centre)
             col = place->column + std::max(0, (place->width - w) / 2);
@@ -156,7 +163,7 @@ std::vector<std::string> layoutRows(const PageTemplate& t, const Element& e) {
             if (p.value) line += kValueOpen;
             line += p.text;
             if (p.value) line += kValueClose;
-            width += ui::viewer::displayColumns(p.text);
+            width += pageColumns(p.text);
         }
         out.push_back(line);
     }
@@ -285,7 +292,8 @@ const Unit kUnits[] = {
     {"kN/m2", 1e3, 1, -2, true},    {"kN/mm^{2}", 1e9, 1, -2, true},
     {"kN/m", 1e3, 1, -1, true},     {"N/mm^{2}", 1e6, 1, -2, true},
     {"N/mm2", 1e6, 1, -2, true},    {"kN", 1e3, 1, 0, true},
-    {"MN", 1e6, 1, 0, true},        {"mm^{2}", 1e-6, 0, 2, true},
+    {"MN", 1e6, 1, 0, true},        {"cm^{2}/m", 1e-4, 0, 1, true},
+    {"mm^{2}/m", 1e-6, 0, 1, true}, {"mm^{2}", 1e-6, 0, 2, true},
     {"cm^{2}", 1e-4, 0, 2, true},   {"m^{2}", 1, 0, 2, true},
     {"cm^{3}", 1e-6, 0, 3, true},   {"m^{3}", 1, 0, 3, true},
     {"cm^{4}", 1e-8, 0, 4, true},   {"m^{4}", 1, 0, 4, true},
@@ -410,7 +418,7 @@ const Unit* unitAt(const std::u32string& s, std::size_t i, std::size_t& len) {
 }
 
 int columnsOf(char32_t c) {
-    if (c == kOpen || c == kClose) return 0;
+    if (c == kOpen || c == kClose || c == '^' || c == '{' || c == '}') return 0;
     return ui::viewer::displayColumns(encode(c));
 }
 
@@ -550,6 +558,23 @@ std::vector<Token> lex(const std::string& row) {
                     }
                 }
             }
+        }
+        // "Σn・As", "ΣH": the name of a sum, up to a blank or "="
+        if (c == 0x3A3 && i + 1 < s.size() && !isSpace(s[i + 1]) && s[i + 1] != '=') {
+            std::size_t k = i + 1;
+            int depth = 0;
+            while (k < s.size() && !isSpace(s[k]) && s[k] != '=' && s[k] != 0xFF1D &&
+                   s[k] != kClose && (depth > 0 || (s[k] != ')' && s[k] != 0xFF09))) {
+                if (s[k] == '(' || s[k] == 0xFF08) ++depth;
+                if (s[k] == ')' || s[k] == 0xFF09) --depth;
+                ++k;
+            }
+            Token t;
+            t.kind = Tk::Sym;
+            t.text = encode(s.substr(i, k - i));
+            push(std::move(t), i, k);
+            i = k;
+            continue;
         }
         if (isLetter(c)) {
             if (!space && !out.empty() && out.back().kind == Tk::Word) {
@@ -1128,6 +1153,7 @@ struct Heading {
     std::string formulaText;
     // "Σn・As": the value is the one of the row before plus the formula
     bool running = false;
+    const Unit* unit = nullptr;  // "bw(mm)": the unit of the column's values
 };
 
 }  // namespace
@@ -1144,6 +1170,7 @@ struct ReportChecker::State {
         Node formula;
         std::string text;
         std::string tpl;
+        bool used = false;  // checked on a table's rows, and kept for the rows after
     };
     std::vector<Pending> pending;
     // The headings of the table being read, a list a heading row.
@@ -1191,13 +1218,13 @@ struct ReportChecker::State {
             const Evaluation e = Evaluator(b, c).run(f);
             if (v.size() > 1 && c >= v.size()) continue;
             const Quantity& want = v.size() == 1 ? v[0] : v[c];
+            std::string names;
+            for (const auto& u : e.unbound) names += (names.empty() ? "" : ", ") + u;
             if (!e.unbound.empty() && later) {
-                ++result.unchecked[block->tpl][what];
+                ++result.unchecked[block->tpl][what + "   (no value printed for " + names + ")"];
                 continue;
             }
             if (!e.unbound.empty()) {
-                std::string names;
-                for (const auto& u : e.unbound) names += (names.empty() ? "" : ", ") + u;
                 count(Verdict::Unbound, what + ": no value printed for " + names);
                 continue;
             }
@@ -1229,10 +1256,14 @@ bool countCell(const std::vector<Token>& t, int i) {
 }
 
 // The cells of a row: tokens two or more columns apart start a new one.
+// A heading of one blank ("bw(mm) d(cm)") ends where a name follows a
+// closing bracket or a word.
 std::vector<std::pair<int, int>> cellsOf(const std::vector<Token>& t) {
     std::vector<std::pair<int, int>> cells;
     for (int i = 0; i < static_cast<int>(t.size()); ++i) {
-        if (cells.empty() || t[i].col - t[i - 1].endCol >= 2)
+        const bool nameAfter = i > 0 && t[i].space && t[i].kind == Tk::Sym &&
+                               (t[i - 1].kind == Tk::RParen || t[i - 1].kind == Tk::Word);
+        if (cells.empty() || t[i].col - t[i - 1].endCol >= 2 || nameAfter)
             cells.push_back({i, i + 1});
         else
             cells.back().second = i + 1;
@@ -1248,8 +1279,10 @@ Heading headingOf(const std::vector<Token>& t, int from, int to) {
     int end = to;
     // "(kN・m)": the unit of the column
     if (end - from >= 3 && t[end - 1].kind == Tk::RParen && t[end - 2].kind == Tk::Unit &&
-        t[end - 3].kind == Tk::LParen)
+        t[end - 3].kind == Tk::LParen) {
+        h.unit = t[end - 2].unit;
         end -= 3;
+    }
     if (end - from >= 3 && t[from].kind == Tk::Sym && t[from + 1].kind == Tk::Eq) {
         h.symbol = t[from].text;
         Parser p(t, end);
@@ -1325,12 +1358,20 @@ bool ReportChecker::State::checkTableRow(const std::vector<Token>& t, std::vecto
     for (int i = 0; i < static_cast<int>(t.size()); ++i)
         if (t[i].kind == Tk::Num && t[i].printed) values.push_back(i);
     if (values.size() < 2) return false;
+    // A row of totals ("合計") is no member's row: the formulas over the
+    // columns are of the members.
+    if (!t.empty() && t[0].kind == Tk::Word && (t[0].text == "合計" || t[0].text == "計"))
+        return true;
     auto under = [&](const std::vector<Heading>& hs, int v) -> const Heading* {
+        // The heading it stands under most, the nearer by their middles.
         const Heading* best = nullptr;
         int bestOverlap = 0;
+        int bestOff = 0;
         for (const auto& h : hs) {
             const int overlap = std::min(h.to, t[v].endCol) - std::max(h.from, t[v].col);
-            if (overlap > bestOverlap) best = &h, bestOverlap = overlap;
+            const int off = std::abs((h.from + h.to) - (t[v].col + t[v].endCol));
+            if (overlap > bestOverlap || (overlap == bestOverlap && overlap > 0 && off < bestOff))
+                best = &h, bestOverlap = overlap, bestOff = off;
         }
         return best;
     };
@@ -1357,12 +1398,25 @@ bool ReportChecker::State::checkTableRow(const std::vector<Token>& t, std::vecto
         if (!h) continue;
         cells.push_back({v, h});
         named = named || !h->symbol.empty() || h->formula;
-        if (!h->symbol.empty()) local[h->symbol] = {{t[v].value, unitAfter(t, v)}};
+        if (!h->symbol.empty())
+            local[h->symbol] = {{t[v].value, unitAfter(t, v) ? unitAfter(t, v) : h->unit}};
     }
+    // A formula stated above the table for the value of one of its columns
+    // ("Vcd = βd･βp･βa･fdd･bw･d/γb" over a table with a column Vcd): each
+    // row's value.
+    for (auto& p : pending)
+        for (const auto& [v, h] : cells)
+            if (h->symbol == p.symbol && !h->formula) {
+                p.used = true;
+                used[static_cast<std::size_t>(v)] = true;
+                checkAgainst(p.formula, p.text, p.symbol,
+                             {{t[v].value, unitAfter(t, v) ? unitAfter(t, v) : h->unit}}, true,
+                             &local);
+            }
     for (const auto& [v, h] : cells) {
         if (!h->formula) continue;
         used[static_cast<std::size_t>(v)] = true;
-        const Quantity value{t[v].value, unitAfter(t, v)};
+        const Quantity value{t[v].value, unitAfter(t, v) ? unitAfter(t, v) : h->unit};
         const Evaluation e = Evaluator(local, 0).run(*h->formula);
         // A heading none of whose symbols the page gives a value of is the
         // column's name ("w/c"), not a formula.
@@ -1459,7 +1513,7 @@ void ReportChecker::State::checkRow(const std::string& rowText, bool inTable) {
                 const std::string& name = chain[0].p.node.name;
                 for (auto it = pending.begin(); it != pending.end();)
                     if (it->symbol == name) {
-                        ++result.unchecked[it->tpl][it->symbol + " = " + it->text];
+                        if (!it->used) ++result.unchecked[it->tpl][it->symbol + " = " + it->text];
                         it = pending.erase(it);
                     } else {
                         ++it;
@@ -1664,7 +1718,8 @@ ReportChecker::ReportChecker(std::string report) : s_(std::make_unique<State>())
 ReportChecker::~ReportChecker() = default;
 
 void ReportChecker::heading() {
-    for (const auto& p : s_->pending) ++s_->result.unchecked[p.tpl][p.symbol + " = " + p.text];
+    for (const auto& p : s_->pending)
+        if (!p.used) ++s_->result.unchecked[p.tpl][p.symbol + " = " + p.text];
     s_->pending.clear();
 }
 
@@ -1689,6 +1744,19 @@ void ReportChecker::block(const BlockText& b) {
     s.block = &b;
     ++s.result.blocks;
     const bool inTable = !s.headings.empty();
+    // A block of the header's own template writes the names its headings
+    // take from fields ("βa", "fdd"): the headings are read from it.
+    if (inTable && b.tpl == s.headerTemplate) {
+        std::vector<std::string> headingRows;
+        for (const std::string& row : b.rows) {
+            const auto t = lex(row);
+            if (std::none_of(t.begin(), t.end(),
+                             [](const Token& k) { return k.kind == Tk::Num && k.printed; }))
+                headingRows.push_back(row);
+        }
+        auto own = headingsOf(headingRows);
+        if (!own.empty()) s.headings = std::move(own);
+    }
     // A row that begins with an operator goes on with the row before it.
     std::vector<std::string> rows;
     for (const std::string& row : b.rows) {
@@ -1704,7 +1772,30 @@ void ReportChecker::block(const BlockText& b) {
         else
             rows.push_back(row);
     }
-    for (const std::string& row : rows) s.checkRow(row, inTable);
+    // A block with headings over its values, outside a table ("pw  βd …
+    // Vcd (kN/m)" over a row of values): its own headings.
+    bool ownHeadings = false;
+    if (!inTable) {
+        // The rows above the first row of values, each of two headings or more.
+        std::vector<std::string> headingRows;
+        bool valuesAfter = false;
+        for (const std::string& row : rows) {
+            const auto t = lex(row);
+            const bool values = std::any_of(
+                t.begin(), t.end(), [](const Token& k) { return k.kind == Tk::Num && k.printed; });
+            if (values) {
+                valuesAfter = !headingRows.empty();
+                break;
+            }
+            if (cellsOf(t).size() >= 2) headingRows.push_back(row);
+        }
+        if (valuesAfter) {
+            s.headings = headingsOf(headingRows);
+            ownHeadings = !s.headings.empty();
+        }
+    }
+    for (const std::string& row : rows) s.checkRow(row, inTable || ownHeadings);
+    if (ownHeadings) s.headings.clear();
     s.block = nullptr;
 }
 
