@@ -30,7 +30,9 @@ namespace fs = std::filesystem;
 int main(int argc, char** argv) {
     const bool asIs = argc > 1 && std::string(argv[1]) == "--as-is";
     const int first = asIs ? 2 : 1;
-    if (argc < first + 2) {
+    // An option it does not know is no folder to write into ("--help").
+    const bool option = argc > first && argv[first][0] == '-';
+    if (argc < first + 2 || option) {
         std::cerr << "usage: zuv-make-layouts [--as-is] OUTDIR FILE.zuv...\n";
         return 2;
     }
