@@ -606,6 +606,14 @@ std::vector<Token> lex(const std::string& row) {
             i = k;
             continue;
         }
+        // "自重・積載荷重": a middle dot between words lists them
+        if (c == 0x30FB && !space && !out.empty() && out.back().kind == Tk::Word &&
+            i + 1 < s.size() && !isSpace(s[i + 1]) && !isLetter(s[i + 1]) && !isDigit(s[i + 1]) &&
+            s[i + 1] != '(' && s[i + 1] != 0xFF08 && s[i + 1] != kOpen) {
+            join(i, i + 1);
+            ++i;
+            continue;
+        }
         Token t;
         if (const int op = opOf(c); op || c == '-') {
             t.kind = Tk::Op;
@@ -955,9 +963,15 @@ struct Evaluation {
     std::set<std::string> unbound;
 };
 
+// Formulas the page states for symbols it prints no value of ("k =
+// √(2nP + (nP)²) － nP" before a table without a column k): a symbol
+// without a value is evaluated by its formula.
+using Definitions = std::map<std::string, const Node*>;
+
 class Evaluator {
   public:
-    Evaluator(const Bindings& b, std::size_t col) : b_(b), col_(col) {}
+    Evaluator(const Bindings& b, std::size_t col, const Definitions* defs = nullptr)
+        : b_(b), col_(col), defs_(defs) {}
     Evaluation run(const Node& n) {
         Evaluation e;
         e.raw = raw(n);
@@ -967,21 +981,22 @@ class Evaluator {
     }
 
   private:
-    std::optional<Quantity> find(const std::string& name) {
-        if (auto q = lookup(b_, name, col_)) return q;
-        // "bd": b・d, where the page names each
+    std::optional<Quantity> find(const std::string& name) { return lookup(b_, name, col_); }
+
+    // "bd", "nP": a product of one-letter symbols, where the page gives
+    // each (by a value or a formula) and none of the whole name.
+    std::vector<std::string> letters(const std::string& name) const {
         const auto cps = decode(name);
-        if (cps.size() >= 2 &&
-            std::all_of(cps.begin(), cps.end(), [](char32_t c) { return isLatin(c); })) {
-            Quantity prod{Iv::exact(1), nullptr};
-            for (char32_t c : cps) {
-                auto v = lookup(b_, encode(c), col_);
-                if (!v) return std::nullopt;
-                prod.raw = prod.raw * v->raw;
-            }
-            return prod;
+        if (cps.size() < 2 ||
+            !std::all_of(cps.begin(), cps.end(), [](char32_t c) { return isLatin(c); }))
+            return {};
+        std::vector<std::string> out;
+        for (char32_t c : cps) {
+            const std::string one = encode(c);
+            if (!lookup(b_, one, col_) && !definition(one)) return {};
+            out.push_back(one);
         }
-        return std::nullopt;
+        return out;
     }
 
     Iv raw(const Node& n) {
@@ -989,6 +1004,17 @@ class Evaluator {
             case Node::Num: return n.value;
             case Node::Sym: {
                 if (auto q = find(n.name)) return q->raw;
+                if (const Node* d = definition(n.name)) {
+                    ++depth_;
+                    const Iv v = raw(*d);
+                    --depth_;
+                    return v;
+                }
+                if (const auto ls = letters(n.name); !ls.empty()) {
+                    Iv prod = Iv::exact(1);
+                    for (const auto& l : ls) prod = prod * raw(Node::of(Node::Sym, {}, 0, l));
+                    return prod;
+                }
                 unbound_.insert(n.name);
                 return Iv::all();
             }
@@ -1023,6 +1049,21 @@ class Evaluator {
             case Node::Num: return siOf({n.value, n.unit});
             case Node::Sym: {
                 if (auto q = find(n.name)) return siOf(*q);
+                if (const Node* d = definition(n.name)) {
+                    ++depth_;
+                    const Si v = si(*d);
+                    --depth_;
+                    return v;
+                }
+                if (const auto ls = letters(n.name); !ls.empty()) {
+                    Si prod{Iv::exact(1), 0, 0};
+                    for (const auto& l : ls) {
+                        const Si f = si(Node::of(Node::Sym, {}, 0, l));
+                        if (!f.ok) return {Iv::all(), 0, 0, false};
+                        prod = {prod.v * f.v, prod.force + f.force, prod.length + f.length};
+                    }
+                    return prod;
+                }
                 return {Iv::all(), 0, 0, false};
             }
             case Node::Neg: {
@@ -1070,8 +1111,16 @@ class Evaluator {
         return {Iv::all(), 0, 0, false};
     }
 
+    const Node* definition(const std::string& name) const {
+        if (!defs_ || depth_ > 8) return nullptr;
+        const auto it = defs_->find(name);
+        return it == defs_->end() ? nullptr : it->second;
+    }
+
     const Bindings& b_;
     std::size_t col_;
+    const Definitions* defs_;
+    int depth_ = 0;
     std::set<std::string> unbound_;
 };
 
@@ -1178,6 +1227,15 @@ struct ReportChecker::State {
     std::string headerTemplate;
     // The value of each summing column in the row before (by its heading).
     std::map<const Heading*, Quantity> sums;
+    // The names of the columns of the tables read so far: a value of a row
+    // of one table is no value of a row of another.
+    std::set<std::string> columnSymbols;
+    // When each symbol took its value, and when the table being read
+    // began: a column's name keeps a value given within its table (its
+    // header's "γi = 1.00"), not one of another table's rows or blocks.
+    long clock = 0;
+    std::map<std::string, long> boundAt;
+    long tableBegan = 0;
 
     const BlockText* block = nullptr;
     std::string row;
@@ -1203,6 +1261,7 @@ struct ReportChecker::State {
             checkAgainst(p.formula, p.text, symbol, v, true);
         }
         bound[symbol] = std::move(v);
+        boundAt[symbol] = ++clock;
     }
 
     // Evaluates `f` column by column against `v`. `later`: a formula stated
@@ -1214,8 +1273,11 @@ struct ReportChecker::State {
         const Bindings& b = with ? *with : bound;
         const std::size_t cols = std::max(v.size(), columnsOf(f, b));
         const std::string what = (name.empty() ? "" : name + " = ") + text;
+        Definitions defs;
+        for (const auto& p : pending)
+            if (p.symbol != name && !b.count(p.symbol)) defs[p.symbol] = &p.formula;
         for (std::size_t c = 0; c < cols; ++c) {
-            const Evaluation e = Evaluator(b, c).run(f);
+            const Evaluation e = Evaluator(b, c, &defs).run(f);
             if (v.size() > 1 && c >= v.size()) continue;
             const Quantity& want = v.size() == 1 ? v[0] : v[c];
             std::string names;
@@ -1345,6 +1407,25 @@ std::vector<std::vector<Heading>> headingsOf(const std::vector<std::string>& row
             out[r].push_back(std::move(h));
         }
     }
+    // A row of units in brackets under the names: each unit is the unit of
+    // the column it stands under.
+    for (std::size_t r = 1; r < out.size(); ++r)
+        for (const Heading& u : out[r]) {
+            if (!u.unit || !u.symbol.empty() || u.formula) continue;
+            for (std::size_t above = r; above-- > 0;) {
+                Heading* best = nullptr;
+                int most = 0;
+                for (Heading& h : out[above]) {
+                    const int overlap = std::min(h.to, u.to) - std::max(h.from, u.from);
+                    if (overlap > most && (!h.symbol.empty() || h.formula))
+                        best = &h, most = overlap;
+                }
+                if (best) {
+                    if (!best->unit) best->unit = u.unit;
+                    break;
+                }
+            }
+        }
     return out;
 }
 
@@ -1390,7 +1471,11 @@ bool ReportChecker::State::checkTableRow(const std::vector<Token>& t, std::vecto
             chosen = &hs, most = n;
     }
     if (!chosen) return false;
+    for (const auto& h : *chosen)
+        if (!h.symbol.empty()) columnSymbols.insert(h.symbol);
     Bindings local = bound;
+    for (const auto& name : columnSymbols)
+        if (boundAt[name] < tableBegan) local.erase(name);
     std::vector<std::pair<int, const Heading*>> cells;
     bool named = false;
     for (int v : values) {
@@ -1718,14 +1803,15 @@ ReportChecker::ReportChecker(std::string report) : s_(std::make_unique<State>())
 ReportChecker::~ReportChecker() = default;
 
 void ReportChecker::heading() {
-    for (const auto& p : s_->pending)
-        if (!p.used) ++s_->result.unchecked[p.tpl][p.symbol + " = " + p.text];
-    s_->pending.clear();
+    // What a report states of its method ("σs = M / (As・j・d)" before the
+    // tables of its members) holds under the headings that follow; a value
+    // the page names keeps its name until named anew.
 }
 
 void ReportChecker::tableStart(const BlockText& header) {
     s_->headerTemplate = header.tpl;
     s_->headings = headingsOf(header.rows);
+    s_->tableBegan = s_->clock;
     s_->sums.clear();
 }
 
@@ -1735,7 +1821,9 @@ void ReportChecker::tableEnd() {
 }
 
 CheckResult ReportChecker::finish() {
-    heading();
+    for (const auto& p : s_->pending)
+        if (!p.used) ++s_->result.unchecked[p.tpl][p.symbol + " = " + p.text];
+    s_->pending.clear();
     return std::move(s_->result);
 }
 
@@ -1790,6 +1878,7 @@ void ReportChecker::block(const BlockText& b) {
             if (cellsOf(t).size() >= 2) headingRows.push_back(row);
         }
         if (valuesAfter) {
+            s.tableBegan = s.clock;
             s.headings = headingsOf(headingRows);
             ownHeadings = !s.headings.empty();
         }

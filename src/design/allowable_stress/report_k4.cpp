@@ -525,6 +525,9 @@ K4Result Out_K4Kyo(DesignData& d, Prompt& prompt, HaikinMode mode, const Clock& 
     yuukouAtsu(d, r);
     r.heading(1, "応力度計算");
     r.pageBlock("LB_231.PFM", "LB_230.pzk");
+    // The modular ratio and the width of the strip the stresses are of.
+    r.field("01", 2, 0, kYoungHi);
+    r.field("02", 3, 0, kBuzaiHaba / 10.0);
     r.heading(1, "側壁");
     auto both = [&](const data::RebarLocation& at) {
         Out_NukedashiKyo(d, r, at);

@@ -1,0 +1,73 @@
+// The reports of a bundled sample, calculated as zuv-calc calculates them,
+// and their blocks as the shipped templates lay them out: what the engineer
+// reads, row by row.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "design/calc_driver.h"
+#include "platform/clock.h"
+#include "platform/prompt.h"
+#include "printed_formulas.h"
+#include "support/sample_data.h"
+#include "support/temp_dir.h"
+#include "ui/viewer/page_templates.h"
+#include "ui/viewer/pdt_document.h"
+
+namespace zuv::formulas::test {
+
+inline const ui::viewer::TemplateSet& shippedTemplates() {
+    static const auto set =
+        ui::viewer::TemplateSet::load(std::filesystem::path(ZUV_RESOURCE_DIR) / "templates");
+    return set;
+}
+
+// The blocks of report `report` of sample `sample`, laid out.
+inline std::vector<BlockText> sampleBlocks(const std::string& sample, const std::string& report) {
+    zuv::test::TempDir dir;
+    auto d = zuv::test::openSample(sample, dir.path());
+    ScriptedPrompt prompt;
+    design::CalcFrontEnd frontEnd;
+    FixedClock clock(DateTime{2026, 12, 17, 1, 0, 0});
+    const auto result =
+        design::RunCalculation(*d, design::CalcKind::Automatic, frontEnd, prompt, clock);
+    EXPECT_EQ(result.status, design::CalcStatus::Calculated);
+    std::vector<BlockText> out;
+    const auto doc = ui::viewer::readPdt(dir / report);
+    for (const auto& e : doc.elements) {
+        if (e.kind != ui::viewer::ElementKind::Block) continue;
+        const auto* t = shippedTemplates().find(e.text);
+        if (!t) continue;
+        BlockText b{e.text, e.line, {}};
+        for (const auto& r : layoutRows(*t, e)) b.rows.push_back(shownRow(r));
+        out.push_back(std::move(b));
+    }
+    return out;
+}
+
+// The words of a row, split at blanks.
+inline std::vector<std::string> words(const std::string& row) {
+    std::istringstream in(row);
+    std::vector<std::string> w;
+    for (std::string s; in >> s;) w.push_back(s);
+    return w;
+}
+
+// The text of a block, its rows joined, each run of blanks read as one
+// (the page leaves a field's spare columns blank).
+inline std::string textOf(const BlockText& b) {
+    std::string s;
+    for (const auto& r : b.rows) {
+        for (char c : r)
+            if (c != ' ' || s.empty() || s.back() != ' ') s += c;
+        s += "\n";
+    }
+    return s;
+}
+
+}  // namespace zuv::formulas::test
