@@ -559,12 +559,17 @@ std::vector<Token> lex(const std::string& row) {
                 }
             }
         }
-        // "Σn・As", "ΣH": the name of a sum, up to a blank or "="
+        // "Σn・As", "ΣH": the name of a sum, up to a blank, "=" or an
+        // operator outside brackets ("2ΣP/H" is ΣP over H); "・" joins the
+        // factors of what is summed
         if (c == 0x3A3 && i + 1 < s.size() && !isSpace(s[i + 1]) && s[i + 1] != '=') {
             std::size_t k = i + 1;
             int depth = 0;
+            auto ends = [&](char32_t x) {
+                return x == ')' || x == 0xFF09 || x == '-' || (opOf(x) && x != 0x30FB);
+            };
             while (k < s.size() && !isSpace(s[k]) && s[k] != '=' && s[k] != 0xFF1D &&
-                   s[k] != kClose && (depth > 0 || (s[k] != ')' && s[k] != 0xFF09))) {
+                   s[k] != kClose && (depth > 0 || !ends(s[k]))) {
                 if (s[k] == '(' || s[k] == 0xFF08) ++depth;
                 if (s[k] == ')' || s[k] == 0xFF09) --depth;
                 ++k;
@@ -1166,6 +1171,14 @@ bool sameShape(const Node& f, const Node& v, std::map<std::string, Quantity>& va
         }
         return false;
     }
+    // "(左端 + 中央)" put in as "(-265.000 - 265.000)": the value of 中央 is -265.000
+    if (f.kind == Node::Bin && v.kind == Node::Bin && f.kids.size() == 2 && v.kids.size() == 2 &&
+        ((f.op == '+' && v.op == '-') || (f.op == '-' && v.op == '+')) &&
+        f.kids[1].kind == Node::Sym && v.kids[1].kind == Node::Num) {
+        if (!sameShape(f.kids[0], v.kids[0], values)) return false;
+        values[f.kids[1].name] = {-v.kids[1].value, v.kids[1].unit};
+        return true;
+    }
     if (f.kind != v.kind || f.op != v.op || f.name != v.name || f.kids.size() != v.kids.size())
         return false;
     for (std::size_t i = 0; i < f.kids.size(); ++i)
@@ -1616,6 +1629,14 @@ void ReportChecker::State::checkRow(const std::string& rowText, bool inTable) {
             Parser p(t, to);
             Parsed r = p.at(i);
             if (r.ok && r.end == to) return Member{r, i};
+        }
+        // "上端 = …": a word before "=" names the value
+        if (to - 1 >= from && t[to - 1].kind == Tk::Word && to < n && t[to].kind == Tk::Eq) {
+            Parsed w;
+            w.node = Node::of(Node::Sym, {}, 0, t[to - 1].text);
+            w.end = to;
+            w.ok = true;
+            return Member{w, to - 1};
         }
         return std::nullopt;
     };
