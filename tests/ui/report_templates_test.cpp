@@ -735,14 +735,18 @@ TEST(SettlementReportLayoutTest, ThePrintedFormulasHoldForTheirFigures) {
 
     // Allowable tensile stress: σta = 0.05 × σck = 0.05 × 24 = 1.20 N/mm2
     // (σca is 9, and 0.05 × 9 = 0.45 would be another figure). The line
-    // that explains σta names the stress its coefficient multiplies.
+    // that explains σta names the stress its coefficient multiplies, and
+    // prints it: the product of the two printed figures is σta.
     const LayoutItem* check = onlyBlock(layout, "F-3A.pfm");
     ASSERT_NE(check, nullptr);
     const FieldCell* sta = cellOf(*check, 82);
     const FieldCell* k = cellOf(*check, 99);
     ASSERT_TRUE(sta && k);
     EXPECT_EQ(sta->value.trimmed(), QStringLiteral("1.20"));
-    EXPECT_EQ(withoutBlanks(rowText(*check, k->y)), QStringLiteral("(σta=0.05×σck)"));
+    EXPECT_EQ(withoutBlanks(plainText(rowText(*check, k->y))),
+              QStringLiteral("(σta=0.05×σck、σck=24.00N/mm2)"));
+    EXPECT_NEAR(printedNumber(*check, 99) * printedNumber(*check, 98), printedNumber(*check, 82),
+                halfUnitOf(*check, 82) + 1e-9);
 
     // Moments of inertia: the bottom slab's centroid lies at y = 0.50 m,
     // below the section's yc = 54.50 / 19.00 = 2.87 m, and its distance e
@@ -780,6 +784,147 @@ TEST(SettlementReportLayoutTest, ThePrintedFormulasHoldForTheirFigures) {
     EXPECT_TRUE(factors.contains(QStringLiteral("10000"))) << left.toStdString();
     EXPECT_NEAR(product, I->value.trimmed().toDouble(), 0.5)
         << rowText(*second, I->y).toStdString();
+}
+
+// The first page of the check says how the moment came about. Worked out
+// from the weight: l = L/3 = 12.00/3 = 4.00 m and M = W·l²/2 = 100 × 4.00² / 2
+// = 800.00 kN·m, the formula printed with its figures. Entered directly
+// (検討断面のモーメント値 40000): the page says the moment is the value
+// entered and prints no W·l²/2 beside it, which would give 800.00, not
+// 40000.00 (the page printed "荷重 W = 100.00 … M = W・l²/2 = 40000.00").
+TEST(SettlementReportLayoutTest, TheFirstPageSaysWhetherTheMomentIsGivenOrWorkedOut) {
+    struct Case {
+        const char* moment;
+        CalcOutcome outcome;
+        double M;  // by hand, as above
+    };
+    for (const Case& c : {Case{"", CalcOutcome::FullSectionOk, 800.0},
+                          Case{"40000", CalcOutcome::CrackedChecked, 40000.0}}) {
+        SCOPED_TRACE(std::string("moment entered: '") + c.moment + "'");
+        zuv::test::TempDir dir;
+        const auto report = settlementReport(dir.path(), c.moment, 0, c.outcome);
+        const LayoutItem* page = onlyBlock(*report, "F-1説.pfm");
+        ASSERT_NE(page, nullptr);
+        // l = L/3 with the figures printed.
+        EXPECT_TRUE(printsText(*page, QStringLiteral("l=L/3=4.00m"))) << rowsOf(*page);
+        EXPECT_NEAR(printedNumber(*page, 2) / 3, printedNumber(*page, 0), 0.005 + 1e-9);
+        const bool given = *c.moment != '\0';
+        EXPECT_EQ(printsText(*page, QStringLiteral("W・l2/2")), !given) << rowsOf(*page);
+        EXPECT_EQ(printsText(*page, QStringLiteral("W=")), !given) << rowsOf(*page);
+        EXPECT_EQ(
+            printsText(*page, QStringLiteral("検討断面のモーメント値として入力された値とする")),
+            given)
+            << rowsOf(*page);
+        if (given) {
+            EXPECT_NEAR(printedNumber(*page, 5), c.M, 1e-9);
+            EXPECT_TRUE(std::isnan(printedNumber(*page, 4)));
+        } else {
+            const double W = printedNumber(*page, 3), l = printedNumber(*page, 0);
+            EXPECT_NEAR(printedNumber(*page, 4), c.M, 1e-9);
+            EXPECT_NEAR(W * l * l / 2, printedNumber(*page, 4), 0.005 + 1e-9);
+            EXPECT_TRUE(std::isnan(printedNumber(*page, 5)));
+        }
+    }
+}
+
+// The limit-state check of the full section prints figures its formulas
+// give. By hand for the one-room caisson under W = 100 kN/m (M = 800.00
+// kN·m), f'ck = 24, γc = 1.3, γb = 1.1, γi = 1.0: f'ck^(2/3) = 8.32034;
+// fc = 0.42 × 8.32034 / 1.3 = 2.688, ft = 0.23 × 8.32034 / 1.3 = 1.472;
+// Mud = 2.68811 × 62.72 / 1.1 = 153.27 and 1.47207 × 25.25 / 1.1 = 33.79 MN·m;
+// γi·Md/Mud = 800 / 153271 = 0.0052 and 800 / 33790 = 0.024 (Md in kN·m,
+// Mud in MN·m). The ratios printed 0.01 and 0.03, rounded up at two
+// decimals, which no figure of the page gives.
+TEST(SettlementReportLayoutTest, TheLimitStateCheckPrintsTheFiguresItsFormulasGive) {
+    zuv::test::TempDir dir;
+    const auto report = settlementReport(dir.path(), "", 1, CalcOutcome::FullSectionOk);
+    const LayoutItem* page = onlyBlock(*report, "F-3B.pfm");
+    ASSERT_NE(page, nullptr);
+    const auto n = [&](int code) { return printedNumber(*page, code); };
+    EXPECT_TRUE(printsText(*page, QStringLiteral("圧縮側fc=0.42・f'ck2/3/γc=2.688N/mm2")))
+        << rowsOf(*page);
+    EXPECT_TRUE(printsText(*page, QStringLiteral("引張側ft=0.23・f'ck2/3/γc=1.472N/mm2")))
+        << rowsOf(*page);
+    const double p = std::pow(n(50), 2.0 / 3);
+    EXPECT_NEAR(0.42 * p / n(51), n(52), halfUnitOf(*page, 52) + 1e-9);
+    EXPECT_NEAR(0.23 * p / n(51), n(53), halfUnitOf(*page, 53) + 1e-9);
+    // Mud = fc·Zc/γb, within the rounding of the printed fc and Mud.
+    EXPECT_NEAR(n(52) * n(72) / n(54), n(55), 0.005 + 0.0005 * n(72) / n(54));
+    EXPECT_NEAR(n(53) * n(66) / n(54), n(56), 0.005 + 0.0005 * n(66) / n(54));
+    EXPECT_NEAR(n(55), 153.27, 1e-9);
+    EXPECT_NEAR(n(56), 33.79, 1e-9);
+    // The ratios, with the factor between kN·m and MN·m the line names.
+    EXPECT_TRUE(printsText(*page, QStringLiteral("γi・Md/Mud=γi・Md/(1000・Mud)")))
+        << rowsOf(*page);
+    EXPECT_EQ(cellOf(*page, 58)->value.trimmed(), QStringLiteral("0.0052"));
+    EXPECT_EQ(cellOf(*page, 59)->value.trimmed(), QStringLiteral("0.024"));
+    const double Md = printedNumber(*page, 4, 1);
+    for (const auto& [ratio, mud] : {std::pair{58, 55}, {59, 56}}) {
+        const double r = n(57) * Md / (1000 * n(mud));
+        EXPECT_NEAR(r, n(ratio), halfUnitOf(*page, ratio) + r * 0.005 / n(mud)) << ratio;
+    }
+}
+
+// The cracked section's figures follow from the formulas its pages print,
+// worked with the figures printed beside them. By hand (layers 400, 300 and
+// 300 cm, 50 cm2 of bars in the first, 20000 and 30000 cm2 of concrete
+// above; n·As = 750): the tension ordinates 0 + 750 × (400 + 300)/2 / 10000
+// = 26.25, 26.25 + 750 × (300 + 300)/2 / 10000 = 48.75, 48.75 + 750 × 300/2
+// / 10000 = 60.00; the compression ordinate 30000 × (300 + 300)/2 / 10000
+// = 900.00; the first strip's area (0 + 26.25)/2 × (400 + 300)/2 = 4593.75
+// cm2; the crossing lies y = 15.85 cm above the lower end of an interval
+// 300 cm high, Dx = 300 - 15.85 = 284.15 cm. The stresses come out in
+// N/mm2 of M in kN·m, X and Y in cm and I in cm4 by the factor 1000.
+TEST(SettlementReportLayoutTest, TheCrackedSectionsFiguresFollowFromItsFormulas) {
+    zuv::test::TempDir dir;
+    const auto report = crackedSettlementReport(dir.path());
+    const ReportLayout& layout = *report;
+    const LayoutItem* pole = onlyBlock(layout, "FH2-S.pfm");
+    ASSERT_NE(pole, nullptr);
+    EXPECT_TRUE(printsText(*pole, QStringLiteral("縦距=前段の値＋断面積×(H＋H')/2/極距離")))
+        << rowsOf(*pole);
+    std::vector<double> ordinates;
+    for (const LayoutItem* row : blocksNamed(layout, "FH2-B.pfm")) {
+        const auto v = [&](int code) { return printedNumber(*row, code); };
+        const double before = std::isnan(v(2)) ? 0.0 : v(2);
+        EXPECT_NEAR(before + v(3) * (v(4) + v(5)) / 2 / v(0), v(6), 0.005 + 1e-9);
+        ordinates.push_back(v(6));
+    }
+    EXPECT_EQ(ordinates, (std::vector<double>{26.25, 48.75, 60.00, 900.00}));
+
+    const LayoutItem* crossing = onlyBlock(layout, "FH3.pfm");
+    ASSERT_NE(crossing, nullptr);
+    EXPECT_TRUE(printsText(*crossing, QStringLiteral("Dx=区間の高さ－y="))) << rowsOf(*crossing);
+    EXPECT_NEAR(printedNumber(*crossing, 2) - printedNumber(*crossing, 19),
+                printedNumber(*crossing, 31), 1e-9);
+    EXPECT_NEAR(printedNumber(*crossing, 31), 284.15, 1e-9);
+
+    const LayoutItem* strips = onlyBlock(layout, "FH4-H.pfm");
+    ASSERT_NE(strips, nullptr);
+    EXPECT_TRUE(
+        printsText(*strips, QStringLiteral("面積=(縦距1＋縦距2)/2×(H＋H')/2(H'のない行は×H)")))
+        << rowsOf(*strips);
+    std::vector<double> areas;
+    for (const char* name : {"FH4-B1.pfm", "FH4-B2.pfm", "FH4-B3.pfm"})
+        for (const LayoutItem* row : blocksNamed(layout, name)) {
+            const auto v = [&](int code) { return printedNumber(*row, code); };
+            const double first = std::isnan(v(2)) ? 0.0 : v(2);
+            const double h = std::isnan(v(5)) ? v(4) : (v(4) + v(5)) / 2;
+            EXPECT_NEAR((first + v(3)) / 2 * h, v(6), 0.005 + 1e-9) << name;
+            areas.push_back(v(6));
+        }
+    ASSERT_FALSE(areas.empty());
+    EXPECT_NEAR(areas.front(), 4593.75, 1e-9);
+
+    const LayoutItem* stresses = onlyBlock(layout, "FH5.pfm");
+    ASSERT_NE(stresses, nullptr);
+    EXPECT_TRUE(printsText(*stresses, QStringLiteral("σc=1000・M・X/I="))) << rowsOf(*stresses);
+    EXPECT_TRUE(printsText(*stresses, QStringLiteral("σs=1000・n・M・Y/I="))) << rowsOf(*stresses);
+    const auto v = [&](int code) { return printedNumber(*stresses, code); };
+    const double sc = 1000 * v(0) * v(2) / v(1), ss = 1000 * v(30) * v(0) * v(3) / v(1);
+    // Within the rounding of the stress and of X and Y (0.005 cm).
+    EXPECT_NEAR(sc, v(4), halfUnitOf(*stresses, 4) + sc * 0.005 / v(2));
+    EXPECT_NEAR(ss, v(6), halfUnitOf(*stresses, 6) + ss * 0.005 / v(3));
 }
 
 // The cracked-section report exported as the engineer prints it: the
