@@ -14,20 +14,26 @@ namespace {
 
 using data::FormatKeta;
 
-// Axis names of the explanation: "Ⅰ" and "Ⅲ" padded to three bytes, "軸".
-constexpr const char* kAxisI = "Ⅰ 軸";
-constexpr const char* kAxisIII = "Ⅲ 軸";
+// The moment lines the correction changes, as the explanation and the tables
+// name them: Ⅰ the centre line of each wall, Ⅲ its edge line at the corner.
+// (They are lines of the plates, not axes: the formulas are those of the
+// walls A and B.)
+constexpr const char* kLineI = "Ⅰ";
+constexpr const char* kLineIII = "Ⅲ";
 
 std::string f63(double v) { return FormatKeta(6, 3, v); }
 
 void formulaBlock(const DesignData& d, ReportFile& r, const CornerFactors& f) {
     r.block(d.FutsuriaiHoseiSw == FutsuriaiHoseiKbn::Tsuujou ? "M補正式1.pfm" : "M補正式2.pfm");
-    r.field(51, kAxisI);
-    r.field(53, kAxisIII);
+    r.field(51, kLineI);
+    r.field(53, kLineIII);
     r.field(2, f63(f.e1));
     r.field(3, f63(f.e2));
-    r.field(4, f63(f.e1 * 0.5));
-    r.field(5, f63(f.e2 * 0.5));
+    // h1 = e1/2 and h2 = e2/2 as the correction takes them: four decimals,
+    // so that h1·ΔM printed gives the shares of the span line (0.1665, not
+    // 0.167, for e1 = 0.333).
+    r.field(4, FormatKeta(6, 4, f.e1 * 0.5));
+    r.field(5, FormatKeta(6, 4, f.e2 * 0.5));
 }
 
 void derivationBlock(ReportFile& r, const CornerFactors& f, double ts, double ls, double tf,
@@ -47,14 +53,19 @@ void derivationBlock(ReportFile& r, const CornerFactors& f, double ts, double ls
     r.field(3, f63(f.e2));
 }
 
-void tableHead(ReportFile& r, std::string_view title, double e1, double e2, std::string_view nameA,
+// The head of a table of one corner: `header` the header template ("M不F.pfm"
+// over the correction, "M不F2.pfm" over the corrected moments), `lineI` and
+// `lineIII` the names of the lines its columns hold ("Ⅰ", "Ⅲ" or the
+// corrected "Ⅰ'", "Ⅲ'").
+void tableHead(ReportFile& r, std::string_view title, const char* header, const char* lineI,
+               const char* lineIII, double e1, double e2, std::string_view nameA,
                std::string_view nameB) {
     r.pageBlock("3行.pfm");
     r.field(1, title);
-    r.tableHeader("M不F.pfm");
-    r.block("M不F.pfm");
-    r.field(80, "Ⅰ");
-    r.field(81, "Ⅲ");
+    r.tableHeader(header);
+    r.block(header);
+    r.field(80, lineI);
+    r.field(81, lineIII);
     r.field(20, "e1 = " + FormatKeta(7, 3, e1));
     r.field(30, "e2 = " + FormatKeta(7, 3, e2));
     r.field(10, nameA);
@@ -118,8 +129,8 @@ void Out_FutsuriaiSetsumei(const DesignData& d, ReportFile& r, const FutsuriaiBu
     r.field(1, "    " + d.HekiName(0) + "と" + d.HekiName(4) + "との交点で横方向曲げモーメントに");
     r.field(2, "    不つり合いが生じる");
     r.block("M補正説.pfm");
-    r.field(51, kAxisI);
-    r.field(53, kAxisIII);
+    r.field(51, kLineI);
+    r.field(53, kLineIII);
 
     if (b.oneThickness) {
         const CornerFactors& f = b.corner[0];
@@ -150,8 +161,8 @@ void Out_FutsuriaiSetsumei(const DesignData& d, ReportFile& r, const FutsuriaiBu
     r.field(1, "    修正モーメント計算表");
     r.tableHeader("M不F.pfm");
     r.block("M不F.pfm");
-    r.field(80, "Ⅰ");
-    r.field(81, "Ⅲ");
+    r.field(80, kLineI);
+    r.field(81, kLineIII);
     r.field(10, d.HekiName(0));
     r.field(11, d.HekiName(4));
     r.field(20, "e1");
@@ -234,11 +245,15 @@ void Set_FutsuriaiHyou(const FutsuriaiHyou& h, MomentHyouRec& a, MomentHyouRec& 
 void Out_FutsuriaiHyou(const DesignData& d, ReportFile& r, const FutsuriaiHyou& h,
                        std::string_view nameA, std::string_view nameB, std::string_view title) {
     const auto fm = [&](double v) { return FormatKeta(8, d.KetaMoment, v); };
-    tableHead(r, title, h.e1, h.e2, nameA, nameB);
+    tableHead(r, title, "M不F.pfm", kLineI, kLineIII, h.e1, h.e2, nameA, nameB);
     for (const FutsuriaiTen& t : h.rows) {
         const auto& c = t.corrected;
         r.block("M不N1.pfm");
-        r.field(8, 7, d.KetaMoment, t.dM);
+        // ΔM printed with its sign, A(Ⅲ) − B(Ⅲ): the shares then follow from
+        // one rule whichever wall has the larger corner moment (ΔA = −e1·ΔM,
+        // ΔB = e2·ΔM), where |ΔM| needed the rule turned round for
+        // A(Ⅲ) < B(Ⅲ).
+        r.field(8, 7, d.KetaMoment, t.s * t.dM);
         r.field(15, std::to_string(t.p) + "  ");
         r.field(16, std::to_string(t.p) + "' ");
         r.field(2, fm(t.aI));
@@ -256,7 +271,8 @@ void Out_FutsuriaiHyou(const DesignData& d, ReportFile& r, const FutsuriaiHyou& 
     }
     r.endTableHeader();
 
-    tableHead(r, std::string(title) + "－修正後のモーメント", h.e1, h.e2, nameA, nameB);
+    tableHead(r, std::string(title) + "－修正後のモーメント", "M不F2.pfm", "Ⅰ'", "Ⅲ'", h.e1, h.e2,
+              nameA, nameB);
     for (const FutsuriaiTen& t : h.rows) {
         r.block("M不N2.pfm");
         r.field(0, std::to_string(t.p) + "' ");

@@ -96,7 +96,10 @@ FutsuriaiHyou Cal_FutsuriaiHyou(const DesignData& d, const MomentHyouRec& tableA
 void Set_FutsuriaiHyou(const FutsuriaiHyou& h, MomentHyouRec& tableA, MomentHyouRec& tableB);
 
 // Out_FutsuriaiHyou: the correction table and the table of the corrected
-// moments of one corner and state, under `title`.
+// moments of one corner and state, under `title`. The table prints ΔM with
+// its sign, s·dM = A(Ⅲ) − B(Ⅲ), so that its shares read ΔA = −e1·ΔM and
+// ΔB = e2·ΔM in both cases; the corrected moments stand under a head of
+// their own (lines Ⅰ' and Ⅲ').
 void Out_FutsuriaiHyou(const DesignData& d, ReportFile& report, const FutsuriaiHyou& h,
                        std::string_view nameA, std::string_view nameB, std::string_view title);
 

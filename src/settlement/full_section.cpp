@@ -2,6 +2,7 @@
 // (bottom slab, footing slab and haunch triangle, wall-foot haunches, outer
 // walls, partitions), centroid, moment of inertia and section moduli, and the
 // check of both fibres by the allowable-stress or the limit-state method.
+#include <algorithm>
 #include <cmath>
 
 #include "data/codes.h"
@@ -453,28 +454,27 @@ void writeInertiaTable(data::ReportFile& rep, const FullSectionResult& f) {
     rep.endTableHeader();
 }
 
-// A ratio γi·Md/Mud as printed: rounded up at its second decimal, so that the
-// printed figure is never below the ratio judged beside it (1.004 prints 1.01,
-// not 1.00 next to "＞ 1.0 (OUT)"). The rounding works on the decimal form of
-// the ratio (15 significant digits), as every printed number does, so a
-// ratio of 0.07 held as 0.07000000000000001 stays 0.07. A ratio above 1.0
-// whose decimal form is 1 (a last binary digit) still prints above 1.00.
-double ratioAsPrinted(double r) {
-    if (!(r > 0) || !std::isfinite(r)) return r;
-    const Decimal15 dec = decimal15(r);
-    // r = digits * 10^(exp10 - 14); hundredths = r * 100 = digits * 10^(exp10 - 12).
-    const int shift = dec.exp10 - 12;
-    double hundredths;
-    if (shift >= 0) {
-        hundredths = static_cast<double>(dec.digits) * std::pow(10.0, shift);
-    } else if (shift < -15) {
-        hundredths = 1;  // below 10^-17: a ratio above zero prints as 0.01
-    } else {
-        const std::uint64_t unit = kPow10[-shift];
-        hundredths = static_cast<double>(dec.digits / unit + (dec.digits % unit != 0 ? 1 : 0));
+// A ratio γi·Md/Mud as printed: to the nearest, with two decimals or as
+// many more as give it two significant digits (0.0017, where two decimals
+// gave 0.00, or rounded up 0.01), so that γi·Md/(1000·Mud) worked from the
+// printed figures gives the printed ratio. A ratio above 1.0 takes the
+// decimals that show it above (1.004, not 1.00 beside "＞ 1.0 (OUT)"); one
+// within 1.0 never prints above 1.00. The rounding works on the decimal form
+// of the ratio (15 significant digits), as every printed number does.
+std::string ratioText(int width, double r) {
+    if (!(r > 0) || !std::isfinite(r)) return data::FormatKeta(width, 2, r);
+    constexpr int kMostDecimals = 10;
+    // The first significant digit stands at 10^exp10, the second one below.
+    int decimals = std::clamp(1 - significant15(r).exp10, 2, kMostDecimals);
+    if (r > 1.0) {
+        const auto showsAbove = [&] {
+            return data::FormatKeta(width, decimals, r) != data::FormatKeta(width, decimals, 1.0);
+        };
+        while (decimals < kMostDecimals && !showsAbove()) ++decimals;
+        // Within 5E-11 of 1.0: the last decimal raised, never "1.0000000000".
+        if (!showsAbove()) return data::FormatKeta(width, kMostDecimals, 1.0 + 1e-10);
     }
-    if (r > 1.0 && hundredths <= 100) hundredths = 101;
-    return hundredths / 100;
+    return data::FormatKeta(width, decimals, r);
 }
 
 // The stresses or the ultimate bending capacities at both faces and the
@@ -498,6 +498,8 @@ void writeStressCheck(data::ReportFile& rep, const SettlementData& d, const Full
         rep.field(80, 7, 2, f.sigma_t_N);
         rep.field(82, 7, 2, f.sigma_ta);
         rep.field(99, 4, 2, d.SigmaCKKeisuu);
+        // σck itself, that σta = keisuu × σck is worked out from.
+        rep.field(98, 7, 2, d.SigmaCK);
         // A stress equal to its allowable value fails; between the two equal
         // figures the sign is " = ", not " > ", beside the verdict (OUT).
         auto sign = [](bool ok, double stress, double allowable) {
@@ -514,14 +516,17 @@ void writeStressCheck(data::ReportFile& rep, const SettlementData& d, const Full
         head();
         rep.field(50, 6, 2, d.Fck);
         rep.field(51, 4, 2, d.GammaC);
-        rep.field(52, 7, 2, f.f_c);
-        rep.field(53, 7, 2, f.f_t);
+        // Three decimals: fc·Zc/γb worked from the printed fc gives the
+        // printed Mud to its last digits or so (2.688, where 2.69 gave
+        // 668.22 for 667.75).
+        rep.field(52, 7, 3, f.f_c);
+        rep.field(53, 7, 3, f.f_t);
         rep.field(54, 4, 2, d.GammaB);
         rep.field(55, 7, 2, f.Mud_c);
         rep.field(56, 7, 2, f.Mud_t);
         rep.field(57, 4, 2, d.GammaI);
-        rep.field(58, 5, 2, ratioAsPrinted(f.r_c));
-        rep.field(59, 5, 2, ratioAsPrinted(f.r_t));
+        rep.field(58, ratioText(5, f.r_c));
+        rep.field(59, ratioText(5, f.r_t));
         rep.field(4, 12, data::KetaOfValue(f.M, 2), f.M);
         rep.field(60, f.compressionOk ? "≦" : "＞");
         rep.field(62, f.compressionOk ? "(OK)" : "(OUT)");
@@ -555,9 +560,16 @@ void writeFullSectionPages(data::ReportFile& rep, const SettlementData& d,
     rep.pageBlock("F-1説.pfm");
     rep.field(1, dir == 1 ? "法線平行方向断面" : "法線直角方向断面");
     rep.field(2, 6, 2, d.KentouNagasa(dir));
-    rep.field(3, 10, 2, d.JuuryouW);
-    rep.field(0, 6, 2, d.KatamochiSpan(dir));
-    rep.field(4, 12, data::KetaOfValue(f.M, 2), f.M);
+    if (d.KentouMomentNyuuryoku) {
+        // The moment entered for the section: said to be given, with no
+        // W·l²/2 beside it that would not give it.
+        rep.field(0, 6, 2, d.KatamochiSpan(dir));
+        rep.field(5, 12, data::KetaOfValue(f.M, 2), f.M);
+    } else {
+        rep.field(3, 10, 2, d.JuuryouW);
+        rep.field(0, 6, 2, d.KatamochiSpan(dir));
+        rep.field(4, 12, data::KetaOfValue(f.M, 2), f.M);
+    }
 
     // The section's tables follow the heading on its page, and the stress
     // check the tables, as far as each page takes them: a page each left

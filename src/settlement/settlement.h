@@ -129,6 +129,9 @@ struct SettlementData {
 
     // Results of the full-section check.
     Array1<double, 0, 2> KentouMoment{};  // kN·m
+    // The moments are the one entered directly (検討断面のモーメント値), not
+    // worked out from the weight: the report says the moment is given.
+    bool KentouMomentNyuuryoku = false;
     FullSectionResult Full;
 
     // Results of the cracked-section check.

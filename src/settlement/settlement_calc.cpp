@@ -199,6 +199,7 @@ std::optional<CalcOutcome> designMoments(SettlementData& d, const RunInputs& in,
             detail::R(d, d.KatamochiSpan(j) * d.KatamochiSpan(j) * (1.0 / 2 * d.JuuryouW), 0.01);
         if (in.secretM > 0.1) d.KentouMoment(j) = in.secretM;
     }
+    d.KentouMomentNyuuryoku = in.secretM > 0.1;
     const int dir = d.KentouHoukou;
     const double M = d.KentouMoment(dir);
     const std::string section = dir == 1 ? "法線平行方向断面" : "法線直角方向断面";

@@ -108,7 +108,9 @@ TEST(OutFutsuriaiSetsumei, DerivesBothCornersAndStoresTheFactors) {
     const auto l = probe.lines();
     EXPECT_EQ(l[0], "$1  3行.pfm");
     EXPECT_EQ(l[1], "01      側壁と前後壁との交点で横方向曲げモーメントに");
-    EXPECT_EQ(l[4], "51  Ⅰ 軸");
+    // The lines the correction changes, named as lines (not axes).
+    EXPECT_EQ(l[4], "51  Ⅰ");
+    EXPECT_EQ(l[5], "53  Ⅲ");
     const int front = findLine(l, "01    側壁と前壁");
     ASSERT_GT(front, 0);
     EXPECT_EQ(l[front + 1], "$0  M補正2.pfm");  // stiffness form
@@ -121,6 +123,9 @@ TEST(OutFutsuriaiSetsumei, DerivesBothCornersAndStoresTheFactors) {
     EXPECT_EQ(l[front + 8], "02   0.333");
     EXPECT_EQ(l[front + 9], "03   0.667");
     EXPECT_EQ(l[front + 10], "$0  M補正式1.pfm");
+    // h1 = e1/2 = 0.1665 and h2 = 0.3335 as the shares take them.
+    EXPECT_EQ(l[front + 15], "04  0.1665");
+    EXPECT_EQ(l[front + 16], "05  0.3335");
     const int rear = findLine(l, "00    側壁と後壁");
     ASSERT_GT(rear, front);
     EXPECT_EQ(l[rear - 1], "$1  1行.pfm");
@@ -291,14 +296,20 @@ TEST(OutFutsuriaiHyou, WritesTheCorrectionRows) {
     EXPECT_EQ(l[7], "30  e2 =   0.667");
     EXPECT_EQ(l[8], "10  側壁");
     EXPECT_EQ(l[9], "11  後壁");
-    // Row of point 7: ΔM 10, then the values; A(Ⅲ) < B(Ⅲ) gives +c1, +d1, -d2, -c2.
-    const char* const row[] = {"$0  M不N1.pfm", "08    10.00",  "15  7  ",      "16  7' ",
+    // Row of point 7: ΔM = A(Ⅲ) - B(Ⅲ) = -20 - (-10) = -10 with its sign, then
+    // the values; A(Ⅲ) < B(Ⅲ) gives +c1, +d1, -d2, -c2 (-h1·ΔM, -e1·ΔM, e2·ΔM,
+    // h2·ΔM).
+    const char* const row[] = {"$0  M不N1.pfm", "08   -10.00",  "15  7  ",      "16  7' ",
                                "02      8.00",  "03    -20.00", "04    -10.00", "05      5.00",
                                "11      9.67",  "06      1.67", "07      3.33", "12    -16.67",
                                "13    -16.67",  "09     -6.67", "10     -3.34", "14      1.66"};
     for (int i = 0; i < 16; ++i) EXPECT_EQ(l[10 + i], row[i]) << i;
     const int second = findLine(l, "01    完成後－修正後のモーメント");
     ASSERT_GT(second, 0);
+    // The corrected moments have a head of their own, over lines Ⅰ' and Ⅲ'.
+    EXPECT_EQ(l[second + 1], "$H  M不F2.pfm");
+    EXPECT_EQ(l[second + 3], "80  Ⅰ'");
+    EXPECT_EQ(l[second + 4], "81  Ⅲ'");
     const int r2 = findLine(l, "$0  M不N2.pfm", second);
     EXPECT_EQ(l[r2 + 1], "00  7' ");
     EXPECT_EQ(l[r2 + 2], "01      9.67");

@@ -487,12 +487,12 @@ TEST(SettlementCalc, LimitStateFailureNotesThenCrackedPages) {
     ASSERT_EQ(cmdCal_Click(d, f, prompt, kClock), CalcOutcome::CrackedChecked);
     auto rep = lines(dir / "FT.pdt");
     // r_t = 34000/(25.25 x 1.47206/1.1 x 1000) = 1.0062 > 1; r_c = 34000/153272 = 0.2218,
-    // both printed rounded up at the second decimal
+    // both printed to the nearest at the second decimal; f_t with three
     auto check = page(rep, "$1  F-3B.pfm");
     expectHas(check, {
                          "50   24.00",
-                         "53     1.47",
-                         "58   0.23",
+                         "53    1.472",
+                         "58   0.22",
                          "59   1.01",
                          "60  ≦",
                          "61  ＞",
@@ -506,14 +506,15 @@ TEST(SettlementCalc, LimitStateFailureNotesThenCrackedPages) {
     EXPECT_TRUE(has(page(rep, "$1  FH5.pfm"), "07     196.0"));
 }
 
-// The ratios γi·Md/Mud of the limit-state page are printed rounded up at
-// their second decimal, so that the printed ratio always agrees with the
-// verdict beside it: a ratio above 1.0 never prints as 1.00.
+// The ratios γi·Md/Mud of the limit-state page are printed to the nearest
+// with two significant digits at least, so that γi·Md/(1000·Mud) worked with
+// the printed figures gives them, and always agree with the verdict beside
+// them: a ratio above 1.0 takes the decimals that show it above, never 1.00.
 // Z_t = 25.25, Z_c = 62.72 m3; f'ck 24: 24^(2/3) = 8.320335, f_t = 0.23 x
 // 8.320335 / 1.3 = 1.472059, f_c = 0.42 x 8.320335 / 1.3 = 2.688108;
 // Mud_t = 25.25 x 1.472059 / 1.1 = 33.79045 MN·m, Mud_c = 62.72 x 2.688108 /
 // 1.1 = 153.2710 MN·m; r = M / (Mud x 1000) with γi = 1.0.
-TEST(SettlementCalc, LimitStateRatiosPrintRoundedUpBesideTheirVerdicts) {
+TEST(SettlementCalc, LimitStateRatiosPrintTheFiguresTheirVerdictsRead) {
     struct Case {
         const char* M;
         const char* rc;  // field 58
@@ -521,14 +522,16 @@ TEST(SettlementCalc, LimitStateRatiosPrintRoundedUpBesideTheirVerdicts) {
         const char* tSign;
         const char* tVerdict;
     } cases[] = {
-        // r_t = 33925 / 33790.45 = 1.00398 > 1.0: 1.01, not 1.00; r_c = 0.22134 -> 0.23
-        {"33925", "58   0.23", "59   1.01", "61  ＞", "63  (OUT)"},
-        // r_t = 33790.5 / 33790.45 = 1.0000014: still above 1.0, so 1.01
-        {"33790.5", "58   0.23", "59   1.01", "61  ＞", "63  (OUT)"},
+        // r_t = 33925 / 33790.45 = 1.00398 > 1.0: 1.004, not 1.00; r_c = 0.22134 -> 0.22
+        {"33925", "58   0.22", "59  1.004", "61  ＞", "63  (OUT)"},
+        // r_t = 33790.5 / 33790.45 = 1.0000014: still above 1.0, so 1.000001
+        {"33790.5", "58   0.22", "59  1.000001", "61  ＞", "63  (OUT)"},
         // r_t = 33700 / 33790.45 = 0.99732 -> 1.00, within 1.0; r_c = 0.21987 -> 0.22
         {"33700", "58   0.22", "59   1.00", "61  ≦", "63  (OK)"},
-        // r_t = 2000 / 33790.45 = 0.05919 -> 0.06; r_c = 2000 / 153271 = 0.01305 -> 0.02
-        {"2000", "58   0.02", "59   0.06", "61  ≦", "63  (OK)"},
+        // r_t = 2000 / 33790.45 = 0.05919 -> 0.059; r_c = 2000 / 153271 = 0.01305 -> 0.013
+        {"2000", "58  0.013", "59  0.059", "61  ≦", "63  (OK)"},
+        // r_c = 200 / 153271 = 0.0013049 -> 0.0013 (two decimals gave 0.00, rounded up 0.01)
+        {"200", "58  0.0013", "59  0.0059", "61  ≦", "63  (OK)"},
     };
     for (const auto& c : cases) {
         TempDir dir;
@@ -706,16 +709,18 @@ TEST(SettlementCalc, LayerInputsPrintAsTheCheckUsesThem) {
 // A moment entered directly is used as typed (only the weight's moment is
 // rounded to 0.01 kN·m): 4000.125 printed 4000.13 on every page beside
 // stresses worked out with 4000.125. It prints with its decimals; one of two
-// decimals or fewer prints as before.
+// decimals or fewer prints as before. The first page gives it as the moment
+// entered (field 05), the check page as M (field 04).
 TEST(SettlementCalc, AnEnteredMomentPrintsAsTheCheckUsesIt) {
     struct Case {
         const char* moment;
-        const char* fullSection;     // F-1説 and F-3A, 12 columns
+        const char* firstPage;       // F-1説, 12 columns
+        const char* fullSection;     // F-3A, 12 columns
         const char* crackedSection;  // FH5, 8 columns grown to fit
     } cases[] = {
-        {"4000.125", "04      4000.125", "00  4000.125"},
-        {"4000.5", "04       4000.50", "00   4000.50"},
-        {"4000", "04       4000.00", "00   4000.00"},
+        {"4000.125", "05      4000.125", "04      4000.125", "00  4000.125"},
+        {"4000.5", "05       4000.50", "04       4000.50", "00   4000.50"},
+        {"4000", "05       4000.00", "04       4000.00", "00   4000.00"},
     };
     for (const auto& c : cases) {
         TempDir dir;
@@ -724,7 +729,7 @@ TEST(SettlementCalc, AnEnteredMomentPrintsAsTheCheckUsesIt) {
         ScriptedPrompt prompt;
         ASSERT_EQ(cmdCal_Click(d, f, prompt, kClock), CalcOutcome::CrackedChecked) << c.moment;
         const auto rep = lines(dir / "FT.pdt");
-        EXPECT_TRUE(has(page(rep, "$1  F-1説.pfm"), c.fullSection)) << c.moment;
+        EXPECT_TRUE(has(page(rep, "$1  F-1説.pfm"), c.firstPage)) << c.moment;
         EXPECT_TRUE(has(page(rep, "$1  F-3A.pfm"), c.fullSection)) << c.moment;
         EXPECT_TRUE(has(page(rep, "$1  FH5.pfm"), c.crackedSection)) << c.moment;
     }

@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QStatusBar>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -644,27 +645,87 @@ QString rowText(const LayoutItem& page, double y) {
     return row;
 }
 
-// The settlement report FT.pdt of a section that fails the full-section
-// check in tension and goes on to the cracked section, laid out with the
-// shipped templates.
-std::unique_ptr<ReportLayout> crackedSettlementReport(const fs::path& folder) {
+// The settlement report FT.pdt of the one-room caisson checked across
+// direction 2 (L = 12.00 m, l = 4.00 m; Z_t = 25.25, Z_c = 62.72 m3) under a
+// weight of 100 kN/m, or the moment `moment` entered directly, by `method`
+// (0 allowable stress, 1 limit state), laid out with the shipped templates.
+std::unique_ptr<ReportLayout> settlementReport(const fs::path& folder, const char* moment,
+                                               int method, CalcOutcome outcome) {
     SettlementData d = settlement::test::oneRoomCaisson(folder);
     FormState f;
     f.txtZT = "1000";
     f.txtW_ = "100";
-    f.txtSecretM = "40000";
+    f.txtSecretM = moment;
     f.T_kyo = {"196", "9", "", "24", "0.05"};
     f.O_houkou = 2;
-    f.OS = 0;
+    f.OS = static_cast<int16_t>(method);
     settlement::test::setLayers(f, {{400, 0, 50}, {300, 20000, 0}, {300, 30000, 0}});
     ScriptedPrompt prompt;
     const FixedClock clock({2026, 12, 13, 1, 0, 0});
-    EXPECT_EQ(settlement::cmdCal_Click(d, f, prompt, clock), CalcOutcome::CrackedChecked);
+    EXPECT_EQ(settlement::cmdCal_Click(d, f, prompt, clock), outcome);
     return std::make_unique<ReportLayout>(readPdt(folder / "FT.pdt"), folder, kPageLayoutWidth,
                                           &shipped());
 }
 
+// The settlement report FT.pdt of a section that fails the full-section
+// check in tension and goes on to the cracked section, laid out with the
+// shipped templates: the moment of 40000 kN·m entered directly.
+std::unique_ptr<ReportLayout> crackedSettlementReport(const fs::path& folder) {
+    return settlementReport(folder, "40000", 0, CalcOutcome::CrackedChecked);
+}
+
 QString withoutBlanks(QString s) { return s.remove(QLatin1Char(' ')); }
+
+// The rows of `block` as the engineer reads them: the fields and fixed texts
+// of each row left to right, without the markers of raised and lowered
+// text and without blanks.
+std::vector<QString> printedRows(const LayoutItem& block) {
+    std::vector<double> ys;
+    for (const FieldCell& c : block.cells) ys.push_back(c.y);
+    for (const CaptionText& t : block.captions) ys.push_back(t.y);
+    std::sort(ys.begin(), ys.end());
+    ys.erase(std::unique(ys.begin(), ys.end(),
+                         [](double a, double b) { return std::abs(a - b) < 0.01; }),
+             ys.end());
+    std::vector<QString> rows;
+    for (double y : ys) rows.push_back(withoutBlanks(plainText(rowText(block, y))));
+    return rows;
+}
+
+// Whether a row of `block` reads `text` (blanks left out) within it.
+bool printsText(const LayoutItem& block, const QString& text) {
+    for (const QString& row : printedRows(block))
+        if (row.contains(text)) return true;
+    return false;
+}
+
+// All the rows of `block`, one a line, for a failure's message.
+std::string rowsOf(const LayoutItem& block) {
+    std::string all;
+    for (const QString& row : printedRows(block)) all += row.toStdString() + "\n";
+    return all;
+}
+
+// The number printed in field `code` of `block` (the `occurrence`-th place
+// of the code, from 0); NaN when the block has no such field.
+double printedNumber(const LayoutItem& block, int code, int occurrence = 0) {
+    const QString c = QStringLiteral("%1").arg(code, 2, 10, QLatin1Char('0'));
+    for (const FieldCell& f : block.cells)
+        if (f.code == c && occurrence-- == 0) return f.value.trimmed().toDouble();
+    return std::nan("");
+}
+
+// Half a unit of the last decimal of the number printed in field `code`.
+double halfUnitOf(const LayoutItem& block, int code) {
+    const QString c = QStringLiteral("%1").arg(code, 2, 10, QLatin1Char('0'));
+    for (const FieldCell& f : block.cells) {
+        if (f.code != c) continue;
+        const QString v = f.value.trimmed();
+        const int point = int(v.indexOf(QLatin1Char('.')));
+        return 0.5 * std::pow(10.0, point < 0 ? 0 : -(int(v.size()) - point - 1));
+    }
+    return std::nan("");
+}
 
 // The formulas the pages print hold for the figures printed beside them.
 TEST(SettlementReportLayoutTest, ThePrintedFormulasHoldForTheirFigures) {
@@ -674,14 +735,18 @@ TEST(SettlementReportLayoutTest, ThePrintedFormulasHoldForTheirFigures) {
 
     // Allowable tensile stress: σta = 0.05 × σck = 0.05 × 24 = 1.20 N/mm2
     // (σca is 9, and 0.05 × 9 = 0.45 would be another figure). The line
-    // that explains σta names the stress its coefficient multiplies.
+    // that explains σta names the stress its coefficient multiplies, and
+    // prints it: the product of the two printed figures is σta.
     const LayoutItem* check = onlyBlock(layout, "F-3A.pfm");
     ASSERT_NE(check, nullptr);
     const FieldCell* sta = cellOf(*check, 82);
     const FieldCell* k = cellOf(*check, 99);
     ASSERT_TRUE(sta && k);
     EXPECT_EQ(sta->value.trimmed(), QStringLiteral("1.20"));
-    EXPECT_EQ(withoutBlanks(rowText(*check, k->y)), QStringLiteral("(σta=0.05×σck)"));
+    EXPECT_EQ(withoutBlanks(plainText(rowText(*check, k->y))),
+              QStringLiteral("(σta=0.05×σck、σck=24.00N/mm2)"));
+    EXPECT_NEAR(printedNumber(*check, 99) * printedNumber(*check, 98), printedNumber(*check, 82),
+                halfUnitOf(*check, 82) + 1e-9);
 
     // Moments of inertia: the bottom slab's centroid lies at y = 0.50 m,
     // below the section's yc = 54.50 / 19.00 = 2.87 m, and its distance e
@@ -719,6 +784,147 @@ TEST(SettlementReportLayoutTest, ThePrintedFormulasHoldForTheirFigures) {
     EXPECT_TRUE(factors.contains(QStringLiteral("10000"))) << left.toStdString();
     EXPECT_NEAR(product, I->value.trimmed().toDouble(), 0.5)
         << rowText(*second, I->y).toStdString();
+}
+
+// The first page of the check says how the moment came about. Worked out
+// from the weight: l = L/3 = 12.00/3 = 4.00 m and M = W·l²/2 = 100 × 4.00² / 2
+// = 800.00 kN·m, the formula printed with its figures. Entered directly
+// (検討断面のモーメント値 40000): the page says the moment is the value
+// entered and prints no W·l²/2 beside it, which would give 800.00, not
+// 40000.00 (the page printed "荷重 W = 100.00 … M = W・l²/2 = 40000.00").
+TEST(SettlementReportLayoutTest, TheFirstPageSaysWhetherTheMomentIsGivenOrWorkedOut) {
+    struct Case {
+        const char* moment;
+        CalcOutcome outcome;
+        double M;  // by hand, as above
+    };
+    for (const Case& c : {Case{"", CalcOutcome::FullSectionOk, 800.0},
+                          Case{"40000", CalcOutcome::CrackedChecked, 40000.0}}) {
+        SCOPED_TRACE(std::string("moment entered: '") + c.moment + "'");
+        zuv::test::TempDir dir;
+        const auto report = settlementReport(dir.path(), c.moment, 0, c.outcome);
+        const LayoutItem* page = onlyBlock(*report, "F-1説.pfm");
+        ASSERT_NE(page, nullptr);
+        // l = L/3 with the figures printed.
+        EXPECT_TRUE(printsText(*page, QStringLiteral("l=L/3=4.00m"))) << rowsOf(*page);
+        EXPECT_NEAR(printedNumber(*page, 2) / 3, printedNumber(*page, 0), 0.005 + 1e-9);
+        const bool given = *c.moment != '\0';
+        EXPECT_EQ(printsText(*page, QStringLiteral("W・l2/2")), !given) << rowsOf(*page);
+        EXPECT_EQ(printsText(*page, QStringLiteral("W=")), !given) << rowsOf(*page);
+        EXPECT_EQ(
+            printsText(*page, QStringLiteral("検討断面のモーメント値として入力された値とする")),
+            given)
+            << rowsOf(*page);
+        if (given) {
+            EXPECT_NEAR(printedNumber(*page, 5), c.M, 1e-9);
+            EXPECT_TRUE(std::isnan(printedNumber(*page, 4)));
+        } else {
+            const double W = printedNumber(*page, 3), l = printedNumber(*page, 0);
+            EXPECT_NEAR(printedNumber(*page, 4), c.M, 1e-9);
+            EXPECT_NEAR(W * l * l / 2, printedNumber(*page, 4), 0.005 + 1e-9);
+            EXPECT_TRUE(std::isnan(printedNumber(*page, 5)));
+        }
+    }
+}
+
+// The limit-state check of the full section prints figures its formulas
+// give. By hand for the one-room caisson under W = 100 kN/m (M = 800.00
+// kN·m), f'ck = 24, γc = 1.3, γb = 1.1, γi = 1.0: f'ck^(2/3) = 8.32034;
+// fc = 0.42 × 8.32034 / 1.3 = 2.688, ft = 0.23 × 8.32034 / 1.3 = 1.472;
+// Mud = 2.68811 × 62.72 / 1.1 = 153.27 and 1.47207 × 25.25 / 1.1 = 33.79 MN·m;
+// γi·Md/Mud = 800 / 153271 = 0.0052 and 800 / 33790 = 0.024 (Md in kN·m,
+// Mud in MN·m). The ratios printed 0.01 and 0.03, rounded up at two
+// decimals, which no figure of the page gives.
+TEST(SettlementReportLayoutTest, TheLimitStateCheckPrintsTheFiguresItsFormulasGive) {
+    zuv::test::TempDir dir;
+    const auto report = settlementReport(dir.path(), "", 1, CalcOutcome::FullSectionOk);
+    const LayoutItem* page = onlyBlock(*report, "F-3B.pfm");
+    ASSERT_NE(page, nullptr);
+    const auto n = [&](int code) { return printedNumber(*page, code); };
+    EXPECT_TRUE(printsText(*page, QStringLiteral("圧縮側fc=0.42・f'ck2/3/γc=2.688N/mm2")))
+        << rowsOf(*page);
+    EXPECT_TRUE(printsText(*page, QStringLiteral("引張側ft=0.23・f'ck2/3/γc=1.472N/mm2")))
+        << rowsOf(*page);
+    const double p = std::pow(n(50), 2.0 / 3);
+    EXPECT_NEAR(0.42 * p / n(51), n(52), halfUnitOf(*page, 52) + 1e-9);
+    EXPECT_NEAR(0.23 * p / n(51), n(53), halfUnitOf(*page, 53) + 1e-9);
+    // Mud = fc·Zc/γb, within the rounding of the printed fc and Mud.
+    EXPECT_NEAR(n(52) * n(72) / n(54), n(55), 0.005 + 0.0005 * n(72) / n(54));
+    EXPECT_NEAR(n(53) * n(66) / n(54), n(56), 0.005 + 0.0005 * n(66) / n(54));
+    EXPECT_NEAR(n(55), 153.27, 1e-9);
+    EXPECT_NEAR(n(56), 33.79, 1e-9);
+    // The ratios, with the factor between kN·m and MN·m the line names.
+    EXPECT_TRUE(printsText(*page, QStringLiteral("γi・Md/Mud=γi・Md/(1000・Mud)")))
+        << rowsOf(*page);
+    EXPECT_EQ(cellOf(*page, 58)->value.trimmed(), QStringLiteral("0.0052"));
+    EXPECT_EQ(cellOf(*page, 59)->value.trimmed(), QStringLiteral("0.024"));
+    const double Md = printedNumber(*page, 4, 1);
+    for (const auto& [ratio, mud] : {std::pair{58, 55}, {59, 56}}) {
+        const double r = n(57) * Md / (1000 * n(mud));
+        EXPECT_NEAR(r, n(ratio), halfUnitOf(*page, ratio) + r * 0.005 / n(mud)) << ratio;
+    }
+}
+
+// The cracked section's figures follow from the formulas its pages print,
+// worked with the figures printed beside them. By hand (layers 400, 300 and
+// 300 cm, 50 cm2 of bars in the first, 20000 and 30000 cm2 of concrete
+// above; n·As = 750): the tension ordinates 0 + 750 × (400 + 300)/2 / 10000
+// = 26.25, 26.25 + 750 × (300 + 300)/2 / 10000 = 48.75, 48.75 + 750 × 300/2
+// / 10000 = 60.00; the compression ordinate 30000 × (300 + 300)/2 / 10000
+// = 900.00; the first strip's area (0 + 26.25)/2 × (400 + 300)/2 = 4593.75
+// cm2; the crossing lies y = 15.85 cm above the lower end of an interval
+// 300 cm high, Dx = 300 - 15.85 = 284.15 cm. The stresses come out in
+// N/mm2 of M in kN·m, X and Y in cm and I in cm4 by the factor 1000.
+TEST(SettlementReportLayoutTest, TheCrackedSectionsFiguresFollowFromItsFormulas) {
+    zuv::test::TempDir dir;
+    const auto report = crackedSettlementReport(dir.path());
+    const ReportLayout& layout = *report;
+    const LayoutItem* pole = onlyBlock(layout, "FH2-S.pfm");
+    ASSERT_NE(pole, nullptr);
+    EXPECT_TRUE(printsText(*pole, QStringLiteral("縦距=前段の値＋断面積×(H＋H')/2/極距離")))
+        << rowsOf(*pole);
+    std::vector<double> ordinates;
+    for (const LayoutItem* row : blocksNamed(layout, "FH2-B.pfm")) {
+        const auto v = [&](int code) { return printedNumber(*row, code); };
+        const double before = std::isnan(v(2)) ? 0.0 : v(2);
+        EXPECT_NEAR(before + v(3) * (v(4) + v(5)) / 2 / v(0), v(6), 0.005 + 1e-9);
+        ordinates.push_back(v(6));
+    }
+    EXPECT_EQ(ordinates, (std::vector<double>{26.25, 48.75, 60.00, 900.00}));
+
+    const LayoutItem* crossing = onlyBlock(layout, "FH3.pfm");
+    ASSERT_NE(crossing, nullptr);
+    EXPECT_TRUE(printsText(*crossing, QStringLiteral("Dx=区間の高さ－y="))) << rowsOf(*crossing);
+    EXPECT_NEAR(printedNumber(*crossing, 2) - printedNumber(*crossing, 19),
+                printedNumber(*crossing, 31), 1e-9);
+    EXPECT_NEAR(printedNumber(*crossing, 31), 284.15, 1e-9);
+
+    const LayoutItem* strips = onlyBlock(layout, "FH4-H.pfm");
+    ASSERT_NE(strips, nullptr);
+    EXPECT_TRUE(
+        printsText(*strips, QStringLiteral("面積=(縦距1＋縦距2)/2×(H＋H')/2(H'のない行は×H)")))
+        << rowsOf(*strips);
+    std::vector<double> areas;
+    for (const char* name : {"FH4-B1.pfm", "FH4-B2.pfm", "FH4-B3.pfm"})
+        for (const LayoutItem* row : blocksNamed(layout, name)) {
+            const auto v = [&](int code) { return printedNumber(*row, code); };
+            const double first = std::isnan(v(2)) ? 0.0 : v(2);
+            const double h = std::isnan(v(5)) ? v(4) : (v(4) + v(5)) / 2;
+            EXPECT_NEAR((first + v(3)) / 2 * h, v(6), 0.005 + 1e-9) << name;
+            areas.push_back(v(6));
+        }
+    ASSERT_FALSE(areas.empty());
+    EXPECT_NEAR(areas.front(), 4593.75, 1e-9);
+
+    const LayoutItem* stresses = onlyBlock(layout, "FH5.pfm");
+    ASSERT_NE(stresses, nullptr);
+    EXPECT_TRUE(printsText(*stresses, QStringLiteral("σc=1000・M・X/I="))) << rowsOf(*stresses);
+    EXPECT_TRUE(printsText(*stresses, QStringLiteral("σs=1000・n・M・Y/I="))) << rowsOf(*stresses);
+    const auto v = [&](int code) { return printedNumber(*stresses, code); };
+    const double sc = 1000 * v(0) * v(2) / v(1), ss = 1000 * v(30) * v(0) * v(3) / v(1);
+    // Within the rounding of the stress and of X and Y (0.005 cm).
+    EXPECT_NEAR(sc, v(4), halfUnitOf(*stresses, 4) + sc * 0.005 / v(2));
+    EXPECT_NEAR(ss, v(6), halfUnitOf(*stresses, 6) + ss * 0.005 / v(3));
 }
 
 // The cracked-section report exported as the engineer prints it: the
@@ -2033,6 +2239,294 @@ TEST(MemberForcesLayoutTest, TheCorrectedCornerMomentsStandApart) {
         EXPECT_EQ(numbersWithoutABlank(*row, col), std::vector<std::string>{});
     }
 }
+
+// The distribution factors of the corner correction as the member-forces
+// report derives them: each follows from the formula printed beside it,
+// worked with the spans and thicknesses printed there. By hand: the
+// breakwater's walls are all 0.45 m thick and share by the spans, e1 =
+// Lf/(Lf + Ls) = 3.985/(3.985 + 4.450) = 0.47244 -> 0.472 and e2 = 1 - e1 =
+// 0.528 (the page printed "e1 = Ls/(Lf+Ls)", which gives 0.528). The quay
+// wall's front wall of 0.50 m is thicker than its side walls of 0.40 m: Ks
+// = 0.4³/3.975 = 0.0161, Kf = 0.5³/3.880 = 0.0322 (m²), e1 = Ks/(Ks + Kf) =
+// 0.0161/0.0483 = 0.333 (the page printed e1 without its formula); its
+// rear wall of 0.40 m shares by the spans, 3.880/(3.880 + 3.925) = 0.497.
+struct CornerFactorCase {
+    const char* sample;
+    const char* block;  // "M補正1.pfm" the span form, "M補正2.pfm" the stiffness form
+    double e1;          // by hand, as above
+};
+
+class CornerFactorLayoutTest : public ::testing::TestWithParam<CornerFactorCase> {};
+
+TEST_P(CornerFactorLayoutTest, EachFactorFollowsFromItsPrintedFormula) {
+    const CornerFactorCase& c = GetParam();
+    zuv::test::TempDir work;
+    const auto layout = laidOutReport(c.sample, "K3.pdt", work.path());
+    ASSERT_NE(layout, nullptr);
+    const auto blocks = blocksNamed(*layout, c.block);
+    ASSERT_FALSE(blocks.empty());
+    const bool stiffness = std::string(c.block) == "M補正2.pfm";
+    for (const LayoutItem* b : blocks) {
+        const auto v = [&](int code) { return printedNumber(*b, code); };
+        const double Lf = v(0), Ls = v(1), e1 = v(2), e2 = v(3);
+        EXPECT_NEAR(e1, c.e1, 1e-9) << rowsOf(*b);
+        EXPECT_TRUE(printsText(*b, QStringLiteral("e2=1－e1="))) << rowsOf(*b);
+        EXPECT_NEAR(1 - e1, e2, 0.0005 + 1e-9);
+        // The spans of A (the side wall, Ls) and B (the front or rear wall, Lf).
+        EXPECT_TRUE(printsText(*b, QStringLiteral("A:Ls="))) << rowsOf(*b);
+        EXPECT_TRUE(printsText(*b, QStringLiteral("B:Lf="))) << rowsOf(*b);
+        if (stiffness) {
+            const double ts = v(10), tf = v(11), Ks = v(12), Kf = v(13);
+            EXPECT_TRUE(printsText(*b, QStringLiteral("Ks=ts3/Ls="))) << rowsOf(*b);
+            EXPECT_TRUE(printsText(*b, QStringLiteral("Kf=tf3/Lf="))) << rowsOf(*b);
+            EXPECT_TRUE(printsText(*b, QStringLiteral("e1=Ks/(Ks＋Kf)="))) << rowsOf(*b);
+            EXPECT_NEAR(ts * ts * ts / Ls, Ks, 0.00005 + 1e-12);
+            EXPECT_NEAR(tf * tf * tf / Lf, Kf, 0.00005 + 1e-12);
+            EXPECT_NEAR(Ks / (Ks + Kf), e1, 0.0005 + 1e-9);
+        } else {
+            EXPECT_TRUE(printsText(*b, QStringLiteral("e1=Lf/(Lf＋Ls)="))) << rowsOf(*b);
+            EXPECT_NEAR(Lf / (Lf + Ls), e1, 0.0005 + 1e-9);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(MemberForces, CornerFactorLayoutTest,
+                         ::testing::Values(CornerFactorCase{"breakwater.zuv", "M補正1.pfm", 0.472},
+                                           CornerFactorCase{"quay_wall.zuv", "M補正2.pfm", 0.333},
+                                           CornerFactorCase{"quay_wall.zuv", "M補正1.pfm", 0.497}),
+                         [](const auto& info) {
+                             std::string n = info.param.sample;
+                             return n.substr(0, n.find('.')) +
+                                    (std::string(info.param.block) == "M補正2.pfm" ? "_stiffness"
+                                                                                   : "_spans");
+                         });
+
+// The corner correction of the member-forces report in both sign cases, the
+// formulas printed over the table worked with the figures of each row. The
+// breakwater's factors (e1 = 0.472, e2 = 0.528, h1 = e1/2 = 0.236, h2 =
+// 0.264) and, at point 9, the moments of its floating state: A(Ⅰ) = 6.10,
+// A(Ⅲ) = -29.38, B(Ⅲ) = -23.34, B(Ⅰ) = 4.45. By hand: ΔM = A(Ⅲ) - B(Ⅲ) =
+// -6.04; ΔA(Ⅲ) = -e1·ΔM = 2.85088 -> 2.85, A'(Ⅲ') = -26.53; ΔB(Ⅲ) = e2·ΔM
+// = -3.18912 -> -3.19, B'(Ⅲ') = -26.53; ΔA(Ⅰ) = -h1·ΔM = 1.42544 -> 1.43,
+// A'(Ⅰ') = 7.53; ΔB(Ⅰ) = h2·ΔM = -1.59456 -> -1.59, B'(Ⅰ') = 2.86, adopted
+// 4.45 (a span moment keeps its magnitude). At point 8 the other case,
+// A(Ⅲ) = 12.00 above B(Ⅲ) = -5.00: ΔM = 17.00, ΔA(Ⅲ) = -8.024 -> -8.02,
+// A'(Ⅲ') = 3.98, ΔB(Ⅲ) = 8.976 -> 8.98, B'(Ⅲ') = 3.98; with A(Ⅰ) = 4.00
+// and B(Ⅰ) = -3.00: ΔA(Ⅰ) = -4.012 -> -4.01 and ΔB(Ⅰ) = 4.488 -> 4.49, the
+// span moments -0.01 and 1.49 adopted as 4.00 and -3.00. The page printed ΔM
+// as |A(Ⅲ) - B(Ⅲ)| = 6.04 beside "M' = M - e1・ΔM" for line "Ⅰ 軸", which
+// gives -32.23 where it printed -26.53, and the corrected moments under the
+// heads of the correction ("ΔA(Ⅰ)" over A'(Ⅲ')).
+TEST(MemberForcesLayoutTest, TheCornerCorrectionHoldsInBothSignCases) {
+    zuv::test::TempDir work;
+    auto d = zuv::test::openSample("breakwater.zuv", work.path());
+    ASSERT_EQ(d->FutsuriaiHoseiSw, FutsuriaiHoseiKbn::Tsuujou);
+    // The spans between the wall centre lines, as the calculation derives
+    // them from the breakwater's walls of 0.45 m, partitions of 0.20 m and
+    // end rooms of 3.66 m and 4.125 m: 0.325 + 3.66 = 3.985 and 0.325 +
+    // 4.125 = 4.45 m.
+    ASSERT_EQ(d->HekiAtsu, (data::HekiAtsuRec{0.45, 0.45, 0.45}));
+    ASSERT_EQ(d->Sunpou(SunpouIchi::Kakuheki), 0.2);
+    ASSERT_EQ(d->Sunpou(SunpouIchi::HashiHeiko), 3.66);
+    ASSERT_EQ(d->Sunpou(SunpouIchi::HashiChokkaku), 4.125);
+    d->Sunpou(SunpouIchi::SpanHashiHeiko) = 3.985;
+    d->Sunpou(SunpouIchi::SpanZenChokkaku) = 4.45;
+    d->Sunpou(SunpouIchi::SpanKouChokkaku) = 4.45;
+    const moments::FutsuriaiBunpai factors = moments::Cal_FutsuriaiBunpai(*d);
+    moments::Set_FutsuriaiBunpai(*d, factors);
+    data::MomentHyouRec a{}, b{};
+    const int p9 = d->MomentBunkatsu + 1;
+    ASSERT_EQ(p9, 9);
+    a.Ten(9, 1).MY = 6.10;
+    a.Ten(9, 3).MY = -29.38;
+    b.Ten(9, 3).MY = -23.34;
+    b.Ten(9, 1).MY = 4.45;
+    a.Ten(8, 1).MY = 4.00;
+    a.Ten(8, 3).MY = 12.00;
+    b.Ten(8, 3).MY = -5.00;
+    b.Ten(8, 1).MY = -3.00;
+    const moments::FutsuriaiHyou h = moments::Cal_FutsuriaiHyou(*d, a, b, moments::KadoKbn::Mae);
+    const ReportLayout layout = laidOutK3(work.path(), [&](data::ReportFile& r) {
+        moments::Out_FutsuriaiSetsumei(*d, r, factors);
+        moments::Out_FutsuriaiHyou(*d, r, h, "法線直角方向側壁", "法線平行方向側壁港外側",
+                                   "浮遊時");
+    });
+
+    // The formulas, for the members A and B on lines Ⅲ and Ⅰ.
+    const LayoutItem* formulas = onlyBlock(layout, "M補正式1.pfm");
+    ASSERT_NE(formulas, nullptr);
+    for (const char* text : {"線ⅢΔA=－e1・ΔMΔB=e2・ΔMΔM=A(Ⅲ)－B(Ⅲ)",
+                             "線ⅠΔA=－h1・ΔMΔB=h2・ΔMh1=e1/2h2=e2/2", "A'=A＋ΔAB'=B＋ΔB"})
+        EXPECT_TRUE(printsText(*formulas, QString::fromUtf8(text))) << text << "\n"
+                                                                    << rowsOf(*formulas);
+    const double e1 = printedNumber(*formulas, 2), e2 = printedNumber(*formulas, 3);
+    const double h1 = printedNumber(*formulas, 4), h2 = printedNumber(*formulas, 5);
+    EXPECT_EQ(std::vector<double>({e1, e2, h1, h2}),
+              std::vector<double>({0.472, 0.528, 0.236, 0.264}));
+
+    // The heads of both tables name the members and their lines, no axes.
+    const auto heads = blocksNamed(layout, "M不F.pfm");
+    ASSERT_FALSE(heads.empty());
+    for (const LayoutItem* head : heads) {
+        EXPECT_FALSE(printsText(*head, QStringLiteral("軸"))) << rowsOf(*head);
+        EXPECT_TRUE(printsText(*head, QStringLiteral("点A線ⅠA線ⅢB線ⅢB線ⅠΔM=A(Ⅲ)－B(Ⅲ)")))
+            << rowsOf(*head);
+        EXPECT_TRUE(
+            printsText(*head, QStringLiteral("A＋ΔA-h1・ΔM-e1・ΔMA＋ΔAB＋ΔBe2・ΔMh2・ΔMB＋ΔB")))
+            << rowsOf(*head);
+    }
+
+    // Every row of the correction table, worked with its printed figures.
+    struct Row {
+        double dM, dAI, dAIII, aIII, bIII, dBIII, dBI, aI, bI;  // by hand, as above
+    };
+    const std::map<int, Row> byHand = {
+        {9, {-6.04, 1.43, 2.85, -26.53, -26.53, -3.19, -1.59, 7.53, 2.86}},
+        {8, {17.00, -4.01, -8.02, 3.98, 3.98, 8.98, 4.49, -0.01, 1.49}}};
+    const auto rows = blocksNamed(layout, "M不N1.pfm");
+    ASSERT_EQ(int(rows.size()), p9);
+    for (const LayoutItem* row : rows) {
+        const auto v = [&](int code) { return printedNumber(*row, code); };
+        const int p = int(v(15));
+        SCOPED_TRACE("point " + std::to_string(p));
+        const double A1 = v(2), A3 = v(3), B3 = v(4), B1 = v(5), dM = v(8);
+        EXPECT_NEAR(A3 - B3, dM, 1e-9);
+        EXPECT_NEAR(-e1 * dM, v(7), 0.005 + 1e-9);
+        EXPECT_NEAR(e2 * dM, v(9), 0.005 + 1e-9);
+        EXPECT_NEAR(-h1 * dM, v(6), 0.005 + 1e-9);
+        EXPECT_NEAR(h2 * dM, v(10), 0.005 + 1e-9);
+        EXPECT_NEAR(A1 + v(6), v(11), 1e-9);
+        EXPECT_NEAR(A3 + v(7), v(12), 1e-9);
+        EXPECT_NEAR(B3 + v(9), v(13), 1e-9);
+        EXPECT_NEAR(B1 + v(10), v(14), 1e-9);
+        if (const auto it = byHand.find(p); it != byHand.end()) {
+            const Row& w = it->second;
+            EXPECT_EQ(
+                std::vector<double>({dM, v(6), v(7), v(12), v(13), v(9), v(10), v(11), v(14)}),
+                std::vector<double>(
+                    {w.dM, w.dAI, w.dAIII, w.aIII, w.bIII, w.dBIII, w.dBI, w.aI, w.bI}));
+        }
+    }
+
+    // The corrected moments stand under heads of their own: lines Ⅰ' and Ⅲ'.
+    const LayoutItem* adoptedHead = onlyBlock(layout, "M不F2.pfm");
+    ASSERT_NE(adoptedHead, nullptr);
+    const auto adopted = blocksNamed(layout, "M不N2.pfm");
+    ASSERT_EQ(int(adopted.size()), p9);
+    const std::map<int, QString> heads2 = {{1, QStringLiteral("A線Ⅰ'")},
+                                           {2, QStringLiteral("A線Ⅲ'")},
+                                           {4, QStringLiteral("B線Ⅲ'")},
+                                           {3, QStringLiteral("B線Ⅰ'")}};
+    // The head's row of the points "点'", and what it prints over each
+    // column of the rows.
+    double pointsRow = -1;
+    for (const CaptionText& t : adoptedHead->captions)
+        if (t.text.startsWith(QStringLiteral("点'"))) pointsRow = t.y;
+    ASSERT_GE(pointsRow, 0) << rowsOf(*adoptedHead);
+    for (const auto& [code, head] : heads2) {
+        const FieldCell* cell = cellOf(*adopted.front(), code);
+        ASSERT_NE(cell, nullptr);
+        QString over;
+        for (const RowEntry& e : rowEntries(*adoptedHead, pointsRow))
+            if (e.x > cell->x - 0.01 && e.x < cell->x + cell->width - 0.01) over += e.text;
+        EXPECT_EQ(withoutBlanks(over), head) << "field " << code;
+    }
+    // Points 9 and 8: the span moments whose correction lowered them keep
+    // their uncorrected values, as the formula block says.
+    EXPECT_TRUE(printsText(
+        *formulas,
+        QStringLiteral("線Ⅰ'は、修正前の線Ⅰより絶対値が小さくなるときは修正前の値とする")))
+        << rowsOf(*formulas);
+    const auto n2 = [&](int i, int code) { return printedNumber(*adopted[std::size_t(i)], code); };
+    EXPECT_EQ(std::vector<double>({n2(0, 1), n2(0, 2), n2(0, 4), n2(0, 3)}),
+              std::vector<double>({7.53, -26.53, -26.53, 4.45}));
+    EXPECT_EQ(std::vector<double>({n2(1, 1), n2(1, 2), n2(1, 4), n2(1, 3)}),
+              std::vector<double>({4.00, 3.98, 3.98, -3.00}));
+}
+
+// The footing's member forces of the quay wall with the check section of
+// the shear h/2 from the wall face, its loads taken as they are
+// (FootingSendanDanmen 2) or reduced near the support by the concrete
+// standard specification's rule (3). The head of the footing states the
+// shear of each block's second row as S = (p1' + ps')·v/2 (it stated
+// S = (p1 + p2)·w/2, the shear at the wall face, which the printed figures
+// do not give), the block of the check section ps = p1 - (p1 - p2)·v/w and
+// that of the reduced loads p' = p·a/(3·d), at most p (it stated
+// p / (3/(a/d)), which raises a load farther than 3d from the wall); every
+// block's figures follow from them. HAND
+struct FootingShearCase {
+    const char* name;
+    int16_t danmen;
+};
+
+class FootingShearLayoutTest : public ::testing::TestWithParam<FootingShearCase> {};
+
+TEST_P(FootingShearLayoutTest, TheShearFollowsFromItsPrintedFormulas) {
+    const FootingShearCase& c = GetParam();
+    zuv::test::TempDir work;
+    calculateSample("quay_wall.zuv", work.path(), [&](data::DesignData& d) {
+        d.FootingSendanDanmen = c.danmen;
+        // Footings 3 m wide (1.5 m in the sample): the tip lies farther
+        // than 3d from the wall, where a load is kept whole.
+        for (int i = 0; i <= 2; ++i) d.FootingData(0).Haba(i) = 3.0;
+    });
+    if (HasFatalFailure()) return;
+    const ReportLayout layout(readPdt(work.path() / "K3.pdt"), work.path(), kPageLayoutWidth,
+                              &shipped());
+    const auto heads = blocksNamed(layout, "Mﾌ1.pfm");
+    ASSERT_FALSE(heads.empty());
+    for (const LayoutItem* head : heads) {
+        EXPECT_TRUE(printsText(*head, QStringLiteral("M=(2・p1＋p2)・w2/6、S=(p1'＋ps')・v/2")))
+            << rowsOf(*head);
+    }
+    const auto sections = blocksNamed(layout, "Mﾌ5.pfm");
+    ASSERT_FALSE(sections.empty());
+    EXPECT_TRUE(printsText(*sections.front(), QStringLiteral("v=w－h/2")))
+        << rowsOf(*sections.front());
+    EXPECT_TRUE(printsText(*sections.front(), QStringLiteral("ps=p1－(p1－p2)・v/w")))
+        << rowsOf(*sections.front());
+    const auto blocks = blocksNamed(layout, "Mﾌ2.pfm");
+    ASSERT_FALSE(blocks.empty());
+    int loaded = 0;
+    for (const LayoutItem* b : blocks) {
+        const auto v = [&](int code) { return printedNumber(*b, code); };
+        const double w = v(44), p1 = v(1), p2 = v(3), sv = v(45);
+        EXPECT_NEAR((2 * p1 + p2) * w * w / 6, v(5), 0.005 + 1e-9) << rowsOf(*b);
+        EXPECT_NEAR((v(7) + v(9)) * sv / 2, v(11), 0.005 + 1e-9) << rowsOf(*b);
+        if (c.danmen == SendanDanmenKbn::HanTaka) {
+            EXPECT_EQ(v(7), p1);
+            EXPECT_NEAR(p1 - (p1 - p2) * sv / w, v(9), 0.005 + 1e-9) << rowsOf(*b);
+        }
+        loaded += p1 > 0;
+    }
+    EXPECT_GT(loaded, 0);
+    if (c.danmen != SendanDanmenKbn::Shihousho) return;
+    const auto rule = blocksNamed(layout, "Mﾌ3.pfm");
+    ASSERT_FALSE(rule.empty());
+    EXPECT_TRUE(
+        printsText(*rule.front(), QStringLiteral("p'=p・a/(3・d)(a/(3・d)が1を超えるときはp'=p)")))
+        << rowsOf(*rule.front());
+    int kept = 0, reduced = 0;
+    for (const LayoutItem* b : blocksNamed(layout, "Mﾌ4.pfm")) {
+        const auto v = [&](int code) { return printedNumber(*b, code); };
+        // The tip's load and the check section's: p, a, d and p' fields.
+        constexpr std::array<std::array<int, 4>, 2> rows = {{{1, 3, 5, 7}, {2, 4, 6, 8}}};
+        for (const auto& [p, a, dEff, pr] : rows) {
+            const double f = v(a) / (3 * v(dEff));
+            EXPECT_NEAR(v(p) * std::min(1.0, f), v(pr), 0.005 + 1e-9) << rowsOf(*b);
+            if (v(p) > 0) (f > 1 ? kept : reduced) += 1;
+        }
+    }
+    // Loads farther than 3d from the wall, kept whole, and loads reduced.
+    EXPECT_GT(kept, 0);
+    EXPECT_GT(reduced, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MemberForces, FootingShearLayoutTest,
+    ::testing::Values(FootingShearCase{"half_root_height", SendanDanmenKbn::HanTaka},
+                      FootingShearCase{"reduced_loads", SendanDanmenKbn::Shihousho}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The plate sections of the member-forces report of caissons with two rooms
 // each way (rooms of 9.45 m by 8.45 m in the breakwater, the widths that

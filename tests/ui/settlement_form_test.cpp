@@ -15,6 +15,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QWheelEvent>
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -239,6 +240,38 @@ TEST_F(SettlementFormTest, ControlsCarryTheirCaptionsAndColours) {
     EXPECT_EQ(grid->colWidthTwips(6), 1200);
     // The moment box lies below what the 800 x 600 window shows.
     EXPECT_GT(c.get("txtSecretM")->y(), 600);
+}
+
+// The note under the moment box says what the report does with a moment
+// entered there, and asks for nothing by hand: the report's first page gives
+// the moment as entered (it asked the engineer to mend that page in an
+// editor). Entered as 5000 and calculated, the page's moment line is the
+// moment given (field 05, 5000.00), with no weight or W·l²/2 (fields 03, 04).
+TEST_F(SettlementFormTest, TheMomentNoteSaysTheReportPrintsTheMomentEntered) {
+    const QString note = form->controls().as<QLabel>("lblSecretM", 1)->text();
+    EXPECT_FALSE(note.contains(QStringLiteral("編集"))) << note.toStdString();
+    EXPECT_FALSE(note.contains(QStringLiteral("矛盾"))) << note.toStdString();
+    EXPECT_TRUE(note.contains(QStringLiteral("帳票には入力値として記されます")))
+        << note.toStdString();
+    const QByteArray dir = qgetenv("ZUV_SCREENSHOT_DIR");
+    if (!dir.isEmpty()) {
+        const QWidget* box = form->controls().get("lblSecretM", 0);
+        form->grab(QRect(0, box->y() - 10, form->width(), form->height() - box->y() + 10))
+            .save(QString::fromUtf8(dir) + "/settlement_moment_note.png");
+    }
+
+    typeIntoBox(form->box("txtDN"), "3");
+    typeLayers(3, "20", "100", "5");
+    form->box("txtSecretM")->setText("5000");
+    QTest::mouseClick(form->controls().get("cmdCal"), Qt::LeftButton);
+    const auto report = readCp932Lines(work / "FT.pdt");
+    const auto first = std::find(report.begin(), report.end(), "$1  F-1説.pfm");
+    ASSERT_NE(first, report.end());
+    std::vector<std::string> fields;
+    for (auto l = first + 1; l != report.end() && l->rfind('$', 0) != 0; ++l) fields.push_back(*l);
+    EXPECT_NE(std::find(fields.begin(), fields.end(), "05       5000.00"), fields.end());
+    for (const std::string& f : fields)
+        EXPECT_TRUE(f.rfind("03", 0) != 0 && f.rfind("04", 0) != 0) << f;
 }
 
 // The tab order of the inputs, from the total height to the moment box; an

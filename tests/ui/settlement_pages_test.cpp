@@ -149,7 +149,7 @@ TEST(SettlementPages, EachWorkedPartPrintsOnce) {
         "連力線の交点(中立軸)",         // the crossing, its first line
         "区間の上端から中立軸までDx=",  // and its fifth
         "I=2×極距離×面積",              // the second moment of area
-        "σs=n・M・Y",                   // the stresses
+        "σs=1000・n・M・Y",             // the stresses
     };
     for (const char* name : kCases) {
         const Checked& c = checked(name);
