@@ -433,7 +433,7 @@ TEST(K2WavePressureTest, TheTrapezoidStatesItsTopAndBottom) {
 // The same wall with the other conversions of its net total: uniform over
 // the height (SokuhekiKanzan 1: w = 1049.44 / 17.4 = 60.31 kN/m2), and,
 // with a tenth of the wave pressure, a net total that does not press the
-// wall (1.2 × 120.82 - 0.9 × 444.85 = -255.38 kN/m): no load, or the
+// wall (P = 120.84 kN/m, 1.2 × 120.84 - 0.9 × 444.85 = -255.36 kN/m): no load, or the
 // triangle of the wave pressure at the top, 1.2 × 8.58 = 10.30 kN/m2.
 TEST(K2WavePressureTest, TheOtherConversionsStateTheirFormulas) {
     {
