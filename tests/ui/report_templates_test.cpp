@@ -28,6 +28,7 @@
 #include "moments/panel_section.h"
 #include "platform/clock.h"
 #include "platform/prompt.h"
+#include "sample_run.h"
 #include "screenshot.h"
 #include "settlement/settlement.h"
 #include "settlement/settlement_fixture.h"
@@ -62,14 +63,7 @@ const TemplateSet& shipped() {
 // after `edit` changed its data.
 void calculateSample(const char* sample, const fs::path& folder,
                      const std::function<void(data::DesignData&)>& edit = {}) {
-    auto d = zuv::test::openSample(sample, folder);
-    if (edit) edit(*d);
-    ScriptedPrompt prompt;
-    design::CalcFrontEnd frontEnd;
-    FixedClock clock(DateTime{2026, 12, 13, 1, 0, 0});
-    ASSERT_EQ(
-        design::RunCalculation(*d, design::CalcKind::Automatic, frontEnd, prompt, clock).status,
-        design::CalcStatus::Calculated);
+    ASSERT_EQ(test::runSample(sample, folder, edit).status, design::CalcStatus::Calculated);
 }
 
 std::string gapsText(const std::vector<TemplateGap>& gaps) {
