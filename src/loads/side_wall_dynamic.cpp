@@ -323,6 +323,9 @@ void Write_SokuhekiDousuiatsu(ReportFile& rep, const DesignData& d,
     r->field(1, factorText(gD));
     r->field(2, factorText(gS));
     r->field(3, factorText(gP));
+    r->field(5, 8, KK, sumD);
+    r->field(6, 8, KK, sumSpos);
+    r->field(7, 8, KK, sumP);
     r->field(0, 8, KK, Wtot);
     if (d.SokuhekiKanzan == SokuhekiKanzanKbn::Touhen ||
         d.SokuhekiKanzan == SokuhekiKanzanKbn::Betsu) {

@@ -432,6 +432,11 @@ void Write_SokuhekiNaibuSuiatsu(ReportFile& rep, const DesignData& d, const Soku
         r->field(1, factorText(g.D));
         r->field(2, factorText(g.S));
         r->field(3, factorText(g.dS));
+        // The totals the factors multiply: the fill, the positive part of the
+        // water (of the trough where the wave's trough governs) and the variation.
+        r->field(5, 8, KK, s.aD);
+        r->field(6, 8, KK, k == data::UtiKajuuKbn::DSTani ? s.aSTpos : s.aSpos);
+        if (k == data::UtiKajuuKbn::DSDeltaS) r->field(7, 8, KK, s.aDS);
         r->field(0, 8, KK, s.total);
         if (d.SokuhekiKanzan == SokuhekiKanzanKbn::Touhen ||
             d.SokuhekiKanzan == SokuhekiKanzanKbn::Betsu) {

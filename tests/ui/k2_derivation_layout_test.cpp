@@ -192,10 +192,10 @@ TEST_P(K2FloatingStateTest, TheSelfWeightAndTheHeadsAddUpAsPrinted) {
     // The heads: the slab's from the draught and the freeboard (less the
     // mat where the rule takes it off), the side wall's from there down to
     // the slab's mid-plane above the mat.
-    EXPECT_EQ(k2Row(*f, 13), std::string("底版:静水圧") + c.head + "×γw=" + c.slab + "kN/m2");
+    EXPECT_EQ(k2Row(*f, 13), std::string("底版:静水圧pb=") + c.head + "×γw=" + c.slab + "kN/m2");
     const double draught = k2Number(*f, 0), e = k2Number(*f, 20), gw = k2Number(*f, 2);
     const double t = k2Number(*f, 1), tm = k2Number(*f, 50);
-    EXPECT_EQ(k2Row(*f, 10), std::string("側壁:静水圧(喫水+e－t/2－tm)×γw=") + c.wall + "kN/m2");
+    EXPECT_EQ(k2Row(*f, 10), std::string("側壁:静水圧ps=(喫水+e－t/2－tm)×γw=") + c.wall + "kN/m2");
     EXPECT_NEAR((draught + e - t / 2 - tm) * gw, k2Number(*f, 10), 0.005);
     const bool lessMat = c.matRule == MatSeisuiatsuKbn::MatHiku;
     EXPECT_NEAR((draught + e - (lessMat ? tm : 0.0)) * gw, k2Number(*f, 13), 0.005);
@@ -203,7 +203,7 @@ TEST_P(K2FloatingStateTest, TheSelfWeightAndTheHeadsAddUpAsPrinted) {
     // The sum of the self weight, term by term with the printed numbers.
     EXPECT_EQ(k2Row(*f, 3), k2Formula(*f, {"底版", "m×", "+バラスト1", "m×", "+バラスト2", "m×"},
                                       {3, 4, 6, 7, 60, 61}));
-    EXPECT_EQ(k2Row(*f, 14), k2Formula(*f, {"+摩擦増大マット", "m×", "=計", "kN/m2"}, {5, 40, 14}));
+    EXPECT_EQ(k2Row(*f, 14), k2Formula(*f, {"+摩擦増大マット", "m×", "=g=", "kN/m2"}, {5, 40, 14}));
     const double sum = k2Number(*f, 3) * k2Number(*f, 4) + k2Number(*f, 6) * k2Number(*f, 7) +
                        k2Number(*f, 60) * k2Number(*f, 61) + k2Number(*f, 5) * k2Number(*f, 40);
     EXPECT_NEAR(sum, k2Number(*f, 14), 0.005);
@@ -245,10 +245,11 @@ TEST(K2InstallationStateTest, TheDesignLoadSaysWhetherItIsDividedBy15) {
         EXPECT_EQ(k2Text(*b, 1), "10.10");
         if (rule == 1) {
             EXPECT_EQ(k2Text(*b, 2), "6.73");
-            EXPECT_EQ(k2Row(*b, 2), "設計荷重(長期荷重)隔壁の荷重/1.5=6.73kN/m2");
+            EXPECT_EQ(k2Row(*b, 1), "隔壁の荷重p=γw×1.0m=10.10kN/m3×1.0m=10.10kN/m2");
+            EXPECT_EQ(k2Row(*b, 2), "設計荷重(長期荷重)p/1.5=6.73kN/m2");
             EXPECT_NEAR(k2Number(*b, 1) / 1.5, k2Number(*b, 2), 0.005);
         } else {
-            EXPECT_EQ(k2Row(*b, 2), "設計荷重(短期荷重)隔壁の荷重=10.10kN/m2");
+            EXPECT_EQ(k2Row(*b, 2), "設計荷重(短期荷重)p=10.10kN/m2");
         }
     }
 }
@@ -328,9 +329,10 @@ TEST_F(K2SideWallInsideTest, TheWaterPressureStatesItsResultantAndHead) {
     EXPECT_EQ(k2Text(*s, 41), "90.60");
     EXPECT_EQ(k2Text(*t, 13), "1.000");
     EXPECT_EQ(k2Text(*t, 41), "148.98");
-    // The trough's head is the head at rest and the drop d = HD / 3.
-    EXPECT_EQ(k2Row(*t, 13), "S'=γw・Δhγw=10.10kN/m3水位差Δh=静水時のΔh+d=1.000m");
-    EXPECT_EQ(k2Row(*t, 90), "波の谷:HD=1.200md=HD×1/3=0.400m静水時のΔh=0.600m");
+    // The trough's head is the head at rest Δh0 and the drop d = HD / 3,
+    // both printed before the head they make.
+    EXPECT_EQ(k2Row(*t, 90), "S'水圧γw・Δh波の谷:HD=1.200md=HD×1/3=0.400m");
+    EXPECT_EQ(k2Row(*t, 13), "静水時の水位差Δh0=0.600m水位差Δh=Δh0+d=1.000mγw=10.10kN/m3");
     EXPECT_NEAR(k2Number(*t, 20) + k2Number(*t, 90), k2Number(*t, 13), 0.0005);
     EXPECT_NEAR(k2Number(*t, 30) / k2Number(*t, 80), k2Number(*t, 90), 0.0005);
 }
@@ -357,7 +359,11 @@ TEST_F(K2SideWallInsideTest, TheDesignTrapezoidAddsItsTermsAndStatesItsTop) {
     const LayoutItem* total = trough("側設G2.pfm");
     const LayoutItem* trap = trough("側設台G2.pfm");
     ASSERT_TRUE(total && trap);
-    EXPECT_EQ(k2Row(*total, 0), "合計荷重T=1.1×AD+1.1×(Sの合計)+1.2×(ΔSの合計)=802.79kN/m");
+    // The totals the factors multiply are printed beside them: the fill's
+    // AD, the water's positive part and the variation's (those of the
+    // blocks above).
+    EXPECT_EQ(k2Row(*total, 4), "合計荷重T=γD・AD+γS・A+γ3・A3(A:Sの合計の正の部分、A3:ΔSの合計)");
+    EXPECT_EQ(k2Row(*total, 0), "=1.1×575.52+1.1×90.60+1.2×58.38=802.79kN/m");
     EXPECT_NEAR(1.1 * 575.52 + 1.1 * 90.60 + 1.2 * 58.38, k2Number(*total, 0), 0.005);
     EXPECT_EQ(k2Row(*trap, 20), k2Formula(*trap, {"下端=", "×", "+", "×", "+", "×", "=", "kN/m2"},
                                           {0, 1, 2, 3, 4, 5, 20}));
@@ -375,8 +381,10 @@ TEST_F(K2SideWallInsideTest, TheDesignTrapezoidAddsItsTermsAndStatesItsTop) {
     ASSERT_TRUE(rest && restTotal);
     EXPECT_EQ(k2Row(*rest, 20), "下端=40.26×1.0+6.06×1.0=46.32kN/m2(底版中心の値×荷重係数)");
     EXPECT_EQ(k2Row(*rest, 16), "上端=2T/h－下端=41.04kN/m2");
-    EXPECT_EQ(k2Row(*restTotal, 0), "合計荷重T=1.0×AD+1.0×(内部水圧の合計)=666.12kN/m");
-    EXPECT_EQ(k2Row(*restTotal, 4), "(内部水圧の合計は正の部分。ΔSは考えない:係数1.0)");
+    // 575.52 + 90.60 = 666.12
+    EXPECT_EQ(k2Row(*restTotal, 0), "合計荷重T=γD・AD+γS・A=1.0×575.52+1.0×90.60=666.12kN/m");
+    EXPECT_EQ(k2Row(*restTotal, 4),
+              "(AD:中詰め土圧の合計、A:内部水圧の合計の正の部分。ΔSは考えない:係数1.0)");
 }
 
 // The same loads converted into a uniform load (SokuhekiKanzan 1): the
@@ -583,13 +591,19 @@ TEST(K2SlabLoadTest, TheCombinationBlocksStateTheirFormulas) {
     EXPECT_EQ(k2Row(*f, 5), "静水圧F(H.W.L時)=(H.W.L1.600m－底面-17.000m)×γw10.10=187.86kN/m2");
     EXPECT_NEAR((k2Number(*f, 2) - k2Number(*f, 3)) * k2Number(*f, 4), k2Number(*f, 5), 0.005);
     EXPECT_EQ(k2Text(*d, 10), "358.50");
-    EXPECT_EQ(k2RowNo(*d, 0), "自重・積載荷重D=Σ(厚さ×単位体積重量)+積載荷重");
+    EXPECT_EQ(k2RowNo(*d, 0), "自重・積載荷重D(下向き)=各層の厚さ×単位体積重量の和+積載荷重");
+    // The sum itself, term by term with the printed numbers, over three rows.
+    EXPECT_EQ(k2Row(*d, 0),
+              k2Formula(*d, {"D=蓋", "m×", "kN/m3+中詰め砂", "m×", "kN/m3"}, {0, 1, 3, 4}));
     EXPECT_NEAR(k2Number(*d, 0) * k2Number(*d, 1) + k2Number(*d, 3) * k2Number(*d, 4) +
                     k2Number(*d, 11) * k2Number(*d, 12) + k2Number(*d, 20) * k2Number(*d, 21) +
                     k2Number(*d, 6) * k2Number(*d, 7) + k2Number(*d, 9),
                 k2Number(*d, 10), 0.005);
     EXPECT_EQ(k2Text(*g, 12), "30.08");
-    EXPECT_EQ(k2Row(*g, 12), "自重＋積載荷重=(γc－γw)×高さ+積載荷重=30.0834.40kN/m2");
+    // Each position of the footing on a row of its own, its height and
+    // surcharge named as the formula names them.
+    EXPECT_EQ(k2Row(*g, 12), k2Formula(*g, {"積載荷重q=", "kN/m2(γc－γw)×h+q=", "kN/m2"}, {8, 12}));
+    EXPECT_EQ(k2Row(*g, 13), k2Formula(*g, {"積載荷重q=", "kN/m2(γc－γw)×h+q=", "kN/m2"}, {9, 13}));
     for (const auto& [h, q, v] : {std::tuple{4, 8, 12}, std::tuple{5, 9, 13}})
         EXPECT_NEAR((k2Number(*g, 6) - k2Number(*g, 7)) * k2Number(*g, h) + k2Number(*g, q),
                     k2Number(*g, v), 0.005);

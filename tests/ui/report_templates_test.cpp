@@ -2346,11 +2346,14 @@ TEST(MemberForcesLayoutTest, TheCornerCorrectionHoldsInBothSignCases) {
                                    "浮遊時");
     });
 
-    // The formulas, for the members A and B on lines Ⅲ and Ⅰ.
+    // The formulas, for the members A and B on lines Ⅲ and Ⅰ, each value
+    // named by its member and line as the table's columns are.
     const LayoutItem* formulas = onlyBlock(layout, "M補正式1.pfm");
     ASSERT_NE(formulas, nullptr);
-    for (const char* text : {"線ⅢΔA=－e1・ΔMΔB=e2・ΔMΔM=A(Ⅲ)－B(Ⅲ)",
-                             "線ⅠΔA=－h1・ΔMΔB=h2・ΔMh1=e1/2h2=e2/2", "A'=A＋ΔAB'=B＋ΔB"})
+    for (const char* text :
+         {"線ⅢΔA(Ⅲ)=－e1・ΔMΔB(Ⅲ)=e2・ΔMΔM=A(Ⅲ)－B(Ⅲ)",
+          "線ⅠΔA(Ⅰ)=－h1・ΔMΔB(Ⅰ)=h2・ΔMh1=e1/2h2=e2/2", "A'(Ⅰ')=A(Ⅰ)＋ΔA(Ⅰ)A'(Ⅲ')=A(Ⅲ)＋ΔA(Ⅲ)",
+          "B'(Ⅲ')=B(Ⅲ)＋ΔB(Ⅲ)B'(Ⅰ')=B(Ⅰ)＋ΔB(Ⅰ)"})
         EXPECT_TRUE(printsText(*formulas, QString::fromUtf8(text))) << text << "\n"
                                                                     << rowsOf(*formulas);
     const double e1 = printedNumber(*formulas, 2), e2 = printedNumber(*formulas, 3);
@@ -2363,10 +2366,10 @@ TEST(MemberForcesLayoutTest, TheCornerCorrectionHoldsInBothSignCases) {
     ASSERT_FALSE(heads.empty());
     for (const LayoutItem* head : heads) {
         EXPECT_FALSE(printsText(*head, QStringLiteral("軸"))) << rowsOf(*head);
-        EXPECT_TRUE(printsText(*head, QStringLiteral("点A線ⅠA線ⅢB線ⅢB線ⅠΔM=A(Ⅲ)－B(Ⅲ)")))
+        EXPECT_TRUE(printsText(*head, QStringLiteral("点A(Ⅰ)A(Ⅲ)B(Ⅲ)B(Ⅰ)ΔM=A(Ⅲ)－B(Ⅲ)")))
             << rowsOf(*head);
         EXPECT_TRUE(
-            printsText(*head, QStringLiteral("A＋ΔA-h1・ΔM-e1・ΔMA＋ΔAB＋ΔBe2・ΔMh2・ΔMB＋ΔB")))
+            printsText(*head, QStringLiteral("点'A'(Ⅰ')ΔA(Ⅰ)ΔA(Ⅲ)A'(Ⅲ')B'(Ⅲ')ΔB(Ⅲ)ΔB(Ⅰ)B'(Ⅰ')")))
             << rowsOf(*head);
     }
 
@@ -2407,10 +2410,10 @@ TEST(MemberForcesLayoutTest, TheCornerCorrectionHoldsInBothSignCases) {
     ASSERT_NE(adoptedHead, nullptr);
     const auto adopted = blocksNamed(layout, "M不N2.pfm");
     ASSERT_EQ(int(adopted.size()), p9);
-    const std::map<int, QString> heads2 = {{1, QStringLiteral("A線Ⅰ'")},
-                                           {2, QStringLiteral("A線Ⅲ'")},
-                                           {4, QStringLiteral("B線Ⅲ'")},
-                                           {3, QStringLiteral("B線Ⅰ'")}};
+    const std::map<int, QString> heads2 = {{1, QStringLiteral("A(Ⅰ')")},
+                                           {2, QStringLiteral("A(Ⅲ')")},
+                                           {4, QStringLiteral("B(Ⅲ')")},
+                                           {3, QStringLiteral("B(Ⅰ')")}};
     // The head's row of the points "点'", and what it prints over each
     // column of the rows.
     double pointsRow = -1;

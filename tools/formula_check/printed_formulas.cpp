@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 #include <sstream>
+#include <utility>
 
 #include "platform/runtime_error.h"
 
@@ -145,13 +146,22 @@ std::vector<std::string> layoutRows(const PageTemplate& t, const Element& e) {
             col = place->column + std::max(0, (place->width - w) / 2);
         rows[place->row].push_back({col, v, true});
     }
+    // An optional row the block fills no field of is not shown.
+    std::vector<bool> filled(rows.size(), false);
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        for (const auto& p : rows[r])
+            if (p.value) filled[r] = true;
     std::vector<std::string> out;
-    for (auto& r : rows) {
-        std::stable_sort(r.begin(), r.end(),
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        if (!filled[r] && std::find(t.optionalRows.begin(), t.optionalRows.end(),
+                                    static_cast<int>(r)) != t.optionalRows.end())
+            continue;
+        auto& row = rows[r];
+        std::stable_sort(row.begin(), row.end(),
                          [](const Piece& a, const Piece& b) { return a.column < b.column; });
         std::string line;
         int width = 0;
-        for (const auto& p : r) {
+        for (const auto& p : row) {
             if (width > 0) {
                 const int gap = std::max(1, p.column - width);
                 line += std::string(static_cast<std::size_t>(gap), ' ');
@@ -597,10 +607,28 @@ std::vector<Token> lex(const std::string& row) {
             if (k + 1 < s.size() && (s[k] == '+' || s[k] == 0x2212) && isSpace(s[k + 1])) {
                 std::size_t m = k + 1;
                 while (m < s.size() && isSpace(s[m])) ++m;
-                if (m < s.size() && (s[m] == '=' || s[m] == 0xFF1D)) ++k;
+                if (m < s.size() &&
+                    (s[m] == '=' || s[m] == 0xFF1D || (opOf(s[m]) && s[m] != 0x30FB)))
+                    ++k;
             }
             std::string name;
             for (std::size_t m = i; m < k; ++m) name += encode(isPrime(s[m]) ? U'\'' : s[m]);
+            // "A(Ⅲ)", "A'(Ⅰ')": a value of a line, named by the line
+            if (k < s.size() && (s[k] == '(' || s[k] == 0xFF08)) {
+                std::size_t m = k + 1;
+                std::string line;
+                while (m < s.size() &&
+                       (s[m] == kOpen || s[m] == kClose || (s[m] >= 0x2160 && s[m] <= 0x216B) ||
+                        isPrime(s[m]) || isSpace(s[m]))) {
+                    if (s[m] != kOpen && s[m] != kClose && !isSpace(s[m]))
+                        line += encode(isPrime(s[m]) ? U'\'' : s[m]);
+                    ++m;
+                }
+                if (!line.empty() && m < s.size() && (s[m] == ')' || s[m] == 0xFF09)) {
+                    name += "(" + line + ")";
+                    k = m + 1;
+                }
+            }
             Token t;
             t.kind = Tk::Sym;
             if (name == "log10") name = "log";
@@ -968,6 +996,11 @@ struct Evaluation {
     std::set<std::string> unbound;
 };
 
+void collectSymbols(const Node& n, std::set<std::string>& out) {
+    if (n.kind == Node::Sym) out.insert(n.name);
+    for (const auto& k : n.kids) collectSymbols(k, out);
+}
+
 // Formulas the page states for symbols it prints no value of ("k =
 // √(2nP + (nP)²) － nP" before a table without a column k): a symbol
 // without a value is evaluated by its formula.
@@ -975,8 +1008,9 @@ using Definitions = std::map<std::string, const Node*>;
 
 class Evaluator {
   public:
-    Evaluator(const Bindings& b, std::size_t col, const Definitions* defs = nullptr)
-        : b_(b), col_(col), defs_(defs) {}
+    Evaluator(const Bindings& b, std::size_t col, const Definitions* defs = nullptr,
+              const std::map<std::string, long>* boundAt = nullptr)
+        : b_(b), col_(col), defs_(defs), boundAt_(boundAt) {}
     Evaluation run(const Node& n) {
         Evaluation e;
         e.raw = raw(n);
@@ -986,7 +1020,25 @@ class Evaluator {
     }
 
   private:
-    std::optional<Quantity> find(const std::string& name) { return lookup(b_, name, col_); }
+    // The value the page names `name` by; none where the page states a
+    // formula for it whose own values it named anew since (h1 = e1/2 after
+    // another corner's e1).
+    std::optional<Quantity> find(const std::string& name) {
+        auto q = lookup(b_, name, col_);
+        if (q && defs_ && boundAt_) {
+            const auto d = defs_->find(name);
+            const auto at = boundAt_->find(name);
+            if (d != defs_->end() && at != boundAt_->end()) {
+                std::set<std::string> inputs;
+                collectSymbols(*d->second, inputs);
+                for (const auto& in : inputs) {
+                    const auto t = boundAt_->find(in);
+                    if (t != boundAt_->end() && t->second > at->second) return std::nullopt;
+                }
+            }
+        }
+        return q;
+    }
 
     // "bd", "nP": a product of one-letter symbols, where the page gives
     // each (by a value or a formula) and none of the whole name.
@@ -1125,6 +1177,7 @@ class Evaluator {
     const Bindings& b_;
     std::size_t col_;
     const Definitions* defs_;
+    const std::map<std::string, long>* boundAt_;
     int depth_ = 0;
     std::set<std::string> unbound_;
 };
@@ -1149,11 +1202,6 @@ std::size_t columnsOf(const Node& n, const Bindings& b) {
     }
     for (const auto& k : n.kids) c = std::max(c, columnsOf(k, b));
     return c;
-}
-
-void collectSymbols(const Node& n, std::set<std::string>& out) {
-    if (n.kind == Node::Sym) out.insert(n.name);
-    for (const auto& k : n.kids) collectSymbols(k, out);
 }
 
 // "ws・L = 87.20 × 3.923": a formula and the same formula with its numbers
@@ -1235,6 +1283,8 @@ struct ReportChecker::State {
         bool used = false;  // checked on a table's rows, and kept for the rows after
     };
     std::vector<Pending> pending;
+    // Every formula the page has stated for a symbol, the last one a symbol.
+    std::map<std::string, Node> definitions;
     // The headings of the table being read, a list a heading row.
     std::vector<std::vector<Heading>> headings;
     std::string headerTemplate;
@@ -1243,6 +1293,10 @@ struct ReportChecker::State {
     // The names of the columns of the tables read so far: a value of a row
     // of one table is no value of a row of another.
     std::set<std::string> columnSymbols;
+    // The values of the rows of the block being read, under their columns:
+    // a block of two rows (a point's moments, then their corrections) reads
+    // the first row's values in the second.
+    Bindings blockColumns;
     // When each symbol took its value, and when the table being read
     // began: a column's name keeps a value given within its table (its
     // header's "γi = 1.00"), not one of another table's rows or blocks.
@@ -1252,6 +1306,17 @@ struct ReportChecker::State {
 
     const BlockText* block = nullptr;
     std::string row;
+    // Statements whose symbols the block names only on a later row (the
+    // wave's drop d under the water level it raises): read at the block's end.
+    struct Deferred {
+        Node formula;
+        std::string text, name, row;
+        Values want;
+        Bindings with;
+        bool local = false;
+    };
+    std::vector<Deferred> deferred;
+    bool atBlockEnd = false;
 
     void count(Verdict v, const std::string& what) {
         auto& c = result.perTemplate[block->tpl];
@@ -1287,10 +1352,10 @@ struct ReportChecker::State {
         const std::size_t cols = std::max(v.size(), columnsOf(f, b));
         const std::string what = (name.empty() ? "" : name + " = ") + text;
         Definitions defs;
-        for (const auto& p : pending)
-            if (p.symbol != name && !b.count(p.symbol)) defs[p.symbol] = &p.formula;
+        for (const auto& [symbol, formula] : definitions)
+            if (symbol != name) defs[symbol] = &formula;
         for (std::size_t c = 0; c < cols; ++c) {
-            const Evaluation e = Evaluator(b, c, &defs).run(f);
+            const Evaluation e = Evaluator(b, c, &defs, &boundAt).run(f);
             if (v.size() > 1 && c >= v.size()) continue;
             const Quantity& want = v.size() == 1 ? v[0] : v[c];
             std::string names;
@@ -1298,6 +1363,11 @@ struct ReportChecker::State {
             if (!e.unbound.empty() && later) {
                 ++result.unchecked[block->tpl][what + "   (no value printed for " + names + ")"];
                 continue;
+            }
+            if (!e.unbound.empty() && !atBlockEnd && !later) {
+                deferred.push_back(
+                    {f, text, name, row, v, with ? *with : Bindings{}, with != nullptr});
+                return;
             }
             if (!e.unbound.empty()) {
                 count(Verdict::Unbound, what + ": no value printed for " + names);
@@ -1489,6 +1559,7 @@ bool ReportChecker::State::checkTableRow(const std::vector<Token>& t, std::vecto
     Bindings local = bound;
     for (const auto& name : columnSymbols)
         if (boundAt[name] < tableBegan) local.erase(name);
+    for (const auto& [k, v] : blockColumns) local[k] = v;
     std::vector<std::pair<int, const Heading*>> cells;
     bool named = false;
     for (int v : values) {
@@ -1496,8 +1567,10 @@ bool ReportChecker::State::checkTableRow(const std::vector<Token>& t, std::vecto
         if (!h) continue;
         cells.push_back({v, h});
         named = named || !h->symbol.empty() || h->formula;
-        if (!h->symbol.empty())
+        if (!h->symbol.empty()) {
             local[h->symbol] = {{t[v].value, unitAfter(t, v) ? unitAfter(t, v) : h->unit}};
+            blockColumns[h->symbol] = local[h->symbol];
+        }
     }
     // A formula stated above the table for the value of one of its columns
     // ("Vcd = βd･βp･βa･fdd･bw･d/γb" over a table with a column Vcd): each
@@ -1617,6 +1690,7 @@ void ReportChecker::State::checkRow(const std::string& rowText, bool inTable) {
                         ++it;
                     }
                 pending.push_back({name, f.p.node, textOf(t, f.from, f.p.end), block->tpl});
+                definitions[name] = f.p.node;
             }
         } else {
             for (const auto& m : chain) bindLabels(m.p);
@@ -1851,6 +1925,7 @@ CheckResult ReportChecker::finish() {
 void ReportChecker::block(const BlockText& b) {
     State& s = *s_;
     s.block = &b;
+    s.blockColumns.clear();
     ++s.result.blocks;
     const bool inTable = !s.headings.empty();
     // A block of the header's own template writes the names its headings
@@ -1875,8 +1950,10 @@ void ReportChecker::block(const BlockText& b) {
             std::none_of(t.begin(), t.end(),
                          [](const Token& k) { return k.kind == Tk::Num && k.printed; }))
             continue;
-        if (!rows.empty() && t.size() > 1 && t[0].kind == Tk::Op &&
-            (t[0].op == '+' || t[0].op == '-') && t[1].space)
+        // ("= 1.1 × 459.89 + …" under the formula it puts numbers in, too)
+        if (!rows.empty() && t.size() > 1 &&
+            ((t[0].kind == Tk::Op && (t[0].op == '+' || t[0].op == '-') && t[1].space) ||
+             t[0].kind == Tk::Eq))
             rows.back() += " " + row;
         else
             rows.push_back(row);
@@ -1905,6 +1982,18 @@ void ReportChecker::block(const BlockText& b) {
         }
     }
     for (const std::string& row : rows) s.checkRow(row, inTable || ownHeadings);
+    s.atBlockEnd = true;
+    for (const auto& d : std::exchange(s.deferred, {})) {
+        s.row = d.row;
+        if (d.local) {
+            Bindings with = d.with;
+            for (const auto& [k, v] : s.bound) with.emplace(k, v);
+            s.checkAgainst(d.formula, d.text, d.name, d.want, false, &with);
+        } else {
+            s.checkAgainst(d.formula, d.text, d.name, d.want);
+        }
+    }
+    s.atBlockEnd = false;
     if (ownHeadings) s.headings.clear();
     s.block = nullptr;
 }
