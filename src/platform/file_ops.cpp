@@ -441,10 +441,11 @@ std::optional<std::string_view> staleTemporaryOf(std::string_view name) {
 }
 
 // Removes the temporary files "<name>.tmp<pid>_<n>" of `target` whose
-// process has ended: what a killed save of this account left behind
-// (isOwnKeptFile, `beside` the file that stood under the target's name).
-// Another account's are left to it: what its killed save left may be the
-// only copy of its version of the file.
+// process has ended: what a killed save of this account left behind, its
+// own files and the second names it kept of `beside`, the file that stood
+// under the target's name (isOwnKeptFile). Another account's are left to
+// it: what its killed save left may be the only copy of its version of the
+// file.
 void removeStaleTemporaries(const fs::path& target, const struct stat* beside) {
     const std::string stem = temporaryStem(target);
     eachEntry(folderOf(target), [&](const fs::directory_entry& e) {

@@ -359,12 +359,12 @@ JournalLook lookAtJournal(const fs::path& name, std::span<const std::string_view
     return look;
 }
 
-// Under which of the names the looks `looks` are of a save of the files
-// keeps its journal: the first journal of the files that this account may
-// write, whose lines of the saves that did not end its line goes below;
-// else the first name under which nothing stands. A stray, and a journal of
-// the files this account may not write, are passed over as they stand.
-// Nothing when every name is taken.
+// Which of the names `looks` are the looks at (in their order) a save of
+// the files keeps its journal under: the first journal of the files this
+// account may write, below whose lines (saves that did not end) its line
+// goes; else the first name under which nothing stands. A stray, and a
+// journal of the files this account may not write, are passed over as they
+// stand. Nothing when every name is taken.
 std::optional<std::size_t> journalOfTheSave(std::span<const JournalLook> looks) {
     for (std::size_t i = 0; i < looks.size(); ++i)
         if (looks[i].kind == JournalLook::Kind::Journal && !looks[i].unwritable) return i;
@@ -603,6 +603,7 @@ JournalJudgement judgeSaveJournal(const fs::path& journal, std::span<const std::
     JournalJudgement out;
     const std::vector<fs::path> names = journalNames(journal);
     std::vector<JournalLook> looks;
+    looks.reserve(names.size());
     for (const fs::path& name : names) {
         const JournalLook& look = looks.emplace_back(lookAtJournal(name, roles, fileOf));
         std::optional<InterruptedSave> interrupted;
