@@ -416,7 +416,7 @@ std::optional<int> openDataFile(zuv::data::DesignData& d, const fs::path& dataFi
                 std::cerr << "  " << zuv::data::kInterruptedSaveHint << "\n";
             if (!journal.strays.empty())
                 std::cerr << "  "
-                          << zuv::promptLines(zuv::data::StrayJournalNote(journal.strays, dataFile))
+                          << zuv::promptLines(zuv::data::StrayJournalNote(journal, dataFile))
                           << "\n";
             return kExitError;
         }

@@ -1112,7 +1112,8 @@ std::string strayReason(const StrayJournal& s) {
 
 }  // namespace
 
-std::string StrayJournalNote(const std::vector<StrayJournal>& strays, const fs::path& file) {
+std::string StrayJournalNote(const JournalJudgement& journal, const fs::path& file) {
+    const std::vector<StrayJournal>& strays = journal.strays;
     std::string text = "データファイル「" + file.string() +
                        "」の保存の記録の名前に、このデータの記録ではないファイルがあります。"
                        "記録としては使わずに開きます。";
@@ -1125,13 +1126,17 @@ std::string StrayJournalNote(const std::vector<StrayJournal>& strays, const fs::
         else
             text += "不要なファイルなら削除してください。";
     }
-    // The first name taken, the spare free: saves keep their journal there.
-    if (strays.size() == 1 && strays.front().path.filename().string().ends_with(".saving"))
-        text += "\rこのファイルがある間は、保存の記録を「" +
-                spareJournalPath(strays.front().path).filename().string() + "」に書きます。";
-    if (strays.size() > 1)
+    // Where saves keep their journal while the strays stand, when not under
+    // its first name; with every name taken, what the engineer can do.
+    if (!journal.nextSave)
         text +=
-            "\r記録の名前が二つともふさがっているため、このデータはこのままでは保存できません。";
+            "\r保存の記録に使う名前がすべてふさがっているため、このデータはこのフォルダのこの"
+            "名前のままでは保存できません。上のファイルを削除する（または所有者に依頼する）か、"
+            "「名前を付けて保存」で別の名前か別のフォルダに保存してください。";
+    else if (!journal.nextSave->filename().string().ends_with(".saving"))
+        text += std::string(strays.size() == 1 ? "\rこのファイル" : "\rこれらのファイル") +
+                "がある間は、保存の記録を「" + journal.nextSave->filename().string() +
+                "」に書きます。";
     return text;
 }
 
@@ -1153,7 +1158,7 @@ bool Read_DataFile(DesignData& d, Prompt& prompt) {
     // told once, and the pair is read.
     if (!journal.strays.empty())
         prompt.message(PromptIcon::Exclamation, "ファイルを開く",
-                       StrayJournalNote(journal.strays, dataPath));
+                       StrayJournalNote(journal, dataPath));
     RecordReader dataIn(dataPath, kDataFileMaxBytes);
     int16_t version = 0;
     {

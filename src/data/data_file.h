@@ -61,13 +61,13 @@ std::vector<std::string> InterruptedSaveLines(const InterruptedSave& s);
 // choice is to be had.
 inline constexpr const char* kInterruptedSaveHint =
     "メイン画面で開くと、どちらの保存のファイルにそろえるかを選べます。";
-// The note that tells of the strays beside the data file `file`: each by its
-// path and owner, why it is no journal of the file and what to do (delete
-// it, or ask its owner where only the owner may); that the data open without
-// it; and, where both names are taken, that the data cannot be saved as they
-// stand.
-std::string StrayJournalNote(const std::vector<StrayJournal>& strays,
-                             const std::filesystem::path& file);
+// The note that tells of the strays of `journal` (Find_SaveJournal) beside
+// the data file `file`: each by its path and owner, why it is no journal of
+// the file and what to do (delete it, or ask its owner where only the owner
+// may); that the data open without it; where saves keep their journal
+// meanwhile; and, where every name is taken, that the data cannot be saved
+// where they are, and that 名前を付けて保存 saves them elsewhere.
+std::string StrayJournalNote(const JournalJudgement& journal, const std::filesystem::path& file);
 
 // Read_DataFile: reads DataFileName and its companion into d, which the
 // caller has reset to the defaults. Returns false when the file was written

@@ -441,10 +441,12 @@ std::optional<std::string_view> staleTemporaryOf(std::string_view name) {
 }
 
 // Removes the temporary files "<name>.tmp<pid>_<n>" of `target` whose
-// process has ended: what a killed save of this account left behind.
-// Another account's are left to it: what its killed save left may be the
-// only copy of its version of the file.
-void removeStaleTemporaries(const fs::path& target) {
+// process has ended: what a killed save of this account left behind, its
+// own files and the second names it kept of `beside`, the file that stood
+// under the target's name (isOwnKeptFile). Another account's are left to
+// it: what its killed save left may be the only copy of its version of the
+// file.
+void removeStaleTemporaries(const fs::path& target, const struct stat* beside) {
     const std::string stem = temporaryStem(target);
     eachEntry(folderOf(target), [&](const fs::directory_entry& e) {
         const std::string name = e.path().filename().string();
@@ -452,12 +454,18 @@ void removeStaleTemporaries(const fs::path& target) {
         if (staleTemporaryOf(name) == std::optional<std::string_view>(stem)) {
             struct stat st {};
             std::error_code rm;
-            if (::lstat(e.path().c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
-                st.st_uid == ::geteuid())
+            if (::lstat(e.path().c_str(), &st) == 0 && isOwnKeptFile(st, beside))
                 fs::remove(e.path(), rm);
         }
         return true;
     });
+}
+
+// removeStaleTemporaries beside the file that stands under the target's
+// name now.
+void removeStaleTemporaries(const fs::path& target) {
+    struct stat now {};
+    removeStaleTemporaries(target, ::lstat(target.c_str(), &now) == 0 ? &now : nullptr);
 }
 
 // Whether `name` is the name of a temporary of a target whose temporaries
@@ -479,6 +487,9 @@ struct Temporary {
     bool renamed = false;
     bool known = false;  // `written` holds the file's state after the write
     struct stat written {};
+    // What stood under the target's name when the write began (`stood`).
+    bool stood = false;
+    struct stat found {};
     ~Temporary() {
         if (renamed || path.empty()) return;
         std::error_code ec;
@@ -499,7 +510,16 @@ fs::path saveJournalPath(const fs::path& target) {
     return p;
 }
 
-void removeEndedTemporaries(const fs::path& target) { removeStaleTemporaries(target); }
+void removeEndedTemporaries(const fs::path& target, const struct stat* beside) {
+    removeStaleTemporaries(target, beside);
+}
+
+bool isOwnKeptFile(const struct stat& kept, const struct stat* beside) {
+    if (!S_ISREG(kept.st_mode)) return false;
+    if (kept.st_uid == ::geteuid()) return true;
+    return beside != nullptr && S_ISREG(beside->st_mode) && kept.st_dev == beside->st_dev &&
+           kept.st_ino == beside->st_ino;
+}
 
 std::vector<fs::path> temporariesOf(const fs::path& target) {
     const std::string stem = temporaryStem(target);
@@ -614,6 +634,16 @@ void refuseUnreplaceable(const fs::path& target, const struct stat* old) {
         saveFailed(target, *why);
 }
 
+}  // namespace
+
+std::optional<std::string> whySaveCannotReplace(const fs::path& target) {
+    struct stat st {};
+    const bool there = ::lstat(target.c_str(), &st) == 0;
+    return whyUnreplaceable(target, there ? &st : nullptr, Replaced::UsersFile);
+}
+
+namespace {
+
 // How many names taken already a new temporary file passes over before it
 // gives up.
 constexpr int kTakenNamesPassed = 1000;
@@ -631,6 +661,8 @@ void writeTemporary(Temporary& t, std::string_view bytes, bool flush = true) {
     struct stat old {};
     const bool replacing = ::lstat(t.target.c_str(), &old) == 0;
     refuseUnreplaceable(t.target, replacing ? &old : nullptr);
+    t.stood = replacing;
+    t.found = old;
     // A name taken already is passed over for the next: a temporary that a
     // killed write of another account left in a shared folder, when its
     // process had the number this process has now, is not this write's, and
@@ -852,7 +884,7 @@ void saveTogether(std::span<const SaveItem> items, const fs::path& journal) {
             absent[k] = errno == ENOENT;
     }
     // The journal of the save, on the disk before any target changes: under
-    // its first name, or its spare while a stray stands under the first.
+    // its first name, or a spare while strays stand under those before.
     const JournalBegun begun = journal.empty() ? JournalBegun{} : beginSaveJournal(journal, items);
     saveStep(journal, 0);
     // Then the renames, back to back. One that the system refuses (a file
@@ -902,9 +934,12 @@ void saveTogether(std::span<const SaveItem> items, const fs::path& journal) {
     }
     if (!journal.empty()) {
         endSaveJournal(begun.path);
-        // The second names of this save, then what killed saves left.
+        // The second names of this save, then what killed saves left: of
+        // this account, or second names of the file this save replaced,
+        // which its own second name kept no more than they do.
         keep.clear();
-        for (const SaveItem& item : items) removeStaleTemporaries(item.target);
+        for (const Temporary& t : temps)
+            removeStaleTemporaries(t.target, t.stood ? &t.found : nullptr);
     }
     i = 0;
     for (const SaveItem& item : items) {

@@ -253,9 +253,16 @@ void saveTogether(std::span<const SaveItem> items);
 // of the targets are removed only when this one has ended, and a failed
 // rename whose targets cannot all be put back leaves the journal and keeps
 // every temporary and second name. A file under the journal's name that is
-// no journal of these targets is left as it stands: the journal then takes
-// its spare name (beginSaveJournal).
+// no journal of these targets, or a journal of theirs this account may not
+// write, is left as it stands: the journal then takes a spare name
+// (beginSaveJournal). The temporaries removed are this account's and the
+// second names of the files the save replaced (isOwnKeptFile).
 void saveTogether(std::span<const SaveItem> items, const std::filesystem::path& journal);
+
+// Why saveTogether would refuse to replace what stands under `target` (as
+// it refuses it, before anything is written), or nothing when a save of
+// this account may replace it or nothing stands there.
+std::optional<std::string> whySaveCannotReplace(const std::filesystem::path& target);
 
 // The journal of a save of several files whose first is `target`:
 // "<name>.saving" beside it (the name cut short as a temporary's is).
@@ -265,9 +272,20 @@ std::filesystem::path saveJournalPath(const std::filesystem::path& target);
 // "<name>.tmp<pid>_<n>" and the second names of its old contents), whatever
 // their process, sorted by name: regular files only.
 std::vector<std::filesystem::path> temporariesOf(const std::filesystem::path& target);
-// Removes this account's temporaries of `target` whose process has ended,
-// as a save of it does: what its killed saves left.
-void removeEndedTemporaries(const std::filesystem::path& target);
+// Whether a temporary file of a save (`kept`, as lstat found it) is this
+// account's, to take into the files it was kept for or to remove: a regular
+// file of this account, or a second name of `beside` (lstat; nullptr for
+// none), the file that stands under the name of the file it was kept for.
+// A save gives the second name it keeps of a file it replaces that file's
+// owner, another account's where this account saves a colleague's file it
+// may write; and a second name holds nothing the file it names does not,
+// whoever owns it.
+bool isOwnKeptFile(const struct stat& kept, const struct stat* beside);
+// Removes the temporaries of `target` whose process has ended and that are
+// this account's (isOwnKeptFile, `beside` the file that stood under the
+// target's name before the caller replaced it, nullptr for none), as a save
+// of it does: what its killed saves left.
+void removeEndedTemporaries(const std::filesystem::path& target, const struct stat* beside);
 
 // For the tests of interrupted saves: a function that saveTogether with a
 // journal calls when every temporary file and the journal are written

@@ -32,6 +32,9 @@ constexpr int kJournalVersion = 1;
 constexpr std::uintmax_t kJournalMaxBytes = 1u << 20;
 // The most files one save may name.
 constexpr int kMostItems = 64;
+// How many names a journal of some files may take: the first and the spare
+// names "<name>.saving2" to "<name>.saving9".
+constexpr int kJournalNames = 9;
 
 }  // namespace
 
@@ -164,10 +167,14 @@ std::vector<JournalEntry> readSaveJournal(const fs::path& journal) {
     }
 }
 
-fs::path spareJournalPath(const fs::path& journal) {
-    fs::path spare = journal;
-    spare += "2";
-    return spare;
+std::vector<fs::path> journalNames(const fs::path& journal) {
+    std::vector<fs::path> names{journal};
+    for (int n = 2; n <= kJournalNames; ++n) {
+        fs::path spare = journal;
+        spare += std::to_string(n);
+        names.push_back(std::move(spare));
+    }
+    return names;
 }
 
 namespace {
@@ -245,6 +252,9 @@ struct JournalLook {
     std::map<std::string, fs::path, std::less<>> paths;  // and where it is
     StrayJournal stray;                                  // Stray; the name and owner always
     std::vector<fs::path> temporaries;                   // UnreadableBesideTemporaries
+    // Journal: why a save of this account may not write it (another
+    // account's in a folder with the sticky bit, a file it may not write).
+    std::optional<std::string> unwritable;
 };
 
 // The temporaries of the files of `roles` (found through `fileOf`) that a
@@ -345,7 +355,22 @@ JournalLook lookAtJournal(const fs::path& name, std::span<const std::string_view
     if (!describesFiles(look)) return stray(StrayJournal::Kind::OtherFiles, {});
     if (!ownerCouldSave(look)) return stray(StrayJournal::Kind::OtherOwner, {});
     look.kind = JournalLook::Kind::Journal;
+    look.unwritable = whySaveCannotReplace(name);
     return look;
+}
+
+// Which of the names `looks` are the looks at (in their order) a save of
+// the files keeps its journal under: the first journal of the files this
+// account may write, below whose lines (saves that did not end) its line
+// goes; else the first name under which nothing stands. A stray, and a
+// journal of the files this account may not write, are passed over as they
+// stand. Nothing when every name is taken.
+std::optional<std::size_t> journalOfTheSave(std::span<const JournalLook> looks) {
+    for (std::size_t i = 0; i < looks.size(); ++i)
+        if (looks[i].kind == JournalLook::Kind::Journal && !looks[i].unwritable) return i;
+    for (std::size_t i = 0; i < looks.size(); ++i)
+        if (looks[i].kind == JournalLook::Kind::None) return i;
+    return std::nullopt;
 }
 
 // The roles of `items`, and the file of each.
@@ -362,15 +387,37 @@ FileOf targetsOf(std::span<const SaveItem> items) {
     };
 }
 
-// What the engineer is told of a stray `s` that stands in the way: whose it
-// is and what to do.
-std::string strayInTheWay(const StrayJournal& s) {
-    const std::string named =
-        "「" + s.path.string() + "」（所有者 " + accountName(s.owner) + "）: ";
-    struct stat st {};
-    if (s.ownerOnly && ::lstat(s.path.c_str(), &st) == 0)
-        return named + askOwnerText(st, "不要なら、");
-    return named + "不要なら削除してください";
+// The lines that tell the engineer of the files `looks` are of, which take
+// every name of the journal: each file with its owner (and, where it is a
+// journal of the files, why the save does not write it), then what to do
+// with them, once for the files it is the same for (delete them, or ask the
+// one account that may).
+std::string takenNames(std::span<const JournalLook> looks) {
+    std::string files;
+    std::vector<std::pair<std::string, int>> toDo;  // what to do, and for how many files
+    for (const JournalLook& look : looks) {
+        const StrayJournal& s = look.stray;
+        files += "\r  「" + s.path.string() + "」（所有者 " + accountName(s.owner) + "）";
+        if (look.kind == JournalLook::Kind::Journal)
+            files += ": このデータの保存の記録ですが、このユーザーの保存では書き換えられません（" +
+                     look.unwritable.value_or("") + "）";
+        struct stat st {};
+        const std::string what = s.ownerOnly && ::lstat(s.path.c_str(), &st) == 0
+                                     ? askOwnerText(st, "不要なら、")
+                                     : "不要なら削除してください";
+        const auto same =
+            std::find_if(toDo.begin(), toDo.end(), [&](const auto& t) { return t.first == what; });
+        if (same == toDo.end())
+            toDo.emplace_back(what, 1);
+        else
+            ++same->second;
+    }
+    constexpr std::string_view kOne = "このファイル";
+    for (auto& [what, count] : toDo) {
+        if (count > 1 && what.starts_with(kOne)) what.replace(0, kOne.size(), "これらのファイル");
+        files += "\r" + what + "。";
+    }
+    return files;
 }
 
 }  // namespace
@@ -381,31 +428,32 @@ JournalBegun beginSaveJournal(const fs::path& journal, std::span<const SaveItem>
             throw RuntimeError(ErrorKind::InvalidArgument, "保存の記録 " + journal.string() + ": " +
                                                                item.target.string() +
                                                                " の種類がありません");
-    // The journal of these files, under either name, takes the line below
-    // those of the saves that did not end; else the first name that is free.
-    // A stray is never changed.
+    // The journal of these files that this account may write, under any of
+    // its names, takes the line below those of the saves that did not end;
+    // else the first name that is free. A stray is never changed, nor is a
+    // journal this account may not write.
     const std::vector<std::string_view> roles = rolesOf(items);
     const FileOf fileOf = targetsOf(items);
-    const fs::path names[] = {journal, spareJournalPath(journal)};
-    JournalLook looks[2];
-    JournalBegun begun;
+    const std::vector<fs::path> names = journalNames(journal);
+    std::vector<JournalLook> looks;
+    for (const fs::path& name : names) looks.push_back(lookAtJournal(name, roles, fileOf));
+    const std::optional<std::size_t> chosen = journalOfTheSave(looks);
+    if (!chosen)
+        throw RuntimeError(ErrorKind::FileError,
+                           "ファイル " + items.front().target.string() +
+                               " に書き込めません: 保存の記録に使う名前「" +
+                               names.front().filename().string() + "」から「" +
+                               names.back().filename().string() +
+                               "」までが、すべて次のファイルでふさがっています（ファイルはまだ"
+                               "変えていません）。" +
+                               takenNames(looks) +
+                               "\rまたは、「名前を付けて保存」で別の名前か別のフォルダに保存して"
+                               "ください。");
+    const JournalBegun begun{names[*chosen], looks[*chosen].kind == JournalLook::Kind::Journal};
     std::string bytes;
-    for (int i = 0; i < 2 && begun.path.empty(); ++i) {
-        looks[i] = lookAtJournal(names[i], roles, fileOf);
-        if (looks[i].kind != JournalLook::Kind::Journal) continue;
-        begun = {names[i], true};
-        bytes = std::move(looks[i].bytes);
+    if (begun.linesBefore) {
+        bytes = std::move(looks[*chosen].bytes);
         if (!bytes.ends_with("\r\n")) bytes += "\r\n";
-    }
-    for (int i = 0; i < 2 && begun.path.empty(); ++i)
-        if (looks[i].kind == JournalLook::Kind::None) begun = {names[i], false};
-    if (begun.path.empty()) {
-        std::string why =
-            "保存の記録に使う名前のファイルが、どちらもこのデータの記録ではありません。";
-        for (const JournalLook& look : looks) why += strayInTheWay(look.stray) + "。";
-        throw RuntimeError(ErrorKind::FileError, "ファイル " + items.front().target.string() +
-                                                     " に書き込めません: " + why +
-                                                     "（ファイルはまだ変えていません）");
     }
     if (bytes.empty())
         bytes = "\"" + std::string(kJournalMark) + "\"," + std::to_string(kJournalVersion) + "\r\n";
@@ -463,11 +511,20 @@ Verdict judge(const std::vector<JournalEntry>& entries, std::size_t count, const
     return {};
 }
 
-// Whether `p` is a regular file of this account holding `content`.
-bool ownFileHolding(const fs::path& p, const ContentId& content) {
+// What stands under `path` (lstat), or nothing.
+std::optional<struct stat> standing(const fs::path& path) {
     struct stat st {};
-    return ::lstat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
-           static_cast<long long>(st.st_size) == content.size && contentIdOfFile(p) == content;
+    if (::lstat(path.c_str(), &st) != 0) return std::nullopt;
+    return st;
+}
+const struct stat* orNull(const std::optional<struct stat>& st) { return st ? &*st : nullptr; }
+
+// Whether `p`, kept beside `target`, is a file of this account
+// (isOwnKeptFile) holding `content`.
+bool ownFileHolding(const fs::path& p, const fs::path& target, const ContentId& content) {
+    const auto st = standing(p);
+    return st && isOwnKeptFile(*st, orNull(standing(target))) &&
+           static_cast<long long>(st->st_size) == content.size && contentIdOfFile(p) == content;
 }
 
 // The temporaries of `target` that hold `content`: the first of this
@@ -479,13 +536,14 @@ struct Kept {
 Kept keptWith(const fs::path& target, const ContentId& content) {
     Kept kept;
     if (!content.isFile()) return kept;
+    const std::optional<struct stat> beside = standing(target);
     for (const fs::path& candidate : temporariesOf(target)) {
         struct stat st {};
         if (::lstat(candidate.c_str(), &st) != 0 ||
             static_cast<long long>(st.st_size) != content.size ||
             contentIdOfFile(candidate) != content)
             continue;
-        std::optional<fs::path>& slot = st.st_uid == ::geteuid() ? kept.own : kept.foreign;
+        std::optional<fs::path>& slot = isOwnKeptFile(st, orNull(beside)) ? kept.own : kept.foreign;
         if (!slot) slot = candidate;
         if (kept.own) break;
     }
@@ -543,8 +601,11 @@ std::optional<InterruptedSave> interruptedOf(const fs::path& journal, const Jour
 JournalJudgement judgeSaveJournal(const fs::path& journal, std::span<const std::string_view> roles,
                                   const FileOf& fileOf) {
     JournalJudgement out;
-    for (const fs::path& name : {journal, spareJournalPath(journal)}) {
-        const JournalLook look = lookAtJournal(name, roles, fileOf);
+    const std::vector<fs::path> names = journalNames(journal);
+    std::vector<JournalLook> looks;
+    looks.reserve(names.size());
+    for (const fs::path& name : names) {
+        const JournalLook& look = looks.emplace_back(lookAtJournal(name, roles, fileOf));
         std::optional<InterruptedSave> interrupted;
         switch (look.kind) {
             case JournalLook::Kind::None: continue;
@@ -560,6 +621,7 @@ JournalJudgement judgeSaveJournal(const fs::path& journal, std::span<const std::
         }
         if (interrupted && !out.interrupted) out.interrupted = std::move(interrupted);
     }
+    if (const auto chosen = journalOfTheSave(looks)) out.nextSave = names[*chosen];
     return out;
 }
 
@@ -580,16 +642,21 @@ void settleInterruptedSave(const InterruptedSave& s, SaveVersion keep) {
     for (const InterruptedFile& f : s.files) {
         if (contentIdOfFile(f.path) != f.now) failed(f.path, "開こうとした後に変わっています");
         if (f.holds == keep || f.other.size == -1) continue;
-        if (!f.otherKept || !ownFileHolding(*f.otherKept, f.other))
+        if (!f.otherKept || !ownFileHolding(*f.otherKept, f.path, f.other))
             failed(f.otherKept.value_or(f.path),
                    "中断の記録にある内容のこのユーザーのファイルではなくなっています");
     }
-    std::vector<fs::path> dropped, folders;
+    // What stands under each name before it changes: the second names of
+    // those files are the account's to remove as its own.
+    std::vector<std::optional<struct stat>> stood;
+    for (const fs::path& target : s.targets) stood.push_back(standing(target));
+    std::vector<std::pair<fs::path, std::optional<struct stat>>> dropped;
+    std::vector<fs::path> folders;
     for (const InterruptedFile& f : s.files) {
         if (std::find(folders.begin(), folders.end(), folderOfFile(f.path)) == folders.end())
             folders.push_back(folderOfFile(f.path));
         if (f.holds == keep) {
-            if (f.otherKept) dropped.push_back(*f.otherKept);
+            if (f.otherKept) dropped.emplace_back(*f.otherKept, standing(f.path));
             continue;
         }
         std::error_code ec;
@@ -605,13 +672,14 @@ void settleInterruptedSave(const InterruptedSave& s, SaveVersion keep) {
     endSaveJournal(s.journal);
     // Then what is left of the other save, as a save that ends removes it;
     // only this account's own files.
-    for (const fs::path& p : dropped) {
-        struct stat st {};
-        if (::lstat(p.c_str(), &st) != 0 || st.st_uid != ::geteuid()) continue;
+    for (const auto& [p, beside] : dropped) {
+        const auto st = standing(p);
+        if (!st || !isOwnKeptFile(*st, orNull(beside))) continue;
         std::error_code ignored;
         fs::remove(p, ignored);
     }
-    for (const fs::path& target : s.targets) removeEndedTemporaries(target);
+    for (std::size_t i = 0; i < s.targets.size(); ++i)
+        removeEndedTemporaries(s.targets[i], orNull(stood[i]));
 }
 
 }  // namespace zuv

@@ -29,9 +29,12 @@
 // journal only when it reads as a journal, the first file (after which it
 // is named) holds what one of its lines records for it, and its owner could
 // have saved the files there. Any other is a stray: the files are judged without it, the
-// reader is told where it stands and whose it is, and it is never changed;
-// a save keeps its journal under the spare name "<name>.saving2" while a
-// stray stands under the first.
+// reader is told where it stands and whose it is, and it is never changed.
+// A save keeps its journal under the first of the spare names
+// "<name>.saving2" to "<name>.saving9" that is free while strays stand
+// under the names before it, and so it does where a journal of the files
+// stands there that this account may not write (another account's in a
+// folder with the sticky bit): the journal it would add its line to.
 #pragma once
 
 #include <sys/types.h>
@@ -74,9 +77,10 @@ using JournalEntry = std::vector<JournalItem>;
 // its line; one that cannot be read RuntimeError(FileError).
 std::vector<JournalEntry> readSaveJournal(const std::filesystem::path& journal);
 
-// The spare name of the journal `journal` ("<name>.saving2"), which a save
-// takes while a stray stands under the first.
-std::filesystem::path spareJournalPath(const std::filesystem::path& journal);
+// The names a journal whose first name is `journal` may take, in the order
+// a save takes them: `journal` itself, then the spare names "<name>.saving2"
+// to "<name>.saving9".
+std::vector<std::filesystem::path> journalNames(const std::filesystem::path& journal);
 
 // Where a save of `items` keeps its journal, given its first name `journal`,
 // and whether lines of earlier saves of the files are there.
@@ -86,13 +90,15 @@ struct JournalBegun {
 };
 // Adds the line of a save of `items` (each with its role) beginning, before
 // any target is replaced: what each target holds now, and its new bytes.
-// The line goes below those of the journal of the same files that lies
-// under the first or the spare name (saves that did not end), else into a
-// new journal under the first of the two names that is free. The journal is
-// saved whole (a temporary renamed over it) and flushed to disk. A journal
-// that cannot be written, or two names both taken by strays, is
-// RuntimeError(FileError) naming them, their owners and what to do, before
-// any target has changed.
+// The line goes below those of the first journal of the same files under
+// any of its names (saves that did not end) that this account may write,
+// else into a new journal under the first of the names that is free. The
+// journal is saved whole (a temporary renamed over it) and flushed to disk.
+// A journal that cannot be written, or every name taken (by strays, or by
+// journals this account may not write), is RuntimeError(FileError) naming
+// each file with its owner and what to do (delete it, or ask the one
+// account that may; or save under another name), before any target has
+// changed.
 JournalBegun beginSaveJournal(const std::filesystem::path& journal,
                               std::span<const SaveItem> items);
 // Removes the journal of a save whose every target was replaced.
@@ -171,9 +177,13 @@ struct JournalJudgement {
     std::optional<InterruptedSave> interrupted;
     // The strays, in the order of their names.
     std::vector<StrayJournal> strays;
+    // The name the next save of the files keeps its journal under
+    // (beginSaveJournal); nothing when every name is taken, so that the
+    // files cannot be saved where they are.
+    std::optional<std::filesystem::path> nextSave;
 };
 
-// Looks at what stands under the first name `journal` and its spare, and at
+// Looks at what stands under the first name `journal` and its spares, and at
 // the files whose roles are `roles`, found through `fileOf` (nothing for a
 // role the caller does not know, which makes the state Unknown where a
 // journal names it). `interrupted` is nothing when every file holds what one

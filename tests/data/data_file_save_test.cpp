@@ -30,6 +30,7 @@
 #include "data_file_support.h"
 #include "platform/prompt.h"
 #include "platform/runtime_error.h"
+#include "platform/save_journal.h"
 #include "support/killed_save.h"
 #include "support/other_user.h"
 #include "support/temp_dir.h"
@@ -849,6 +850,51 @@ TEST(DataFileSave, ASaveThatCannotPutTheDataFileBackIsToldAtTheNextOpen) {
     EXPECT_EQ(namesIn(dir.path()), (std::set<std::string>{"b.zuv", "b.zud"}));
 }
 
+// What a step of the engineer, the other account (the user nobody), said:
+// what it returned, or "refused: " and the error of a refused save.
+std::string saidByEngineer(const std::function<std::string()>& step) {
+    return test::saidByOtherUser([&] {
+               try {
+                   return step();
+               } catch (const RuntimeError& e) { return std::string("refused: ") + e.what(); }
+           })
+        .value_or("no other user");
+}
+
+// The engineer's save of `d`: "saved", or the refusal.
+std::string savedByEngineer(const DesignData& d, const fs::path& previousBase = {}) {
+    return saidByEngineer([&] {
+        Write_DataFile(d, previousBase);
+        return std::string("saved");
+    });
+}
+
+// The engineer's open of the data file `file`: "read" and its title, then
+// each box the open showed ("[title] text").
+std::string openedByEngineer(const fs::path& file) {
+    return saidByEngineer([&] {
+        auto r = makeDesignData();
+        testing::nameDataFile(*r, fs::path(file).replace_extension());
+        ScriptedPrompt prompt;
+        std::string said = Read_DataFile(*r, prompt) ? "read " + r->GyoumuMei : "not read";
+        for (const PromptRequest& q : prompt.asked) said += "\n[" + q.title + "] " + q.text;
+        return said;
+    });
+}
+
+// The folder `shared` made a folder with the sticky bit every account may
+// write (as /tmp is), and a caisson of the engineer's saved there as "k".
+std::unique_ptr<DesignData> engineersCaissonIn(const fs::path& shared, const std::string& title) {
+    fs::create_directories(shared);
+    fs::permissions(shared, fs::perms::all | fs::perms::sticky_bit);
+    auto d = makeDesignData();
+    testing::fillStoredItems(*d, {"q", 1, 1, 0, 2});
+    d->GyoumuMei = title;
+    testing::nameDataFile(*d, shared / "k");
+    EXPECT_EQ(savedByEngineer(*d), "saved");
+    return d;
+}
+
 // A shared folder with the sticky bit (as /tmp is) where the engineer (the
 // other account) keeps a caisson, and a colleague (this process, the
 // superuser) has left a file under the name of the caisson's save journal:
@@ -885,41 +931,14 @@ TEST(DataFileSave, AnotherAccountsFileUnderTheJournalsNameStopsNeitherTheOpenNor
         test::TempDir dir;
         const fs::path shared = dir / "shared";
         fs::create_directories(dir / "elsewhere");
-        fs::create_directory(shared);
-        fs::permissions(shared, fs::perms::all | fs::perms::sticky_bit);
-        auto d = makeDesignData();
-        testing::fillStoredItems(*d, {"q", 1, 1, 0, 2});
-        d->GyoumuMei = "共有フォルダのケーソン";
-        testing::nameDataFile(*d, shared / "k");
-        const auto asEngineer = [&](const std::function<std::string()>& step) {
-            return test::saidByOtherUser([&] {
-                       try {
-                           return step();
-                       } catch (const RuntimeError& e) {
-                           return std::string("refused: ") + e.what();
-                       }
-                   })
-                .value_or("no other user");
-        };
-        ASSERT_EQ(asEngineer([&] {
-                      Write_DataFile(*d, "");
-                      return std::string("saved");
-                  }),
-                  "saved");
+        auto d = engineersCaissonIn(shared, "共有フォルダのケーソン");
         const std::string pairBytes =
             test::fileBytes(shared / "k.zuv") + test::fileBytes(shared / "k.zud");
         const fs::path journal = shared / "k.zuv.saving";
         c.put(journal, dir / "elsewhere");
         const std::string stray = test::fileBytes(journal);
 
-        const std::string told = asEngineer([&] {
-            auto r = makeDesignData();
-            testing::nameDataFile(*r, shared / "k");
-            ScriptedPrompt prompt;
-            std::string said = Read_DataFile(*r, prompt) ? "read " + r->GyoumuMei : "not read";
-            for (const PromptRequest& q : prompt.asked) said += "\n[" + q.title + "] " + q.text;
-            return said;
-        });
+        const std::string told = openedByEngineer(shared / "k.zuv");
         EXPECT_EQ(told.rfind("read 共有フォルダのケーソン\n[ファイルを開く] ", 0), 0u) << told;
         EXPECT_EQ(told.find("\n[", told.find("\n[") + 1), std::string::npos) << "told once";
         for (const std::string& part :
@@ -934,11 +953,7 @@ TEST(DataFileSave, AnotherAccountsFileUnderTheJournalsNameStopsNeitherTheOpenNor
             << "the open changed the pair";
 
         d->GyoumuMei = "共有フォルダで保存";
-        EXPECT_EQ(asEngineer([&] {
-                      Write_DataFile(*d, "");
-                      return std::string("saved");
-                  }),
-                  "saved");
+        EXPECT_EQ(savedByEngineer(*d), "saved");
         EXPECT_EQ(test::fileBytes(journal), stray);
         EXPECT_EQ(test::ownerOfFile(journal.string()), std::optional<uid_t>(0));
         EXPECT_EQ(namesIn(shared), (std::set<std::string>{"k.zuv", "k.zud", "k.zuv.saving"}));
@@ -948,6 +963,157 @@ TEST(DataFileSave, AnotherAccountsFileUnderTheJournalsNameStopsNeitherTheOpenNor
         ASSERT_TRUE(Read_DataFile(*r, prompt));
         EXPECT_EQ(r->GyoumuMei, "共有フォルダで保存");
     }
+}
+
+// The engineer's caisson in a folder shared with the sticky bit, where the
+// colleague (the superuser) has left files under the names of its save
+// journal that the engineer may neither replace nor remove: the
+// colleague's own journal of the pair (a save of theirs begun, that
+// replaced no file), or files that are no journal under the first two
+// names. The save used to be refused ("…他のユーザーは置き換えられません",
+// "…どちらもこのデータの記録ではありません…"), whatever the engineer did but
+// save elsewhere. It goes ahead, keeping its journal under the next name
+// that is free, and leaves the colleague's files as they were and no file
+// of its own; the next open tells them once, whom to ask, and where saves
+// keep their journal meanwhile.
+TEST(DataFileSave, FilesOfAnotherAccountUnderTheJournalsNamesStopNoSave) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
+    struct Case {
+        const char* what;
+        std::vector<std::string> names;  // the names the colleague's files take
+        const char* why;                 // why each is no journal of the pair after the save
+        const char* nextSave;
+    };
+    const Case cases[] = {
+        {"the colleague's journal of the pair",
+         {"k.zuv.saving"},
+         "保存の記録ですが、記録された長さと CRC-32 がこのデータファイルのどの保存とも合いません",
+         "このファイルがある間は、保存の記録を「k.zuv.saving2」に書きます。"},
+        {"files that are no journal under the first two names",
+         {"k.zuv.saving", "k.zuv.saving2"},
+         "保存の記録として読めません",
+         "これらのファイルがある間は、保存の記録を「k.zuv.saving3」に書きます。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempDir dir;
+        const fs::path shared = dir / "shared";
+        auto d = engineersCaissonIn(shared, "共有フォルダのケーソン");
+        std::map<std::string, std::string> theirs;
+        if (c.names.size() == 1) {
+            // The colleague's save of the pair with another title, begun:
+            // its journal records what the pair holds and what the save
+            // would have written.
+            auto other = makeDesignData();
+            testing::fillStoredItems(*other, {"q", 1, 1, 0, 2}, 3);
+            const PairBytes next = bytesSavedFor(*other, dir / "reference", "k");
+            const SaveItem items[] = {{shared / "k.zuv", next.data, {}, "zuv"},
+                                      {shared / "k.zud", next.rebar, {}, "zud"}};
+            beginSaveJournal(saveJournalPath(shared / "k.zuv"), items);
+            ASSERT_EQ(openedByEngineer(shared / "k.zuv"), "read 共有フォルダのケーソン")
+                << "the colleague's journal describes the pair, which it finds whole";
+        } else {
+            test::writeBytes(shared / c.names[0], "42\r\n\"title\"\r\n");
+            test::writeBytes(shared / c.names[1], "");
+        }
+        for (const std::string& n : c.names) theirs[n] = test::fileBytes(shared / n);
+
+        d->GyoumuMei = "共有フォルダで保存";
+        EXPECT_EQ(savedByEngineer(*d), "saved");
+        std::set<std::string> expected{"k.zuv", "k.zud"};
+        for (const auto& [name, bytes] : theirs) {
+            expected.insert(name);
+            EXPECT_TRUE(test::fileBytes(shared / name) == bytes) << name << " changed";
+            EXPECT_EQ(test::ownerOfFile((shared / name).string()), std::optional<uid_t>(0));
+        }
+        EXPECT_EQ(namesIn(shared), expected) << "no journal, no temporary left";
+
+        const std::string told = openedByEngineer(shared / "k.zuv");
+        EXPECT_EQ(told.rfind("read 共有フォルダで保存\n[ファイルを開く] ", 0), 0u) << told;
+        for (const std::string& name : c.names)
+            EXPECT_NE(told.find("「" + (shared / name).string() + "」" + test::ownedBy(0) +
+                                "\r    " + c.why),
+                      std::string::npos)
+                << name << "\n"
+                << told;
+        for (const std::string part : {"不要なら、root に削除を依頼してください", c.nextSave})
+            EXPECT_NE(told.find(part), std::string::npos) << part << "\n" << told;
+    }
+}
+
+// Every name of the caisson's journal taken by the colleague's files, which
+// the engineer may not remove: the save has nowhere to keep its journal and
+// is refused before any file changes. The refusal and the open name each
+// file with its owner and say what to do: ask the owner to remove them, or
+// save under another name with 名前を付けて保存, which saves.
+TEST(DataFileSave, EveryJournalNameTakenIsToldWithWhatToDo) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
+    test::TempDir dir;
+    const fs::path shared = dir / "shared";
+    auto d = engineersCaissonIn(shared, "共有フォルダのケーソン");
+    const std::string pairBytes =
+        test::fileBytes(shared / "k.zuv") + test::fileBytes(shared / "k.zud");
+    const std::vector<fs::path> names = journalNames(saveJournalPath(shared / "k.zuv"));
+    for (const fs::path& n : names) test::writeBytes(n, "42\r\n\"title\"\r\n");
+    const std::string whatToDo = "「名前を付けて保存」で別の名前か別のフォルダに保存してください";
+    const std::string askRoot = "不要なら、root に削除を依頼してください";
+
+    d->GyoumuMei = "保存できない名前";
+    const std::string refused = savedByEngineer(*d);
+    EXPECT_EQ(refused.rfind(
+                  "refused: ファイル " + (shared / "k.zuv").string() + " に書き込めません: ", 0),
+              0u)
+        << refused;
+    for (const std::string& part : {"「" + names.front().string() + "」" + test::ownedBy(0),
+                                    "「" + names.back().string() + "」" + test::ownedBy(0), askRoot,
+                                    whatToDo, std::string("（ファイルはまだ変えていません）")})
+        EXPECT_NE(refused.find(part), std::string::npos) << part << "\n" << refused;
+    EXPECT_TRUE(test::fileBytes(shared / "k.zuv") + test::fileBytes(shared / "k.zud") == pairBytes);
+
+    const std::string told = openedByEngineer(shared / "k.zuv");
+    EXPECT_EQ(told.rfind("read 共有フォルダのケーソン\n[ファイルを開く] ", 0), 0u) << told;
+    for (const std::string& part :
+         {askRoot, std::string("このデータはこのフォルダのこの名前のままでは保存できません"),
+          whatToDo})
+        EXPECT_NE(told.find(part), std::string::npos) << part << "\n" << told;
+
+    testing::nameDataFile(*d, shared / "k2");
+    EXPECT_EQ(savedByEngineer(*d, shared / "k"), "saved");
+    EXPECT_EQ(openedByEngineer(shared / "k2.zuv"), "read 保存できない名前");
+}
+
+// The engineer (the user nobody) saves a colleague's caisson (the
+// superuser's files, which every account may write, in a folder every
+// account may write): a save keeps a second name of each file it replaces
+// until it ends, and that second name has the colleague as its owner. A save
+// killed before it replaced a file leaves them beside the pair; the next
+// save, which found the files they are second names of, removes them with
+// the killed save's own temporaries, as it removes its own second names.
+// They used to stay for good, as files of another account.
+TEST(DataFileSave, SecondNamesOfAColleaguesFilesAKilledSaveKeptGoWithTheNextSave) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
+    test::TempDir dir;
+    const fs::path shared = dir / "shared";
+    fs::create_directory(shared);
+    fs::permissions(shared, fs::perms::all);
+    auto d = savedModel(shared, "k");
+    for (const char* name : {"k.zuv", "k.zud"}) fs::permissions(shared / name, fs::perms(0666));
+    d->GyoumuMei = "技術者の保存";
+    ASSERT_EQ(saidByEngineer([&] {
+                  return std::string(test::saveKilledAfter(0, [&] { Write_DataFile(*d, ""); })
+                                         ? "killed"
+                                         : "not killed");
+              }),
+              "killed");
+    std::size_t colleagues = 0;
+    for (const std::string& n : namesIn(shared))
+        if (n.find(".tmp") != std::string::npos &&
+            test::ownerOfFile((shared / n).string()) == std::optional<uid_t>(0))
+            ++colleagues;
+    ASSERT_EQ(colleagues, 2u) << "a second name of each file, the colleague's";
+    EXPECT_EQ(savedByEngineer(*d), "saved");
+    EXPECT_EQ(namesIn(shared), (std::set<std::string>{"k.zuv", "k.zud"}));
+    EXPECT_EQ(openedByEngineer(shared / "k.zuv"), "read 技術者の保存");
 }
 
 // A caisson saved in a folder every account may write (no sticky bit), its

@@ -200,8 +200,8 @@ TEST(SaveJournal, AJournalThatCannotBeReadIsNamedWithItsLine) {
 // other files of the same names (left in a folder where those were saved,
 // then moved here), a folder. The files are judged without it, it is told
 // as a stray of its kind and owner, and nothing ever changes it: a save of
-// the files keeps its journal under the spare name while it stands, and a
-// save killed there is told from the spare and made whole.
+// the files keeps its journal under the first spare name while it stands,
+// and a save killed there is told from the spare and made whole.
 TEST(SaveJournal, AStrayUnderTheJournalsNameIsToldAndNeverChanged) {
     struct Case {
         const char* what;
@@ -250,50 +250,129 @@ TEST(SaveJournal, AStrayUnderTheJournalsNameIsToldAndNeverChanged) {
 
         pair.save("data 2\r\n", "bars 2\r\n");
         EXPECT_EQ(pair.bytes(), "data 2\r\n|bars 2\r\n");
-        EXPECT_FALSE(fs::exists(spareJournalPath(pair.journal))) << "a save that ends leaves none";
+        EXPECT_FALSE(fs::exists(journalNames(pair.journal)[1])) << "a save that ends leaves none";
         expectTheStray(pair.judge());
 
         ASSERT_TRUE(test::saveKilledAfter(1, [&] { pair.save("data 3\r\n", "bars 3\r\n"); }));
         j = pair.judge();
         ASSERT_TRUE(j.interrupted.has_value());
         EXPECT_EQ(j.interrupted->state, InterruptedSave::State::Mixed);
-        EXPECT_EQ(j.interrupted->journal, spareJournalPath(pair.journal));
+        EXPECT_EQ(j.interrupted->journal, journalNames(pair.journal)[1]);
         expectTheStray(j);
         settleInterruptedSave(*j.interrupted, SaveVersion::Interrupted);
         EXPECT_EQ(pair.bytes(), "data 3\r\n|bars 3\r\n");
-        EXPECT_FALSE(fs::exists(spareJournalPath(pair.journal)));
+        EXPECT_FALSE(fs::exists(journalNames(pair.journal)[1]));
         j = pair.judge();
         EXPECT_FALSE(j.interrupted.has_value());
         expectTheStray(j);
     }
 }
 
-// With strays under both names of the journal a save has nowhere to keep
-// it: refused before any file changes, naming both, their owners and what to
-// do.
-TEST(SaveJournal, ASaveWithBothJournalNamesTakenIsRefusedNamingThem) {
-    TempDir dir;
-    const SavedPair pair(dir.path());
-    pair.save("data 1\r\n", "bars 1\r\n");
-    test::writeBytes(pair.journal, "first\r\n");
-    test::writeBytes(spareJournalPath(pair.journal), "");
-    try {
-        pair.save("data 2\r\n", "bars 2\r\n");
-        ADD_FAILURE() << "saved";
-    } catch (const RuntimeError& e) {
-        const std::string told = e.what();
-        EXPECT_EQ(e.kind(), ErrorKind::FileError);
-        for (const fs::path& p : {pair.journal, spareJournalPath(pair.journal)})
-            EXPECT_NE(
-                told.find("「" + p.string() + "」" + test::ownedBy(::geteuid()) + ": 不要なら"),
-                std::string::npos)
-                << told;
-        EXPECT_NE(told.find("不要なら削除してください"), std::string::npos) << told;
-        EXPECT_NE(told.find("ファイルはまだ変えていません"), std::string::npos) << told;
+// Strays under the first names of the journal: a save of the files keeps
+// its journal under the next name (it used to be refused with the first two
+// taken), the judgement says so, and a save killed there is told from that
+// name. With every name taken the save has nowhere to keep its journal: it
+// is refused before any file changes, naming each file with its owner and
+// what to do, delete it or save under another name.
+TEST(SaveJournal, StraysUnderTheFirstNamesSendTheJournalToTheNextAndEveryNameTakenIsTold) {
+    for (const std::size_t taken : {1, 2, 8, 9}) {
+        SCOPED_TRACE(std::to_string(taken) + " names taken");
+        TempDir dir;
+        const SavedPair pair(dir.path());
+        pair.save("data 1\r\n", "bars 1\r\n");
+        const std::vector<fs::path> names = journalNames(pair.journal);
+        ASSERT_EQ(names.size(), 9u);
+        EXPECT_EQ(names[1], dir / "b.zuv.saving2");
+        EXPECT_EQ(names[8], dir / "b.zuv.saving9");
+        std::set<std::string> strays;
+        for (std::size_t i = 0; i < taken; ++i) {
+            test::writeBytes(names[i], i % 2 ? "" : "first\r\n");
+            strays.insert(names[i].filename().string());
+        }
+        std::set<std::string> expected = strays;
+        expected.insert({"b.zuv", "b.zud"});
+        if (taken < names.size()) {
+            EXPECT_EQ(pair.judge().nextSave, std::optional<fs::path>(names[taken]));
+            pair.save("data 2\r\n", "bars 2\r\n");
+            EXPECT_EQ(pair.bytes(), "data 2\r\n|bars 2\r\n");
+            EXPECT_EQ(entriesIn(dir.path()), expected) << "no journal left, no stray changed";
+            ASSERT_TRUE(test::saveKilledAfter(1, [&] { pair.save("data 3\r\n", "bars 3\r\n"); }));
+            const JournalJudgement j = pair.judge();
+            EXPECT_EQ(j.strays.size(), taken);
+            ASSERT_TRUE(j.interrupted.has_value());
+            EXPECT_EQ(j.interrupted->journal, names[taken]);
+            continue;
+        }
+        EXPECT_EQ(pair.judge().nextSave, std::nullopt);
+        try {
+            pair.save("data 2\r\n", "bars 2\r\n");
+            ADD_FAILURE() << "saved";
+        } catch (const RuntimeError& e) {
+            const std::string told = e.what();
+            EXPECT_EQ(e.kind(), ErrorKind::FileError);
+            std::string expected = "ファイル " + (dir / "b.zuv").string() +
+                                   " に書き込めません: 保存の記録に使う名前「b.zuv.saving」から「b."
+                                   "zuv.saving9」までが、すべて次のファイルでふさがっています（ファ"
+                                   "イルはまだ変えていません）。";
+            for (const fs::path& p : names)
+                expected += "\r  「" + p.string() + "」" + test::ownedBy(::geteuid());
+            expected +=
+                "\r不要なら削除してください。\rまたは、「名前を付けて保存」で別の名前か"
+                "別のフォルダに保存してください。";
+            EXPECT_EQ(told, expected);
+        }
+        EXPECT_EQ(pair.bytes(), "data 1\r\n|bars 1\r\n");
+        EXPECT_EQ(entriesIn(dir.path()), expected);
     }
-    EXPECT_EQ(pair.bytes(), "data 1\r\n|bars 1\r\n");
-    EXPECT_EQ(entriesIn(dir.path()),
-              (std::set<std::string>{"b.zuv", "b.zud", "b.zuv.saving", "b.zuv.saving2"}));
+}
+
+// A journal of the two files that this account may not write: another
+// account's (the superuser's) in a folder with the sticky bit, recording a
+// save of the pair of this account (the user nobody) that the superuser
+// began and that never replaced a file. It reads as the pair's journal and
+// the pair is whole; a save of the pair used to add its line to it and was
+// refused ("…他のユーザーは置き換えられません"). It is passed over as a stray
+// is: the save keeps its journal under the spare name and the superuser's
+// journal stays as it was.
+TEST(SaveJournal, AJournalOfTheFilesThisAccountMayNotWriteIsPassedOverAsAStrayIs) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
+    TempDir dir;
+    const fs::path shared = dir / "shared";
+    fs::create_directory(shared);
+    fs::permissions(shared, fs::perms::all | fs::perms::sticky_bit);
+    const SavedPair pair(shared);
+    const auto byOther = [&](const std::function<std::string()>& step) {
+        return test::saidByOtherUser([&] {
+                   try {
+                       return step();
+                   } catch (const RuntimeError& e) { return std::string("refused: ") + e.what(); }
+               })
+            .value_or("no other user");
+    };
+    ASSERT_EQ(byOther([&] {
+                  pair.save("data 1\r\n", "bars 1\r\n");
+                  return std::string("saved");
+              }),
+              "saved");
+    const SaveItem begun[] = {{shared / "b.zuv", "data 9\r\n", {}, "zuv"},
+                              {shared / "b.zud", "bars 9\r\n", {}, "zud"}};
+    EXPECT_EQ(beginSaveJournal(pair.journal, begun).path, pair.journal);
+    const std::string journal = test::fileBytes(pair.journal);
+    ASSERT_EQ(test::ownerOfFile(pair.journal.string()), std::optional<uid_t>(0));
+    EXPECT_EQ(byOther([&] {
+                  const JournalJudgement j = pair.judge();
+                  return std::to_string(j.strays.size()) + (j.interrupted ? " interrupted" : "") +
+                         " next " + j.nextSave.value_or("none").filename().string();
+              }),
+              "0 next b.zuv.saving2");
+    EXPECT_EQ(byOther([&] {
+                  pair.save("data 2\r\n", "bars 2\r\n");
+                  return std::string("saved");
+              }),
+              "saved");
+    EXPECT_EQ(pair.bytes(), "data 2\r\n|bars 2\r\n");
+    EXPECT_EQ(test::fileBytes(pair.journal), journal);
+    EXPECT_EQ(entriesIn(shared), (std::set<std::string>{"b.zuv", "b.zud", "b.zuv.saving"}));
 }
 
 // Two files saved in the new folder `shared`, which every account may

@@ -113,6 +113,9 @@ class MainWindowTest : public ::testing::Test {
     std::function<void()> beforeLoad;
     // When start() has the captions of the page sets fitted.
     LabelFit labelFit = LabelFit::WhenShown;
+    // The desktop start() builds the window with instead of `desktop`, when
+    // a test sets one.
+    Desktop* desktopInUse = nullptr;
 
     void SetUp() override {
         fs::create_directories(program);
@@ -158,8 +161,9 @@ class MainWindowTest : public ::testing::Test {
             parts.rebar = std::move(r);
         }
         parts.labelFit = labelFit;
-        window = std::make_unique<MainWindow>(*d, MainServices{prompt, desktop, *settings, clock},
-                                              std::move(parts));
+        window = std::make_unique<MainWindow>(
+            *d, MainServices{prompt, desktopInUse ? *desktopInUse : desktop, *settings, clock},
+            std::move(parts));
         if (beforeLoad) beforeLoad();
         return window->Form_Load();
     }

@@ -740,13 +740,138 @@ TEST_F(MainWindowTest, AnotherAccountsFileUnderTheJournalsNameIsToldOnceAndTheCa
         EXPECT_EQ(fileNames(docs), before) << "no journal left, no file of the other account gone";
         EXPECT_NE(zuv::test::fileBytes(companion), "another account\n");
         EXPECT_EQ(zuv::test::ownerOfFile(companion.string()), std::optional<uid_t>(::geteuid()));
-        for (const std::string& n : before)
-            if (n.find(".saving") != std::string::npos || n.find(".tmp") != std::string::npos)
+        for (const std::string& n : before) {
+            if (n.find(".saving") != std::string::npos || n.find(".tmp") != std::string::npos) {
                 EXPECT_TRUE(zuv::test::fileBytes(docs / n) == bytes[n]) << n << " changed";
+            }
+        }
         auto r = data::makeDesignData();
         ASSERT_TRUE(data::Open_DataFile(*r, file, quiet));
         EXPECT_EQ(r->GyoumuMei, m->GyoumuMei);
     }
+}
+
+// What 上書き保存 (or, with a name to answer its dialog, 名前を付けて保存) did
+// when given by the engineer, the other account (the user nobody): "saved"
+// or "not saved", then each box it showed.
+std::string savedByTheOtherAccount(MainWindow& window, ScriptedPrompt& prompt, const char* item) {
+    return zuv::test::saidByOtherUser([&] {
+               const std::size_t from = prompt.asked.size();
+               const bool saved = std::string(item) == "save_data" ? window.save_data_Click()
+                                                                   : window.addsave_data_Click();
+               std::string said = saved ? "saved" : "not saved";
+               for (std::size_t i = from; i < prompt.asked.size(); ++i)
+                   said += "\n" + prompt.asked[i].text;
+               return said;
+           })
+        .value_or("no other user");
+}
+
+// The engineer's caisson (the user nobody's) in a folder shared with the
+// sticky bit, where a colleague (this process, the superuser) has left
+// files under the names of its save journal that the engineer may neither
+// replace nor remove. With the colleague's journal of the pair (a save of
+// theirs begun that replaced no file), 上書き保存 failed with "…他のユーザーは
+// 置き換えられません" and nothing to do; with the colleague's files under the
+// first two names it was refused. Both save. With every name taken the box
+// says whom to ask and that 名前を付けて保存 saves elsewhere, which it does.
+TEST_F(MainWindowTest, TheColleaguesFilesUnderTheJournalsNamesStopNoSaveOrSayWhatToDo) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
+    const fs::path shared = docs / "共有";
+    fs::create_directory(shared);
+    fs::permissions(shared, fs::perms::all | fs::perms::sticky_bit);
+    const fs::path file = shared / "k.zuv";
+    const fs::path journal = saveJournalPath(file);
+    const std::vector<fs::path> names = journalNames(journal);
+    // The quay-wall sample as the engineer's pair "k" in the shared folder.
+    const auto placeTheEngineersPair = [&] {
+        for (const char* ext : {".zuv", ".zud"}) {
+            const fs::path to = fs::path(file).replace_extension(ext);
+            fs::rename(fs::path(sample("quay_wall", "k")).replace_extension(ext), to);
+            if (::chown(to.c_str(), zuv::test::kOtherUser, zuv::test::kOtherUser) != 0)
+                return false;
+        }
+        return true;
+    };
+    ASSERT_TRUE(start());
+    struct Case {
+        const char* what;
+        std::function<void()> put;
+    };
+    const Case cases[] = {
+        {"the colleague's journal of the pair",
+         [&] {
+             const fs::path other = sample("breakwater", "other");
+             const std::string data = zuv::test::fileBytes(other);
+             const std::string rebar = zuv::test::fileBytes(docs / "other.zud");
+             const SaveItem items[] = {{file, data, {}, "zuv"},
+                                       {shared / "k.zud", rebar, {}, "zud"}};
+             beginSaveJournal(journal, items);
+         }},
+        {"the colleague's files under the first two names",
+         [&] {
+             zuv::test::writeBytes(names[0], "42\r\n\"title\"\r\n");
+             zuv::test::writeBytes(names[1], "");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(placeTheEngineersPair());
+        c.put();
+        openByMenu(file);
+        ASSERT_EQ(d->DataFileName, file);
+        std::map<std::string, std::string> theirs;
+        for (const std::string& n : fileNames(shared))
+            if (n.find(".saving") != std::string::npos)
+                theirs[n] = zuv::test::fileBytes(shared / n);
+        binding->shown = std::string("技術者の保存 ") + c.what;
+        EXPECT_EQ(savedByTheOtherAccount(*window, prompt, "save_data"), "saved");
+        auto r = data::makeDesignData();
+        ScriptedPrompt quiet;
+        ASSERT_TRUE(data::Open_DataFile(*r, file, quiet));
+        EXPECT_EQ(r->GyoumuMei, binding->shown);
+        for (const auto& [n, bytes] : theirs)
+            EXPECT_TRUE(zuv::test::fileBytes(shared / n) == bytes) << n << " changed";
+        std::vector<std::string> expected{"k.zud", "k.zuv"};
+        for (const auto& [n, bytes] : theirs) expected.push_back(n);
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(fileNames(shared), expected) << "no journal, no temporary left";
+        for (const std::string& n : fileNames(shared)) fs::remove(shared / n);
+        // The save was the other account's process: this window holds the
+        // data as it opened them.
+        binding->shown = d->GyoumuMei;
+    }
+
+    ASSERT_TRUE(placeTheEngineersPair());
+    for (const fs::path& n : names) zuv::test::writeBytes(n, "42\r\n\"title\"\r\n");
+    const std::size_t from = prompt.asked.size();
+    openByMenu(file);
+    ASSERT_EQ(prompt.asked.size(), from + 1) << "the note of the open";
+    EXPECT_EQ(prompt.asked.back().title, "ファイルを開く");
+    binding->shown = "別の名前で保存";
+    const std::string refused = savedByTheOtherAccount(*window, prompt, "save_data");
+    const std::string whatToDo = "「名前を付けて保存」で別の名前か別のフォルダに保存してください";
+    for (const std::string& part :
+         {"not saved\n" + file.string() + " 書き込み中にエラー発生\r",
+          std::string("不要なら、root に削除を依頼してください"), whatToDo})
+        EXPECT_NE(refused.find(part), std::string::npos) << part << "\n" << refused;
+    // The box as the window shows it (the other account's process showed
+    // none), for a look.
+    const PromptRequest box{PromptIcon::Exclamation, PromptButtons::Ok, kAppTitle,
+                            refused.substr(refused.find('\n') + 1)};
+    const QString seen =
+        shownAndClosed(box, QMessageBox::Ok, PromptAnswer::Ok, "journal_names_taken.png");
+    EXPECT_TRUE(seen.contains(QString::fromStdString(whatToDo)));
+
+    // Saved (the settings file the save under a new name lists it in is
+    // this process's, which the other account may not write).
+    desktop.saveAnswers.push_back(QString::fromStdString((shared / "k2").string()));
+    const std::string asNew = savedByTheOtherAccount(*window, prompt, "addsave_data");
+    EXPECT_EQ(asNew.rfind("saved", 0), 0u) << asNew;
+    auto r = data::makeDesignData();
+    ScriptedPrompt quiet;
+    ASSERT_TRUE(data::Open_DataFile(*r, shared / "k2.zuv", quiet));
+    EXPECT_EQ(r->GyoumuMei, "別の名前で保存");
 }
 
 TEST_F(MainWindowTest, TheRecentListMovesOpenedFilesUpAndHoldsFour) {

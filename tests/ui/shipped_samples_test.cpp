@@ -2,8 +2,12 @@
 // the engineer's work begun on one is saved elsewhere and survives the next
 // build, and the build replaces a sample there only while it is the one a
 // build put there.
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -17,6 +21,7 @@
 #include "main_window_fixture.h"
 #include "screenshot.h"
 #include "support/program_run.h"
+#include "ui/platform/qt_japanese.h"
 #include "ui/platform/qt_prompt.h"
 
 namespace zuv::ui::main::test {
@@ -60,6 +65,88 @@ bool isWithin(const fs::path& inner, const fs::path& outer) {
     return i.compare(0, o.size(), o) == 0;
 }
 
+// The box that refuses a name in the samples' folder `samples`: why the
+// folder takes no data file, and what to do.
+std::string samplesFolderRefused(const fs::path& samples) {
+    return "「" + samples.string() +
+           "」は付属のサンプルのフォルダです。\r"
+           "サンプルはひな形で、このフォルダはプログラムフォルダの一部のため、ここには保存できませ"
+           "ん（build フォルダを作り直すと中のファイルは消えます。ここで変えたサンプルは、ビルドが"
+           "新しい版に置き換えずに残します）。\rプログラムフォルダの外の、自分のフォルダを選んでく"
+           "ださい。";
+}
+
+// The test's desktop, but for the save dialog, which is the real one Qt
+// draws.
+class RealSaveDialog : public Desktop {
+  public:
+    explicit RealSaveDialog(Desktop& scripted) : scripted_(scripted) {}
+    std::optional<QString> openFileName(QWidget* owner, const FileFilter& filter,
+                                        const QString& folder) override {
+        return scripted_.openFileName(owner, filter, folder);
+    }
+    std::optional<QString> saveFileName(QWidget* owner, const SaveDialogRequest& r) override {
+        return real_.saveFileName(owner, r);
+    }
+    ProgramRun startAndWait(const QString& program, const QStringList& arguments,
+                            QWidget* disable) override {
+        return scripted_.startAndWait(program, arguments, disable);
+    }
+    bool openDocument(const QString& path) override { return scripted_.openDocument(path); }
+    bool openUrl(const QString& url) override { return scripted_.openUrl(url); }
+
+  private:
+    Desktop& scripted_;
+    QtDesktop real_;
+};
+
+// What the engineer sees of the modal windows a command shows, in order:
+// each file dialog is looked at and answered by the next of `answers`,
+// each Qt box is recorded and answered Yes.
+struct ModalWindows {
+    std::vector<std::function<void(QFileDialog&)>> answers;
+    std::vector<QString> boxes;  // the texts of the Qt boxes
+    int dialogs = 0;
+
+    void during(const std::function<void()>& command) {
+        QTimer timer;
+        timer.setInterval(10);
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (!w || w->property("zuvAnswered").toBool()) return;
+            w->setProperty("zuvAnswered", true);
+            if (auto* box = qobject_cast<QMessageBox*>(w)) {
+                boxes.push_back(box->text());
+                box->button(QMessageBox::Yes) ? box->button(QMessageBox::Yes)->click()
+                                              : box->accept();
+            } else if (auto* dialog = qobject_cast<QFileDialog*>(w)) {
+                if (static_cast<std::size_t>(dialogs) < answers.size())
+                    answers[static_cast<std::size_t>(dialogs)](*dialog);
+                else
+                    dialog->reject();
+                ++dialogs;
+            }
+        });
+        timer.start();
+        command();
+        timer.stop();
+    }
+};
+
+// Types `path` into the file dialog's name box and accepts it, as Enter
+// does, once the look at the dialog has ended (a box the dialog shows then
+// is looked at in turn).
+void typeAndAccept(QFileDialog& dialog, const fs::path& path) {
+    auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(name, nullptr);
+    // The file the dialog selected for the name it proposed is let go, as
+    // typing into the focused box lets it go.
+    if (auto* list = dialog.findChild<QAbstractItemView*>(QStringLiteral("listView")))
+        list->clearSelection();
+    name->setText(QString::fromStdString(path.string()));
+    QMetaObject::invokeMethod(&dialog, "accept", Qt::QueuedConnection);
+}
+
 }  // namespace
 
 // A sample opened from the program folder is a template: the window shows it
@@ -88,11 +175,7 @@ TEST_F(MainWindowTest, ASampleOpenedChangedAndSavedSurvivesTheNextBuild) {
         EXPECT_FALSE(isWithin(folder.toStdString(), program)) << folder.toStdString();
         EXPECT_TRUE(fs::is_directory(folder.toStdString())) << folder.toStdString();
     }
-    ASSERT_EQ(textsFrom(asked), std::vector<std::string>{
-                                    "「" + samples.string() +
-                                    "」は付属のサンプルのフォルダです。\r"
-                                    "プログラムを組み立てるたびにサンプルが元に戻されるため、"
-                                    "ここには保存できません。\rほかのフォルダを選んでください。"});
+    ASSERT_EQ(textsFrom(asked), std::vector<std::string>{samplesFolderRefused(samples)});
     EXPECT_EQ(prompt.asked[asked].icon, PromptIcon::Exclamation);
     {
         // The box as the engineer sees it, shown as the window shows it, for
@@ -123,6 +206,90 @@ TEST_F(MainWindowTest, ASampleOpenedChangedAndSavedSurvivesTheNextBuild) {
     binding->shown = "第1号岸壁（改）";
     EXPECT_TRUE(window->save_data_Click());
     EXPECT_EQ(titleOf(docs / "第1号岸壁.zuv"), "第1号岸壁（改）");
+}
+
+// The first 上書き保存 of a sample shows the real save dialog: its title and
+// a note in it say why it asks (a sample is a template, its folder part of
+// the program folder; a folder of the engineer's own), and it proposes the
+// sample's name. It opened without a title of its own, with an empty name
+// and no word of why. A name in the samples' folder, there the name of the
+// sample itself, is refused before anything asks about replacing that file:
+// Qt's "…置き換えますか？" came first, then the refusal. The dialog is shown
+// again with its note and the proposed name, and a name in the engineer's
+// folder saves there.
+TEST_F(MainWindowTest, TheFirstSaveOfASampleSaysWhyAndRefusesTheSamplesFolderBeforeAsking) {
+    const fs::path samples = program / "samples";
+    ASSERT_EQ(buildAgain(ZUV_SAMPLE_DIR, samples).status, 0);
+    const fs::path shipped = samples / "quay_wall.zuv";
+    const std::string shippedBytes = zuv::test::fileBytes(shipped);
+    // Qt's dialog and boxes in Japanese, as the program has them.
+    QObject translations;
+    ASSERT_TRUE(loadQtJapanese(translations));
+    RealSaveDialog real(desktop);
+    desktopInUse = &real;
+    ASSERT_TRUE(start());
+    openByMenu(shipped);
+    binding->shown = "第2号岸壁";
+
+    struct Seen {
+        QString title, note, name, folder;
+    };
+    std::vector<Seen> seen;
+    const auto look = [&](QFileDialog& dialog) {
+        const auto* note = dialog.findChild<QLabel*>(QStringLiteral("saveNote"));
+        const auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        seen.push_back({dialog.windowTitle(), note && note->isVisible() ? note->text() : QString(),
+                        name ? name->text() : QString(), dialog.directory().absolutePath()});
+    };
+    ModalWindows modal;
+    modal.answers = {[&](QFileDialog& dialog) {
+                         look(dialog);
+                         ui::test::saveScreenshot(dialog.grab(), "sample_save_dialog.png");
+                         typeAndAccept(dialog, shipped);
+                     },
+                     [&](QFileDialog& dialog) {
+                         look(dialog);
+                         typeAndAccept(dialog, docs / "第2号岸壁");
+                     }};
+    const std::size_t asked = prompt.asked.size();
+    modal.during([&] { window->menuItem("save_data")->trigger(); });
+
+    EXPECT_TRUE(modal.boxes.empty()) << "asked before the refusal: "
+                                     << (modal.boxes.empty() ? "" : modal.boxes[0].toStdString());
+    EXPECT_EQ(textsFrom(asked), std::vector<std::string>{samplesFolderRefused(samples)});
+    ASSERT_EQ(seen.size(), 2u);
+    for (const Seen& s : seen) {
+        EXPECT_EQ(s.title, QStringLiteral("名前を付けて保存（サンプル quay_wall はひな形です）"));
+        EXPECT_EQ(s.note, QStringLiteral(
+                              "「quay_wall」は付属のサンプル（ひな形）です。サンプルのフォルダはプ"
+                              "ログラムフォルダの一部のため、そこには保存できません。プログラムフ"
+                              "ォルダの外の自分のフォルダを選び、名前を付けて保存してください。"));
+        EXPECT_EQ(s.name, QStringLiteral("quay_wall.zuv"));
+        EXPECT_FALSE(isWithin(s.folder.toStdString(), program)) << s.folder.toStdString();
+    }
+    EXPECT_TRUE(zuv::test::fileBytes(shipped) == shippedBytes) << "the sample was written";
+    EXPECT_EQ(caption(), QStringLiteral("ゼフトラ2 - 第2号岸壁"));
+    EXPECT_EQ(titleOf(docs / "第2号岸壁.zuv"), "第2号岸壁");
+
+    // Data of the engineer's own file: 名前を付けて保存 shows the platform's
+    // title, no note and the file's name, and the dialog asks before it
+    // replaces a file of the engineer's (here the one saved above).
+    binding->shown = "第2号岸壁（改）";
+    seen.clear();
+    modal = ModalWindows{};
+    modal.answers = {[&](QFileDialog& dialog) {
+        look(dialog);
+        typeAndAccept(dialog, docs / "第2号岸壁.zuv");
+    }};
+    modal.during([&] { window->menuItem("addsave_data")->trigger(); });
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].title, QStringLiteral("名前を付けて保存"));
+    EXPECT_TRUE(seen[0].note.isEmpty()) << seen[0].note.toStdString();
+    EXPECT_EQ(seen[0].name, QStringLiteral("第2号岸壁.zuv"));
+    ASSERT_EQ(modal.boxes.size(), 1u);
+    EXPECT_TRUE(modal.boxes[0].contains(QStringLiteral("置き換えますか")))
+        << modal.boxes[0].toStdString();
+    EXPECT_EQ(titleOf(docs / "第2号岸壁.zuv"), "第2号岸壁（改）");
 }
 
 // The build replaces a sample of the program folder only while it is the

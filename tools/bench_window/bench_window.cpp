@@ -60,8 +60,7 @@ class BenchDesktop : public Desktop {
     std::optional<QString> openFileName(QWidget*, const FileFilter&, const QString&) override {
         return file;
     }
-    std::optional<QString> saveFileName(QWidget*, const FileFilter&, const QString&,
-                                        const QString&) override {
+    std::optional<QString> saveFileName(QWidget*, const SaveDialogRequest&) override {
         return std::nullopt;
     }
     ProgramRun startAndWait(const QString&, const QStringList&, QWidget*) override {

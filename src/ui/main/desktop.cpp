@@ -3,6 +3,9 @@
 #include <QDesktopServices>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
 #include <QProcess>
 #include <QUrl>
 #include <QWidget>
@@ -25,13 +28,53 @@ std::optional<QString> QtDesktop::openFileName(QWidget* owner, const FileFilter&
     return file;
 }
 
-std::optional<QString> QtDesktop::saveFileName(QWidget* owner, const FileFilter& filter,
-                                               const QString& initialFolder,
-                                               const QString& suggestedName) {
-    QString start = initialFolder;
-    if (!suggestedName.isEmpty()) start = QDir(initialFolder).filePath(suggestedName);
+namespace {
+
+// The save dialog Qt draws itself, with the note of the request under its
+// boxes. A name the request refuses is handed back at once: the question
+// about replacing a file of that name would come before the refusal, and
+// asking it would say the name is fine to take.
+class SaveDialog : public QFileDialog {
+  public:
+    SaveDialog(QWidget* owner, const SaveDialogRequest& request)
+        : QFileDialog(owner, request.title, request.folder, dialogFilter(request.filter)),
+          refused_(request.refused) {
+        setOption(QFileDialog::DontUseNativeDialog);
+        setAcceptMode(QFileDialog::AcceptSave);
+        setFileMode(QFileDialog::AnyFile);
+        if (!request.suggestedName.isEmpty()) selectFile(request.suggestedName);
+        auto* grid = qobject_cast<QGridLayout*>(layout());
+        if (!request.note.isEmpty() && grid) {
+            auto* note = new QLabel(request.note, this);
+            note->setObjectName(QStringLiteral("saveNote"));
+            note->setWordWrap(true);
+            grid->addWidget(note, grid->rowCount(), 0, 1, grid->columnCount());
+        }
+    }
+    // The name handed back without Qt's own acceptance; empty otherwise.
+    QString refusedName;
+
+    void accept() override {
+        const QString file = selectedFiles().value(0);
+        if (refused_ && !file.isEmpty() && !QFileInfo(file).isDir() && refused_(file)) {
+            refusedName = file;
+            QDialog::accept();
+            return;
+        }
+        QFileDialog::accept();
+    }
+
+  private:
+    std::function<bool(const QString&)> refused_;
+};
+
+}  // namespace
+
+std::optional<QString> QtDesktop::saveFileName(QWidget* owner, const SaveDialogRequest& request) {
+    SaveDialog dialog(owner, request);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     const QString file =
-        QFileDialog::getSaveFileName(owner, QString(), start, dialogFilter(filter));
+        dialog.refusedName.isEmpty() ? dialog.selectedFiles().value(0) : dialog.refusedName;
     if (file.isEmpty()) return std::nullopt;
     return file;
 }

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -17,6 +18,19 @@ namespace zuv::ui::main {
 struct FileFilter {
     QString text;
     QString pattern;
+};
+
+// What the save dialog shows and how it takes a name.
+struct SaveDialogRequest {
+    FileFilter filter;
+    QString folder;         // where it starts
+    QString suggestedName;  // the name it proposes; empty: none
+    QString title;          // its title; empty: the platform's ("名前を付けて保存")
+    QString note;           // why it asks for a name, shown in it; empty: none
+    // A name the dialog hands back as soon as it is chosen, without asking
+    // before an existing file of that name is replaced: the caller refuses
+    // it (the shipped samples' folder).
+    std::function<bool(const QString& path)> refused;
 };
 
 // How an outside program ended.
@@ -33,11 +47,10 @@ class Desktop {
     // The open dialog (the file must exist); nothing when it was cancelled.
     virtual std::optional<QString> openFileName(QWidget* owner, const FileFilter& filter,
                                                 const QString& initialFolder) = 0;
-    // The save dialog, asking before an existing file is overwritten;
-    // nothing when it was cancelled.
-    virtual std::optional<QString> saveFileName(QWidget* owner, const FileFilter& filter,
-                                                const QString& initialFolder,
-                                                const QString& suggestedName) = 0;
+    // The save dialog, asking before an existing file is overwritten but for
+    // a name `request.refused` refuses; nothing when it was cancelled.
+    virtual std::optional<QString> saveFileName(QWidget* owner,
+                                                const SaveDialogRequest& request) = 0;
 
     // Starts `program` with `arguments` and waits for its end, letting the
     // window events run meanwhile; `disable`, when given, takes no input
@@ -51,14 +64,15 @@ class Desktop {
     virtual bool openUrl(const QString& url) = 0;
 };
 
-// The real desktop: Qt's file dialogs, QProcess and QDesktopServices.
+// The real desktop: Qt's file dialogs, QProcess and QDesktopServices. The
+// save dialog is the one Qt draws itself, wherever the desktop offers its
+// own: it shows the note of a request and refuses a name before it asks
+// about replacing a file of that name.
 class QtDesktop : public Desktop {
   public:
     std::optional<QString> openFileName(QWidget* owner, const FileFilter& filter,
                                         const QString& initialFolder) override;
-    std::optional<QString> saveFileName(QWidget* owner, const FileFilter& filter,
-                                        const QString& initialFolder,
-                                        const QString& suggestedName) override;
+    std::optional<QString> saveFileName(QWidget* owner, const SaveDialogRequest& request) override;
     ProgramRun startAndWait(const QString& program, const QStringList& arguments,
                             QWidget* disable) override;
     bool openDocument(const QString& path) override;

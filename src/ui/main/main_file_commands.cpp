@@ -84,6 +84,7 @@ void MainWindow::new_data_Click() {
     // dialogs still start in its folder.
     d_.DataFileName.clear();
     d_.DataFileBase.clear();
+    sampleOpened_.clear();
     dataAsWritten();
     binding_->SetValue();
     afterSetValue();
@@ -230,17 +231,19 @@ bool MainWindow::openDataFile(const fs::path& file, bool fromRecentList) {
     dataAsWritten();
     dialogFolder_ = file.parent_path();
     if (isSamplesFolder(file.parent_path())) {
-        // A shipped sample is a template: the next build puts the sample
-        // back as shipped over anything saved in its place, so its data have
-        // no file yet and their first save asks where to keep them. Nothing
-        // is derived from the sample's name (the moment-file import, the
-        // settlement hand-over beside it).
+        // A shipped sample is a template, and its folder is part of the
+        // program folder, which a new build folder starts without the
+        // engineer's files: its data have no file yet and their first save
+        // asks where to keep them. Nothing is derived from the sample's name
+        // (the moment-file import, the settlement hand-over beside it).
         d_.DataFileName.clear();
         d_.DataFileBase.clear();
         dlg1FileName_ = QString::fromUtf8(kUntitled);
+        sampleOpened_ = file;
         setCaptionSample(file);
     } else {
         dlg1FileName_ = qpath(file);
+        sampleOpened_.clear();
         setCaptionFile(file, " -");
     }
     binding_->SetValue();
@@ -312,17 +315,36 @@ bool MainWindow::save_data_Click() {
 }
 
 std::optional<fs::path> MainWindow::chooseSaveFile() {
-    const QString suggested = d_.DataFileName.empty()
-                                  ? QString()
-                                  : QString::fromStdString(d_.DataFileName.filename().string());
+    SaveDialogRequest request;
+    request.filter = kDataFilter;
+    if (!d_.DataFileName.empty())
+        request.suggestedName = QString::fromStdString(d_.DataFileName.filename().string());
+    // Data opened from a sample: the dialog says why it asks for a place,
+    // and proposes the sample's name.
+    if (!sampleOpened_.empty()) {
+        const QString name = QString::fromStdString(sampleOpened_.stem().string());
+        request.suggestedName = QString::fromStdString(sampleOpened_.filename().string());
+        request.title = QStringLiteral("名前を付けて保存（サンプル %1 はひな形です）").arg(name);
+        request.note =
+            QStringLiteral(
+                "「%1」は付属のサンプル（ひな形）です。サンプルのフォルダはプログラムフォ"
+                "ルダの一部のため、そこには保存できません。プログラムフォルダの外の自分"
+                "のフォルダを選び、名前を付けて保存してください。")
+                .arg(name);
+    }
+    // A name in the samples' folder is refused before the dialog asks
+    // about replacing the sample of that name.
+    request.refused = [this](const QString& path) {
+        return isSamplesFolder(fs::path(path.toStdString()).parent_path());
+    };
     const auto agreedToReplace = [this](const fs::path& file) {
         return services_.prompt.ask({PromptIcon::Exclamation, PromptButtons::YesNo, kAppTitle,
                                      file.string() + " は既に存在します。\r上書きしますか？", 2}) ==
                PromptAnswer::Yes;
     };
     for (;;) {
-        auto chosen =
-            services_.desktop.saveFileName(this, kDataFilter, qpath(saveDialogFolder()), suggested);
+        request.folder = qpath(saveDialogFolder());
+        auto chosen = services_.desktop.saveFileName(this, request);
         if (!chosen) return std::nullopt;
         // The companion files are named from the path less ".zuv".
         const bool typedWithout = !hasDataExtension(*chosen);
@@ -333,8 +355,10 @@ std::optional<fs::path> MainWindow::chooseSaveFile() {
             inform(PromptIcon::Exclamation,
                    "「" + file.parent_path().string() +
                        "」は付属のサンプルのフォルダです。\r"
-                       "プログラムを組み立てるたびにサンプルが元に戻されるため、ここには保存"
-                       "できません。\rほかのフォルダを選んでください。");
+                       "サンプルはひな形で、このフォルダはプログラムフォルダの一部のため、ここには"
+                       "保存できません（build フォルダを作り直すと中のファイルは消えます。ここで"
+                       "変えたサンプルは、ビルドが新しい版に置き換えずに残します）。\r"
+                       "プログラムフォルダの外の、自分のフォルダを選んでください。");
             continue;
         }
         // The dialog asked before replacing the name as typed; a file of the
@@ -383,6 +407,7 @@ bool MainWindow::addsave_data_Click() {
     }
     dlg1FileName_ = qpath(file);
     dialogFolder_ = file.parent_path();
+    sampleOpened_.clear();
     setAsideForeignSettlementFiles(previousBase);
     UpdateFileMenu(qpath(file));
     return true;

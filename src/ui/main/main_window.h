@@ -131,8 +131,8 @@ class MainWindow : public QMainWindow, public CommandSurface {
     // a folder of the engineer's outside the program folder (the documents
     // folder, else home).
     std::filesystem::path saveDialogFolder() const;
-    // Whether `folder` is the shipped samples' folder, which every build
-    // puts back as shipped.
+    // Whether `folder` is the shipped samples' folder, part of the program
+    // folder, where no data are saved.
     bool isSamplesFolder(const std::filesystem::path& folder) const;
 
   protected:
@@ -179,7 +179,10 @@ class MainWindow : public QMainWindow, public CommandSurface {
     SaveWarning saveWarning();
     // The save dialog of a save under a new name, until the engineer names a
     // file the data may be written to (with ".zuv", a replaced file agreed
-    // to, never in the shipped samples' folder); none when cancelled.
+    // to, never in the shipped samples' folder, which is refused before
+    // anything asks about replacing a file there); none when cancelled. For
+    // data opened from a sample the dialog's title and note say why it asks
+    // and it proposes the sample's name.
     std::optional<std::filesystem::path> chooseSaveFile();
     // GetValue, SetValue and Write_DataFile; false when nothing was written.
     bool storeAndWrite(const std::filesystem::path& previousBase, bool resultsInvalid);
@@ -253,6 +256,9 @@ class MainWindow : public QMainWindow, public CommandSurface {
     std::map<std::string, QTabWidget*> pageSets_;
     int pageButtonNo_ = 1;
     QString dlg1FileName_;
+    // The shipped sample the untitled data were opened from, until they are
+    // saved or other data replace them; empty otherwise.
+    std::filesystem::path sampleOpened_;
     // Where the data-file dialogs start: the folder of the last data file.
     std::filesystem::path dialogFolder_;
     // The controls were stored into the data by a save whose file could not

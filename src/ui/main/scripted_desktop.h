@@ -26,6 +26,8 @@ class ScriptedDesktop : public Desktop {
     std::vector<FileFilter> openFilters;
     std::vector<QString> openFolders;
     std::vector<QString> saveFolders;
+    // Every save dialog asked for, as asked.
+    std::vector<SaveDialogRequest> saveRequests;
     std::vector<Started> started;
     std::vector<QString> documents;
     std::vector<QString> urls;
@@ -54,9 +56,9 @@ class ScriptedDesktop : public Desktop {
         openFolders.push_back(folder);
         return takeFront(openAnswers);
     }
-    std::optional<QString> saveFileName(QWidget*, const FileFilter&, const QString& folder,
-                                        const QString&) override {
-        saveFolders.push_back(folder);
+    std::optional<QString> saveFileName(QWidget*, const SaveDialogRequest& request) override {
+        saveFolders.push_back(request.folder);
+        saveRequests.push_back(request);
         return takeFront(saveAnswers);
     }
     ProgramRun startAndWait(const QString& program, const QStringList& arguments,
