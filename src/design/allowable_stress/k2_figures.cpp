@@ -30,7 +30,7 @@ void zuTeibanHaro(data::DesignData& d, data::ReportFile& r, const loads::TeibanK
 }
 void zuTeibanEikyuu(data::DesignData& d, data::ReportFile& r, const TeibanJoutaiKajuu& k) {
     figures::Out_ZuTeibanEikyuu(d, r, k.kumiai, k.joutai, k.direction,
-                               figures::PermanentLoad::DesignLoad);
+                                figures::PermanentLoad::DesignLoad);
 }
 void zuTeibanEizoku(data::DesignData& d, data::ReportFile& r, const loads::TeibanKeisenganKajuu& k,
                     int dir) {
