@@ -137,21 +137,6 @@ bool haunchTooLarge(const V& v) {
 // the chloride settings, 10 N/mm2 for the strengths of steel and concrete,
 // 1 kN/mm2 for the moduli, 0.0001 for the coefficients of the limit crack
 // width): the one table's rule.
-template <int I>
-bool unitWeightFails(const V& v) {
-    const double w = v.unitWeight[I - 1];
-    // Reinforced concrete and sea water are in every caisson and must weigh
-    // something; the other materials may be absent and weigh 0.
-    const bool present = I == TaniJuuryouIchi::Konkuriito || I == TaniJuuryouIchi::Kaisui;
-    return belowRange("KihonJouken.TaniJuuryou", I, w) || (present && w == 0);
-}
-template <int I>
-std::string unitWeightMessage(const V& v) {
-    const double w = v.unitWeight[I - 1];
-    if (belowRange("KihonJouken.TaniJuuryou", I, w))
-        return rangeRefusal(v, "KihonJouken.TaniJuuryou", I, w);
-    return box(v, "KihonJouken.TaniJuuryou", I) + "を入力してください（0より大きく）！";
-}
 // An allowable stress below its range leaves no stress a section may carry
 // (and divides by it); judged only under the allowable-stress method.
 template <int K>
@@ -163,14 +148,13 @@ std::string allowableMessage(const V& v) {
     return rangeRefusal(v, "KihonJouken.KyoyouOuryoku", K + 1, v.allowable[K]);
 }
 // The k2 of a footing counts in the limit-state check of its shear.
-template <int K>
-bool k2Fails(const V& v) {
-    return v.limitState && footing(v) && (v.k2[K] <= 0 || v.k2[K] > 1);
-}
-template <int K>
-std::string k2Message(const V& v) {
-    return box(v, "K2Footing", K) + "は0より大きく1以下にしてください！";
-}
+bool footingK2Read(const V& v) { return v.limitState && footing(v); }
+// The K2 entered counts in the crack width under the limit-state method.
+bool crackK2Read(const V& v) { return v.limitState && v.crackK2Entered; }
+// The central rooms of a direction are there from three rooms on, the
+// partitions from two rooms either way.
+bool centralRoomsAlong(const V& v) { return v.rooms[0] > 2; }
+bool centralRoomsAcross(const V& v) { return v.rooms[1] > 2; }
 // A design wave height the side walls take, as the page shows its boxes:
 // the serviceability column under the limit-state method, the fourth wall
 // in a breakwater-head caisson. 0 is a wall without waves; a negative height
@@ -236,11 +220,6 @@ std::string caissonHeight(const V& v) {
     return "ケーソンの高さ（" + caption(v, "Hyoukou", HyoukouIchi::Joutan) + "－" +
            caption(v, "Hyoukou", HyoukouIchi::Katan) + "）";
 }
-// A value that must be entered for the member to be there: "…を入力して
-// ください（…）！".
-std::string enter(const std::string& box, const char* least) {
-    return box + "を入力してください（" + least + "）！";
-}
 std::string bodyLength(const V& v, int k) { return box(v, "Sunpou", k); }
 
 #define RANGE(pattern, k, value)                              \
@@ -253,6 +232,19 @@ std::string bodyLength(const V& v, int k) { return box(v, "Sunpou", k); }
     [](const V& v) { return (value < 0 || read(v)) && belowRange(pattern, k, value); }, \
         [](const V& v) { return rangeRefusal(v, pattern, k, value); }
 
+// The same only where `where` says (a value no numbered check judges
+// otherwise is judged after them all, with the rest of the data).
+#define RANGE_WHERE(where, pattern, k, value)                             \
+    [](const V& v) { return where(v) && belowRange(pattern, k, value); }, \
+        [](const V& v) { return rangeRefusal(v, pattern, k, value); }
+// The k2 of footing K on either side of its range, where it is read.
+#define FOOTING_K2(K)                                                             \
+    [](const V& v) {                                                              \
+        return footingK2Read(v) &&                                                \
+               judgeBound(item("K2Footing", K, v.k2[K])) != BoundVerdict::Within; \
+    },                                                                            \
+        [](const V& v) { return rangeRefusal(v, "K2Footing", K, v.k2[K]); }
+
 // In the order they run; the first that fails is reported.
 const Check kChecks[] = {
     {[](const V& v) { return height(v) < 0.01; },
@@ -262,20 +254,18 @@ const Check kChecks[] = {
                 caption(v, "Hyoukou", HyoukouIchi::Joutan) + "＞" +
                 caption(v, "Hyoukou", HyoukouIchi::Katan) + "にしてください！";
      }},
-    {[](const V& v) { return v.endRoom[0] < 0.01 || v.endRoom[1] < 0.01; },
+    // The plates of the rooms span them: from 0.01 m.
+    {[](const V& v) {
+         return belowRange("Sunpou", SunpouIchi::HashiHeiko, v.endRoom[0]) ||
+                belowRange("Sunpou", SunpouIchi::HashiChokkaku, v.endRoom[1]);
+     },
      [](const V& v) {
-         return enter(bodyLength(v, v.endRoom[0] < 0.01 ? SunpouIchi::HashiHeiko
-                                                        : SunpouIchi::HashiChokkaku),
-                      "0.01m以上");
+         if (belowRange("Sunpou", SunpouIchi::HashiHeiko, v.endRoom[0]))
+             return rangeRefusal(v, "Sunpou", SunpouIchi::HashiHeiko, v.endRoom[0]);
+         return rangeRefusal(v, "Sunpou", SunpouIchi::HashiChokkaku, v.endRoom[1]);
      }},
-    {[](const V& v) { return v.rooms[0] > 2 && v.midRoom[0] < 0.01; },
-     [](const V& v) {
-         return enter(bodyLength(v, SunpouIchi::NakaHeiko), "室数3以上では0.01m以上");
-     }},
-    {[](const V& v) { return v.rooms[1] > 2 && v.midRoom[1] < 0.01; },
-     [](const V& v) {
-         return enter(bodyLength(v, SunpouIchi::NakaChokkaku), "室数3以上では0.01m以上");
-     }},
+    {RANGE_WHERE(centralRoomsAlong, "Sunpou", SunpouIchi::NakaHeiko, v.midRoom[0])},
+    {RANGE_WHERE(centralRoomsAcross, "Sunpou", SunpouIchi::NakaChokkaku, v.midRoom[1])},
     {RANGE("Sunpou", SunpouIchi::Hanchi, v.haunch)},
     {[](const V& v) { return haunchTooLarge(v); },
      [](const V& v) {
@@ -285,21 +275,20 @@ const Check kChecks[] = {
                 caption(v, "Sunpou", SunpouIchi::NakaHeiko) + "・" +
                 caption(v, "Sunpou", SunpouIchi::NakaChokkaku) + "より小さく）！";
      }},
-    {[](const V& v) { return v.wall[0] <= 0; },
-     [](const V& v) { return enter(box(v, "HekiAtsu.Zenpeki"), "0より大きく"); }},
-    {[](const V& v) { return v.wall[1] <= 0; },
-     [](const V& v) { return enter(box(v, "HekiAtsu.Kouheki"), "0より大きく"); }},
-    {[](const V& v) { return v.wall[2] <= 0; },
-     [](const V& v) { return enter(box(v, "HekiAtsu.Sokuheki"), "0より大きく"); }},
-    {[](const V& v) { return v.partition <= 0 && hasPartitions(v); },
-     [](const V& v) {
-         return enter(bodyLength(v, SunpouIchi::Kakuheki), "室数2以上では0より大きく");
-     }},
+    // The walls every caisson has, and its partitions where there are two
+    // rooms or more one way, have a thickness above 0.
+    {RANGE("HekiAtsu.Zenpeki", -1, v.wall[0])},
+    {RANGE("HekiAtsu.Kouheki", -1, v.wall[1])},
+    {RANGE("HekiAtsu.Sokuheki", -1, v.wall[2])},
+    {RANGE_WHERE(hasPartitions, "Sunpou", SunpouIchi::Kakuheki, v.partition)},
     // A slab thicker than the caisson is high was refused as if no slab had
     // been entered; the slab may reach the caisson top, not beyond it.
-    {[](const V& v) { return v.slab <= 0 || height(v) < v.slab; },
+    {[](const V& v) {
+         return belowRange("Sunpou", SunpouIchi::Teiban, v.slab) || height(v) < v.slab;
+     },
      [](const V& v) {
-         if (v.slab <= 0) return enter(bodyLength(v, SunpouIchi::Teiban), "0より大きく");
+         if (belowRange("Sunpou", SunpouIchi::Teiban, v.slab))
+             return rangeRefusal(v, "Sunpou", SunpouIchi::Teiban, v.slab);
          return bodyLength(v, SunpouIchi::Teiban) + "が" + caissonHeight(v) + "を超えています！";
      }},
     {coverFails<0>, coverMessage<0>},
@@ -316,17 +305,19 @@ const Check kChecks[] = {
     // that side as having no footing. A negative haunch would be drawn as a
     // notch cut into the root.
     {[](const V& v) {
-         return footing(v) && (v.footingTip < 0 || v.footingRoot < 0.01 || v.footingWidth < 0.01 ||
-                               v.footingHaunch < 0);
+         return footing(v) && (belowRange("FootingData(0).SakiTaka(2)", -1, v.footingTip) ||
+                               belowRange("FootingData(0).NekoneTaka(2)", -1, v.footingRoot) ||
+                               belowRange("FootingData(0).Haba(2)", -1, v.footingWidth) ||
+                               belowRange("FootingData(0).Hanchi(2)", -1, v.footingHaunch));
      },
      [](const V& v) {
-         if (v.footingTip < 0)
+         if (belowRange("FootingData(0).SakiTaka(2)", -1, v.footingTip))
              return rangeRefusal(v, "FootingData(0).SakiTaka(2)", -1, v.footingTip);
-         if (v.footingHaunch < 0)
+         if (belowRange("FootingData(0).Hanchi(2)", -1, v.footingHaunch))
              return rangeRefusal(v, "FootingData(0).Hanchi(2)", -1, v.footingHaunch);
-         return enter(box(v, v.footingRoot < 0.01 ? "FootingData(0).NekoneTaka(2)"
-                                                  : "FootingData(0).Haba(2)"),
-                      "フーチングがあれば0.01m以上");
+         if (belowRange("FootingData(0).NekoneTaka(2)", -1, v.footingRoot))
+             return rangeRefusal(v, "FootingData(0).NekoneTaka(2)", -1, v.footingRoot);
+         return rangeRefusal(v, "FootingData(0).Haba(2)", -1, v.footingWidth);
      }},
     {[](const V& v) { return v.upperBar < v.lowerBar; },
      [](const V& v) { return std::string("設計条件(2)の使用鉄筋径 下限が上限を超えています！"); }},
@@ -341,16 +332,19 @@ const Check kChecks[] = {
     {RANGE_READ(limitStateOnly, "WlimKeisuuUchi", -1, v.crackUpper)},
     {RANGE_READ(limitStateOnly, "Es", -1, v.es)},
     {RANGE_READ(limitStateOnly, "Ec", -1, v.ec)},
-    {unitWeightFails<1>, unitWeightMessage<1>},
-    {unitWeightFails<2>, unitWeightMessage<2>},
-    {unitWeightFails<3>, unitWeightMessage<3>},
-    {unitWeightFails<4>, unitWeightMessage<4>},
-    {unitWeightFails<5>, unitWeightMessage<5>},
-    {unitWeightFails<6>, unitWeightMessage<6>},
-    {unitWeightFails<7>, unitWeightMessage<7>},
-    {unitWeightFails<8>, unitWeightMessage<8>},
-    {unitWeightFails<9>, unitWeightMessage<9>},
-    {unitWeightFails<10>, unitWeightMessage<10>},
+    // Reinforced concrete and sea water are in every caisson and weigh
+    // something (their range lies above 0); the other materials may be
+    // absent and weigh 0.
+    {RANGE("KihonJouken.TaniJuuryou", 1, v.unitWeight[0])},
+    {RANGE("KihonJouken.TaniJuuryou", 2, v.unitWeight[1])},
+    {RANGE("KihonJouken.TaniJuuryou", 3, v.unitWeight[2])},
+    {RANGE("KihonJouken.TaniJuuryou", 4, v.unitWeight[3])},
+    {RANGE("KihonJouken.TaniJuuryou", 5, v.unitWeight[4])},
+    {RANGE("KihonJouken.TaniJuuryou", 6, v.unitWeight[5])},
+    {RANGE("KihonJouken.TaniJuuryou", 7, v.unitWeight[6])},
+    {RANGE("KihonJouken.TaniJuuryou", 8, v.unitWeight[7])},
+    {RANGE("KihonJouken.TaniJuuryou", 9, v.unitWeight[8])},
+    {RANGE("KihonJouken.TaniJuuryou", 10, v.unitWeight[9])},
     // A negative coefficient would turn the earth pressure of the filling on
     // the walls into a pull.
     {RANGE("ChuuzumeSeishiDoatsuKeisuu", -1, v.fillAtRest)},
@@ -382,20 +376,18 @@ const Check kChecks[] = {
     // frequent loads, 0.5 to 1.0: the stirrups take the shear beyond k2·Vcd,
     // so a k2 above 1 gave the concrete more than its capacity and the
     // stirrups no stress. A k2 below 0.5 only asks more of the stirrups.
-    {k2Fails<0>, k2Message<0>},
-    {k2Fails<1>, k2Message<1>},
+    {FOOTING_K2(0)},
+    {FOOTING_K2(1)},
     {[](const V& v) { return negativeWaveHeight(v).has_value(); }, waveHeightMessage},
     // An entered K2 of 0 or less makes every crack width 0 or negative, and
     // every crack-width check pass. The detail dialogs refuse it as it is
     // typed; a data file could still hold it.
-    {[](const V& v) { return v.limitState && v.crackK2Entered && v.crackK2 <= 0; },
-     [](const V& v) { return box(v, "K2Ti") + "（入力値）は0より大きくしてください！"; }},
+    {RANGE_WHERE(crackK2Read, "K2Ti", -1, v.crackK2)},
     // The chloride concentration at the bars is γcl·C0 times a fraction: a
     // γcl of 0 or less, or a negative C0 (0 is a face not verified), gave a
     // concentration of 0 or less and passed the check. The detail dialog
     // refuses them as typed, in its words; a data file could still hold them.
-    {[](const V& v) { return chlorideChecked(v) && v.gcl <= 0; },
-     [](const V& v) { return box(v, "Enka.Gcl") + "は0より大きくしてください！"; }},
+    {RANGE_WHERE(chlorideChecked, "Enka.Gcl", -1, v.gcl)},
     {c0Fails<0>, c0Message<0>},
     {c0Fails<1>, c0Message<1>},
     {c0Fails<2>, c0Message<2>},
@@ -461,7 +453,10 @@ const Check kChecks[] = {
      }},
 };
 
+#undef FOOTING_K2
 #undef RANGE
+#undef RANGE_READ
+#undef RANGE_WHERE
 
 }  // namespace
 

@@ -22,7 +22,8 @@ namespace {
 struct Kind {
     double least, largest;
     const char* unit;
-    double scale = 1.0;  // the box's unit per unit of the data model
+    double scale = 1.0;          // the box's unit per unit of the data model
+    bool leastExcluded = false;  // the least value itself lies outside
 };
 
 // A level (m) from the datum: the crown, the caisson top and bottom, the
@@ -34,13 +35,23 @@ constexpr Kind kLevel{-100.0, 100.0, "m"};
 // before the limit existed holds 999.999 there, a limit above any caisson
 // (no limit).
 constexpr Kind kUpperLimitLevel{-1000.0, 1000.0, "m"};
-// A length (m): a room, a wall, slab, fill, lid or footing thickness, a
-// footing's width, heights and haunch, the draught, a wave height, the width
-// a reaction acts over. No room, wall, slab, footing or wave is longer, and
-// none is negative: 0 is a member, case or state that is not there (no
-// floating state, a reaction case removed, a footing tip of no height),
-// which the numbered checks refuse where a member must be.
+// A length (m): a fill, lid, ballast or mat thickness, a footing's tip
+// height and haunch, the draught, a wave height, the width a reaction acts
+// over. No member or wave is longer, and none is negative: 0 is a member,
+// case or state that is not there (no floating state, a reaction case
+// removed, a footing tip of no height).
 constexpr Kind kLength{0.0, 100.0, "m"};
+// The thickness of a member every caisson has, the front, rear and side
+// walls and the bottom slab, and of the partitions where there are two rooms
+// or more one way: above 0, to 100 m.
+constexpr Kind kMemberThickness{0.0, 100.0, "m", 1.0, true};
+// A room, from 0.01 m: the plates of the rooms are spanned over it. The end
+// rooms are in every caisson, the central ones where there are three rooms
+// or more that way. The width and the root height of a footing from 0.01 m
+// where there is a footing: a footing without them has no section to
+// design.
+constexpr Kind kRoom{0.01, 100.0, "m"};
+constexpr Kind kFootingSize{0.01, 100.0, "m"};
 // A cover entered in cm and held in m: from 1 cm. The limit crack width
 // Wlim = k·c (held to 0.0001 cm) and the chloride depth of the bars take the
 // cover as it is, and a crack width is divided by its limit: a cover of 0
@@ -59,6 +70,9 @@ constexpr Kind kCoverAdditionCm{0.0, 10000.0, "cm"};
 constexpr Kind kLoad{-5000.0, 5000.0, "kN/m2"};
 // A unit weight (kN/m3): steel weighs 77; a material weighs nothing or more.
 constexpr Kind kUnitWeight{0.0, 100.0, "kN/m3"};
+// Reinforced concrete and sea water are in every caisson and weigh
+// something.
+constexpr Kind kUnitWeightPresent{0.0, 100.0, "kN/m3", 1.0, true};
 // A strength or stress of steel (N/mm2): the yield and tensile strength, the
 // allowable stress and the limit of the stress increase, from 10. The member
 // design divides by the design strengths f'yk/γs (held to 0.1 N/mm2) and
@@ -83,11 +97,20 @@ constexpr Kind kConcreteStress{0.01, 200.0, "N/mm2"};
 // relation of the two that the input checks judge.
 constexpr Kind kModulus{1.0, 1000.0, "kN/mm2"};
 // A factor, coefficient or ratio without unit: the earth pressure
-// coefficient at rest, the design seismic coefficient, the strains, k1, k2,
-// K2, γcl and the number of bar layers. A negative one turns a load or a
-// resistance round; 0 is accepted here and refused by the numbered checks
-// where the method divides by it.
+// coefficient at rest, the design seismic coefficient, the strains, k1 and
+// the number of bar layers. A negative one turns a load or a resistance
+// round.
 constexpr Kind kFactor{0.0, 10.0, ""};
+// A factor the method takes as it is and that may not be 0: the K2 of the
+// crack width entered in the detail dialogs (0 makes every crack width 0
+// and passes every crack-width check) and the safety factor γcl of the
+// chloride concentration at the bars (0 makes it 0 and passes the check):
+// above 0, to 10.
+constexpr Kind kPositiveFactor{0.0, 10.0, "", 1.0, true};
+// The k2 of a footing, the part of the concrete's shear capacity that
+// carries the frequent loads: above 0, to 1 (the stirrups take the shear
+// beyond k2·Vcd; a k2 above 1 gave the concrete more than its capacity).
+constexpr Kind kCapacityShare{0.0, 1.0, "", 1.0, true};
 // A safety factor of the limit-state method (the load factors γf, the
 // structure factors γi, the member factors γb, the material factors γc and
 // γs), from 0.01, the least a box of the factors holds: the design divides
@@ -116,8 +139,11 @@ constexpr Kind kPercent{0.0, 100.0, "%", 100.0};
 // page `page`.
 constexpr ItemBound some(const char* pattern, int at, int first, int last, const char* page,
                          const char* caption, Kind kind, Place place = nullptr) {
-    return ItemBound{pattern,      at,        first,      last, page, caption, kind.least,
-                     kind.largest, kind.unit, kind.scale, 1.0,  0.0,  place};
+    ItemBound b{pattern, at, first, last, page, caption, kind.least, kind.largest, kind.unit};
+    b.scale = kind.scale;
+    b.leastExcluded = kind.leastExcluded;
+    b.place = place;
+    return b;
 }
 // The box of one index value `k` of the item's index `at`.
 constexpr ItemBound one(const char* pattern, int at, int k, const char* page, const char* caption,
@@ -138,6 +164,30 @@ constexpr ItemBound marked(ItemBound b, double from, double to) {
 }
 // A position of a pressure point may hold the mark of a point not set.
 constexpr ItemBound position(ItemBound b) { return marked(b, MiSettei, MiSetteiSakai); }
+// The same read only where `read` says.
+constexpr ItemBound readWhere(ItemBound b, Read read) {
+    b.read = read;
+    return b;
+}
+
+// Where the calculation reads an item of a member or setting the caisson
+// may lack.
+bool limitState(const DesignData& d) { return d.SekkeiHouhou == SekkeiHouhouKbn::Genkai; }
+bool footingThere(const DesignData& d) { return d.FootingData(0).Kbn != FootingKbn::Nashi; }
+bool partitionsThere(const DesignData& d) {
+    return d.Shitsusuu(ShitsusuuIchi::Heiko) > 1 || d.Shitsusuu(ShitsusuuIchi::Chokkaku) > 1;
+}
+bool centralRoomsAlong(const DesignData& d) { return d.Shitsusuu(ShitsusuuIchi::Heiko) > 2; }
+bool centralRoomsAcross(const DesignData& d) { return d.Shitsusuu(ShitsusuuIchi::Chokkaku) > 2; }
+// The k2 of the footings counts in the limit-state check of their shear.
+bool footingK2Read(const DesignData& d) { return limitState(d) && footingThere(d); }
+// The crack width takes the K2 entered (rather than 15/(f'c + 20) + 0.7)
+// under the limit-state method with the chloride check or the H19 edition.
+bool crackK2Read(const DesignData& d) {
+    return limitState(d) &&
+           (d.EnkabutsuKentouSw == EnkabutsuKbn::Ari || d.Kijun2007Sw == KijunKbn::H19) &&
+           d.K2NyuuryokuSw == K2Kbn::Nyuuryoku;
+}
 
 // The pages of the main window (tabs) and the detail dialogs.
 constexpr const char* kBody1 = "堤体寸法（1）";
@@ -160,13 +210,13 @@ constexpr ItemBound dimension(int k, const char* page, const char* caption, Kind
     return one("Sunpou", 0, k, page, caption, kind);
 }
 // The unit weight of a material (the page's box of it).
-constexpr ItemBound weight(int k, const char* caption) {
-    return one("KihonJouken.TaniJuuryou", 0, k, kConditions2, caption, kUnitWeight);
+constexpr ItemBound weight(int k, const char* caption, Kind kind = kUnitWeight) {
+    return one("KihonJouken.TaniJuuryou", 0, k, kConditions2, caption, kind);
 }
 
 const ItemBound kBounds[] = {
     all("SikiiTi", "配筋編集(1)", "しきい値(%)", kPercent),
-    all("K2Ti", "H19基準詳細", "ひび割れ幅の算定式中のK2", kFactor),
+    readWhere(all("K2Ti", "H19基準詳細", "ひび割れ幅の算定式中のK2", kPositiveFactor), crackK2Read),
     // Levels and lengths of the body.
     level(HyoukouIchi::Tenba, kBody1, "天端高"),
     level(HyoukouIchi::Joutan, kBody1, "ｹｰｿﾝ上端"),
@@ -178,13 +228,16 @@ const ItemBound kBounds[] = {
     level(HyoukouIchi::NaibuSuii, kConditions1, "完成後の内部水位(m)"),
     // The draught is a depth below the water, 0 for no floating state.
     one("Hyoukou", 0, HyoukouIchi::Kissui, kConditions1, "喫水(m)", kLength),
-    dimension(SunpouIchi::HashiHeiko, kBody2, "端室(m) 法線平行方向"),
-    dimension(SunpouIchi::HashiChokkaku, kBody2, "端室(m) 法線直角方向"),
-    dimension(SunpouIchi::NakaHeiko, kBody2, "中央室(m) 法線平行方向"),
-    dimension(SunpouIchi::NakaChokkaku, kBody2, "中央室(m) 法線直角方向"),
+    dimension(SunpouIchi::HashiHeiko, kBody2, "端室(m) 法線平行方向", kRoom),
+    dimension(SunpouIchi::HashiChokkaku, kBody2, "端室(m) 法線直角方向", kRoom),
+    readWhere(dimension(SunpouIchi::NakaHeiko, kBody2, "中央室(m) 法線平行方向", kRoom),
+              centralRoomsAlong),
+    readWhere(dimension(SunpouIchi::NakaChokkaku, kBody2, "中央室(m) 法線直角方向", kRoom),
+              centralRoomsAcross),
     dimension(SunpouIchi::Hanchi, kBody2, "ﾊﾝﾁ長さ(m)"),
-    dimension(SunpouIchi::Kakuheki, kBody2, "隔壁厚(m)"),
-    dimension(SunpouIchi::Teiban, kBody1, "厚さ(m) 底版"),
+    readWhere(dimension(SunpouIchi::Kakuheki, kBody2, "隔壁厚(m)", kMemberThickness),
+              partitionsThere),
+    dimension(SunpouIchi::Teiban, kBody1, "厚さ(m) 底版", kMemberThickness),
     dimension(SunpouIchi::KaburiSotoSokuheki, kBody1, "かぶり(純かぶり)(cm) 側壁外側", kCoverCm),
     dimension(SunpouIchi::KaburiUchiSokuheki, kBody1, "かぶり(純かぶり)(cm) 側壁内側", kCoverCm),
     dimension(SunpouIchi::KaburiShitaTeiban, kBody1, "かぶり(純かぶり)(cm) 底版下側", kCoverCm),
@@ -194,23 +247,25 @@ const ItemBound kBounds[] = {
     dimension(SunpouIchi::Ballast1, kBody1, "厚さ(m) ﾊﾞﾗｽﾄ材１"),
     dimension(SunpouIchi::Mat, kBody1, "厚さ(m) 摩擦増大マット"),
     dimension(SunpouIchi::Ballast2, kBody1, "厚さ(m) ﾊﾞﾗｽﾄ材２"),
-    all("HekiAtsu.Zenpeki", kBody2, "前壁厚(m)", kLength),
-    all("HekiAtsu.Kouheki", kBody2, "後壁厚(m)", kLength),
-    all("HekiAtsu.Sokuheki", kBody2, "側壁厚(m)", kLength),
-    all("FootingData(0).Haba(2)", kBody1, "フーチング 幅(m)", kLength),
+    all("HekiAtsu.Zenpeki", kBody2, "前壁厚(m)", kMemberThickness),
+    all("HekiAtsu.Kouheki", kBody2, "後壁厚(m)", kMemberThickness),
+    all("HekiAtsu.Sokuheki", kBody2, "側壁厚(m)", kMemberThickness),
+    readWhere(all("FootingData(0).Haba(2)", kBody1, "フーチング 幅(m)", kFootingSize),
+              footingThere),
     all("FootingData(0).SakiTaka(2)", kBody1, "フーチング 先端高(m)", kLength),
-    all("FootingData(0).NekoneTaka(2)", kBody1, "フーチング 付根高(m)", kLength),
+    readWhere(all("FootingData(0).NekoneTaka(2)", kBody1, "フーチング 付根高(m)", kFootingSize),
+              footingThere),
     all("FootingData(0).KaburiShita", kBody1, "かぶり(純かぶり)(cm) ﾌｰﾁﾝｸﾞ下側", kCoverCm),
     all("FootingData(0).KaburiUe", kBody1, "かぶり(純かぶり)(cm) ﾌｰﾁﾝｸﾞ上側", kCoverCm),
     all("FootingData(0).Hanchi(2)", kBody1, "フーチング ﾌｰﾁﾝｸﾞﾊﾝﾁ(m)", kLength),
     // Loads.
     all("FootingSekisai", "載荷重", "積載荷重(kN/m2) フーチング", kLoad, places::footingSurcharge),
     all("ChuuzumeSeishiDoatsuKeisuu", kConditions2, "中詰静止土圧係数", kFactor),
-    weight(TaniJuuryouIchi::Konkuriito, "単位体積重量(kN/m3) 鉄筋コンクリート"),
+    weight(TaniJuuryouIchi::Konkuriito, "単位体積重量(kN/m3) 鉄筋コンクリート", kUnitWeightPresent),
     weight(TaniJuuryouIchi::Futa, "単位体積重量(kN/m3) ふた"),
     weight(TaniJuuryouIchi::ChuuzumeKuuchuu, "単位体積重量(kN/m3) 中詰砂（空中）"),
     weight(TaniJuuryouIchi::ChuuzumeSuichuu, "単位体積重量(kN/m3) 中詰砂（水中）"),
-    weight(TaniJuuryouIchi::Kaisui, "単位体積重量(kN/m3) 海水"),
+    weight(TaniJuuryouIchi::Kaisui, "単位体積重量(kN/m3) 海水", kUnitWeightPresent),
     weight(TaniJuuryouIchi::Ballast1Fuyuu, "単位体積重量(kN/m3) ﾊﾞﾗｽﾄ材１(浮遊時)"),
     weight(TaniJuuryouIchi::Ballast1, "単位体積重量(kN/m3) ﾊﾞﾗｽﾄ材１(完成後)"),
     weight(TaniJuuryouIchi::Mat, "単位体積重量(kN/m3) 摩擦増大マット"),
@@ -298,7 +353,8 @@ const ItemBound kBounds[] = {
         kFactor),
     all("Enka.Dansuu", "2002年制定詳細設定", "引張鋼材の段数：n", kFactor),
     all("Enka.Gcl", "2002年制定詳細設定",
-        "鋼材位置における塩化物イオン濃度の設計値Cdのばらつきを考慮した安全係数：γcl", kFactor),
+        "鋼材位置における塩化物イオン濃度の設計値Cdのばらつきを考慮した安全係数：γcl",
+        kPositiveFactor),
     all("Enka.Clim", "2002年制定詳細設定", "鋼材腐食発生限界濃度：Clim(kg/m3)", kChlorideLimit),
     all("Enka.Nensuu", "2002年制定詳細設定", "設計耐用年数(一般に100年を上限とする)：ｔ(年)",
         kYears),
@@ -317,8 +373,9 @@ const ItemBound kBounds[] = {
         places::coverAddition),
     all("KaburiKasanTeibanUe", "枠外オプション", "有効かぶり(cm) 底板上側", kCoverAdditionCm,
         places::coverAddition),
-    all("K2Footing", kLimitState, "使用限界－変動荷重の頻度の影響を考慮するための係数k2", kFactor,
-        places::footingK2),
+    readWhere(all("K2Footing", kLimitState, "使用限界－変動荷重の頻度の影響を考慮するための係数k2",
+                  kCapacityShare, places::footingK2),
+              footingK2Read),
     all("SigmaSlGendo", kLimitState, "使用限界－鉄筋応力度の増加量の制限値(N/mm2)", kSteelStress),
 };
 
@@ -399,7 +456,8 @@ BoundVerdict verdictOf(const ItemBound* b, double value) {
     if (value >= b->markFrom && value <= b->markTo) return BoundVerdict::Within;
     const double v = value * b->scale;
     if (!(std::fabs(v) <= b->largest)) return BoundVerdict::BeyondMagnitude;
-    return v < b->least ? BoundVerdict::BelowLeast : BoundVerdict::Within;
+    const bool below = b->leastExcluded ? v <= b->least : v < b->least;
+    return below ? BoundVerdict::BelowLeast : BoundVerdict::Within;
 }
 
 BoxName boxOfEntry(const ItemBound& b, const DesignData& d, const DataFileNumber& n) {
@@ -409,10 +467,13 @@ BoxName boxOfEntry(const ItemBound& b, const DesignData& d, const DataFileNumber
 
 std::string messageOf(const ItemBound& b, const DesignData& d, const DataFileNumber& n) {
     const BoxName box = boxOfEntry(b, d, n);
+    // The side of the range the value lies on: above its largest value, or
+    // below its least (a level or load below its negative largest magnitude
+    // too).
     const double v = n.value * b.scale;
-    const char* what = std::isnan(v)                 ? "が数値ではありません"
-                       : v < b.least && b.least >= 0 ? "が小さすぎます"
-                                                     : "が大きすぎます";
+    const char* what = std::isnan(v)   ? "が数値ではありません"
+                       : v > b.largest ? "が大きすぎます"
+                                       : "が小さすぎます";
     return box.page + "の" + box.words + what + "（" + rangeText(b) + "）！";
 }
 
@@ -441,6 +502,8 @@ std::string boxNameOf(const DesignData& d, const DataFileNumber& n) {
 
 std::string rangeText(const ItemBound& b) {
     if (b.least < 0) return "±" + plainNumber(b.largest) + b.unit + "以内";
+    if (b.leastExcluded)
+        return plainNumber(b.least) + "より大きく" + plainNumber(b.largest) + b.unit + "以下";
     return plainNumber(b.least) + "～" + plainNumber(b.largest) + b.unit;
 }
 
@@ -453,27 +516,21 @@ std::optional<std::string> beyondItsBound(const DesignData& d, const DataFileNum
     return messageOf(*b, d, n);
 }
 
-namespace {
-
-// Whether the calculation of `d` reads the item of entry `b` at all: the
-// safety factors and the materials of the limit-state method are read only
-// by it, the allowable stresses only by the allowable-stress method, and the
-// chloride settings only where the chloride check is made. A value of 0 or
-// more below its range that the calculation never reads (an
-// allowable-stress caisson whose limit-state factors hold 0) stops nothing,
-// and its box may stand on a page the method does not show; a negative one
-// is no quantity at all and is refused whatever reads it.
+// A value of 0 or more below its range that the calculation never reads (an
+// allowable-stress caisson whose limit-state factors hold 0, the footing
+// width of a caisson without a footing) stops nothing, and its box may stand
+// on a page the method does not show; a negative one is no quantity at all
+// and is refused whatever reads it.
 bool readByTheCalculation(const ItemBound& b, const DesignData& d) {
+    if (b.read) return b.read(d);
     const std::string_view page = b.page;
-    const bool limitState = d.SekkeiHouhou == SekkeiHouhouKbn::Genkai;
     if (page == kLimitState || page == "係数１" || page == "係数２" || page == "係数３")
-        return limitState;
-    if (page == "許容") return !limitState;
-    if (page == "2002年制定詳細設定") return limitState && d.EnkabutsuKentouSw == EnkabutsuKbn::Ari;
+        return limitState(d);
+    if (page == "許容") return !limitState(d);
+    if (page == "2002年制定詳細設定")
+        return limitState(d) && d.EnkabutsuKentouSw == EnkabutsuKbn::Ari;
     return true;
 }
-
-}  // namespace
 
 ItemsOutsideTheirRanges firstNumbersOutsideTheirRanges(const DesignData& d) {
     ItemsOutsideTheirRanges first;

@@ -1,14 +1,21 @@
 // The range of every number item of the data file: the values its quantity
-// can take, and the box that holds the item, by its page and the captions of
-// the window. A quantity that may be absent (a length, thickness, width,
-// unit weight, load-free coefficient, concentration of a face not verified,
-// cycle count) runs from 0; one the calculation divides by or no member can
-// do without (a cover, a strength, an allowable stress, a Young's modulus, a
-// safety factor, the coefficient of the limit crack width, the chloride
-// limit, service life and diffusion) runs from a least value above 0 at which
-// the calculation completes; a level and a load are signed; each stops at the
-// largest magnitude a real caisson can hold there. The kinds, their ranges
-// and why are set out once, in the table (item_bounds.cpp).
+// can take where the calculation reads it, and the box that holds the item,
+// by its page and the captions of the window. A quantity that may be absent
+// (a length, thickness, width, unit weight, load-free coefficient,
+// concentration of a face not verified, cycle count) runs from 0; one the
+// calculation divides by or no member can do without (a cover, a room, a
+// footing's width and root height, a strength, an allowable stress, a
+// Young's modulus, a safety factor, the coefficient of the limit crack
+// width, the chloride limit, service life and diffusion) runs from a least
+// value above 0 at which the calculation completes; a member every caisson
+// has (the walls, the slab, reinforced concrete, sea water) and a factor the
+// method may not take as 0 (K2, γcl, a footing's k2) lie above 0; a level
+// and a load are signed; each stops at the largest magnitude a real caisson
+// can hold there. The range a message prints is the range the checks take:
+// no value within it is refused for itself (only for its relation to
+// another box), and the message says on which side of it a value lies. The
+// kinds, their ranges and why are set out once, in the table
+// (item_bounds.cpp).
 //
 // A value outside its range is refused before a calculation writes
 // anything, from the window and from zuv-calc alike (input_checks.h), and
@@ -47,6 +54,9 @@ struct BoxName {
 // fatigue waves, a safety-factor table), found from the item's indexes and
 // the names the data give the sides, walls and tide levels.
 using Place = BoxName (*)(const DesignData& d, const DataFileNumber& n);
+// Whether the calculation of `d` reads an item: a member or setting the
+// caisson has, a value its method and switches take.
+using Read = bool (*)(const DesignData& d);
 
 struct ItemBound {
     const char* pattern;  // the item (DataFileNumber::pattern); a final '*' matches any end
@@ -56,10 +66,13 @@ struct ItemBound {
     const char* caption;  // the box, as the page captions it
     // The range, in the box's unit: from `least` (0 for a quantity that may
     // be absent, above 0 for one the calculation divides by or no member can
-    // do without, -largest for a signed one) to `largest`.
+    // do without, -largest for a signed one) to `largest`; with
+    // `leastExcluded` the least value itself lies outside (a member every
+    // caisson has, a factor the method multiplies or divides by: above 0).
     double least, largest;
     const char* unit;    // the box's unit, as the message gives it
     double scale = 1.0;  // the box's unit per unit of the data model (100: m to cm)
+    bool leastExcluded = false;
     // Values that mark an entry not made rather than a quantity, accepted
     // beside the range (none when markFrom > markTo): a pressure point not
     // set (−999; anything from −999 to −990 counts as not set), the height
@@ -68,6 +81,10 @@ struct ItemBound {
     // The box of an item of a group; null for a box of its own, named by its
     // page and caption.
     Place place = nullptr;
+    // Where the calculation reads the item, when not wherever its page is
+    // shown (read): a value of 0 or more below the range of an item the
+    // calculation does not read stops nothing.
+    Read read = nullptr;
 };
 
 // The table, in the order it is searched.
@@ -85,8 +102,15 @@ DataFileNumber itemNumber(const char* pattern, std::initializer_list<int> indexe
 BoxName boxOf(const DesignData& d, const DataFileNumber& n);
 std::string boxNameOf(const DesignData& d, const DataFileNumber& n);
 // The range as the messages give it: "±100m以内" for a signed quantity,
-// "0～100m" or "1～10000cm" for one that runs from its least value.
+// "0～100m" or "1～10000cm" for one that runs from its least value,
+// "0より大きく1以下" for one whose least value lies outside.
 std::string rangeText(const ItemBound& b);
+// Whether the calculation of `d` reads the item of entry `b`: the
+// limit-state method's materials and factors only under that method, its
+// allowable stresses only under the other, the chloride settings only with
+// the chloride check, and an item of a member or setting only where the
+// caisson has it (`ItemBound::read`).
+bool readByTheCalculation(const ItemBound& b, const DesignData& d);
 
 // Where a value lies against the range of its item.
 enum class BoundVerdict {
@@ -97,8 +121,9 @@ enum class BoundVerdict {
 BoundVerdict judgeBound(const DataFileNumber& n);
 // The one judgement of a value of an item, for the window's boxes and the
 // data file alike: the message of a value outside the range of its item
-// (or of an item the table has none for), naming the box as boxNameOf does
-// and the range, or nothing. "堤体寸法（1）のｹｰｿﾝ下端が大きすぎます（±100m以内）！",
+// (or of an item the table has none for), naming the box as boxNameOf does,
+// the side of the range the value lies on and the range, or nothing.
+// "堤体寸法（1）のｹｰｿﾝ下端が小さすぎます（±100m以内）！",
 // "設計条件(1)の喫水(m)が小さすぎます（0～100m）！".
 std::optional<std::string> beyondItsBound(const DesignData& d, const DataFileNumber& n);
 

@@ -81,14 +81,14 @@ struct Case {
 const char* const kHaunch =
     "堤体寸法（2）のﾊﾝﾁ長さ(m)が大きすぎます（端室(m) 法線平行方向・端室(m) "
     "法線直角方向、室数3以上の方向では中央室(m) 法線平行方向・中央室(m) 法線直角方向より小さく）！";
-const char* const kFootingWidth =
-    "堤体寸法（1）のフーチング 幅(m)を入力してください（フーチングがあれば0.01m以上）！";
-const char* const kSeawardK2 =
-    "限界の使用限界－変動荷重の頻度の影響を考慮するための係数k2 港外側(海側)フーチングのk2は"
-    "0より大きく1以下にしてください！";
-const char* const kLandwardK2 =
-    "限界の使用限界－変動荷重の頻度の影響を考慮するための係数k2 港内側(陸側)フーチングのk2は"
-    "0より大きく1以下にしてください！";
+const char* const kFootingWidth = "堤体寸法（1）のフーチング 幅(m)が小さすぎます（0.01～100m）！";
+#define K2_OF(side) \
+    "限界の使用限界－変動荷重の頻度の影響を考慮するための係数k2 " side "フーチングのk2"
+const char* const kSeawardK2Small = K2_OF("港外側(海側)") "が小さすぎます（0より大きく1以下）！";
+const char* const kSeawardK2Large = K2_OF("港外側(海側)") "が大きすぎます（0より大きく1以下）！";
+const char* const kLandwardK2Small = K2_OF("港内側(陸側)") "が小さすぎます（0より大きく1以下）！";
+const char* const kLandwardK2Large = K2_OF("港内側(陸側)") "が大きすぎます（0より大きく1以下）！";
+#undef K2_OF
 const char* const kBelowTheSlab =
     "設計条件(1)の完成後の内部水位(m)が底版の上面（堤体寸法（1）のｹｰｿﾝ下端＋厚さ(m) 底版）より"
     "低くなっています！";
@@ -110,13 +110,13 @@ const Case kCases[] = {
     {"bottom above the top", [](auto& v) { v.bottom = 12; }, 1,
      "堤体寸法（1）のｹｰｿﾝ上端≦ｹｰｿﾝ下端です（差が0.01m未満）。ｹｰｿﾝ上端＞ｹｰｿﾝ下端にしてください！"},
     {"end room across empty", [](auto& v) { v.endRoom[1] = 0; }, 2,
-     "堤体寸法（2）の端室(m) 法線直角方向を入力してください（0.01m以上）！"},
+     "堤体寸法（2）の端室(m) 法線直角方向が小さすぎます（0.01～100m）！"},
     {"three rooms along, central width 0", [](auto& v) { v.midRoom[0] = 0; }, 3,
-     "堤体寸法（2）の中央室(m) 法線平行方向を入力してください（室数3以上では0.01m以上）！"},
+     "堤体寸法（2）の中央室(m) 法線平行方向が小さすぎます（0.01～100m）！"},
     {"two rooms along: no central room, its width may be 0",
      [](auto& v) { v.rooms[0] = 2, v.midRoom[0] = 0; }, 0, ""},
     {"three rooms across, central width 0.005", [](auto& v) { v.midRoom[1] = 0.005; }, 4,
-     "堤体寸法（2）の中央室(m) 法線直角方向を入力してください（室数3以上では0.01m以上）！"},
+     "堤体寸法（2）の中央室(m) 法線直角方向が小さすぎます（0.01～100m）！"},
     {"haunch -0.1", [](auto& v) { v.haunch = -0.1; }, 5,
      "堤体寸法（2）のﾊﾝﾁ長さ(m)が小さすぎます（0～100m）！"},
     {"haunch 0 passes", [](auto& v) { v.haunch = 0; }, 0, ""},
@@ -133,18 +133,18 @@ const Case kCases[] = {
      },
      0, ""},
     {"front wall 0", [](auto& v) { v.wall[0] = 0; }, 7,
-     "堤体寸法（2）の前壁厚(m)を入力してください（0より大きく）！"},
+     "堤体寸法（2）の前壁厚(m)が小さすぎます（0より大きく100m以下）！"},
     {"back wall -0.4", [](auto& v) { v.wall[1] = -0.4; }, 8,
-     "堤体寸法（2）の後壁厚(m)を入力してください（0より大きく）！"},
+     "堤体寸法（2）の後壁厚(m)が小さすぎます（0より大きく100m以下）！"},
     {"side wall 0", [](auto& v) { v.wall[2] = 0; }, 9,
-     "堤体寸法（2）の側壁厚(m)を入力してください（0より大きく）！"},
+     "堤体寸法（2）の側壁厚(m)が小さすぎます（0より大きく100m以下）！"},
     {"one room each way: partition 0 passes",
      [](auto& v) { v.rooms[0] = v.rooms[1] = 1, v.partition = 0; }, 0, ""},
     {"two rooms across: partition 0",
      [](auto& v) { v.rooms[0] = 1, v.rooms[1] = 2, v.partition = 0; }, 10,
-     "堤体寸法（2）の隔壁厚(m)を入力してください（室数2以上では0より大きく）！"},
+     "堤体寸法（2）の隔壁厚(m)が小さすぎます（0より大きく100m以下）！"},
     {"slab 0", [](auto& v) { v.slab = 0; }, 11,
-     "堤体寸法（1）の厚さ(m) 底版を入力してください（0より大きく）！"},
+     "堤体寸法（1）の厚さ(m) 底版が小さすぎます（0より大きく100m以下）！"},
     {"slab 20 in a caisson 20 high, without lid, filling or ballast, passes",
      [](auto& v) {
          v.top = v.internalWater = 20, v.bottom = 0, v.slab = 20;
@@ -159,7 +159,7 @@ const Case kCases[] = {
     {"slab 40 in a caisson 10 high", [](auto& v) { v.slab = 40; }, 11,
      "堤体寸法（1）の厚さ(m) 底版がケーソンの高さ（ｹｰｿﾝ上端－ｹｰｿﾝ下端）を超えています！"},
     {"slab -0.1", [](auto& v) { v.slab = -0.1; }, 11,
-     "堤体寸法（1）の厚さ(m) 底版を入力してください（0より大きく）！"},
+     "堤体寸法（1）の厚さ(m) 底版が小さすぎます（0より大きく100m以下）！"},
     // 45 cm = 0.45 m exceeds the front wall's 0.40 m, the thinnest wall,
     // though the side wall itself is 0.50 m.
     {"outer cover 45 cm, side wall 0.5, front wall 0.4",
@@ -266,7 +266,8 @@ const Case kCases[] = {
     // concrete and sea water are in every caisson and weigh something, the
     // other materials may be absent and weigh 0.
     {"concrete weight 0", [](auto& v) { v.unitWeight[0] = 0; }, 34,
-     "設計条件(2)の単位体積重量(kN/m3) 鉄筋コンクリートを入力してください（0より大きく）！"},
+     "設計条件(2)の単位体積重量(kN/m3) "
+     "鉄筋コンクリートが小さすぎます（0より大きく100kN/m3以下）！"},
     {"lid weight 0 passes (no lid)", [](auto& v) { v.unitWeight[1] = 0; }, 0, ""},
     {"lid weight -23", [](auto& v) { v.unitWeight[1] = -23; }, 35,
      "設計条件(2)の単位体積重量(kN/m3) ふたが小さすぎます（0～100kN/m3）！"},
@@ -275,7 +276,7 @@ const Case kCases[] = {
     {"sand weight under water -0.01", [](auto& v) { v.unitWeight[3] = -0.01; }, 37,
      "設計条件(2)の単位体積重量(kN/m3) 中詰砂（水中）が小さすぎます（0～100kN/m3）！"},
     {"sea water weight 0", [](auto& v) { v.unitWeight[4] = 0; }, 38,
-     "設計条件(2)の単位体積重量(kN/m3) 海水を入力してください（0より大きく）！"},
+     "設計条件(2)の単位体積重量(kN/m3) 海水が小さすぎます（0より大きく100kN/m3以下）！"},
     {"ballast 1 floating -10", [](auto& v) { v.unitWeight[5] = -10; }, 39,
      "設計条件(2)の単位体積重量(kN/m3) ﾊﾞﾗｽﾄ材１(浮遊時)が小さすぎます（0～100kN/m3）！"},
     {"ballast 1 finished -10", [](auto& v) { v.unitWeight[6] = -10; }, 40,
@@ -354,13 +355,13 @@ const Case kCases[] = {
     {"limit state: k2 0.3 passes (more stirrups)",
      [](auto& v) { v.limitState = true, v.k2[0] = v.k2[1] = 0.3; }, 0, ""},
     {"limit state: seaward k2 0", [](auto& v) { v.limitState = true, v.k2[0] = 0; }, 53,
-     kSeawardK2},
+     kSeawardK2Small},
     {"limit state: seaward k2 1.1", [](auto& v) { v.limitState = true, v.k2[0] = 1.1; }, 53,
-     kSeawardK2},
+     kSeawardK2Large},
     {"limit state: landward k2 -0.5", [](auto& v) { v.limitState = true, v.k2[1] = -0.5; }, 54,
-     kLandwardK2},
+     kLandwardK2Small},
     {"limit state: landward k2 50", [](auto& v) { v.limitState = true, v.k2[1] = 50; }, 54,
-     kLandwardK2},
+     kLandwardK2Large},
     {"limit state without a footing: k2 is not judged",
      [](auto& v) { v.limitState = true, v.footingKind = 0, v.k2[0] = v.k2[1] = 0; }, 0, ""},
     {"allowable stress: k2 is not judged", [](auto& v) { v.k2[0] = v.k2[1] = 0; }, 0, ""},
@@ -388,7 +389,7 @@ const Case kCases[] = {
      [](auto& v) { v.limitState = v.crackK2Entered = true, v.crackK2 = 0.9; }, 0, ""},
     {"limit state: entered K2 0",
      [](auto& v) { v.limitState = v.crackK2Entered = true, v.crackK2 = 0; }, 56,
-     "H19基準詳細のひび割れ幅の算定式中のK2（入力値）は0より大きくしてください！"},
+     "H19基準詳細のひび割れ幅の算定式中のK2が小さすぎます（0より大きく10以下）！"},
     {"limit state: K2 by its formula, the entered -0.9 is not judged",
      [](auto& v) { v.limitState = true, v.crackK2 = -0.9; }, 0, ""},
     {"allowable stress: the entered K2 is not judged",
@@ -399,7 +400,7 @@ const Case kCases[] = {
      [](auto& v) { v.limitState = v.chlorideCheck = true, v.gcl = 1.3, v.c0[2] = 0; }, 0, ""},
     {"chloride check: γcl 0", [](auto& v) { v.limitState = v.chlorideCheck = true, v.gcl = 0; }, 57,
      "2002年制定詳細設定の鋼材位置における塩化物イオン濃度の設計値Cdのばらつきを考慮した安全係数："
-     "γclは0より大きくしてください！"},
+     "γclが小さすぎます（0より大きく10以下）！"},
     {"chloride check: C0 of the side wall's outer face -13",
      [](auto& v) { v.limitState = v.chlorideCheck = true, v.gcl = 1.3, v.c0[0] = -13; }, 58,
      "2002年制定詳細設定のコンクリート表面における塩化物イオン濃度：C0(kg/m3) "
@@ -496,7 +497,7 @@ const Case kCases[] = {
      [](auto& v) { v.partition = 50, v.rooms[0] = v.rooms[1] = 1; }, 0, ""},
     {"several wrong: only the first in order (front wall before Ec)",
      [](auto& v) { v.limitState = true, v.ec = 0, v.wall[0] = 0, v.sand = -1; }, 7,
-     "堤体寸法（2）の前壁厚(m)を入力してください（0より大きく）！"},
+     "堤体寸法（2）の前壁厚(m)が小さすぎます（0より大きく100m以下）！"},
 };
 
 }  // namespace

@@ -11,9 +11,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <regex>
 #include <set>
 #include <string>
@@ -62,7 +64,8 @@ std::vector<Trial> trialsOf(const ItemBound& b) {
     return {
         {-b.largest, isSigned ? Taken::Accepted : Taken::BelowLeast},
         {b.least > 0 ? b.least / 2 : -b.largest, isSigned ? Taken::Accepted : Taken::BelowLeast},
-        {b.least, Taken::Accepted},
+        // The least value of a range above it (a wall, K2) lies outside.
+        {b.least, b.leastExcluded ? Taken::BelowLeast : Taken::Accepted},
         {b.least + 0.001, Taken::Accepted},
         {b.least - 0.001, isSigned ? Taken::BeyondMagnitude : Taken::BelowLeast},
         {b.largest - 0.001, Taken::Accepted},
@@ -126,11 +129,14 @@ TEST(ItemBounds, EveryItemHasABoundThatTheSamplesKeep) {
 // ranges too, with what reading fills in for the items a version lacks (the
 // upper limit of the dynamic water pressure, 999.999 m before version 42:
 // no limit). And each item of each of them, tried with the values of the
-// table of trials, is judged as the range of its item says.
+// table of trials, is judged as the range of its item says. A version
+// before 34 held one thickness for every wall, which reading gives each
+// wall: the sample's side wall.
 TEST(ItemBounds, TheSamplesWrittenByEveryOlderVersionKeepTheBounds) {
     zuv::test::TempDir tmp;
     for (const char* sample : kBundledDataFiles) {
         const auto m = zuv::test::openSample(sample, tmp.path());
+        m->Sunpou(codes::SunpouIchi::HekiAtsuKyuu) = m->HekiAtsu.Sokuheki;
         for (int v = 1; v < kCurrentDataFileVersion; ++v) {
             SCOPED_TRACE(std::string(sample) + " version " + std::to_string(v));
             const auto file = tmp.path() / ("v" + std::to_string(v) + ".zuv");
@@ -189,7 +195,31 @@ TEST(ItemBounds, EachKindTakesTheRangeItsQuantityCanTake) {
         double value;  // in the data model's unit
         const char* message;
     } cases[] = {
-        {"Hyoukou(3)", -100, 100, -100.5, "堤体寸法（1）のｹｰｿﾝ下端が大きすぎます（±100m以内）！"},
+        // A level below its range is too small, above it too large.
+        {"Hyoukou(3)", -100, 100, -100.5, "堤体寸法（1）のｹｰｿﾝ下端が小さすぎます（±100m以内）！"},
+        {"Hyoukou(3)", -100, 100, -100.001, "堤体寸法（1）のｹｰｿﾝ下端が小さすぎます（±100m以内）！"},
+        {"Hyoukou(3)", -100, 100, 100.001, "堤体寸法（1）のｹｰｿﾝ下端が大きすぎます（±100m以内）！"},
+        // K2 and γcl multiply what is checked, and k2 is a share of the
+        // concrete's shear capacity: none may be 0.
+        {"K2Ti", 0, 10, 0,
+         "H19基準詳細のひび割れ幅の算定式中のK2が小さすぎます（0より大きく10以下）！"},
+        {"K2Ti", 0, 10, 0.01, ""},
+        {"Enka.Gcl", 0, 10, 10.5,
+         "2002年制定詳細設定の鋼材位置における塩化物イオン濃度の設計値Cdのばらつきを考慮した安全係"
+         "数："
+         "γclが大きすぎます（0より大きく10以下）！"},
+        {"K2Footing(1)", 0, 1, 1.01,
+         "限界の使用限界－変動荷重の頻度の影響を考慮するための係数k2 港内側(陸側)フーチングのk2"
+         "が大きすぎます（0より大きく1以下）！"},
+        {"K2Footing(0)", 0, 1, 1, ""},
+        // The walls and the slab every caisson has, its rooms from 0.01 m.
+        {"HekiAtsu.Zenpeki", 0, 100, 0,
+         "堤体寸法（2）の前壁厚(m)が小さすぎます（0より大きく100m以下）！"},
+        {"Sunpou(1)", 0.01, 100, 0.005,
+         "堤体寸法（2）の端室(m) 法線平行方向が小さすぎます（0.01～100m）！"},
+        {"KihonJouken.TaniJuuryou(1)", 0, 100, 0,
+         "設計条件(2)の単位体積重量(kN/m3) "
+         "鉄筋コンクリートが小さすぎます（0より大きく100kN/m3以下）！"},
         {"Hyoukou(15)", 0, 100, -99.9, "設計条件(1)の喫水(m)が小さすぎます（0～100m）！"},
         {"Sunpou(5)", 0, 100, 100.5, "堤体寸法（2）のﾊﾝﾁ長さ(m)が大きすぎます（0～100m）！"},
         {"Sunpou(14)", 1, 10000, 0.0099,
@@ -200,12 +230,12 @@ TEST(ItemBounds, EachKindTakesTheRangeItsQuantityCanTake) {
         {"HanryokuData(1,0).Haba", 0, 100, -99.9,
          "底版反力の終局時の底版反力（kN/m2） H.W.L 波の山 作用幅（m）が小さすぎます（0～100m）！"},
         {"HanryokuData(6,0).Dai", -5000, 5000, -6000,
-         "底版反力の終局時の底版反力（kN/m2） L.W.L 波の谷 港外側・港内側の大きい方が大きすぎます"
+         "底版反力の終局時の底版反力（kN/m2） L.W.L 波の谷 港外側・港内側の大きい方が小さすぎます"
          "（±5000kN/m2以内）！"},
         {"FootingSekisai(1,1,0)", -5000, 5000, -5000, ""},
         {"HaatsuBunpu(1,0).Ichi(1)", -100, 100, -100, ""},
         {"KihonJouken.TaniJuuryou(5)", 0, 100, -10.1,
-         "設計条件(2)の単位体積重量(kN/m3) 海水が小さすぎます（0～100kN/m3）！"},
+         "設計条件(2)の単位体積重量(kN/m3) 海水が小さすぎます（0より大きく100kN/m3以下）！"},
         {"KihonJouken.KyoyouOuryoku(1)", 10, 2000, 9.99,
          "許容の許容応力度(N/mm2) 鉄筋(σsa)が小さすぎます（10～2000N/mm2）！"},
         {"KihonJouken.KyoyouOuryoku(3)", 0.01, 200, 0.009,
@@ -345,13 +375,29 @@ TEST(ItemBounds, EachItemBeyondItsBoundIsRefusedNamingItsBox) {
     }
 }
 
-// Whether the calculation of `d` leaves the item of entry `b` unread: the
-// limit-state method's materials and factors under the allowable-stress
+// Whether the calculation of `d` leaves the item `n` of entry `b` unread:
+// the limit-state method's materials and factors under the allowable-stress
 // method, its allowable stresses under the limit-state method, the chloride
-// settings without the chloride check.
-bool unreadBy(const ItemBound& b, const DesignData& d) {
-    const std::string page = b.page;
+// settings without the chloride check, K2 where it is not entered (nor
+// taken: only with the chloride check or the H19 edition), the central
+// rooms of a direction of fewer than three rooms, the partitions of a
+// caisson of one room, the footing's width, root height and k2 of a caisson
+// without a footing.
+bool unreadBy(const ItemBound& b, const DataFileNumber& n, const DesignData& d) {
+    const std::string page = b.page, name = n.name();
     const bool limitState = d.SekkeiHouhou == codes::SekkeiHouhouKbn::Genkai;
+    const bool footing = d.FootingData(0).Kbn != codes::FootingKbn::Nashi;
+    const int along = d.Shitsusuu(codes::ShitsusuuIchi::Heiko);
+    const int across = d.Shitsusuu(codes::ShitsusuuIchi::Chokkaku);
+    if (name == "K2Ti")
+        return !limitState || d.K2NyuuryokuSw != codes::K2Kbn::Nyuuryoku ||
+               (d.EnkabutsuKentouSw != codes::EnkabutsuKbn::Ari &&
+                d.Kijun2007Sw != codes::KijunKbn::H19);
+    if (name.starts_with("K2Footing")) return !limitState || !footing;
+    if (name == "FootingData(0).Haba(2)" || name == "FootingData(0).NekoneTaka(2)") return !footing;
+    if (name == "Sunpou(3)") return along < 3;
+    if (name == "Sunpou(4)") return across < 3;
+    if (name == "Sunpou(12)") return along < 2 && across < 2;
     if (page == "限界" || page == "係数１" || page == "係数２" || page == "係数３")
         return !limitState;
     if (page == "許容") return limitState;
@@ -401,7 +447,7 @@ TEST(ItemBounds, EveryItemOfEverySampleIsRefusedOrAcceptedAsItsRangeSays) {
                     case Taken::BelowLeast:
                         // A value of 0 or more that the sample's calculation
                         // does not read passes (the other method's pages).
-                        if (t.boxValue >= 0 && unreadBy(*b, *d)) {
+                        if (t.boxValue >= 0 && unreadBy(*b, item, *d)) {
                             EXPECT_TRUE(!failed || numbered) << failed->message;
                             break;
                         }
@@ -575,6 +621,124 @@ TEST(ItemBounds, EachBoxIsNamedByItsPageCaptionRowAndColumnAndNoFileItem) {
             EXPECT_TRUE(names.insert(box).second) << n.name() << ": " << box;
         }
     }
+}
+
+// The range a refusal prints, read back from its words: "（±100m以内）",
+// "（0～100m）", "（0より大きく1以下）", each number followed by its unit.
+struct PrintedRange {
+    double low = 0, high = 0;
+    bool lowIncluded = true;
+};
+std::optional<PrintedRange> printedRangeOf(const std::string& message) {
+    const std::string open = "（", close = "）！";
+    const std::size_t from = message.rfind(open), to = message.rfind(close);
+    if (from == std::string::npos || to == std::string::npos || to < from) return std::nullopt;
+    const std::string range = message.substr(from + open.size(), to - from - open.size());
+    const auto number = [](const std::string& text) { return std::strtod(text.c_str(), nullptr); };
+    const std::string plusMinus = "±", above = "より大きく", tilde = "～";
+    if (range.rfind(plusMinus, 0) == 0) {
+        const double m = number(range.substr(plusMinus.size()));
+        return PrintedRange{-m, m};
+    }
+    if (const std::size_t at = range.find(above); at != std::string::npos)
+        return PrintedRange{number(range), number(range.substr(at + above.size())), false};
+    if (const std::size_t at = range.find(tilde); at != std::string::npos)
+        return PrintedRange{number(range), number(range.substr(at + tilde.size()))};
+    return std::nullopt;
+}
+
+// Every refusal of a value outside the range of its item, for every item of
+// every bundled sample: the range it prints does not hold the value, and it
+// calls the value too small (小さすぎます) below that range and too large
+// (大きすぎます) above it. A level of −100.001 m was called too large.
+TEST(ItemBounds, EachRefusalSaysOnWhichSideOfItsPrintedRangeTheValueLies) {
+    zuv::test::TempDir tmp;
+    int told = 0;
+    for (const char* sample : kBundledDataFiles) {
+        SCOPED_TRACE(sample);
+        const auto d = zuv::test::openSample(sample, tmp.path());
+        for (const DataFileNumber& item : numbersOf(*d)) {
+            const ItemBound* b = boundOf(item);
+            ASSERT_NE(b, nullptr) << item.name();
+            for (const double boxValue : {-b->largest - 0.001, b->least - 0.001, b->least,
+                                          b->largest + 0.001, 1e300, -1e300}) {
+                DataFileNumber n = item;
+                n.value = boxValue / b->scale;
+                const auto refused = beyondItsBound(*d, n);
+                if (!refused) continue;
+                SCOPED_TRACE(item.name() + " " + std::to_string(boxValue) + ": " + *refused);
+                const auto range = printedRangeOf(*refused);
+                ASSERT_TRUE(range.has_value());
+                const bool below =
+                    boxValue < range->low || (boxValue == range->low && !range->lowIncluded);
+                const bool above = boxValue > range->high;
+                EXPECT_TRUE(below || above);
+                EXPECT_EQ(contains(*refused, "が小さすぎます"), below);
+                EXPECT_EQ(contains(*refused, "が大きすぎます"), above);
+                ++told;
+            }
+        }
+    }
+    EXPECT_GT(told, 20000);
+}
+
+// Whether a refusal of the box `own` speaks of another box of the pages
+// too: it refuses the value for its relation to that box (a wall thicker
+// than its room, a top at or below the bottom), not for itself.
+bool namesAnotherBox(std::string message, const std::string& own) {
+    if (const std::size_t at = message.find(own); at != std::string::npos)
+        message.erase(at, own.size());
+    return std::ranges::any_of(itemBounds(),
+                               [&](const ItemBound& b) { return contains(message, b.caption); });
+}
+
+// Every value within the range a refusal prints is refused by no check for
+// itself, for every item of every bundled sample, as the sample holds its
+// settings and with every setting read (the limit-state method, the
+// chloride check and K2 entered): the ends of the printed range (or just
+// above a least value it excludes) and 0.001 inside each. A numbered check
+// may refuse it only for its relation to another box. K2, the footings' k2
+// and γcl printed 「0～10」 while 0 was refused, and a wall, the slab, a room
+// or reinforced concrete 0 while the checks asked for more.
+TEST(ItemBounds, NoValueWithinItsPrintedRangeIsRefusedForItself) {
+    zuv::test::TempDir tmp;
+    int judged = 0;
+    for (const char* sample : kBundledDataFiles) {
+        for (const bool everySettingRead : {false, true}) {
+            SCOPED_TRACE(std::string(sample) +
+                         (everySettingRead ? " with every setting read" : ""));
+            auto d = zuv::test::openSample(sample, tmp.path());
+            if (everySettingRead) {
+                d->SekkeiHouhou = codes::SekkeiHouhouKbn::Genkai;
+                d->EnkabutsuKentouSw = codes::EnkabutsuKbn::Ari;
+                d->K2NyuuryokuSw = codes::K2Kbn::Nyuuryoku;
+            }
+            ASSERT_FALSE(firstFailedCheck(inputCheckValuesOf(*d)).has_value());
+            std::vector<std::pair<DataFileNumber, double*>> places;
+            ForEachDataFileNumber(
+                *d, [&places](const DataFileNumber& n, double& v) { places.emplace_back(n, &v); });
+            for (const auto& [item, place] : places) {
+                const ItemBound* b = boundOf(item);
+                ASSERT_NE(b, nullptr) << item.name();
+                DataFileNumber beyond = item;
+                beyond.value = std::numeric_limits<double>::infinity();
+                const auto range = printedRangeOf(beyondItsBound(*d, beyond).value_or(""));
+                ASSERT_TRUE(range.has_value()) << item.name();
+                const double low = range->lowIncluded ? range->low : range->low + 0.001;
+                const double kept = *place;
+                for (const double boxValue : {low, low + 0.001, range->high - 0.001, range->high}) {
+                    *place = boxValue / b->scale;
+                    const auto failed = firstFailedCheck(inputCheckValuesOf(*d));
+                    ++judged;
+                    if (!failed) continue;
+                    EXPECT_TRUE(namesAnotherBox(failed->message, boxNameOf(*d, item)))
+                        << item.name() << " " << boxValue << ": " << failed->message;
+                }
+                *place = kept;
+            }
+        }
+    }
+    EXPECT_GT(judged, 40000);
 }
 
 }  // namespace zuv::data

@@ -458,7 +458,7 @@ TEST(Teiban, AStateGoesToTheRecordOfItsDirection) {
     auto d = breakwater();
     TeibanJoutaiKajuu k;
     k.joutai = 6;
-    k.kajuu.MaxChi = 12.0;
+    k.kajuu().MaxChi = 12.0;
     k.direction = 1;
     Set_TeibanJoutai(*d, k);
     EXPECT_EQ(d->TeibanKajuuTei(6).MaxChi, 12.0);

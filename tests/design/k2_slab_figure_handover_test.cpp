@@ -103,7 +103,6 @@ TEST(K2SlabFigureHandover, AllowableStressStateKeepsItsOwnComponents) {
     const kyoyou::TeibanJoutaiKajuu crest = kyoyou::Cal_TeibanJoutai(*d, 1, 0);
     const kyoyou::TeibanJoutaiKajuu trough = kyoyou::Cal_TeibanJoutai(*d, 5, 0);
     EXPECT_NE(crest.kumiai.W, trough.kumiai.W);
-    EXPECT_EQ(crest.kumiai.W, crest.kajuu);
 
     auto c = std::make_unique<data::DesignData>(*fresh);
     kyoyou::Set_TeibanKajuuKyo(*c, 1, 0);
@@ -113,6 +112,8 @@ TEST(K2SlabFigureHandover, AllowableStressStateKeepsItsOwnComponents) {
     EXPECT_EQ(crest.kumiai.F, c->TeibanSeisuiatsu);
     EXPECT_EQ(crest.kumiai.Wc, c->TeibanGouseiKajuu);
     EXPECT_EQ(crest.kumiai.W, c->TeibanSekkeiKajuuW);
+    // The state's design load, which the report stores, is that W.
+    EXPECT_EQ(crest.kajuu(), c->TeibanSekkeiKajuuW);
     EXPECT_EQ(crest.kumiai.ti.seisui, c->KajuuWork(W::TeibanSeisui));
 }
 

@@ -1219,7 +1219,7 @@ TEST(ZuvCalc, GeometryThatMakesNoCaissonIsRefusedBeforeAnythingIsWritten) {
         {"crown 1E+300", [](DesignData& d) { d.Hyoukou(H::Tenba) = 1e300; },
          "堤体寸法（1）の天端高が大きすぎます（±100m以内）！"},
         {"front wall 32767 m", [](DesignData& d) { d.HekiAtsu.Zenpeki = 32767.0; },
-         "堤体寸法（2）の前壁厚(m)が大きすぎます（0～100m）！"},
+         "堤体寸法（2）の前壁厚(m)が大きすぎます（0より大きく100m以下）！"},
         {"front wall 5 m between rooms of 3.58 m", [](DesignData& d) { d.HekiAtsu.Zenpeki = 5.0; },
          "堤体寸法（2）の前壁厚(m)が室の寸法（端室(m) 法線平行方向・端室(m) "
          "法線直角方向、室数3以上の方向では中央室(m) 法線平行方向・中央室(m) "
@@ -1229,7 +1229,7 @@ TEST(ZuvCalc, GeometryThatMakesNoCaissonIsRefusedBeforeAnythingIsWritten) {
          "法線直角方向、室数3以上の方向では中央室(m) 法線平行方向・中央室(m) "
          "法線直角方向）を超えています！"},
         {"end room 1E+300 m", [](DesignData& d) { d.Sunpou(S::HashiHeiko) = 1e300; },
-         "堤体寸法（2）の端室(m) 法線平行方向が大きすぎます（0～100m）！"},
+         "堤体寸法（2）の端室(m) 法線平行方向が大きすぎます（0.01～100m）！"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -1285,7 +1285,7 @@ TEST(ZuvCalc, AnInputThatMakesNoCaissonIsRefusedOnStandardErrorBeforeAnythingIsW
          "高さを超えています！"},
         {"bottom -999", "quay_wall",
          [](DesignData& d) { d.Hyoukou(zuv::data::HyoukouIchi::Katan) = -999; },
-         "堤体寸法（1）のｹｰｿﾝ下端が大きすぎます（±100m以内）！"},
+         "堤体寸法（1）のｹｰｿﾝ下端が小さすぎます（±100m以内）！"},
         {"slab 40 m in a caisson 16.5 m high", "quay_wall",
          [](DesignData& d) { d.Sunpou(zuv::data::SunpouIchi::Teiban) = 40; },
          "堤体寸法（1）の厚さ(m) 底版がケーソンの高さ（ｹｰｿﾝ上端－ｹｰｿﾝ下端）を超えています！"},
@@ -1295,10 +1295,10 @@ TEST(ZuvCalc, AnInputThatMakesNoCaissonIsRefusedOnStandardErrorBeforeAnythingIsW
         // 0, 141 to 154 files); a strain εφ of -9.99 to a stop after 146
         // files at a diffusion that matched no input; the cycles of an unused
         // fatigue rank of 1E+300 were dropped unseen.
-        // A level: signed, within 100 m of the datum.
+        // A level: signed, within 100 m of the datum; below it too small.
         {"crest level of the largest wave's point 1 at -100.001 m", "breakwater",
          [](DesignData& d) { d.NamiHirou(0).Ti(1, 3) = -100.001; },
-         "最大波高の波力（波の山） ① 位置(m)が大きすぎます（±100m以内）！"},
+         "最大波高の波力（波の山） ① 位置(m)が小さすぎます（±100m以内）！"},
         // Lengths.
         {"reaction width -99.9 m (line 83, item 1)", "quay_wall",
          [](DesignData& d) { d.HanryokuData(1, 0).Haba = -99.9; },
@@ -1331,7 +1331,7 @@ TEST(ZuvCalc, AnInputThatMakesNoCaissonIsRefusedOnStandardErrorBeforeAnythingIsW
         // A load: signed.
         {"room surcharge -5000.001 kN/m2", "quay_wall",
          [](DesignData& d) { d.KihonJouken.SekisaiKajuu(1) = -5000.001; },
-         "載荷重の積載荷重(kN/m2) 隔室 H.W.Lが大きすぎます（±5000kN/m2以内）！"},
+         "載荷重の積載荷重(kN/m2) 隔室 H.W.Lが小さすぎます（±5000kN/m2以内）！"},
         // Materials.
         {"allowable bar stress -1998 N/mm2 under the limit-state method", "quay_wall",
          [](DesignData& d) { d.KihonJouken.KyoyouOuryoku(1) = -1998; },

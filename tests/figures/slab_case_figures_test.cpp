@@ -280,7 +280,8 @@ TEST(SlabEikyuuFigure, AllowableStressCalmCaseIsTheDesignLoad) {
     d->HanryokuData(17, 0) = {200.0, 100.0, 15.0, 2};
     zuv::test::TempDir dir;
     const auto run = zuv::test::runWriter(dir, [&](ReportFile& r) {
-        fig::Out_ZuTeibanEikyuu(*d, r, zuv::test::caseLoads(*d, 0), 17, 0, &d->TeibanEizokuKajuu);
+        fig::Out_ZuTeibanEikyuu(*d, r, zuv::test::caseLoads(*d, 0), 17, 0,
+                                fig::PermanentLoad::DesignLoad);
     });
     EXPECT_EQ(run.lines[1], "00    静穏時 H.W.L");
     EXPECT_EQ(run.lines[2], "01    荷重の組み合わせ(設計荷重)");

@@ -11,6 +11,7 @@
 
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "main_window_fixture.h"
@@ -217,6 +218,62 @@ TEST_P(HelpDocumentsTest, EveryRowOfATableStandsOnOnePage) {
         EXPECT_TRUE(std::any_of(pages.begin(), pages.end(),
                                 [&](const QString& page) { return page.contains(cells); }))
             << doc.markdown << ": " << row.join(QStringLiteral(" | ")).toStdString();
+    }
+}
+
+// The pages of a PDF as pdftotext lays them out, each as its lines of text:
+// no blank line, and not the page number printed at the foot of the page.
+std::vector<QStringList> pageLines(const fs::path& pdf) {
+    const zuv::test::ProgramRun run =
+        zuv::test::runCommand("pdftotext -enc UTF-8 " + zuv::test::quoted(pdf) + " - 2>&1");
+    EXPECT_EQ(run.status, 0) << "pdftotext (poppler-utils): " << run.output;
+    std::vector<QStringList> pages;
+    for (const QString& page : QString::fromStdString(run.output).split(QChar('\f'))) {
+        QStringList lines;
+        for (const QString& line : page.split(QChar('\n')))
+            if (!line.trimmed().isEmpty()) lines << line.trimmed();
+        bool number = false;
+        if (!lines.isEmpty()) lines.last().toInt(&number);
+        if (number) lines.removeLast();
+        pages.push_back(lines);
+    }
+    // The text ends with a form feed: nothing follows the last page.
+    if (!pages.empty() && pages.back().isEmpty()) pages.pop_back();
+    return pages;
+}
+
+// The pages (from 1) that show a picture, as pdfimages lists them.
+std::set<int> picturePages(const fs::path& pdf) {
+    const zuv::test::ProgramRun run =
+        zuv::test::runCommand("pdfimages -list " + zuv::test::quoted(pdf) + " 2>&1");
+    EXPECT_EQ(run.status, 0) << "pdfimages (poppler-utils): " << run.output;
+    std::set<int> pages;
+    std::istringstream in(run.output);
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream fields(line);
+        int page = 0;
+        std::string num, type;
+        if (fields >> page >> num >> type && type == "image") pages.insert(page);
+    }
+    return pages;
+}
+
+// No page holds one line of text alone: a paragraph that runs over a page
+// takes more than its last line onto the next, a heading stands on the page
+// of what it heads, and a page of a picture holds its caption beside it.
+// Page 16 of the manual held the last line of a paragraph of chapter 4
+// alone (「「修正配筋」（または「自動配筋」）で計算すると選べるようになります。」).
+TEST_P(HelpDocumentsTest, NoPageHoldsALoneLine) {
+    const HelpDocument& doc = GetParam();
+    const fs::path pdf = fs::path(ZUV_PROGRAM_DIR) / doc.pdf;
+    const std::vector<QStringList> pages = pageLines(pdf);
+    const std::set<int> pictures = picturePages(pdf);
+    ASSERT_GE(pages.size(), 5u);
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        const int number = static_cast<int>(i) + 1;
+        if (pictures.contains(number)) continue;
+        EXPECT_GE(pages[i].size(), 2)
+            << doc.pdf << " page " << number << ": " << pages[i].join(QChar('\n')).toStdString();
     }
 }
 

@@ -156,9 +156,8 @@ TEST_F(InputChecksPageTest, AFailingControlIsReportedUnderTheCheckTitleAndNothin
         {"T5", kNoIndex, "10.000",
          "堤体寸法（1）のｹｰｿﾝ上端≦ｹｰｿﾝ下端です（差が0."
          "01m未満）。ｹｰｿﾝ上端＞ｹｰｿﾝ下端にしてください！"},
-        {"T9", kNoIndex, "",
-         "堤体寸法（2）の中央室(m) 法線直角方向を入力してください（室数3以上では0.01m以上）！"},
-        {"T11", 2, "0", "堤体寸法（2）の側壁厚(m)を入力してください（0より大きく）！"},
+        {"T9", kNoIndex, "", "堤体寸法（2）の中央室(m) 法線直角方向が小さすぎます（0.01～100m）！"},
+        {"T11", 2, "0", "堤体寸法（2）の側壁厚(m)が小さすぎます（0より大きく100m以下）！"},
         {"Tか", 0, "45.0",
          "堤体寸法（1）のかぶり(純かぶり)(cm) "
          "側壁外側が最も薄い壁の厚さ（堤体寸法（2）の前壁厚(m)・後壁厚(m)・"
@@ -167,8 +166,7 @@ TEST_F(InputChecksPageTest, AFailingControlIsReportedUnderTheCheckTitleAndNothin
          "堤体寸法（1）のかぶり(純かぶり)(cm) 側壁内側が小さすぎます（1～10000cm）！"},
         {"Tか", 5, "101.0",
          "堤体寸法（1）のかぶり(純かぶり)(cm) ﾌｰﾁﾝｸﾞ上側がフーチング 付根高(m)を超えています！"},
-        {"T14", kNoIndex, "0.000",
-         "堤体寸法（1）のフーチング 幅(m)を入力してください（フーチングがあれば0.01m以上）！"},
+        {"T14", kNoIndex, "0.000", "堤体寸法（1）のフーチング 幅(m)が小さすぎます（0.01～100m）！"},
         {"T15", kNoIndex, "-0.100",
          "堤体寸法（1）のフーチング 先端高(m)が小さすぎます（0～100m）！"},
         {"T16", kNoIndex, "0.000",
@@ -219,9 +217,10 @@ TEST_F(InputChecksPageTest, AnImpossibleWeightStressOrThicknessIsRefusedAsItWoul
         {"T単重", 3, "-19.80",
          "設計条件(2)の単位体積重量(kN/m3) 中詰砂（空中）が小さすぎます（0～100kN/m3）！"},
         {"T単重", 1, "0.004",
-         "設計条件(2)の単位体積重量(kN/m3) 鉄筋コンクリートを入力してください（0より大きく）！"},
+         "設計条件(2)の単位体積重量(kN/m3) "
+         "鉄筋コンクリートが小さすぎます（0より大きく100kN/m3以下）！"},
         {"T単重", 5, "-0.01",
-         "設計条件(2)の単位体積重量(kN/m3) 海水が小さすぎます（0～100kN/m3）！"},
+         "設計条件(2)の単位体積重量(kN/m3) 海水が小さすぎます（0より大きく100kN/m3以下）！"},
         {"Txt", 1, "-0.60", "設計条件(2)の中詰静止土圧係数が小さすぎます（0～10）！"},
         {"T許", 0, "0.04", "許容の許容応力度(N/mm2) 鉄筋(σsa)が小さすぎます（10～2000N/mm2）！"},
         {"T許", 2, "-0.45", "許容の許容応力度(N/mm2) せん断(τa)が小さすぎます（0.01～200N/mm2）！"},
@@ -349,7 +348,7 @@ TEST_F(InputChecksPageTest, ACrownThatMakesNoCaissonIsRefused) {
     const BoxCase cases[] = {
         {"Txt", 2, "-40", "堤体寸法（1）の天端高≦ｹｰｿﾝ下端です。天端高＞ｹｰｿﾝ下端にしてください！"},
         {"Txt", 2, "1E+300", "堤体寸法（1）の天端高が大きすぎます（±100m以内）！"},
-        {"T5", kNoIndex, "-999", "堤体寸法（1）のｹｰｿﾝ下端が大きすぎます（±100m以内）！"},
+        {"T5", kNoIndex, "-999", "堤体寸法（1）のｹｰｿﾝ下端が小さすぎます（±100m以内）！"},
         {"T71", kNoIndex, "1E+6", "堤体寸法（1）の厚さ(m) 中詰砂が大きすぎます（0～100m）！"},
         {"T15", kNoIndex, "1E+300",
          "堤体寸法（1）のフーチング 先端高(m)が大きすぎます（0～100m）！"},
@@ -627,7 +626,7 @@ TEST_F(InputBindingTest,
          "入力データエラー\r堤体寸法（1）の厚さ(m) 中詰砂が大きすぎます（0～100m）！"},
         {"TH1", 13, "-1e999", "入力項目チェック",
          "入力データエラー\r設計条件(1)のL.W.L(m) "
-         "完成後側壁の設計水位が大きすぎます（±100m以内）！"},
+         "完成後側壁の設計水位が小さすぎます（±100m以内）！"},
         {"TH1", 15, "-0.001", "入力項目チェック",
          "入力データエラー\r設計条件(1)の喫水(m)が小さすぎます（0～100m）！"},
         {"T72", kNoIndex, "-0.001", "入力項目チェック",
@@ -905,7 +904,8 @@ TEST_F(InputBindingTest, TheWindowAndZuvCalcRefuseAnImpossibleWeightStressOrThic
         const char* message;
     } cases[] = {
         {"weight_rc", [](D& d) { d.KihonJouken.TaniJuuryou(1) = 0; },
-         "設計条件(2)の単位体積重量(kN/m3) 鉄筋コンクリートを入力してください（0より大きく）！"},
+         "設計条件(2)の単位体積重量(kN/m3) "
+         "鉄筋コンクリートが小さすぎます（0より大きく100kN/m3以下）！"},
         {"weight_lid", [](D& d) { d.KihonJouken.TaniJuuryou(2) = -23; },
          "設計条件(2)の単位体積重量(kN/m3) ふたが小さすぎます（0～100kN/m3）！"},
         {"weight_sand_air", [](D& d) { d.KihonJouken.TaniJuuryou(3) = -19.8; },
@@ -913,7 +913,7 @@ TEST_F(InputBindingTest, TheWindowAndZuvCalcRefuseAnImpossibleWeightStressOrThic
         {"weight_sand_water", [](D& d) { d.KihonJouken.TaniJuuryou(4) = -10; },
          "設計条件(2)の単位体積重量(kN/m3) 中詰砂（水中）が小さすぎます（0～100kN/m3）！"},
         {"weight_sea", [](D& d) { d.KihonJouken.TaniJuuryou(5) = -10.1; },
-         "設計条件(2)の単位体積重量(kN/m3) 海水が小さすぎます（0～100kN/m3）！"},
+         "設計条件(2)の単位体積重量(kN/m3) 海水が小さすぎます（0より大きく100kN/m3以下）！"},
         {"weight_ballast1_float", [](D& d) { d.KihonJouken.TaniJuuryou(6) = -0.01; },
          "設計条件(2)の単位体積重量(kN/m3) ﾊﾞﾗｽﾄ材１(浮遊時)が小さすぎます（0～100kN/m3）！"},
         {"weight_ballast1_done", [](D& d) { d.KihonJouken.TaniJuuryou(7) = -18; },
@@ -945,7 +945,7 @@ TEST_F(InputBindingTest, TheWindowAndZuvCalcRefuseAnImpossibleWeightStressOrThic
              d.K2NyuuryokuSw = data::K2Kbn::Nyuuryoku;
              d.K2Ti = -0.9;
          },
-         "H19基準詳細のひび割れ幅の算定式中のK2（入力値）は0より大きくしてください！"},
+         "H19基準詳細のひび割れ幅の算定式中のK2が小さすぎます（0より大きく10以下）！"},
         // γcl and C0 of the chloride-ion check, which its dialog refuses.
         {"chloride_gcl",
          [](D& d) {
@@ -954,7 +954,7 @@ TEST_F(InputBindingTest, TheWindowAndZuvCalcRefuseAnImpossibleWeightStressOrThic
          },
          "2002年制定詳細設定の鋼材位置における塩化物イオン濃度の設計値Cdのばらつきを考慮した安全係"
          "数："
-         "γclは0より大きくしてください！"},
+         "γclが小さすぎます（0より大きく10以下）！"},
         {"chloride_c0",
          [](D& d) {
              d.EnkabutsuKentouSw = data::EnkabutsuKbn::Ari;
@@ -1045,7 +1045,7 @@ TEST_F(InputBindingTest, TheWindowAndZuvCalcJudgeTheValueTheDataFileHolds) {
         // Rounded on storing: judged as stored.
         {"sand_minus_0_0004", "T71", kNoIndex, "-0.0004", ""},
         {"front_wall_0_0004", "T11", 0, "0.0004",
-         "堤体寸法（2）の前壁厚(m)を入力してください（0より大きく）！"},
+         "堤体寸法（2）の前壁厚(m)が小さすぎます（0より大きく100m以下）！", true},
         {"lid_minus_0_0006", "T72", kNoIndex, "-0.0006",
          "堤体寸法（1）の厚さ(m) ふたが小さすぎます（0～100m）！", true},
         // A caisson cannot float deeper than it is high.
@@ -1064,13 +1064,17 @@ TEST_F(InputBindingTest, TheWindowAndZuvCalcJudgeTheValueTheDataFileHolds) {
         {"fyk_9_9", "TG", 0, "9.9",
          "限界の鉄筋の引張降伏強度 f'yk(N/mm2)が小さすぎます（10～2000N/mm2）！", true},
         {"fyk_fuk", "TG", 0, "490.0", ""},
+        // k2 lies above 0 and at most 1: its range, which the save judges
+        // too.
         {"k2_seaward_0_04", "TG", 11, "0.04",
-         "限界の使用限界－変動荷重の頻度の影響を考慮するための係数k2 港外側(海側)フーチングのk2は"
-         "0より大きく1以下にしてください！"},
+         "限界の使用限界－変動荷重の頻度の影響を考慮するための係数k2 港外側(海側)フーチングのk2が"
+         "小さすぎます（0より大きく1以下）！",
+         true},
         {"k2_seaward_1_04", "TG", 11, "1.04", ""},
         {"k2_landward_1_5", "TG", 12, "1.5",
-         "限界の使用限界－変動荷重の頻度の影響を考慮するための係数k2 港内側(陸側)フーチングのk2は"
-         "0より大きく1以下にしてください！"},
+         "限界の使用限界－変動荷重の頻度の影響を考慮するための係数k2 港内側(陸側)フーチングのk2が"
+         "大きすぎます（0より大きく1以下）！",
+         true},
         // Design wave heights HD: ultimate of the first wall, serviceability
         // of the second.
         {"wave_height_0", "T波高", 0, "0.000", ""},

@@ -4,8 +4,10 @@
 // column of a box of a table or grid) and the range,
 // and nothing written by either.
 #include <gtest/gtest.h>
+#include <QLineEdit>
 
 #include <functional>
+#include <string>
 
 #include "data/data_file.h"
 #include "data/data_session.h"
@@ -80,6 +82,22 @@ TEST_F(InputBindingTest, TheWindowAndZuvCalcRefuseAValueOutsideItsRangeAlike) {
          "最大波高除く各波高の山 反力幅(m) 左から2列目が小さすぎます（0～100m）！"},
         {"rank_negative_cycles", "breakwater", [](D& d) { d.NamiHirou(0).Ti(2, 0) = -999000; },
          "最大波高除く各波高のn(単位：1000回) 左から1列目が小さすぎます（0～1000000千回）！"},
+        // A level below its range is too small (it was called too large).
+        {"level_below", "quay_wall", [](D& d) { d.Hyoukou(data::HyoukouIchi::Katan) = -100.001; },
+         "堤体寸法（1）のｹｰｿﾝ下端が小さすぎます（±100m以内）！"},
+        {"level_above", "quay_wall", [](D& d) { d.Hyoukou(data::HyoukouIchi::Joutan) = 100.001; },
+         "堤体寸法（1）のｹｰｿﾝ上端が大きすぎます（±100m以内）！"},
+        // The range printed is the range the checks take: k2 of a footing
+        // above 0 and at most 1, K2 and γcl above 0 (they printed 0～10).
+        {"footing_k2", "breakwater", [](D& d) { d.K2Footing(0) = 1.5; },
+         "限界の使用限界－変動荷重の頻度の影響を考慮するための係数k2 港外側(海側)フーチングのk2"
+         "が大きすぎます（0より大きく1以下）！"},
+        {"crack_k2", "breakwater", [](D& d) { d.K2Ti = 12; },
+         "H19基準詳細のひび割れ幅の算定式中のK2が大きすぎます（0より大きく10以下）！"},
+        {"gamma_cl", "breakwater", [](D& d) { d.Enka.Gcl = 10.5; },
+         "2002年制定詳細設定の鋼材位置における塩化物イオン濃度の設計値Cdのばらつきを考慮した安全係"
+         "数："
+         "γclが大きすぎます（0より大きく10以下）！"},
     };
     ASSERT_TRUE(open());
     for (const Case& c : cases) {
@@ -105,6 +123,37 @@ TEST_F(InputBindingTest, TheWindowAndZuvCalcRefuseAValueOutsideItsRangeAlike) {
         EXPECT_EQ(run.output, "! [入力項目チェック] 入力データエラー\n" + c.message +
                                   "\nzuv-calc: the calculation stopped: 入力エラー\n");
         EXPECT_TRUE(fs::is_empty(out));
+    }
+}
+
+// A box the calculation does not read keeps a value of 0 below its range,
+// as the calculation keeps it: with two rooms along the face line there is
+// no central room that way, and its width typed as 0 is saved; with three
+// rooms the same 0 is refused by the save and the calculation alike, in the
+// words of its range (a room from 0.01 m).
+TEST_F(InputBindingTest, AnUnreadBoxKeepsAZeroBelowItsRangeAsTheCalculationKeepsIt) {
+    ASSERT_TRUE(open());
+    for (const int rooms : {2, 3}) {
+        SCOPED_TRACE(rooms);
+        const fs::path file = sample("quay_wall", "rooms_along_" + std::to_string(rooms));
+        edited(file, [rooms](D& d) { d.Shitsusuu(data::ShitsusuuIchi::Heiko) = rooms; });
+        openByMenu(file);
+        as<QLineEdit>("T8")->setText(QStringLiteral("0.000"));
+        prompt.asked.clear();
+        const bool saved = window->save_data_Click();
+        window->mnuKeiChou_Click(1);
+        if (rooms == 2) {
+            EXPECT_TRUE(saved);
+            for (const auto& asked : prompt.asked)
+                EXPECT_EQ(asked.text.find("中央室"), std::string::npos) << asked.text;
+            continue;
+        }
+        EXPECT_FALSE(saved);
+        ASSERT_EQ(prompt.asked.size(), 2u);
+        for (const auto& asked : prompt.asked)
+            EXPECT_EQ(asked.text,
+                      "入力データエラー\r堤体寸法（2）の中央室(m) "
+                      "法線平行方向が小さすぎます（0.01～100m）！");
     }
 }
 

@@ -15,6 +15,7 @@
 #include <QTextTable>
 #include <QUrl>
 #include <limits>
+#include <map>
 #include <memory>
 #include <optional>
 #include <system_error>
@@ -260,21 +261,84 @@ void moveRowDown(QTextDocument& doc, const RowApart& apart, double dotsPerPixel)
     }
 }
 
+// The pages the lines of a block stand on, in order.
+std::vector<int> linePages(QAbstractTextDocumentLayout* layout, const QTextBlock& b, double page) {
+    std::vector<int> pages;
+    if (!b.layout()) return pages;
+    const double top = layout->blockBoundingRect(b).top();
+    for (int i = 0; i < b.layout()->lineCount(); ++i)
+        pages.push_back(int((top + b.layout()->lineAt(i).y()) / page));
+    return pages;
+}
+
+// A page of `laid` that holds one line of text alone (the last line of a
+// paragraph run over from the page before, or a block of one line with
+// nothing after it before the next chapter): the block to take onto that
+// page whole, so that the page holds more than the line (the paragraph
+// itself, or the text block before a lone block of its own), or -1. A table
+// or a picture counts as more than a line on every page it stands on.
+int loneLineApart(const QTextDocument& laid) {
+    const double page = laid.pageSize().height();
+    QAbstractTextDocumentLayout* layout = laid.documentLayout();
+    struct Item {
+        QTextBlock block;  // invalid for a table or another frame
+        std::vector<int> pages;
+    };
+    std::vector<Item> items;
+    std::map<int, int> lines;
+    for (QTextFrame::iterator it = laid.rootFrame()->begin(); !it.atEnd(); ++it) {
+        Item item;
+        if (const QTextFrame* frame = it.currentFrame()) {
+            const QRectF r = layout->frameBoundingRect(const_cast<QTextFrame*>(frame));
+            for (int p = int(r.top() / page); p <= int((r.bottom() - 1) / page); ++p)
+                item.pages.push_back(p);
+            for (int p : item.pages) lines[p] += 2;
+        } else {
+            item.block = it.currentBlock();
+            item.pages = linePages(layout, item.block, page);
+            const bool picture = item.block.text().contains(QChar::ObjectReplacementCharacter);
+            for (int p : item.pages) lines[p] += picture ? 2 : 1;
+        }
+        items.push_back(item);
+    }
+    for (const auto& [p, count] : lines) {
+        if (count != 1) continue;
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const Item& item = items[i];
+            if (!item.block.isValid() || item.pages.empty() || item.pages.back() != p) continue;
+            if (item.pages.front() < p) return item.block.blockNumber();
+            if (i > 0 && items[i - 1].block.isValid() && !items[i - 1].pages.empty() &&
+                items[i - 1].pages.front() < p)
+                return items[i - 1].block.blockNumber();
+        }
+    }
+    return -1;
+}
+
+// Block `number` of `doc` starts a page.
+void startPageAt(QTextDocument& doc, int number) {
+    const QTextBlock b = doc.findBlockByNumber(number);
+    QTextBlockFormat f = b.blockFormat();
+    f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    QTextCursor(b).setBlockFormat(f);
+}
+
 // What printing breaks apart is kept together: a heading whose next block
-// starts on a later page starts that page itself, and a row of a table that
-// would stand on two pages goes onto the second whole. Each change moves
-// what follows it, so the layout is looked at again until nothing moves.
+// starts on a later page starts that page itself, a row of a table that
+// would stand on two pages goes onto the second whole, and a line that a
+// page would hold alone takes its paragraph (or the paragraph before it)
+// with it. Each change moves what follows it, so the layout is looked at
+// again until nothing moves.
 void keepTogetherOnPages(QTextDocument& doc, QPdfWriter& writer) {
     const double dotsPerPixel = writer.logicalDpiY() / kDocumentDpi;
     for (int round = 0; round < 200; ++round) {
         const std::unique_ptr<QTextDocument> laid = laidOut(doc, writer);
         if (const int heading = headingApart(*laid); heading >= 0) {
-            const QTextBlock b = doc.findBlockByNumber(heading);
-            QTextBlockFormat f = b.blockFormat();
-            f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-            QTextCursor(b).setBlockFormat(f);
+            startPageAt(doc, heading);
         } else if (const auto row = rowApart(*laid, dotsPerPixel)) {
             moveRowDown(doc, *row, dotsPerPixel);
+        } else if (const int lone = loneLineApart(*laid); lone >= 0) {
+            startPageAt(doc, lone);
         } else {
             return;
         }

@@ -29,7 +29,8 @@ void zuTeibanHaro(data::DesignData& d, data::ReportFile& r, const loads::TeibanK
     figures::Out_ZuTeibanHaro(d, r, k, N, dir);
 }
 void zuTeibanEikyuu(data::DesignData& d, data::ReportFile& r, const TeibanJoutaiKajuu& k) {
-    figures::Out_ZuTeibanEikyuu(d, r, k.kumiai, k.joutai, k.direction, &k.kajuu);
+    figures::Out_ZuTeibanEikyuu(d, r, k.kumiai, k.joutai, k.direction,
+                                figures::PermanentLoad::DesignLoad);
 }
 void zuTeibanEizoku(data::DesignData& d, data::ReportFile& r, const loads::TeibanKeisenganKajuu& k,
                     int dir) {

@@ -289,19 +289,16 @@ TeibanJoutaiKajuu Cal_TeibanJoutai(DesignData& d, int joutai, int direction) {
     TeibanJoutaiKajuu k;
     k.joutai = joutai;
     k.direction = direction;
-    if (joutai >= 17) {
+    if (joutai >= 17)
         loads::Cal_TeibanKajuu(d, joutai, direction);
-        k.kajuu = d.TeibanEizokuKajuu;
-    } else {
+    else
         Set_TeibanKajuuKyo(d, joutai, direction);
-        k.kajuu = d.TeibanSekkeiKajuuW;
-    }
     k.kumiai = loads::Get_TeibanKumiaiKajuu(d, direction);
     return k;
 }
 
 void Set_TeibanJoutai(DesignData& d, const TeibanJoutaiKajuu& k) {
-    (k.direction == 0 ? d.TeibanKajuu : d.TeibanKajuuTei)(k.joutai) = k.kajuu;
+    (k.direction == 0 ? d.TeibanKajuu : d.TeibanKajuuTei)(k.joutai) = k.kajuu();
 }
 
 TeibanSaiyou Cal_TeibanSaiyou(const DesignData& d, int direction,

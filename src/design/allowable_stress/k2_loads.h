@@ -184,10 +184,13 @@ std::vector<int> Get_TeibanJoutai(const data::DesignData& d, int direction);
 struct TeibanJoutaiKajuu {
     int joutai = 0;
     int direction = 0;
-    data::TeibanKajuuRec kajuu;  // the design load of the state
     // The components of the state as its derivation built them, which its
     // table and figure draw.
     loads::TeibanKumiaiKajuu kumiai;
+    // The design load of the state, one of its components: P of a calm state
+    // (17 to 19), W of a wave combination.
+    const data::TeibanKajuuRec& kajuu() const { return joutai >= 17 ? kumiai.P : kumiai.W; }
+    data::TeibanKajuuRec& kajuu() { return joutai >= 17 ? kumiai.P : kumiai.W; }
 };
 
 // Derives state `joutai` of a breakwater's slab: a calm permanent load (17 to

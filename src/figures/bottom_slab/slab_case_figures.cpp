@@ -132,7 +132,7 @@ void Out_ZuTeibanHaro(const DesignData& d, ReportFile& report, const loads::Teib
 }
 
 void Out_ZuTeibanEikyuu(const DesignData& d, ReportFile& report, const loads::TeibanKumiaiKajuu& k,
-                        int loadCase, int direction, const data::TeibanKajuuRec* sekkei) {
+                        int loadCase, int direction, PermanentLoad role) {
     checkCase(loadCase, 20);
     std::string name;
     if (d.SekkeiHouhou != data::SekkeiHouhouKbn::Kyoyou)
@@ -140,7 +140,7 @@ void Out_ZuTeibanEikyuu(const DesignData& d, ReportFile& report, const loads::Te
     else if (loadCase >= 17 && loadCase <= 19)
         name = "静穏時 " + levelName(d, loadCase - 16);
     const int level = caseLevel(loadCase);
-    const bool designLoad = sekkei != nullptr;
+    const bool designLoad = role == PermanentLoad::DesignLoad;
 
     writeHeading(report, "3行.pfm", 0, name, 1,
                  designLoad ? "荷重の組み合わせ(設計荷重)" : "荷重の組み合わせ(永久荷重時)");
@@ -155,8 +155,11 @@ void Out_ZuTeibanEikyuu(const DesignData& d, ReportFile& report, const loads::Te
     writeReaction(report, d, "静穏時 R", reactionSides(d, direction), calm);
     // P is the calm state's design load: of the allowable-stress calm cases,
     // and of the limit state kept from the crest cases 1 to 3 (one a level).
+    // Its comparison with the real loads and its row in the figure read the
+    // one record.
+    const auto& P = k.P;
     if (loadCase <= 3 || loadCase >= 17)
-        writeComparisons(report, d, k.P, kDesignAgainstReal, direction);
+        writeComparisons(report, d, P, kDesignAgainstReal, direction);
 
     const auto& D = k.D;
     const auto& F = k.F;
@@ -178,13 +181,13 @@ void Out_ZuTeibanEikyuu(const DesignData& d, ReportFile& report, const loads::Te
     // itself where the design takes it as it stands, else (the calm reaction
     // ending inside a span, whose load the design takes converted) D0 as the
     // combined load and the design load in a row of its own under it.
-    const bool ownRow = designLoad && !drawnAlike(d, D0, *sekkei, direction);
+    const bool ownRow = designLoad && !drawnAlike(d, D0, P, direction);
     fig.row(D0, PointLabels::Hidden,
             {" 永久荷重", designLoad && !ownRow ? "（設計荷重）" : "（合成荷重）",
              "Ｄ\\D0=Ｄ+Ｆ+Ｒ", ""});
     if (ownRow) {
-        fig.step({fig.below(D0), fig.above(*sekkei), 400 * s});
-        fig.row(*sekkei, PointLabels::Hidden, {"", "設計荷重", "  Ｄ\\D0", ""});
+        fig.step({fig.below(D0), fig.above(P), 400 * s});
+        fig.row(P, PointLabels::Hidden, {"", "設計荷重", "  Ｄ\\D0", ""});
     }
     fig.finish();
 }

@@ -48,18 +48,23 @@ enum class JishinLevel : int16_t {
 void Out_ZuTeibanHaro(const data::DesignData& d, data::ReportFile& report,
                       const loads::TeibanKumiaiKajuu& k, int loadCase, int direction);
 
+// What the permanent load D0 is to its case: a component of the case's
+// design load (the limit-state wave cases), or the design load itself (the
+// allowable-stress calm cases with the calm state verified), which the
+// member design takes as P, D0 converted where the calm reaction ends
+// inside a span.
+enum class PermanentLoad { Component, DesignLoad };
+
 // Permanent load D0 = D + F + R of a case: the wave cases 1 to 16 of the
 // limit-state method, the calm cases 17 to 19 of the allowable-stress method
 // with the calm state verified, of the case's components `k`. Figure "KD0" &
-// case & direction. `sekkei`: where the permanent load is the case's design
-// load (the allowable-stress calm cases), the design load the member design
-// takes, D0 converted where the calm reaction ends inside a span; the row
-// named 設計荷重 draws it (D0's own row where the two draw alike, else a row
-// under D0's, which is then the combined load). None where D0 is a component
-// of the case's design load.
+// case & direction. Where D0 is the design load, the row named 設計荷重 draws
+// P (`k.P`), the record the comparison with the real loads reads too: D0's
+// own row where the two draw alike, else a row under D0's, which is then the
+// combined load.
 void Out_ZuTeibanEikyuu(const data::DesignData& d, data::ReportFile& report,
                         const loads::TeibanKumiaiKajuu& k, int loadCase, int direction,
-                        const data::TeibanKajuuRec* sekkei = nullptr);
+                        PermanentLoad role = PermanentLoad::Component);
 
 // Reaction change of a limit-state wave case: the reaction table and the
 // figure "KDR" & case & direction (R, R', ΔR' = R' − R, ΔR of `k`).
