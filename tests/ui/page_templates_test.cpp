@@ -1093,8 +1093,9 @@ TEST(PaginationTest, TitleLinesOverNumbersKeptWithAFigureGoWithThemAsAHeadingDoe
             ASSERT_GT(figure, titles);
             const auto pages = paginate(layout, room);
             const std::vector<int> pageOf = pagesOfItems(layout, pages);
-            for (int k = titles; k <= figure; ++k)
-                if (items[k].height > 0) EXPECT_EQ(pageOf[k], pageOf[figure]) << k;
+            for (int k = titles; k <= figure; ++k) {
+                if (items[k].height > 0) { EXPECT_EQ(pageOf[k], pageOf[figure]) << k; }
+            }
         }
     }
 }
@@ -1169,9 +1170,10 @@ TEST(PaginationTest, AFiguresLegendStandsOnItsPage) {
 
 // The note written under a table ("注） Ⅰ ～Ⅲ :修正前 中間部の版") stands on
 // the page of the table's last row: where the rows fill the page, the last
-// row goes over with it, under the table's header again. Before, the note
-// stood alone on the next page of the member design of a caisson of two
-// rooms across.
+// row goes over with it, under the table's header again, and the row before
+// it with them (a table's last row never stands alone under its header).
+// Before, the note stood alone on the next page of the member design of a
+// caisson of two rooms across.
 TEST(PaginationTest, ATablesNoteStandsOnThePageOfItsLastRow) {
     const TemplateSet set = paginationTemplates();
     std::vector<std::string> lines = {"部材の設計", "日付", "$M0 部材の設計", "$H  表H.pfm",
@@ -1194,7 +1196,8 @@ TEST(PaginationTest, ATablesNoteStandsOnThePageOfItsLastRow) {
     const auto pages = paginate(layout, room);
     const std::vector<int> pageOf = pagesOfItems(layout, pages);
     EXPECT_EQ(pageOf[note], pageOf[lastRow]);
-    EXPECT_EQ(pageOf[lastRow], pageOf[lastRow - 1] + 1);
+    EXPECT_EQ(pageOf[lastRow - 1], pageOf[lastRow]);
+    EXPECT_EQ(pageOf[lastRow], pageOf[lastRow - 2] + 1);
     // The page of the last row shows the table's header over it.
     const LaidPage& page = pages[std::size_t(pageOf[lastRow])];
     EXPECT_TRUE(std::any_of(page.begin(), page.end(),
@@ -1479,6 +1482,90 @@ TEST(PaginationTest, ATablesHeaderIsRepeatedOnlyOverItsRows) {
                 EXPECT_TRUE(under == QStringLiteral("表.pfm") || under == QStringLiteral("和.pfm"))
                     << "a header over " << under.toStdString();
             }
+    }
+}
+
+// The item of `layout` before item `k` that takes room.
+int shownBefore(const ReportLayout& layout, int k) {
+    do --k;
+    while (k >= 0 && layout.items()[k].height <= 0);
+    return k;
+}
+
+// A row that closes a table (its sum 合計, of the rows' template or of its
+// own kept by its writer with the line worked out from it) or a group of its
+// rows (the point 1 its writer marks " /F" under the group's label "Ⅰ")
+// never opens a page alone under the table's header repeated: the row before
+// it, of its group, goes over with it and stands under the header. Where the
+// page breaks after the closing row nothing moves. Before, the settlement
+// report's strip table of the breakwater in 16, 29, 40 and 52 layers opened
+// a page on its header over 合計 and I = 2 × 極距離 × 面積, and a moment
+// table's line ended on a page of its own.
+TEST(PaginationTest, ARowThatClosesATableOrGroupNeverStandsAloneUnderItsHeader) {
+    TemplateSet set = paginationTemplates();
+    set.addLines({"@template 和.pfm", "|合計 {06      }", "@template 二次.pfm",
+                  "|I = 2 × {00   } × {01     } = {02         } cm4"},
+                 "sum.tpl");
+    std::vector<std::string> layers;
+    for (int r = 1; r <= 30; ++r)
+        layers.insert(layers.end(), {"$0  表.pfm", "00  " + std::to_string(r), "02  1.0"});
+    std::vector<std::string> groups;
+    for (const char* group : {"Ⅰ", "Ⅱ"})
+        for (int p = 9; p >= 1; --p)
+            groups.insert(
+                groups.end(),
+                {p == 1 ? "$0  表.pfm /F" : "$0  表.pfm",
+                 "00  " + std::string(p == 9 ? group : "  ") + " " + std::to_string(p), "02  1.0"});
+    auto with = [](std::vector<std::string> rows, const std::vector<std::string>& after) {
+        rows.insert(rows.end(), after.begin(), after.end());
+        return rows;
+    };
+    struct Case {
+        const char* what;
+        std::vector<std::string> rows;  // the table after its header block
+        const char* tpl;                // the closing row's template and a text of it
+        const char* text;
+    };
+    const std::vector<Case> cases = {
+        {"a sum of the rows' template", with(layers, {"$0  表.pfm", "00  合計", "02  30.0", "$H"}),
+         "表.pfm", "合計"},
+        {"a sum kept with the line worked out from it",
+         with(layers, {"#↓次のブロックと同じページ", "$0  和.pfm", "06   15457.22",
+                       "#↓次のブロックと同じページ", "$0  2行.pfm", "$0  二次.pfm", "00  10000",
+                       "01  15457.22", "02  309144400", "$H"}),
+         "和.pfm", "15457.22"},
+        {"the row that closes a group", with(groups, {"$H"}), "表.pfm", "  1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> lines = with(reportOfForms(24), {"$H  表H.pfm", "$0  表H.pfm"});
+        lines = with(lines, c.rows);
+        const ReportLayout layout(parsePdt(lines, "K3.pdt"), ".", 720, &set);
+        const int closing = itemShowing(layout, c.tpl, c.text);
+        ASSERT_GT(closing, 0);
+        const int before = shownBefore(layout, closing);
+        ASSERT_EQ(layout.items()[before].text, QStringLiteral("表.pfm"));
+        // The first page ends with the row before the closing row.
+        auto pages = paginate(layout, roomEndingAt(layout, before));
+        std::vector<int> pageOf = pagesOfItems(layout, pages);
+        ASSERT_EQ(pageOf[closing], 1);
+        EXPECT_EQ(pageOf[before], 1);
+        // There the header repeated stands over the row before it.
+        const LaidPage& page = pages[1];
+        const auto header = std::find_if(page.begin(), page.end(),
+                                         [](const PlacedItem& p) { return p.repeatedHeader; });
+        ASSERT_NE(header, page.end());
+        const auto under =
+            std::find_if(header + 1, page.end(), [](const PlacedItem& p) { return p.height > 0; });
+        ASSERT_NE(under, page.end());
+        EXPECT_EQ(under->item, before);
+        // A page that ends with the table's last row holds it with its rows.
+        int end = int(layout.items().size()) - 1;
+        while (layout.items()[end].kind != ItemKind::TableEnd) --end;
+        pages = paginate(layout, roomEndingAt(layout, shownBefore(layout, end)));
+        pageOf = pagesOfItems(layout, pages);
+        EXPECT_EQ(pageOf[closing], 0);
+        EXPECT_EQ(pageOf[before], 0);
     }
 }
 

@@ -20,6 +20,7 @@
 
 #include "design/calc_driver.h"
 #include "design/calculated_sample.h"
+#include "pdf_page_lines.h"
 #include "platform/clock.h"
 #include "platform/prompt.h"
 #include "support/program_run.h"
@@ -51,13 +52,7 @@ std::vector<QString> pageTexts(const fs::path& pdf, const std::string& options =
     return pages;
 }
 
-// Blanks and line ends left out: pdftotext breaks lines where the page does.
-QString squeezed(const QString& text) {
-    QString out;
-    for (const QChar c : text)
-        if (!c.isSpace()) out += c;
-    return out;
-}
+using ui::test::squeezed;
 
 // The foot of each page of `pdf` as pdftotext gives it: the text of the
 // band under the reports' items, where the page numbers stand (a figure's

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
 
 #include "data/report_file.h"
@@ -50,6 +51,7 @@ PageKeeps::PageKeeps(const ReportLayout& layout)
     keepClosingSentences();
     keepTitlesWithNumbers();
     keepLegendsAndNotes();
+    keepClosingRows(layout.document());
 }
 
 // What leads to what follows it, read in the order the report was written:
@@ -286,6 +288,47 @@ void PageKeeps::markNoteInTable(int end) {
         if (it.height <= 0 && it.kind == ItemKind::Comment) continue;
         if (it.kind != ItemKind::Block || !it.linesOfText || it.tableHeader < 0) break;
         keeps_[std::size_t(k)].legend = true;
+    }
+}
+
+bool PageKeeps::rowOfTable(int i) const {
+    const LayoutItem& it = items_[std::size_t(i)];
+    return it.tableHeader >= 0 && it.tableHeader < i && !it.linesOfText && !legend(i);
+}
+
+// A row that closes its table (its last row: the sum 合計 of the settlement
+// report's tables, or the line worked out from the sum that the writer keeps
+// the sum with) or a group of its rows (the row its writer marks " /F": the
+// point 1 that closes a line Ⅰ of a moment table or a column of the bar
+// table) never opens a page on its own under the table's header repeated:
+// the row before it, of its group, goes over with it and with what it keeps
+// with it, so that the total or the group's last row stands under the rows
+// it closes and the group's name (the label the first row on a page takes).
+void PageKeeps::keepClosingRows(const PdtDocument& doc) {
+    auto closesGroup = [&](int k) {
+        const int element = items_[std::size_t(k)].element;
+        return element >= 0 && doc.elements[std::size_t(element)].closing;
+    };
+    // A row laid out by its template.
+    auto row = [&](int k) {
+        return items_[std::size_t(k)].kind == ItemKind::Block && rowOfTable(k);
+    };
+    std::map<int, int> lastRow;  // of each table, by its header block
+    for (int k = 0; k < count(); ++k)
+        if (row(k)) lastRow[items_[std::size_t(k)].tableHeader] = k;
+    for (int k = 0; k < count(); ++k) {
+        if (!row(k)) continue;
+        const int header = items_[std::size_t(k)].tableHeader;
+        if (!closesGroup(k) && lastRow.at(header) != k) continue;
+        // Back over what is kept with the row (the sum and the empty line
+        // the writer keeps with the line worked out from it) and the marks.
+        int before = k - 1;
+        while (before >= 0 && (items_[std::size_t(before)].height <= 0 || withNext(before)))
+            --before;
+        if (before < 0 || !row(before) || items_[std::size_t(before)].tableHeader != header ||
+            closesGroup(before))
+            continue;
+        keeps_[std::size_t(before)].withNext = true;
     }
 }
 

@@ -5,7 +5,8 @@
 // what it is kept with: the report's title, a heading and the lines of text
 // under it, a caption, title lines and a block its writer marks with what
 // follows them; a figure's legend and a table's note with what they close; a
-// closing sentence with what it concludes instead of on a page of its own.
+// closing sentence with what it concludes instead of on a page of its own;
+// the row that closes a table or a group of its rows with the row before it.
 #pragma once
 
 #include <vector>
@@ -23,7 +24,8 @@ class PageKeeps {
     // the report's title, a heading and the lines of text written right
     // under it, a block that carries a figure, a caption of a table or
     // figure, title lines before a line of numbers, a block its writer marks
-    // (kKeepWithNextMark), or the block before a closing sentence.
+    // (kKeepWithNextMark), the block before a closing sentence, or the row
+    // before a row that closes its table or group.
     bool withNext(int i) const { return keeps_[std::size_t(i)].withNext; }
     // Title lines before a line of numbers: where what they are kept with is
     // longer than the page, they go onto a page with it as a heading does,
@@ -48,6 +50,11 @@ class PageKeeps {
     // before a table, a block of more than four lines of text.
     std::vector<int> captionBefore(int k) const;
 
+    // A row of a table, over which its header is repeated on a page it
+    // continues on: not its header block, not a line of text written in the
+    // table nor its note.
+    bool rowOfTable(int i) const;
+
   private:
     struct Keep {
         bool withNext = false;
@@ -66,6 +73,7 @@ class PageKeeps {
     void keepLegendsAndNotes();
     std::vector<int> legendAfter(int k) const;
     void markNoteInTable(int end);
+    void keepClosingRows(const PdtDocument& doc);
 
     const std::vector<LayoutItem>& items_;
     std::vector<Keep> keeps_;

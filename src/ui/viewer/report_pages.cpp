@@ -270,12 +270,7 @@ class Paginator {
         const int k = nextShown(i);
         return items_[i].kind == ItemKind::Block && k < count() && items_[k].tableHeader == i;
     }
-    // A row of a table, over which its header is repeated on a page it
-    // continues on: not a line of text written in the table nor its note.
-    bool rowOfTable(int i) const {
-        const LayoutItem& it = items_[i];
-        return it.tableHeader >= 0 && it.tableHeader < i && !it.linesOfText && !keeps_.legend(i);
-    }
+    bool rowOfTable(int i) const { return keeps_.rowOfTable(i); }
     double legendOf(int i) const;
     double noteUnder(int i) const;
 
