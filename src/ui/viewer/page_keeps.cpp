@@ -21,9 +21,23 @@ std::size_t textLines(const LayoutItem& it) {
     return rows.size();
 }
 
+bool isDigit(QChar ch) { return ch >= QLatin1Char('0') && ch <= QLatin1Char('9'); }
+
+// Where `value` opens with the number of a part or an item ("1) 法線直角方向
+// 隔壁と底版", "(2)据付時の…"), what follows it; else `value`.
+QStringView afterItemNumber(QStringView value) {
+    value = value.trimmed();
+    qsizetype k = value.startsWith(QLatin1Char('(')) ? 1 : 0;
+    const qsizetype digits = k;
+    while (k < value.size() && isDigit(value[k])) ++k;
+    if (k > digits && k < value.size() && value[k] == QLatin1Char(')')) return value.mid(k + 1);
+    return value;
+}
+
 // Whether templated block `it` shows a text (a caption or a value), and
 // whether one of its values holds a number (a digit 0 to 9: the full-width
-// digits of a name, "底版１室", are no number).
+// digits of a name, "底版１室", are no number, nor is the number a title
+// line opens with, "1) 法線直角方向隔壁と底版").
 bool showsAnyText(const LayoutItem& it) {
     return !it.captions.empty() || std::any_of(it.cells.begin(), it.cells.end(), [](const auto& c) {
         return !c.value.trimmed().isEmpty();
@@ -31,9 +45,8 @@ bool showsAnyText(const LayoutItem& it) {
 }
 bool showsANumber(const LayoutItem& it) {
     return std::any_of(it.cells.begin(), it.cells.end(), [](const FieldCell& c) {
-        return std::any_of(c.value.begin(), c.value.end(), [](QChar ch) {
-            return ch >= QLatin1Char('0') && ch <= QLatin1Char('9');
-        });
+        const QStringView value = afterItemNumber(c.value);
+        return std::any_of(value.begin(), value.end(), isDigit);
     });
 }
 
@@ -45,13 +58,14 @@ constexpr std::size_t kShortLines = 4;
 }  // namespace
 
 PageKeeps::PageKeeps(const ReportLayout& layout)
-    : items_(layout.items()), keeps_(layout.items().size()) {
+    : items_(layout.items()), keeps_(layout.items().size()), inTable_(layout.items().size()) {
     for (int k = 0; k < count(); ++k) keeps_[std::size_t(k)].opensPage = items_[k].pageOpening;
     keepWhatLeads(layout.document());
     keepClosingSentences();
     keepTitlesWithNumbers();
     keepLegendsAndNotes();
     keepClosingRows(layout.document());
+    keepGroupsLastLines();
 }
 
 // What leads to what follows it, read in the order the report was written:
@@ -82,6 +96,8 @@ void PageKeeps::keepWhatLeads(const PdtDocument& doc) {
         const Element& e = doc.elements[std::size_t(i)];
         const int first = next;  // the items [first, next) show element i
         while (next < count() && items_[next].element == i) ++next;
+        const bool tableGoesOn = inTable || e.kind == ElementKind::TableStart;
+        for (int k = first; k < next; ++k) inTable_[std::size_t(k)] = tableGoesOn;
         switch (e.kind) {
             case ElementKind::IndexEntry:
             case ElementKind::Heading:
@@ -207,10 +223,12 @@ void PageKeeps::keepClosingSentences() {
 // that shows one (「ΔＲの不規則な形状を等分布荷重および三角形分布荷重に換算
 // する」 before the block of the conversion's values, the title lines of a
 // derivation before its first line of numbers) introduce it: they go onto its
-// page with it, up to kShortLines of them; empty lines among them go along. A
-// run ends at a line that opens a page (which goes with the run) or at a note
-// or legend; lines before a block that opens a page stay where they stand,
-// since that block starts a page of its own.
+// page with it, up to kShortLines of them; empty lines among them go along,
+// and so does a name, a block outside a table that shows words and no number
+// whatever its template ("(使用限界状態)" over the sum of a side wall's
+// loads, "内部水圧変動分"). A run ends at a line that opens a page (which goes
+// with the run) or at a note or legend; lines before a block that opens a
+// page stay where they stand, since that block starts a page of its own.
 void PageKeeps::keepTitlesWithNumbers() {
     for (int k = 1; k < count(); ++k) {
         const LayoutItem& numbered = items_[std::size_t(k)];
@@ -219,8 +237,9 @@ void PageKeeps::keepTitlesWithNumbers() {
         for (int j = k - 1; j >= 0; --j) {
             const LayoutItem& it = items_[std::size_t(j)];
             if (it.height <= 0 && it.kind == ItemKind::Comment) continue;
-            if (it.kind != ItemKind::Block || !it.linesOfText || legend(j) || showsANumber(it))
-                break;
+            if (it.kind != ItemKind::Block || legend(j) || showsANumber(it)) break;
+            const bool name = !inTable_[std::size_t(j)] && showsAnyText(it);
+            if (!it.linesOfText && !name) break;
             lines += textLines(it);
             if (lines > kShortLines) break;
             keeps_[std::size_t(j)].withNext = true;
@@ -330,6 +349,42 @@ void PageKeeps::keepClosingRows(const PdtDocument& doc) {
             continue;
         keeps_[std::size_t(before)].withNext = true;
     }
+}
+
+// A line of values outside a table: a templated block that shows a number
+// (the sum of a side wall's loads, its conversion to a trapezoid; a wall's
+// inner and outer loads in the summary of the side-wall loads). Lines
+// written one after another make a group under the name or title before
+// them ("(使用限界状態)", "法線平行方向側壁港内側"), up to what is no such
+// line (a name, a heading, an empty line, a table, a figure). The last line
+// of a group never opens a page on its own, away from its name and the
+// lines before it: the line before it goes over with it (and with it, in a
+// group of two, the name its first line keeps with): the trapezoid a side
+// wall's loads in a state are converted to stands under the sum it converts.
+void PageKeeps::keepGroupsLastLines() {
+    auto lineOfValues = [&](int k) {
+        const LayoutItem& it = items_[std::size_t(k)];
+        return it.kind == ItemKind::Block && it.height > 0 && !inTable_[std::size_t(k)] &&
+               !legend(k) && showsANumber(it);
+    };
+    int last = -1, before = -1;  // the last two lines of the group read so far
+    auto endGroup = [&]() {
+        if (before >= 0 && !withNext(last) && !opensPage(last))
+            keeps_[std::size_t(before)].withNext = true;
+        last = before = -1;
+    };
+    for (int k = 0; k < count(); ++k) {
+        const LayoutItem& it = items_[std::size_t(k)];
+        if (it.height <= 0 && it.kind == ItemKind::Comment) continue;
+        if (!lineOfValues(k)) {
+            endGroup();
+            continue;
+        }
+        if (opensPage(k)) endGroup();
+        before = last;
+        last = k;
+    }
+    endGroup();
 }
 
 }  // namespace zuv::ui::viewer

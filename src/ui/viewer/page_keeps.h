@@ -3,10 +3,11 @@
 // by. The layout says what each item is (a heading, a block of lines of text
 // or of values, a table's row, a figure, a writer's mark); these rules say
 // what it is kept with: the report's title, a heading and the lines of text
-// under it, a caption, title lines and a block its writer marks with what
-// follows them; a figure's legend and a table's note with what they close; a
-// closing sentence with what it concludes instead of on a page of its own;
-// the row that closes a table or a group of its rows with the row before it.
+// under it, a caption, title lines or a name and a block its writer marks
+// with what follows them; a figure's legend and a table's note with what
+// they close; a closing sentence with what it concludes instead of on a page
+// of its own; the row that closes a table or a group of its rows, and the
+// last line of a group of lines of values, with the row or line before it.
 #pragma once
 
 #include <vector>
@@ -23,13 +24,14 @@ class PageKeeps {
     // Printed on the page of the item after it (where both fit one page):
     // the report's title, a heading and the lines of text written right
     // under it, a block that carries a figure, a caption of a table or
-    // figure, title lines before a line of numbers, a block its writer marks
-    // (kKeepWithNextMark), the block before a closing sentence, or the row
-    // before a row that closes its table or group.
+    // figure, title lines or a name before a line of numbers, a block its
+    // writer marks (kKeepWithNextMark), the block before a closing sentence,
+    // the row before a row that closes its table or group, or the line
+    // before the last line of a group.
     bool withNext(int i) const { return keeps_[std::size_t(i)].withNext; }
-    // Title lines before a line of numbers: where what they are kept with is
-    // longer than the page, they go onto a page with it as a heading does,
-    // not stay behind as a caption may.
+    // Title lines or a name before a line of numbers: where what they are
+    // kept with is longer than the page, they go onto a page with it as a
+    // heading does, not stay behind as a caption may.
     bool titleLines(int i) const { return keeps_[std::size_t(i)].titleLines; }
     // A block of the legend of the figure before it, or of the note of the
     // table it closes (the lines of text written in a table after its last
@@ -74,9 +76,13 @@ class PageKeeps {
     std::vector<int> legendAfter(int k) const;
     void markNoteInTable(int end);
     void keepClosingRows(const PdtDocument& doc);
+    void keepGroupsLastLines();
 
     const std::vector<LayoutItem>& items_;
     std::vector<Keep> keeps_;
+    // Items of a table: from its start to its end (or to the start of the
+    // next table).
+    std::vector<bool> inTable_;
 };
 
 }  // namespace zuv::ui::viewer
