@@ -463,7 +463,8 @@ void writeCrackedSectionPages(data::ReportFile& rep, const SettlementData& d) {
     // before the figure and went onto the figure's page with it, away from
     // the sum it is worked out from. The sum and the empty line under it are
     // marked to keep with what follows them, so that the line stands on the
-    // page of the sum (under the table's header, where the sum opens a page).
+    // page of the sum (and the sum, as the table's closing row, under the
+    // last layer's row).
     rep.keepWithNext();
     rep.block("FH4-B4.pfm");
     rep.field(2, "合計");

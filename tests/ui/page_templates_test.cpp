@@ -1093,8 +1093,9 @@ TEST(PaginationTest, TitleLinesOverNumbersKeptWithAFigureGoWithThemAsAHeadingDoe
             ASSERT_GT(figure, titles);
             const auto pages = paginate(layout, room);
             const std::vector<int> pageOf = pagesOfItems(layout, pages);
-            for (int k = titles; k <= figure; ++k)
-                if (items[k].height > 0) EXPECT_EQ(pageOf[k], pageOf[figure]) << k;
+            for (int k = titles; k <= figure; ++k) {
+                if (items[k].height > 0) { EXPECT_EQ(pageOf[k], pageOf[figure]) << k; }
+            }
         }
     }
 }
@@ -1169,9 +1170,10 @@ TEST(PaginationTest, AFiguresLegendStandsOnItsPage) {
 
 // The note written under a table ("注） Ⅰ ～Ⅲ :修正前 中間部の版") stands on
 // the page of the table's last row: where the rows fill the page, the last
-// row goes over with it, under the table's header again. Before, the note
-// stood alone on the next page of the member design of a caisson of two
-// rooms across.
+// row goes over with it, under the table's header again, and the row before
+// it with them (a table's last row never stands alone under its header).
+// Before, the note stood alone on the next page of the member design of a
+// caisson of two rooms across.
 TEST(PaginationTest, ATablesNoteStandsOnThePageOfItsLastRow) {
     const TemplateSet set = paginationTemplates();
     std::vector<std::string> lines = {"部材の設計", "日付", "$M0 部材の設計", "$H  表H.pfm",
@@ -1194,7 +1196,8 @@ TEST(PaginationTest, ATablesNoteStandsOnThePageOfItsLastRow) {
     const auto pages = paginate(layout, room);
     const std::vector<int> pageOf = pagesOfItems(layout, pages);
     EXPECT_EQ(pageOf[note], pageOf[lastRow]);
-    EXPECT_EQ(pageOf[lastRow], pageOf[lastRow - 1] + 1);
+    EXPECT_EQ(pageOf[lastRow - 1], pageOf[lastRow]);
+    EXPECT_EQ(pageOf[lastRow], pageOf[lastRow - 2] + 1);
     // The page of the last row shows the table's header over it.
     const LaidPage& page = pages[std::size_t(pageOf[lastRow])];
     EXPECT_TRUE(std::any_of(page.begin(), page.end(),
@@ -1343,9 +1346,12 @@ TEST(PaginationTest, AClosingSentenceStandsOnThePageOfWhatItCloses) {
 // 台形荷重に換算する（Ｂ室）」「段差・折れ点のある荷重を向きごとに台形荷重
 // に換算する」「（換算荷重の面積と両端まわりのモーメントは実荷重を下回らな
 // い）」) go onto the page of the first line of numbers they introduce, and
-// so does a block its writer marks to keep with the block after it. Before,
-// the title lines of the design load's derivation ended pages. Lines before
-// a block that opens a page stay where they stand.
+// so does a block its writer marks to keep with the block after it. The
+// number a title line opens with ("2) 法線平行方向隔壁と底版") is no number
+// it introduces. Before, the title lines of the design load's derivation
+// ended pages, and a part's title "2) …" stood at the foot of a page, its
+// values on the next. Lines before a block that opens a page stay where
+// they stand.
 TEST(PaginationTest, TitleLinesGoOntoThePageOfTheNumbersTheyIntroduce) {
     auto line = [](const char* text) {
         return std::vector<std::string>{"$0  1行.pfm", std::string("00  ") + text};
@@ -1366,6 +1372,11 @@ TEST(PaginationTest, TitleLinesGoOntoThePageOfTheNumbersTheyIntroduce) {
         {"a title over a form of values",
          {line("    ΔＲの不規則な形状を等分布荷重および三角形分布荷重に換算する")},
          {"$0  帳票.pfm", "01  -265.000", "03  4.325"},
+         true},
+        {"title lines that open with the number of their part",
+         {line("  1) 法線直角方向隔壁と底版"), line("    この方向の隔壁は無い"),
+          line("  2) 法線平行方向隔壁と底版")},
+         {"$0  帳票.pfm", "01  120.10", "03  4.450"},
          true},
         {"a block marked to keep with the next",
          {{"#↓次のブロックと同じページ", "$0  帳票.pfm", "01  15457.22", "03  1.0"}},
@@ -1479,6 +1490,153 @@ TEST(PaginationTest, ATablesHeaderIsRepeatedOnlyOverItsRows) {
                 EXPECT_TRUE(under == QStringLiteral("表.pfm") || under == QStringLiteral("和.pfm"))
                     << "a header over " << under.toStdString();
             }
+    }
+}
+
+// The item of `layout` before item `k` that takes room.
+int shownBefore(const ReportLayout& layout, int k) {
+    do --k;
+    while (k >= 0 && layout.items()[k].height <= 0);
+    return k;
+}
+
+// A row that closes a table (its sum 合計, of the rows' template or of its
+// own kept by its writer with the line worked out from it) or a group of its
+// rows (the point 1 its writer marks " /F" under the group's label "Ⅰ")
+// never opens a page alone under the table's header repeated: the row before
+// it, of its group, goes over with it and stands under the header. Where the
+// page breaks after the closing row nothing moves. Before, the settlement
+// report's strip table of the breakwater in 16, 29, 40 and 52 layers opened
+// a page on its header over 合計 and I = 2 × 極距離 × 面積, and a moment
+// table's line ended on a page of its own.
+TEST(PaginationTest, ARowThatClosesATableOrGroupNeverStandsAloneUnderItsHeader) {
+    TemplateSet set = paginationTemplates();
+    set.addLines({"@template 和.pfm", "|合計 {06      }", "@template 二次.pfm",
+                  "|I = 2 × {00   } × {01     } = {02         } cm4"},
+                 "sum.tpl");
+    std::vector<std::string> layers;
+    for (int r = 1; r <= 30; ++r)
+        layers.insert(layers.end(), {"$0  表.pfm", "00  " + std::to_string(r), "02  1.0"});
+    std::vector<std::string> groups;
+    for (const char* group : {"Ⅰ", "Ⅱ"})
+        for (int p = 9; p >= 1; --p)
+            groups.insert(
+                groups.end(),
+                {p == 1 ? "$0  表.pfm /F" : "$0  表.pfm",
+                 "00  " + std::string(p == 9 ? group : "  ") + " " + std::to_string(p), "02  1.0"});
+    auto with = [](std::vector<std::string> rows, const std::vector<std::string>& after) {
+        rows.insert(rows.end(), after.begin(), after.end());
+        return rows;
+    };
+    struct Case {
+        const char* what;
+        std::vector<std::string> rows;  // the table after its header block
+        const char* tpl;                // the closing row's template and a text of it
+        const char* text;
+    };
+    const std::vector<Case> cases = {
+        {"a sum of the rows' template", with(layers, {"$0  表.pfm", "00  合計", "02  30.0", "$H"}),
+         "表.pfm", "合計"},
+        {"a sum kept with the line worked out from it",
+         with(layers, {"#↓次のブロックと同じページ", "$0  和.pfm", "06   15457.22",
+                       "#↓次のブロックと同じページ", "$0  2行.pfm", "$0  二次.pfm", "00  10000",
+                       "01  15457.22", "02  309144400", "$H"}),
+         "和.pfm", "15457.22"},
+        {"the row that closes a group", with(groups, {"$H"}), "表.pfm", "  1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> lines = with(reportOfForms(24), {"$H  表H.pfm", "$0  表H.pfm"});
+        lines = with(lines, c.rows);
+        const ReportLayout layout(parsePdt(lines, "K3.pdt"), ".", 720, &set);
+        const int closing = itemShowing(layout, c.tpl, c.text);
+        ASSERT_GT(closing, 0);
+        const int before = shownBefore(layout, closing);
+        ASSERT_EQ(layout.items()[before].text, QStringLiteral("表.pfm"));
+        // The first page ends with the row before the closing row.
+        auto pages = paginate(layout, roomEndingAt(layout, before));
+        std::vector<int> pageOf = pagesOfItems(layout, pages);
+        ASSERT_EQ(pageOf[closing], 1);
+        EXPECT_EQ(pageOf[before], 1);
+        // There the header repeated stands over the row before it.
+        const LaidPage& page = pages[1];
+        const auto header = std::find_if(page.begin(), page.end(),
+                                         [](const PlacedItem& p) { return p.repeatedHeader; });
+        ASSERT_NE(header, page.end());
+        const auto under =
+            std::find_if(header + 1, page.end(), [](const PlacedItem& p) { return p.height > 0; });
+        ASSERT_NE(under, page.end());
+        EXPECT_EQ(under->item, before);
+        // A page that ends with the table's last row holds it with its rows.
+        int end = int(layout.items().size()) - 1;
+        while (layout.items()[end].kind != ItemKind::TableEnd) --end;
+        pages = paginate(layout, roomEndingAt(layout, shownBefore(layout, end)));
+        pageOf = pagesOfItems(layout, pages);
+        EXPECT_EQ(pageOf[closing], 0);
+        EXPECT_EQ(pageOf[before], 0);
+    }
+}
+
+// The last line of a group of lines of values (the trapezoid a side wall's
+// loads are converted to, under their sum and the state they are of; a
+// wall's inner load in the persistent calm sea under its inner and outer
+// loads and the wall's name) never opens a page on its own, away from its
+// name and the lines before it: the line before it goes over with it, and
+// the name with them; nor does a name stand at the foot of a page without
+// its first line. Where the page breaks after the group nothing moves.
+// Before, the trapezoid of the serviceability state stood alone on a page of
+// the design loads (the load figures opening the next), its state and sum on
+// the page before.
+TEST(PaginationTest, AGroupsLastLineNeverStandsAloneAwayFromItsName) {
+    TemplateSet set = paginationTemplates();
+    set.addLines({"@template 状態.pfm", "|  ({00                    })", "@template 合計荷重.pfm",
+                  "|    合計荷重 T = {01}・D + {02}・S = {00     } kN/m", "@template 台形.pfm",
+                  "|    台形分布荷重に換算  T = {15     } kN/m", "|      下端 = {20     } kN/m2",
+                  "@template 側荷.pfm", "|    {10                  } {00          } {01          }",
+                  "|    {20                  } {04          } {05          }"},
+                 "group.tpl");
+    struct Case {
+        const char* what;
+        std::vector<std::string> group;  // its name, then its lines
+        std::vector<std::string> after;  // what the report writes after it
+    };
+    const std::vector<Case> cases = {
+        {"a side wall's loads in a state",
+         {"$0  状態.pfm", "00  使用限界状態", "$0  合計荷重.pfm", "01  1.0", "02  1.0",
+          "00    705.31", "$0  台形.pfm", "15    705.31", "20     49.02"},
+         {"$1  2行.pfm", "01    荷重図 終局時", "$0                   K側Uti2.pzk"}},
+        {"a wall of the summary of the side-wall loads",
+         {"$0  1行.pfm", "00     法線平行方向側壁港内側", "$0  側荷.pfm", "10  内側",
+          "00  上 =    37.81", "01  下 =    44.66", "20  外側", "04  上 =     0.00",
+          "05  下 =     0.00", "$0  側荷.pfm", "10  内側(永続状態－静穏時)", "00  上 =    33.37",
+          "01  下 =    39.61"},
+         {"$M2 底版・フーチング", "$1  2行.pfm", "01    永続状態"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> lines = reportOfForms(24);
+        lines.insert(lines.end(), {"$0  1行.pfm"});
+        lines.insert(lines.end(), c.group.begin(), c.group.end());
+        lines.insert(lines.end(), c.after.begin(), c.after.end());
+        const ReportLayout layout(parsePdt(lines, "K2.pdt"), ".", 720, &set);
+        const auto& items = layout.items();
+        // The group's blocks: from its name to its last line.
+        const int name = itemShowing(layout, "帳票.pfm", "23") + 2;
+        int last = name;
+        while (last + 1 < int(items.size()) && items[last + 1].kind == ItemKind::Block &&
+               items[last + 1].element <= items[last].element + 1 && !items[last + 1].pageOpening)
+            ++last;
+        ASSERT_GE(last, name + 2) << "a name and two lines";
+        // The first page ends with its name, or with the line before its last.
+        for (const int pageEnd : {name, last - 1}) {
+            const auto pages = paginate(layout, roomEndingAt(layout, pageEnd));
+            const std::vector<int> pageOf = pagesOfItems(layout, pages);
+            for (int k = name; k <= last; ++k) EXPECT_EQ(pageOf[k], 1) << pageEnd << ": " << k;
+        }
+        // A page that ends with its last line holds the group.
+        const auto pages = paginate(layout, roomEndingAt(layout, last));
+        const std::vector<int> pageOf = pagesOfItems(layout, pages);
+        for (int k = name; k <= last; ++k) EXPECT_EQ(pageOf[k], 0) << k;
     }
 }
 

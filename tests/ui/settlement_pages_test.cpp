@@ -4,7 +4,9 @@
 // program's writer, the check's input by the settlement program's own): the
 // quay wall across its face line in six layers, whose two intervals at the
 // compression edge are both too short for their texts, and the same wall in
-// forty layers, whose tables run over several pages.
+// forty layers, whose tables run over several pages; and the breakwater
+// across its face line cut into as many layers as make its strip table's
+// sum fall at the top of a page.
 #include <gtest/gtest.h>
 
 #include <QString>
@@ -17,12 +19,12 @@
 #include <vector>
 
 #include "figures/text_boxes.h"
+#include "pdf_page_lines.h"
 #include "platform/clock.h"
 #include "platform/prompt.h"
 #include "settlement/settlement.h"
 #include "settlement_cases.h"
 #include "support/figure_reader.h"
-#include "support/program_run.h"
 #include "support/temp_dir.h"
 #include "ui/viewer/page_templates.h"
 #include "ui/viewer/pdt_document.h"
@@ -38,27 +40,11 @@ struct Checked {
     zuv::test::TempDir work;
     SettlementData d;
     std::vector<QString> pages;  // the text of each page, blanks and line ends left out
+    // The lines of each page as it sets them, each without its blanks, the
+    // lines that hold nothing left out.
+    std::vector<QStringList> lines;
     fs::path folder() const { return work.path() / "case"; }
 };
-
-// The text of each page of `pdf` as pdftotext gives it (poppler-utils),
-// line by line as the page sets it (-layout: a table's row is one line
-// whatever order its texts are drawn in), blanks and line ends left out.
-std::vector<QString> squeezedPages(const fs::path& pdf) {
-    const std::string out = zuv::test::runCommand("pdftotext -layout -enc UTF-8 " +
-                                                  zuv::test::quoted(pdf) + " - 2>/dev/null")
-                                .output;
-    std::vector<QString> pages;
-    for (const QString& page : QString::fromStdString(out).split(QChar('\f'))) {
-        QString squeezed;
-        for (const QChar c : page)
-            if (!c.isSpace()) squeezed += c;
-        pages.push_back(squeezed);
-    }
-    // The text ends with a form feed after the last page.
-    if (!pages.empty() && pages.back().isEmpty()) pages.pop_back();
-    return pages;
-}
 
 // Case `k` checked and exported, once for all the tests (by its name).
 const Checked& checked(const cases::Case& k) {
@@ -82,7 +68,8 @@ const Checked& checked(const cases::Case& k) {
     const fs::path pdf = c->work.path() / "帳票.pdf";
     const auto summary =
         ui::viewer::exportPdf(ui::viewer::listReports(c->folder()), c->folder(), pdf, &templates);
-    c->pages = squeezedPages(pdf);
+    c->lines = ui::test::pageLines(pdf);
+    for (const QStringList& lines : c->lines) c->pages.push_back(lines.join(QString()));
     EXPECT_EQ(int(c->pages.size()), summary.pages()) << "pdftotext (poppler-utils) is needed";
     return *c;
 }
@@ -103,8 +90,8 @@ const Checked& checked(const std::string& name) {
 // The breakwater across its face line (direction 2) in `layers` layers of
 // one height, 20 cm2 of bars in the lowest and 10 m2 of concrete shared by
 // those above (the cracked case of the comparison cut finer): its tables of
-// `layers` rows run over pages, and in 29, 40 and 52 layers the strip table's
-// sum row ends a page.
+// `layers` rows run over pages, and in 16, 29, 40 and 52 layers the strip
+// table's last layer ends a page, its sum the first row of the next.
 cases::Case breakwaterInLayers(int layers) {
     std::vector<cases::Layer> each;
     for (int i = 0; i < layers; ++i)
@@ -163,12 +150,13 @@ TEST(SettlementPages, EachWorkedPartPrintsOnce) {
 }
 
 // The cases whose strip table is checked on its pages: those of the
-// comparison, and the breakwater in 29, 40 and 52 layers, whose strip
-// tables end at the foot of a page or just over it.
+// comparison, and the breakwater in 16, 29, 40, 41, 52 and 53 layers, whose
+// strip tables end at the foot of a page or just over it.
 std::vector<const Checked*> stripTableCases() {
     std::vector<const Checked*> all;
     for (const char* name : kCases) all.push_back(&checked(name));
-    for (const int layers : {29, 40, 52}) all.push_back(&checked(breakwaterInLayers(layers)));
+    for (const int layers : {16, 29, 40, 41, 52, 53})
+        all.push_back(&checked(breakwaterInLayers(layers)));
     return all;
 }
 
@@ -196,34 +184,37 @@ TEST(SettlementPages, TheSecondMomentStandsWithTheSumItIsWorkedOutFrom) {
     }
 }
 
-// Wherever the strip table's header stands on a page, a row of the table
-// stands under it: a page the table continues on repeats the header over
-// the rows it continues with, never over the line worked out from the sum
-// alone. Each row is read by its area A, with two decimals, and the sum row
-// by the sum, between the header and that line (whose numbers may hold an
-// area's digits).
-TEST(SettlementPages, TheStripTablesHeaderStandsOverItsRows) {
-    const QString heading = QStringLiteral("連力図の面積と断面二次モーメント");
+// Wherever a layer table's header stands on a page (the areas of the layers
+// 各段の断面積, the strip table 連力図の面積と断面二次モーメント, each closed
+// by its sum 合計), the first line under its column headings (the line of
+// units, "(cm)" first) is a row of a layer, its number first: a page the
+// table continues on repeats the header over the rows it continues with,
+// never over the sum alone nor over the line worked out from it; where the
+// sum would open a page, the last layer goes over with it. Before, the
+// breakwater in 16, 29, 40 and 52 layers opened a page on the strip table's
+// header over 合計 and I = 2 × 極距離 × 面積, its layers on the page before.
+TEST(SettlementPages, ALayerTablesHeaderStandsOverALayersRow) {
     for (const Checked* checkedCase : stripTableCases()) {
         const Checked& c = *checkedCase;
-        std::vector<QString> rows;
-        for (int r = 1; r <= c.d.DanSuu; ++r)
-            rows.push_back(QString::asprintf("%.2f", c.d.RenryokuA(r)));
-        rows.push_back(QString::asprintf("合計%.2f", c.d.GoukeiA));
-        int headers = 0;
-        for (int p = 0; p < int(c.pages.size()); ++p) {
-            const QString& page = c.pages[std::size_t(p)];
-            const int at = page.indexOf(heading);
-            if (at < 0) continue;
-            ++headers;
-            QString under = page.mid(at + heading.size());
-            const int line = under.indexOf(QStringLiteral("I=2×極距離×面積"));
-            if (line >= 0) under.truncate(line);
-            EXPECT_TRUE(std::any_of(rows.begin(), rows.end(),
-                                    [&](const QString& row) { return under.contains(row); }))
-                << c.d.DanSuu << " layers: page " << p + 1 << " shows the header with no row";
+        for (const char* table : {"各段の断面積", "連力図の面積と断面二次モーメント"}) {
+            const QString caption = QString::fromUtf8(table);
+            int headers = 0;
+            for (int p = 0; p < int(c.lines.size()); ++p) {
+                const QStringList& lines = c.lines[std::size_t(p)];
+                const int at = int(lines.indexOf(caption));
+                if (at < 0) continue;
+                ++headers;
+                int units = at + 1;
+                while (units < int(lines.size()) &&
+                       !lines[units].startsWith(QStringLiteral("(cm)")))
+                    ++units;
+                const QString first = units + 1 < int(lines.size()) ? lines[units + 1] : QString();
+                EXPECT_TRUE(!first.isEmpty() && first[0].isDigit())
+                    << c.d.DanSuu << " layers, page " << p + 1 << ": " << caption.toStdString()
+                    << " over " << first.toStdString();
+            }
+            EXPECT_GE(headers, 1) << c.d.DanSuu << " layers: " << caption.toStdString();
         }
-        EXPECT_GE(headers, 1) << c.d.DanSuu << " layers";
     }
 }
 

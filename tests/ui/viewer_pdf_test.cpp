@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <memory>
 #include <qpdf/QPDF.hh>
@@ -18,8 +19,10 @@
 #include <qpdf/QPDFPageObjectHelper.hh>
 #include <set>
 
+#include "data/codes.h"
 #include "design/calc_driver.h"
 #include "design/calculated_sample.h"
+#include "pdf_page_lines.h"
 #include "platform/clock.h"
 #include "platform/prompt.h"
 #include "support/program_run.h"
@@ -51,13 +54,7 @@ std::vector<QString> pageTexts(const fs::path& pdf, const std::string& options =
     return pages;
 }
 
-// Blanks and line ends left out: pdftotext breaks lines where the page does.
-QString squeezed(const QString& text) {
-    QString out;
-    for (const QChar c : text)
-        if (!c.isSpace()) out += c;
-    return out;
-}
+using ui::test::squeezed;
 
 // The foot of each page of `pdf` as pdftotext gives it: the text of the
 // band under the reports' items, where the page numbers stand (a figure's
@@ -564,6 +561,101 @@ INSTANTIATE_TEST_SUITE_P(Samples, SampleSetTest,
                          [](const auto& info) {
                              const std::string name = info.param;
                              return name.substr(0, name.find('.'));
+                         });
+
+// A caisson as zuv-make-layouts writes its variants: a bundled sample with
+// `across` rooms across its face line and `along` along it, written by the
+// data-file writer and read back.
+struct WrittenCaisson {
+    const char* sample;
+    int16_t across, along;
+};
+
+void PrintTo(const WrittenCaisson& c, std::ostream* os) {
+    *os << c.sample << " " << c.across << "x" << c.along;
+}
+
+// The caisson `c` calculated and its design loads K2.pdt exported alone; the
+// lines of each page as it sets them (pdftotext -layout), each without its
+// blanks, those that hold nothing left out.
+std::vector<QStringList> designLoadPages(const WrittenCaisson& c, const fs::path& work) {
+    const std::string name = std::string(c.sample) + "-" + std::to_string(c.across) + "x" +
+                             std::to_string(c.along) + "t.zuv";
+    auto d = zuv::test::writtenSample(std::string(c.sample) + ".zuv", work, name,
+                                      [&](data::DesignData& m) {
+                                          m.Shitsusuu(data::ShitsusuuIchi::Chokkaku) = c.across;
+                                          m.Shitsusuu(data::ShitsusuuIchi::Heiko) = c.along;
+                                      });
+    if (!d || !zuv::test::calculate(*d)) return {};
+    const TemplateSet templates = TemplateSet::load(fs::path(ZUV_RESOURCE_DIR) / "templates");
+    const fs::path pdf = work / "K2.pdf";
+    exportPdf({work / "K2.pdt"}, work, pdf, &templates);
+    return ui::test::pageLines(pdf);
+}
+
+class WrittenCaissonTest : public ::testing::TestWithParam<WrittenCaisson> {};
+
+// A group of lines of values stands on its page with its name, its last
+// line never alone: the conversion of a side wall's loads to a trapezoid
+// ("台形分布荷重に換算 T = …", "下端 = …") stands right under the sum it converts
+// ("合計荷重 T = …"), and a wall's last line of the summary of the side-wall
+// loads ("内側(永続状態－静穏時)", "内側(レベル1,2地震動)") under the wall's
+// name and its inner and outer loads. The lines between are the raised 2 of
+// a unit (kN/m²) only. Before, the conversion of the serviceability state
+// stood alone on a page of every limit-state caisson, the load figures
+// opening the next page, its sum and state on the page before.
+TEST_P(WrittenCaissonTest, AGroupsLastLineStandsOnThePageOfItsName) {
+    const WrittenCaisson& c = GetParam();
+    zuv::test::TempDir work;
+    const std::vector<QStringList> pages = designLoadPages(c, work.path());
+    ASSERT_FALSE(pages.empty()) << c.sample;
+    const QRegularExpression raised(QStringLiteral("^\\d+$"));
+    int conversions = 0, walls = 0;
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        const QStringList& lines = pages[p];
+        // The nearest line above line `i` that is no raised exponent and
+        // that `skip` does not pass over; "" at the page's head.
+        auto above = [&](int i, const std::function<bool(const QString&)>& skip) {
+            while (--i >= 0)
+                if (!raised.match(lines[i]).hasMatch() && !skip(lines[i])) return lines[i];
+            return QString();
+        };
+        for (int i = 0; i < int(lines.size()); ++i) {
+            if (lines[i].startsWith(QStringLiteral("台形分布荷重に換算T="))) {
+                ++conversions;
+                const QString sum = above(i, [](const QString&) { return false; });
+                EXPECT_TRUE(sum.startsWith(QStringLiteral("合計荷重T=")))
+                    << c.sample << " " << c.across << "x" << c.along << ", page " << p + 1 << ": "
+                    << lines[i].toStdString() << " under " << sum.toStdString();
+            }
+            if (lines[i].startsWith(QStringLiteral("内側(永続状態")) ||
+                lines[i].startsWith(QStringLiteral("内側(レベル"))) {
+                ++walls;
+                const QString name = above(i, [](const QString& line) {
+                    return line.startsWith(QStringLiteral("内側")) ||
+                           line.startsWith(QStringLiteral("外側"));
+                });
+                EXPECT_TRUE(name.contains(QStringLiteral("側壁")))
+                    << c.sample << " " << c.across << "x" << c.along << ", page " << p + 1 << ": "
+                    << lines[i].toStdString() << " under " << name.toStdString();
+            }
+        }
+    }
+    EXPECT_GT(conversions, 3) << c.sample;
+    EXPECT_GT(walls, 2) << c.sample;
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, WrittenCaissonTest,
+                         ::testing::Values(WrittenCaisson{"breakwater", 1, 2},
+                                           WrittenCaisson{"breakwater", 3, 1},
+                                           WrittenCaisson{"breakwater_head", 2, 1},
+                                           WrittenCaisson{"breakwater_head", 1, 3},
+                                           WrittenCaisson{"quay_wall", 1, 1},
+                                           WrittenCaisson{"quay_wall", 3, 3}),
+                         [](const auto& info) {
+                             return std::string(info.param.sample) + "_" +
+                                    std::to_string(info.param.across) + "x" +
+                                    std::to_string(info.param.along);
                          });
 
 TEST(PdfTextTest, ARadicalReadsAsTheKanjiItsGlyphShows) {

@@ -5,9 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
-#include <set>
 
-#include "data/report_file.h"
 #include "platform/file_ops.h"
 #include "platform/runtime_error.h"
 #include "ui/viewer/marked_text.h"
@@ -69,167 +67,6 @@ bool linesOfText(const PageTemplate& t) {
     for (const TemplateField& f : t.fields)
         if (++fieldsOfRow[std::size_t(f.row)] > 1 || f.width < kTemplateColumns / 2) return false;
     return true;
-}
-
-// Marks the caption of item `k` (a table's start or a figure) to be
-// printed on the page of what it introduces.
-void keepCaptionWith(std::vector<LayoutItem>& items, int k) {
-    for (const int c : captionBefore(items, k)) items[std::size_t(c)].keepWithNext = true;
-}
-
-}  // namespace
-
-// The lines of text a templated block shows: its rows that hold a fixed
-// text or a value.
-std::size_t textLines(const LayoutItem& it) {
-    std::set<long> rows;
-    for (const CaptionText& c : it.captions) rows.insert(std::lround(c.y));
-    for (const FieldCell& f : it.cells)
-        if (!f.value.trimmed().isEmpty()) rows.insert(std::lround(f.y));
-    return rows.size();
-}
-
-std::vector<int> captionBefore(const std::vector<LayoutItem>& items, int k) {
-    // A table's caption is printed again over its rows on every page they
-    // continue on: it is made of lines that name the table (a member, its
-    // load and span, its state). A block of more lines before it is a part
-    // of the report of its own (a worked calculation) and ends the caption.
-    const bool table = items[std::size_t(k)].kind == ItemKind::TableStart;
-    std::vector<int> caption;
-    for (--k; k >= 0 && caption.size() < 4; --k) {
-        const LayoutItem& it = items[std::size_t(k)];
-        if (it.height <= 0 && it.kind == ItemKind::Comment) continue;
-        if (it.kind != ItemKind::Block || it.tableHeader >= 0 || it.height <= 0) break;
-        if (table && textLines(it) > 4) break;
-        caption.insert(caption.begin(), k);
-        if (it.pageOpening) break;
-    }
-    return caption;
-}
-
-std::vector<int> legendAfter(const std::vector<LayoutItem>& items, int k) {
-    std::vector<int> legend;
-    int blocks = 0, element = -1;
-    for (++k; k < int(items.size()); ++k) {
-        const LayoutItem& it = items[std::size_t(k)];
-        if (it.height <= 0 && it.kind == ItemKind::Comment) continue;
-        const bool block = it.kind == ItemKind::Block || it.kind == ItemKind::BlockHeader ||
-                           it.kind == ItemKind::FieldRow;
-        if (!block || it.tableHeader >= 0 || it.pageOpening || it.keepWithNext) {
-            const bool closes = it.kind == ItemKind::Heading || it.kind == ItemKind::IndexEntry ||
-                                it.kind == ItemKind::Figure || it.kind == ItemKind::TableStart ||
-                                it.pageOpening || it.keepWithNext;
-            return closes ? legend : std::vector<int>{};
-        }
-        if (it.element != element) {
-            if (++blocks > 4) return {};
-            element = it.element;
-        }
-        legend.push_back(k);
-    }
-    return legend;
-}
-
-namespace {
-
-// Whether templated block `it` shows a text (a caption or a value), and
-// whether one of its values holds a number (a digit 0 to 9: the full-width
-// digits of a name, "底版１室", are no number).
-bool showsAnyText(const LayoutItem& it) {
-    return !it.captions.empty() || std::any_of(it.cells.begin(), it.cells.end(), [](const auto& c) {
-        return !c.value.trimmed().isEmpty();
-    });
-}
-bool showsANumber(const LayoutItem& it) {
-    return std::any_of(it.cells.begin(), it.cells.end(), [](const FieldCell& c) {
-        return std::any_of(c.value.begin(), c.value.end(), [](QChar ch) {
-            return ch >= QLatin1Char('0') && ch <= QLatin1Char('9');
-        });
-    });
-}
-
-// The most lines of text a run of title lines or a closing sentence holds:
-// more are a text of their own (of title lines, only the last are kept with
-// what follows).
-constexpr std::size_t kShortLines = 4;
-
-// The closing sentence of a part of the report: lines of text that open a
-// page on their own ("$1" without a heading) and after which the report
-// ends or its next part begins (a heading or index entry of level 0): the
-// conclusion 「すべての部材で2×10⁶を上回り、疲労限界状態に対する検討は不要
-// である。」 of what stands before it. It opens no page and stands on the
-// page of what it concludes: as the note under the table or the legend of
-// the figure before it (the legends are found after this), or with the
-// block before it.
-void keepClosingSentences(std::vector<LayoutItem>& items) {
-    const int n = int(items.size());
-    for (int k = 0; k < n; ++k) {
-        const LayoutItem& first = items[std::size_t(k)];
-        if (!first.pageOpening || first.kind != ItemKind::Block || !first.linesOfText) continue;
-        int end = k + 1;
-        std::size_t lines = textLines(first);
-        for (; end < n; ++end) {
-            const LayoutItem& it = items[std::size_t(end)];
-            if (it.height <= 0 && it.kind == ItemKind::Comment) continue;
-            if (it.kind != ItemKind::Block || !it.linesOfText || it.pageOpening) break;
-            lines += textLines(it);
-        }
-        const bool partEnds = end == n || ((items[std::size_t(end)].kind == ItemKind::Heading ||
-                                            items[std::size_t(end)].kind == ItemKind::IndexEntry) &&
-                                           items[std::size_t(end)].level == 0);
-        if (!partEnds || lines == 0 || lines > kShortLines || !showsAnyText(first)) continue;
-        for (int j = k; j < end; ++j) {
-            items[std::size_t(j)].pageOpening = false;
-            items[std::size_t(j)].keepWithNext = false;
-        }
-        int before = k - 1;
-        while (before >= 0 && items[std::size_t(before)].height <= 0) --before;
-        if (before >= 0 && items[std::size_t(before)].kind != ItemKind::TableEnd &&
-            items[std::size_t(before)].kind != ItemKind::Figure)
-            items[std::size_t(before)].keepWithNext = true;
-        k = end - 1;
-    }
-}
-
-// Title lines: lines of text without a number written right before a block
-// that shows one (「ΔＲの不規則な形状を等分布荷重および三角形分布荷重に換算
-// する」 before the block of the conversion's values, the title lines of a
-// derivation before its first line of numbers) introduce it: they go onto its
-// page with it, up to kShortLines of them; empty lines among them go along. A
-// run ends at a
-// line that opens a page (which goes with the run) or at a note or legend;
-// lines before a block that opens a page stay where they stand, since that
-// block starts a page of its own.
-void keepTitlesWithNumbers(std::vector<LayoutItem>& items) {
-    for (int k = 1; k < int(items.size()); ++k) {
-        const LayoutItem& numbered = items[std::size_t(k)];
-        if (numbered.kind != ItemKind::Block || numbered.pageOpening || !showsANumber(numbered))
-            continue;
-        std::size_t lines = 0;
-        for (int j = k - 1; j >= 0; --j) {
-            LayoutItem& it = items[std::size_t(j)];
-            if (it.height <= 0 && it.kind == ItemKind::Comment) continue;
-            if (it.kind != ItemKind::Block || !it.linesOfText || it.legend || showsANumber(it))
-                break;
-            lines += textLines(it);
-            if (lines > kShortLines) break;
-            it.keepWithNext = true;
-            it.titleLines = true;
-            if (it.pageOpening) break;
-        }
-    }
-}
-
-// The lines of text written in a table after its last row, before its end
-// at item `end` (a note of the table, "ΔM: 隅角部の不つり合いモーメント…"),
-// close the table as the note under it does.
-void markNoteInTable(std::vector<LayoutItem>& items, int end) {
-    for (int k = end - 1; k >= 0; --k) {
-        LayoutItem& it = items[std::size_t(k)];
-        if (it.height <= 0 && it.kind == ItemKind::Comment) continue;
-        if (it.kind != ItemKind::Block || !it.linesOfText || it.tableHeader < 0) break;
-        it.legend = true;
-    }
 }
 
 }  // namespace
@@ -295,7 +132,6 @@ ReportLayout::ReportLayout(PdtDocument doc, const fs::path& figureFolder, double
     title.note = qs(reportSubtitle(doc_));
     title.height =
         lineHeight(font(ItemKind::ReportTitle)) + lineHeight(font(ItemKind::Comment)) + 8;
-    title.keepWithNext = true;
     add(std::move(title));
     // What could not be read is said right under the title, before anything
     // else of the report, on the screen and on its first printed page.
@@ -314,14 +150,6 @@ ReportLayout::ReportLayout(PdtDocument doc, const fs::path& figureFolder, double
     std::optional<HeaderValues> headerFields;  // the values of the header block
     // Headings written just before a block: a "$1" block opens a page with them.
     int headingRun = -1;
-    // Under a heading and the lines of text written right under it (its
-    // opening sentence, an empty line, the lines that name a state or a
-    // room): those lines are kept with what they lead to, as the heading is.
-    bool openingLines = false;
-    // The first item of lines of text that opened a page without a heading.
-    int pageLines = -1;
-    // The writer's mark that the next block keeps with the block after it.
-    bool keepMarked = false;
     auto find = [this](const std::string& name) -> const PageTemplate* {
         return templates_ && !name.empty() ? templates_->find(name) : nullptr;
     };
@@ -338,13 +166,8 @@ ReportLayout::ReportLayout(PdtDocument doc, const fs::path& figureFolder, double
                 item.kind =
                     e.kind == ElementKind::IndexEntry ? ItemKind::IndexEntry : ItemKind::Heading;
                 item.height = lineHeight(font(item.kind, e.level)) + 6;
-                item.keepWithNext = true;
-                for (int k = std::max(pageLines, 0); pageLines >= 0 && k < int(items_.size()); ++k)
-                    items_[std::size_t(k)].keepWithNext = false;
-                pageLines = -1;
                 if (headingRun < 0) headingRun = int(items_.size());
                 add(std::move(item));
-                openingLines = true;
                 continue;  // keeps the heading run open
             case ElementKind::TableStart:
                 if (inTable) endOpenTable();
@@ -357,11 +180,6 @@ ReportLayout::ReportLayout(PdtDocument doc, const fs::path& figureFolder, double
                 // A table whose header has a template shows the header block only.
                 item.height = find(e.text) ? 0 : lineHeight(font(ItemKind::BlockHeader)) + 4;
                 add(std::move(item));
-                openingLines = false;
-                pageLines = -1;
-                // The lines that introduce the table go onto the page of its
-                // header and first row.
-                keepCaptionWith(items_, int(items_.size()) - 1);
                 break;
             case ElementKind::TableEnd:
                 inTable = false;
@@ -371,23 +189,12 @@ ReportLayout::ReportLayout(PdtDocument doc, const fs::path& figureFolder, double
                 item.kind = ItemKind::TableEnd;
                 item.height = 6;
                 add(std::move(item));
-                openingLines = false;
-                pageLines = -1;
                 break;
             case ElementKind::Block: {
                 const int firstItem = int(items_.size());
                 const bool headerBlock =
                     inTable && !headerFields && !headerTemplate.empty() && e.text == headerTemplate;
                 const PageTemplate* t = find(e.text);
-                // Lines of text that open a page lead to the block after them
-                // as a heading does (a part's title with its one sentence, "(b)
-                // 法線平行方向隔壁 / この方向に隔壁はない"), but not to a heading:
-                // a conclusion closes its part, and the next part opens its
-                // own page.
-                if (!openingLines && e.pageOpening && !inTable && t && linesOfText(*t))
-                    pageLines = firstItem;
-                openingLines = (openingLines || pageLines >= 0) && !inTable && t && linesOfText(*t);
-                if (!openingLines) pageLines = -1;
                 if (t) {
                     addTemplated(e, i, *t, headerBlock || !headerFields ? nullptr : &*headerFields);
                     const bool isHeader = inTable && headerItem < 0 && !headerTemplate.empty() &&
@@ -413,31 +220,15 @@ ReportLayout::ReportLayout(PdtDocument doc, const fs::path& figureFolder, double
                 }
                 lastRowTemplate = e.text;
                 if (headerBlock) headerFields = headerValues(e.fields);
-                if (openingLines || keepMarked)
-                    for (int k = firstItem; k < int(items_.size()); ++k)
-                        items_[k].keepWithNext = true;
                 // A "$1" block opens its page at the headings written just
                 // before it, or else at its own first line.
                 const int opening = headingRun >= 0 ? headingRun : firstItem;
                 if (e.pageOpening && opening < int(items_.size()))
                     items_[opening].pageOpening = true;
-                if (!e.figure.empty()) {
-                    // The block's rows go onto the page of the figure they
-                    // caption, where both fit one page.
-                    for (int k = firstItem; k < int(items_.size()); ++k)
-                        items_[k].keepWithNext = true;
-                    addFigure(e.figure, i, true);
-                    openingLines = false;
-                    pageLines = -1;
-                }
+                if (!e.figure.empty()) addFigure(e.figure, i, true);
                 break;
             }
-            case ElementKind::Figure:
-                addFigure(e.text, i, false);
-                keepCaptionWith(items_, int(items_.size()) - 1);
-                openingLines = false;
-                pageLines = -1;
-                break;
+            case ElementKind::Figure: addFigure(e.text, i, false); break;
             case ElementKind::Comment:
                 // Row markers of the writers ("#↓データ行(通常)"): shown only
                 // where blocks are shown without templates.
@@ -445,22 +236,16 @@ ReportLayout::ReportLayout(PdtDocument doc, const fs::path& figureFolder, double
                 item.height = templates_ ? 0 : lineHeight(font(ItemKind::Comment)) + 2;
                 item.tableHeader = inTable ? headerItem : -1;
                 add(std::move(item));
-                keepMarked = e.text == data::kKeepWithNextMark;
-                headingRun = -1;
-                continue;                    // the mark holds for the block after it
+                break;
             case ElementKind::RLine: break;  // print control of the original viewer
             case ElementKind::Text:
                 item.kind = ItemKind::Text;
                 item.height = lineHeight(valueFont()) + 2;
                 add(std::move(item));
-                openingLines = false;
-                pageLines = -1;
                 break;
         }
         headingRun = -1;
-        keepMarked = false;
     }
-    keepTogether();
 }
 
 void ReportLayout::endOpenTable() {
@@ -469,26 +254,6 @@ void ReportLayout::endOpenTable() {
         if (it.height <= 0 && it.kind == ItemKind::Comment) continue;
         if (it.kind != ItemKind::Block || !it.linesOfText || it.tableHeader < 0) break;
         it.tableHeader = -1;
-    }
-}
-
-void ReportLayout::keepTogether() {
-    keepClosingSentences(items_);
-    keepTitlesWithNumbers(items_);
-    // A figure's legend goes onto the page of the figure, and a table's note
-    // (lines of text under it that close its part of the report, "注） Ⅰ
-    // ～Ⅲ :修正前 中間部の版", or written in the table after its last row,
-    // "ΔM: 隅角部の不つり合いモーメント…") onto the page of the table's
-    // last row.
-    for (int k = 0; k < int(items_.size()); ++k) {
-        const ItemKind kind = items_[k].kind;
-        if (kind != ItemKind::Figure && kind != ItemKind::TableEnd) continue;
-        const std::vector<int> legend = legendAfter(items_, k);
-        const bool lines = std::all_of(legend.begin(), legend.end(),
-                                       [&](int l) { return items_[std::size_t(l)].linesOfText; });
-        if (kind == ItemKind::Figure || lines)
-            for (const int l : legend) items_[std::size_t(l)].legend = true;
-        if (kind == ItemKind::TableEnd) markNoteInTable(items_, k);
     }
 }
 

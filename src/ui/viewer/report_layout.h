@@ -115,47 +115,15 @@ struct LayoutItem {
     // A templated block drawn in a frame: the rows the frame encloses from
     // its top (0: no frame).
     int16_t frameRows = 0;
-    bool pageOpening = false;  // starts a new page when printed ("$1" and its headings)
-    // The report's title, a heading and the lines of text written right
-    // under it (openingLines), a block that carries a figure, a caption of a
-    // table or figure (captionBefore), title lines before a line of numbers,
-    // a block its writer marks (kKeepWithNextMark), or the block before a
-    // closing sentence: printed on the page of the item after it (where
-    // both fit one page).
-    bool keepWithNext = false;
-    // Title lines before a line of numbers (keepTitlesWithNumbers): where
-    // what they are kept with is longer than the page, they go onto a page
-    // with it as a heading does, not stay behind as a caption may.
-    bool titleLines = false;
-    // A block of the legend of the figure before it, or of the note of the
-    // table it closes (legendAfter, and the lines of text written in a table
-    // after its last row): printed on the page of the figure, or of the
-    // table's last row; no table's header is repeated over it.
-    bool legend = false;
+    // A "$1" block, or the first of the headings written just before it:
+    // where printed, it starts a new page (what goes onto a page with what
+    // is said by PageKeeps, page_keeps.h).
+    bool pageOpening = false;
     // A templated block of lines of text (linesOfText: a sentence, an empty
     // line, lines across the block), not a row of values: a line written
     // in a table is no row of it.
     bool linesOfText = false;
 };
-
-// The caption of item `k` (a table's start or a figure): the blocks written
-// just before it (a member's name, the line of its load and span, an empty
-// line, the line of the state that opened the page), outside any table, at
-// most four and no further back than a block that opened a page. Anything
-// else before them (a heading, an index entry, the end of another table, a
-// figure) ends the caption, and so does, before a table, a block of more
-// than four lines of text.
-std::vector<int> captionBefore(const std::vector<LayoutItem>& items, int k);
-
-// The legend of figure `k`: the blocks written right after it that close
-// its part of the report (what the labels of a moment summary mean,
-// "浮：浮遊時"; the limits of the crack width under its figure). They stand
-// outside any table, at most four, none opening a page or introducing what
-// follows it, and after them comes a heading, an index entry, another figure
-// (or the block that carries one), the caption of a table or figure, a block
-// that opens a page, a table, or the report's end. Blocks followed by
-// anything else are the text that goes on after the figure: no legend.
-std::vector<int> legendAfter(const std::vector<LayoutItem>& items, int k);
 
 class ReportLayout {
   public:
@@ -219,11 +187,6 @@ class ReportLayout {
     // text written since its last row are no rows of it (they name the new
     // table, "地震時" before the rows of the earthquake state).
     void endOpenTable();
-    // What goes onto one page, once every item is laid out: closing
-    // sentences with what they close, title lines with the numbers they
-    // introduce, a figure's legend with the figure and a table's note with
-    // its last row.
-    void keepTogether();
     // A templated block of height `h` at `origin`, its texts only of the
     // rows whose top lies in [from, to) below the block's top.
     void paintBlock(QPainter& p, const LayoutItem& item, QPointF origin, double h, double from,

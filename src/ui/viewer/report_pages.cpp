@@ -19,6 +19,7 @@
 
 #include "platform/runtime_error.h"
 #include "ui/viewer/marked_text.h"
+#include "ui/viewer/page_keeps.h"
 #include "ui/viewer/pdf_finish.h"
 #include "ui/viewer/report_layout.h"
 
@@ -108,12 +109,13 @@ PlacedItem placedAt(int item, double y, double height, bool repeatedHeader = fal
 
 // The caption of the table whose header block is item `header`: that of the
 // table's start (captionBefore), where the header block shows the start.
-std::vector<int> tableCaption(const std::vector<LayoutItem>& items, int header) {
+std::vector<int> tableCaption(const std::vector<LayoutItem>& items, const PageKeeps& keeps,
+                              int header) {
     int k = header - 1;
     // The start of the table (no room where its header block shows it).
     while (k >= 0 && items[k].height <= 0 && items[k].kind != ItemKind::TableStart) --k;
     if (k < 0 || items[k].kind != ItemKind::TableStart || items[k].height > 0) return {};
-    return captionBefore(items, k);
+    return keeps.captionBefore(k);
 }
 
 // The headings that enclose the table of each header block (the items that
@@ -228,18 +230,22 @@ std::optional<std::pair<int, QString>> groupLabel(const std::vector<LayoutItem>&
     return std::make_pair(c, label + value.mid(blanks));
 }
 
-// Puts the items of a report on pages, one after the other. The rules that
-// keep items together each have a member of their own: what an item needs
-// on its page (`need`: a figure with its legend, `keptRun`: a heading or
-// caption with what it leads to, a table's header with its first row,
-// `noteUnder`: a table's last row with its note), where a page breaks
-// (`newPage`, `repeatTableHead`: a table's header over the rows it
-// continues with, never over anything else), and how a block taller than a
-// page is cut (`placeSliced`).
+// Puts the items of a report on pages, one after the other, by the keeps of
+// its items (`keeps_`: what each is kept with, page_keeps.h). The rules that
+// place them each have a member of their own: what an item needs on its
+// page (`need`: a figure with its legend, `keptRun`: a heading or caption
+// with what it leads to, a table's header with its first row, `noteUnder`:
+// a table's last row with its note), where a page breaks (`newPage`,
+// `repeatTableHead`: a table's header over the rows it continues with, never
+// over anything else), and how a block taller than a page is cut
+// (`placeSliced`).
 class Paginator {
   public:
     Paginator(const ReportLayout& layout, double room)
-        : items_(layout.items()), room_(room), headingsOf_(enclosingHeadings(items_)) {}
+        : items_(layout.items()),
+          keeps_(layout),
+          room_(room),
+          headingsOf_(enclosingHeadings(items_)) {}
 
     std::vector<LaidPage> run();
 
@@ -264,12 +270,7 @@ class Paginator {
         const int k = nextShown(i);
         return items_[i].kind == ItemKind::Block && k < count() && items_[k].tableHeader == i;
     }
-    // A row of a table, over which its header is repeated on a page it
-    // continues on: not a line of text written in the table nor its note.
-    bool rowOfTable(int i) const {
-        const LayoutItem& it = items_[i];
-        return it.tableHeader >= 0 && it.tableHeader < i && !it.linesOfText && !it.legend;
-    }
+    bool rowOfTable(int i) const { return keeps_.rowOfTable(i); }
     double legendOf(int i) const;
     double noteUnder(int i) const;
 
@@ -292,6 +293,7 @@ class Paginator {
     void finish();
 
     const std::vector<LayoutItem>& items_;
+    const PageKeeps keeps_;
     const double room_;
     std::vector<LaidPage> pages_;
     LaidPage page_;
@@ -332,7 +334,7 @@ bool Paginator::onlyRepeated() const {
 // The last item on the page that takes room is kept with the item after it.
 bool Paginator::introduced() const {
     for (auto p = page_.rbegin(); p != page_.rend(); ++p)
-        if (p->height > 0) return items_[p->item].keepWithNext;
+        if (p->height > 0) return keeps_.withNext(p->item);
     return false;
 }
 
@@ -345,7 +347,7 @@ bool Paginator::onlyLeading() const {
     return std::all_of(page_.begin(), page_.end(), [&](const PlacedItem& p) {
         const LayoutItem& it = items_[p.item];
         return p.height <= 0 || showsNothing(it) ||
-               (it.keepWithNext && !p.repeatedCaption && !p.repeatedHeader) ||
+               (keeps_.withNext(p.item) && !p.repeatedCaption && !p.repeatedHeader) ||
                it.kind == ItemKind::ReportTitle || it.kind == ItemKind::Problem;
     });
 }
@@ -353,8 +355,8 @@ bool Paginator::onlyLeading() const {
 // The room the legend of figure i takes below it.
 double Paginator::legendOf(int i) const {
     double h = 0;
-    for (int k = i + 1; k < count() && (items_[k].legend || items_[k].height <= 0); ++k)
-        if (items_[k].legend) h += heightOf(k);
+    for (int k = i + 1; k < count() && (keeps_.legend(k) || items_[k].height <= 0); ++k)
+        if (keeps_.legend(k)) h += heightOf(k);
     return h;
 }
 
@@ -364,15 +366,15 @@ double Paginator::legendOf(int i) const {
 // block alone has that block last) or the table has no note.
 double Paginator::noteUnder(int i) const {
     const LayoutItem& it = items_[i];
-    if (it.kind != ItemKind::Block || it.legend || slicedBlock(i)) return 0;
+    if (it.kind != ItemKind::Block || keeps_.legend(i) || slicedBlock(i)) return 0;
     double note = 0;
     int k = i + 1;
-    for (; k < count() && (items_[k].legend || items_[k].height <= 0); ++k)
-        if (items_[k].legend) note += heightOf(k);
+    for (; k < count() && (keeps_.legend(k) || items_[k].height <= 0); ++k)
+        if (keeps_.legend(k)) note += heightOf(k);
     if (k >= count() || items_[k].kind != ItemKind::TableEnd) return 0;
     const double rule = heightOf(k);
-    for (++k; k < count() && (items_[k].legend || items_[k].height <= 0); ++k)
-        if (items_[k].legend) note += heightOf(k);
+    for (++k; k < count() && (keeps_.legend(k) || items_[k].height <= 0); ++k)
+        if (keeps_.legend(k)) note += heightOf(k);
     return note > 0 ? rule + note : 0.0;
 }
 
@@ -401,7 +403,7 @@ double Paginator::need(int i) const {
         const auto here = figureHere(i);
         return here ? *here : room_ + 1;
     }
-    if (items_[i].keepWithNext || headsRows(i)) return keptRun(i);
+    if (keeps_.withNext(i) || headsRows(i)) return keptRun(i);
     const double h = heightOf(i);
     const double note = noteUnder(i);
     return note > 0 && h + note <= room_ ? h + note : h;
@@ -419,7 +421,7 @@ double Paginator::keptRun(int i) const {
     const double h = heightOf(i);
     double need = h;
     int k = i;
-    while (k + 1 < count() && (items_[k].keepWithNext || headsRows(k) || items_[k].height <= 0) &&
+    while (k + 1 < count() && (keeps_.withNext(k) || headsRows(k) || items_[k].height <= 0) &&
            need <= room_) {
         ++k;
         need += slicedBlock(k) ? items_[k].rowHeight
@@ -437,7 +439,7 @@ double Paginator::keptRun(int i) const {
     const double least = isFigure(k) ? need - (kFigureKept - kFigureLeast) * heightOf(k) : need;
     const ItemKind kind = items_[i].kind;
     const bool heading = kind == ItemKind::Heading || kind == ItemKind::IndexEntry ||
-                         kind == ItemKind::ReportTitle || items_[i].titleLines;
+                         kind == ItemKind::ReportTitle || keeps_.titleLines(i);
     if (y_ + need > room_ && y_ + least <= room_ && onlyLeading()) return least;
     if (need > room_ && !heading) return h;
     if (need > room_ && least > room_) return headingWithFirstItem(i);
@@ -449,7 +451,7 @@ double Paginator::keptRun(int i) const {
 double Paginator::headingWithFirstItem(int i) const {
     const double h = heightOf(i);
     const int k = nextShown(i);
-    if (k >= count() || items_[k].pageOpening) return h;
+    if (k >= count() || keeps_.opensPage(k)) return h;
     const double next = slicedBlock(k) ? items_[k].rowHeight
                         : isFigure(k)  ? kFigureLeast * heightOf(k)
                                        : heightOf(k);
@@ -482,7 +484,7 @@ void Paginator::repeatTableHead(int i) {
     if (heightOf(header) + under > room_) return;
     auto known = captionOf_.find(header);
     if (known == captionOf_.end())
-        known = captionOf_.emplace(header, tableCaption(items_, header)).first;
+        known = captionOf_.emplace(header, tableCaption(items_, keeps_, header)).first;
     std::vector<int> caption = known->second;
     const std::vector<int>& headings = headingsOf_.at(header);
     auto heightOfAll = [&](const std::vector<int>& list) {
@@ -558,7 +560,7 @@ std::vector<LaidPage> Paginator::run() {
         }
         // What shows nothing (the rule under a table, an empty line) opens
         // no page: at the foot of a page it takes the room left there.
-        if (showsNothing(it) && !it.pageOpening && !page_.empty()) {
+        if (showsNothing(it) && !keeps_.opensPage(i) && !page_.empty()) {
             const double h = std::clamp(room_ - y_, 0.0, heightOf(i));
             page_.push_back(placedAt(i, y_, h));
             y_ += h;
@@ -567,7 +569,7 @@ std::vector<LaidPage> Paginator::run() {
         // A block taller than a page starts where it stands, cut into slices.
         const bool sliced = slicedBlock(i);
         if (!page_.empty() &&
-            ((!sliced && y_ + need(i) > room_) || (it.pageOpening && !onlyLeading())))
+            ((!sliced && y_ + need(i) > room_) || (keeps_.opensPage(i) && !onlyLeading())))
             newPage(i);
         if (sliced) {
             placeSliced(i);

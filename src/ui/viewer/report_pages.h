@@ -4,13 +4,15 @@
 // title and its page number; items go onto the page whole (a block is never
 // split where it fits on one page, a heading with the lines of text under it
 // or the caption of a table or figure stays with what follows it, a table's
-// header block with its first row, a figure's legend with the figure), a
-// table's header block is repeated at the top of a page its rows continue
-// on, and a figure takes the room of its page: one taller than a page is
-// drawn smaller to fit one, one introduced by a heading or caption a little
-// smaller to stand on their page, and one that stands with its headings and
-// legend on a page of their own down to half its height. No page is left
-// with nothing on it but the head and foot.
+// header block with its first row, a figure's legend with the figure, a row
+// that closes a table or a group of its rows with the row before it: what
+// keeps with what is said by PageKeeps, page_keeps.h), a table's header
+// block is repeated at the top of a page its rows continue on, and a figure
+// takes the room of its page: one taller than a page is drawn smaller to fit
+// one, one introduced by a heading or caption a little smaller to stand on
+// their page, and one that stands with its headings and legend on a page of
+// their own down to half its height. No page is left with nothing on it but
+// the head and foot.
 #pragma once
 
 #include <QPagedPaintDevice>
