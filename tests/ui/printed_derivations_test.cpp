@@ -1,9 +1,10 @@
-// The printed derivations of the fatigue report K5.pdt, laid out with the
-// shipped page templates as the engineer reads them: each formula line
-// states the formula its values are computed by, with every factor it uses
-// printed, and evaluated here with the numbers printed beside it the formula
-// gives the value printed, within the rounding of those numbers. One block
-// of each kind is also worked by hand from its inputs in the comments.
+// The printed derivations of the fatigue report K5.pdt and of the member
+// design report K4.pdt (limit-state method), laid out with the shipped page
+// templates as the engineer reads them: each formula line states the formula
+// its values are computed by, with every factor it uses printed, and
+// evaluated here with the numbers printed beside it the formula gives the
+// value printed, within the rounding of those numbers. One block of each
+// kind is also worked by hand from its inputs in the comments.
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
@@ -12,9 +13,11 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "data/design_data.h"
+#include "data/number_text.h"
 #include "design/calc_driver.h"
 #include "platform/clock.h"
 #include "platform/prompt.h"
@@ -57,6 +60,15 @@ ReportLayout layOut(const fs::path& work, const char* report) {
 
 bool isBlock(const LayoutItem& it, const char* name) {
     return it.kind == ItemKind::Block && it.text == QString::fromUtf8(name);
+}
+
+// The last block of `layout` laid out by one of the templates `names`.
+const LayoutItem* lastBlock(const ReportLayout& layout, std::initializer_list<const char*> names) {
+    const LayoutItem* found = nullptr;
+    for (const LayoutItem& it : layout.items())
+        for (const char* name : names)
+            if (isBlock(it, name)) found = &it;
+    return found;
 }
 
 // The field `code` of `item` (its first place), or nullptr.
@@ -704,6 +716,211 @@ TEST(FatigueLifeFormulaTest, TheDamageTablesHoldForTheirFigures) {
     }
     EXPECT_TRUE(bars);
     EXPECT_TRUE(shearRow);
+}
+
+// ---------------------------------------------------------------------------
+// K4.pdt: the factors of the checks where they are used
+
+// The rows of `name` with the header block of their table.
+std::vector<std::pair<const LayoutItem*, const LayoutItem*>> rowsWithHeader(
+    const ReportLayout& layout, const char* name) {
+    std::vector<std::pair<const LayoutItem*, const LayoutItem*>> found;
+    const auto& items = layout.items();
+    for (const LayoutItem& it : items)
+        if (isBlock(it, name) && it.tableHeader >= 0)
+            found.emplace_back(&items[static_cast<std::size_t>(it.tableHeader)], &it);
+    return found;
+}
+
+// The ultimate bending tables of the quay wall (its ordinary and earthquake
+// states) and of the breakwater: each prints γi of its state in its head,
+// and γi・Md/Mud of each row is that γi times the row's Md over its Mud.
+// By hand, the quay wall's first row (its ordinary state, γi = 1.10; its
+// earthquake tables take 1.00): 1.10 × 4.50 / 66.228 = 0.0747 → 0.07.
+TEST(MemberDesignFormulaTest, TheUltimateRatioTakesTheGammaIPrintedOverIt) {
+    for (const char* sample : {"quay_wall.zuv", "breakwater.zuv"}) {
+        zuv::test::TempDir work;
+        const auto d = calculate(sample, work.path(), {});
+        const ReportLayout k4 = layOut(work.path(), "K4.pdt");
+        const QString ordinary =
+            QString::fromStdString(data::FormatKetaOfValue(4, 2, d->KouzouKeisuu.Syuukyoku))
+                .trimmed();
+        const QString earthquake =
+            QString::fromStdString(data::FormatKetaOfValue(4, 2, d->KouzouKeisuu.Jishin)).trimmed();
+        int rows = 0;
+        std::set<QString> factors;
+        for (const auto& [header, row] : rowsWithHeader(k4, "G配筋終.pfm")) {
+            const QString gi = valueOf(*header, 50);
+            factors.insert(gi);
+            const auto md = printedNumber(valueOf(*row, 2));
+            const auto mud = printedNumber(valueOf(*row, 8));
+            const auto ratio = printedNumber(valueOf(*row, 9));
+            if (!md || !mud || !ratio || mud->value <= 0) continue;
+            ++rows;
+            EXPECT_TRUE(holds([](const std::vector<double>& x) { return x[0] * x[1] / x[2]; },
+                              {numberAt(*header, 50), *md, *mud}, *ratio, "γi・Md/Mud"))
+                << sample << " " << valueOf(*row, 0).toStdString();
+        }
+        EXPECT_GT(rows, 100) << sample;
+        if (d->Kouzou == KouzouKbn::Keisengan) {
+            const auto first = rowsWithHeader(k4, "G配筋終.pfm").front();
+            EXPECT_EQ(valueOf(*first.first, 50), QStringLiteral("1.10"));
+            EXPECT_EQ(valueOf(*first.second, 2), QStringLiteral("4.50"));
+            EXPECT_EQ(valueOf(*first.second, 8), QStringLiteral("66.228"));
+            EXPECT_EQ(valueOf(*first.second, 9), QStringLiteral("0.07"));
+            EXPECT_NEAR(1.10 * 4.50 / 66.228, 0.07, 0.005);
+        }
+        EXPECT_TRUE(factors.count(ordinary)) << sample << " " << ordinary.toStdString();
+        if (d->Kouzou == KouzouKbn::Keisengan) {
+            EXPECT_TRUE(factors.count(earthquake)) << sample << " " << earthquake.toStdString();
+        }
+        for (const QString& f : factors)
+            EXPECT_TRUE(f == ordinary || f == earthquake) << sample << " " << f.toStdString();
+    }
+}
+
+// The crack-width limit of a wall or slab table prints its product on its
+// row: "0.0040×5.0=0.0200" is k × c = Wlim, the coefficient of the face times
+// the cover (0.0040 × 5.0 cm = 0.0200 cm), with no row of a bare product.
+TEST(MemberDesignFormulaTest, TheCrackWidthLimitPrintsItsProduct) {
+    zuv::test::TempDir work;
+    calculate("breakwater.zuv", work.path(), {});
+    const ReportLayout k4 = layOut(work.path(), "K4.pdt");
+    static const QRegularExpression product(QStringLiteral("^([0-9.]+)[×x]([0-9.]+)=([0-9.]+)$"));
+    int limits = 0;
+    for (const LayoutItem& it : k4.items()) {
+        if (!isBlock(it, "G配筋使.pfm")) continue;
+        const QString w = valueOf(it, 10).remove(QLatin1Char(' '));
+        if (w.isEmpty()) continue;
+        const auto m = product.match(w);
+        ASSERT_TRUE(m.hasMatch()) << w.toStdString();
+        ++limits;
+        EXPECT_TRUE(holds([](const std::vector<double>& x) { return x[0] * x[1]; },
+                          {*printedNumber(m.captured(1)), *printedNumber(m.captured(2))},
+                          *printedNumber(m.captured(3)), "k × c"))
+            << w.toStdString();
+    }
+    EXPECT_GT(limits, 100);
+}
+
+// The chloride check of the bundled breakwater: the formula block prints
+// γcl, and γc, Dk and D0 of Dd, as entered; each table prints γi and γcl in
+// its head, and each row's Cd = γcl・C0・(1 − erf(0.1c/(2√(Dd・t)))) and
+// γi・Cd/Clim hold with the numbers printed. By hand, the first row of the
+// side wall: γcl = 1.30, C0 = 4.50 kg/m3, c = 50.0 mm, Dd = 0.118079
+// cm2/year, t = 50 years: 0.1 × 50 / (2√(0.118079 × 50)) = 5 / 4.85961 =
+// 1.028889, erf = 0.854350, Cd = 1.3 × 4.5 × 0.145650 = 0.852053; γi = 1.00,
+// Clim = 1.20: 0.852053 / 1.20 = 0.71.
+TEST(MemberDesignFormulaTest, TheChlorideFormulasPrintTheirFactors) {
+    zuv::test::TempDir work;
+    const auto d = calculate("breakwater.zuv", work.path(), {});
+    const ReportLayout k4 = layOut(work.path(), "K4.pdt");
+    const LayoutItem* formula = lastBlock(k4, {"RCF_HGK53.PFM"});
+    ASSERT_NE(formula, nullptr);
+    const auto text = [](double v, int decimals) {
+        return QString::fromStdString(data::FormatKetaOfValue(0, decimals, v)).trimmed();
+    };
+    EXPECT_EQ(valueOf(*formula, 1), text(d->Enka.Gcl, 2));
+    EXPECT_EQ(valueOf(*formula, 2), text(d->ZairyouKeisuu.GcSiyou, 2));
+    EXPECT_EQ(valueOf(*formula, 3), text(d->Enka.Dk, 1));
+    EXPECT_EQ(valueOf(*formula, 4), text(d->Enka.D0, 1));
+    EXPECT_TRUE(readsFormula(*formula, QStringLiteral("γcl =")));
+    int rows = 0;
+    for (const auto& [header, row] : rowsWithHeader(k4, "G配筋使2.pfm")) {
+        EXPECT_EQ(valueOf(*header, 51), text(d->Enka.Gcl, 2));
+        EXPECT_EQ(valueOf(*header, 50), text(d->KouzouKeisuu.Siyou, 2));
+        const auto cd = printedNumber(valueOf(*row, 8));
+        if (!cd) continue;
+        ++rows;
+        EXPECT_TRUE(holds(
+            [](const std::vector<double>& x) {
+                return x[0] * x[1] * (1.0 - std::erf(0.1 * x[2] / (2.0 * std::sqrt(x[3] * x[4]))));
+            },
+            {numberAt(*header, 51), numberAt(*row, 7), numberAt(*row, 5), numberAt(*row, 3),
+             numberAt(*row, 6)},
+            *cd, "Cd"));
+        EXPECT_TRUE(holds([](const std::vector<double>& x) { return x[0] * x[1] / x[2]; },
+                          {numberAt(*header, 50), *cd, numberAt(*row, 9)}, numberAt(*row, 10),
+                          "γi・Cd/Clim"));
+    }
+    EXPECT_GT(rows, 100);
+    // The first row, worked by hand above.
+    const LayoutItem& row = *rowsWithHeader(k4, "G配筋使2.pfm").front().second;
+    EXPECT_EQ(valueOf(row, 3), QStringLiteral("0.118079"));
+    EXPECT_EQ(valueOf(row, 5), QStringLiteral("50.0"));
+    EXPECT_EQ(valueOf(row, 7), QStringLiteral("4.50"));
+    EXPECT_EQ(valueOf(row, 8), QStringLiteral("0.852053"));
+    EXPECT_NEAR(1.3 * 4.5 * (1.0 - std::erf(0.1 * 50.0 / (2.0 * std::sqrt(0.118079 * 50.0)))),
+                0.852053, 5e-7);
+}
+
+// The footing shear with stirrups: each row of the capacity with them
+// prints γi and Vd of its ratio γi・Vd/Vyd, and Vyd = Vcd + Vsd; the
+// serviceability row of the concrete capacity prints the γi its γi・Vd/Vcd
+// takes (1.00 in the sample: the ratio is Vd/Vcd there).
+TEST(MemberDesignFormulaTest, TheFootingShearRatiosPrintTheirGammaIAndVd) {
+    zuv::test::TempDir work;
+    calculate("breakwater.zuv", work.path(), [](data::DesignData& dd) {
+        dd.SendanModel = SendanKbn::Bou;
+        for (int side = 1; side <= 2; ++side)
+            dd.SendanHokyou(side) = {13, 250.0, 4.0, 90.0, 0.0, 506.8};
+    });
+    const ReportLayout k4 = layOut(work.path(), "K4.pdt");
+    int withStirrups = 0, concrete = 0;
+    for (const LayoutItem& it : k4.items()) {
+        if (isBlock(it, "GSenB2.pfm")) {
+            ++withStirrups;
+            EXPECT_TRUE(holds([](const std::vector<double>& x) { return x[0] + x[1]; },
+                              {numberAt(it, 7), numberAt(it, 15)}, numberAt(it, 16), "Vyd"));
+            EXPECT_TRUE(holds([](const std::vector<double>& x) { return x[0] * x[1] / x[2]; },
+                              {numberAt(it, 9), numberAt(it, 1), numberAt(it, 16)},
+                              numberAt(it, 17), "γi・Vd/Vyd"));
+        }
+        if (isBlock(it, "GSenB.pfm")) {
+            ++concrete;
+            EXPECT_TRUE(holds([](const std::vector<double>& x) { return x[0] * x[1] / x[2]; },
+                              {numberAt(it, 9), numberAt(it, 1), numberAt(it, 7)}, numberAt(it, 8),
+                              "γi・Vd/Vcd"));
+        }
+    }
+    EXPECT_GE(withStirrups, 4);
+    EXPECT_GE(concrete, 6);
+}
+
+// The effective depths with a third of the haunch: ht is the haunch over 3
+// cut down to 0.1 cm, printed with the haunch it is worked from, and each
+// d+ht is d plus that ht. By hand, the sample's haunch of 0.20 m: 20.0/3 =
+// 6.67 → 6.6 cm, and the outer horizontal bars of the side wall d = 37.0 cm
+// give d+ht = 43.6 cm (20/3 itself would read 43.7). The compression table
+// prints f'ck beside its limit 0.4・f'ck: 0.4 × 30.0 = 12.00 N/mm2.
+TEST(MemberDesignFormulaTest, TheDepthsAndTheCompressionLimitPrintTheirTerms) {
+    zuv::test::TempDir work;
+    const auto d = calculate("breakwater.zuv", work.path(), {});
+    const ReportLayout k4 = layOut(work.path(), "K4.pdt");
+    const LayoutItem* depths = lastBlock(k4, {"有効厚a.pfm", "有効厚b.pfm"});
+    ASSERT_NE(depths, nullptr);
+    EXPECT_TRUE(readsFormula(*depths, QStringLiteral("ht = ハンチ高さ/3 = 20.0/3 → 6.6 cm "
+                                                     "(0.1 cm 未満を切り捨て)")));
+    EXPECT_EQ(numberAt(*depths, 70).value, d->Sunpou(SunpouIchi::Hanchi) * 100.0);
+    const Printed ht = numberAt(*depths, 71);
+    EXPECT_DOUBLE_EQ(ht.value, std::floor(numberAt(*depths, 70).value / 3.0 * 10.0) / 10.0);
+    EXPECT_EQ(valueOf(*depths, 3), QStringLiteral("37.0"));
+    EXPECT_EQ(valueOf(*depths, 20), QStringLiteral("43.6"));
+    // d and d+ht of the outer bars of the three walls and of the partition.
+    for (const auto& [dd, dht] : std::vector<std::pair<int, int>>{
+             {3, 20}, {4, 21}, {32, 33}, {34, 35}, {42, 43}, {44, 45}, {14, 15}})
+        EXPECT_TRUE(holds([](const std::vector<double>& x) { return x[0] + x[1]; },
+                          {numberAt(*depths, dd), ht}, numberAt(*depths, dht), "d + ht"));
+
+    int rows = 0;
+    for (const auto& [header, row] : rowsWithHeader(k4, "G配筋表Gc.pfm")) {
+        EXPECT_EQ(valueOf(*header, 61),
+                  QString::fromStdString(data::FormatKetaOfValue(0, 1, d->Fck)));
+        EXPECT_TRUE(holds([](const std::vector<double>& x) { return 0.4 * x[0]; },
+                          {numberAt(*header, 61)}, numberAt(*row, 12), "0.4・f'ck"));
+        ++rows;
+    }
+    EXPECT_GT(rows, 100);
 }
 
 }  // namespace zuv::ui::viewer::printed_derivations
