@@ -887,30 +887,45 @@ TEST(MemberDesignFormulaTest, TheFootingShearRatiosPrintTheirGammaIAndVd) {
     EXPECT_GE(concrete, 6);
 }
 
-// The effective depths with a third of the haunch: ht is the haunch over 3
-// cut down to 0.1 cm, printed with the haunch it is worked from, and each
-// d+ht is d plus that ht. By hand, the sample's haunch of 0.20 m: 20.0/3 =
-// 6.67 → 6.6 cm, and the outer horizontal bars of the side wall d = 37.0 cm
-// give d+ht = 43.6 cm (20/3 itself would read 43.7). The compression table
-// prints f'ck beside its limit 0.4・f'ck: 0.4 × 30.0 = 12.00 N/mm2.
-TEST(MemberDesignFormulaTest, TheDepthsAndTheCompressionLimitPrintTheirTerms) {
-    zuv::test::TempDir work;
-    const auto d = calculate("breakwater.zuv", work.path(), {});
-    const ReportLayout k4 = layOut(work.path(), "K4.pdt");
+// The effective-depth block of `k4`: ht is the haunch printed over 3, cut
+// down to 0.1 cm, and each d+ht is d plus that ht.
+void checkDepths(const ReportLayout& k4, const data::DesignData& d) {
     const LayoutItem* depths = lastBlock(k4, {"有効厚a.pfm", "有効厚b.pfm"});
     ASSERT_NE(depths, nullptr);
-    EXPECT_TRUE(readsFormula(*depths, QStringLiteral("ht = ハンチ高さ/3 = 20.0/3 → 6.6 cm "
-                                                     "(0.1 cm 未満を切り捨て)")));
-    EXPECT_EQ(numberAt(*depths, 70).value, d->Sunpou(SunpouIchi::Hanchi) * 100.0);
-    const Printed ht = numberAt(*depths, 71);
-    EXPECT_DOUBLE_EQ(ht.value, std::floor(numberAt(*depths, 70).value / 3.0 * 10.0) / 10.0);
-    EXPECT_EQ(valueOf(*depths, 3), QStringLiteral("37.0"));
-    EXPECT_EQ(valueOf(*depths, 20), QStringLiteral("43.6"));
+    const Printed haunch = numberAt(*depths, 70), ht = numberAt(*depths, 71);
+    EXPECT_TRUE(readsFormula(*depths, QStringLiteral("ht = ハンチ高さ/3 = %1/3 → %2 cm "
+                                                     "(0.1 cm 未満を切り捨て)")
+                                          .arg(valueOf(*depths, 70), valueOf(*depths, 71))));
+    EXPECT_EQ(haunch.value, d.Sunpou(SunpouIchi::Hanchi) * 100.0);
+    EXPECT_DOUBLE_EQ(ht.value, std::floor(haunch.value / 3.0 * 10.0 + 1e-9) / 10.0);
     // d and d+ht of the outer bars of the three walls and of the partition.
     for (const auto& [dd, dht] : std::vector<std::pair<int, int>>{
              {3, 20}, {4, 21}, {32, 33}, {34, 35}, {42, 43}, {44, 45}, {14, 15}})
         EXPECT_TRUE(holds([](const std::vector<double>& x) { return x[0] + x[1]; },
                           {numberAt(*depths, dd), ht}, numberAt(*depths, dht), "d + ht"));
+}
+
+// The effective depths with a third of the haunch, in the reports of both
+// methods (one block and template): ht is printed with the haunch it is
+// worked from. By hand, the breakwater's haunch of 0.20 m: 20.0/3 = 6.67 →
+// 6.6 cm, and the outer horizontal bars of the side wall d = 37.0 cm give
+// d+ht = 43.6 cm (20/3 itself would read 43.7). The compression table
+// prints f'ck beside its limit 0.4・f'ck: 0.4 × 30.0 = 12.00 N/mm2.
+TEST(MemberDesignFormulaTest, TheDepthsAndTheCompressionLimitPrintTheirTerms) {
+    zuv::test::TempDir allowable;
+    const auto h11 = calculate("breakwater_h11.zuv", allowable.path(), {});
+    checkDepths(layOut(allowable.path(), "K4.pdt"), *h11);
+
+    zuv::test::TempDir work;
+    const auto d = calculate("breakwater.zuv", work.path(), {});
+    const ReportLayout k4 = layOut(work.path(), "K4.pdt");
+    checkDepths(k4, *d);
+    const LayoutItem* depths = lastBlock(k4, {"有効厚a.pfm", "有効厚b.pfm"});
+    ASSERT_NE(depths, nullptr);
+    EXPECT_TRUE(readsFormula(*depths, QStringLiteral("ht = ハンチ高さ/3 = 20.0/3 → 6.6 cm")));
+    EXPECT_EQ(valueOf(*depths, 3), QStringLiteral("37.0"));
+    EXPECT_EQ(valueOf(*depths, 20), QStringLiteral("43.6"));
+    EXPECT_NEAR(std::floor(20.0 / 3.0 * 10.0) / 10.0 + 37.0, 43.6, 1e-9);
 
     int rows = 0;
     for (const auto& [header, row] : rowsWithHeader(k4, "G配筋表Gc.pfm")) {
