@@ -1,8 +1,9 @@
 # 部材の設計 K4.pdt (限界状態設計法): 有効厚、材料の設計値、曲げ・ひび割れ・
 # 塩化物イオン・圧縮応力度の照査表、隔壁の抜け出し、フーチングのせん断、配筋結果
 # 有効高さ: 壁は第 1 室、外側は格子点 2、内側は格子点 1、底版は格子点 3
+# 有効厚a はハンチを考慮する設計の、有効厚b は考慮しない設計のブロック (どちらも d+ht を示す)
 @template 有効厚a.pfm 有効厚b.pfm
-|有効高さ d (cm)    ht = ハンチ高さ/3 (有効厚a: ハンチを考慮する)
+|有効高さ d (cm)    ht = ハンチ高さ/3 = {70  }/3 → {71 } cm (0.1 cm 未満を切り捨て)
 |  側壁のかぶり  内側 {01 }  外側 {02 }
 |  部材                     部材厚   外側水平        外側鉛直        内側水平 内側鉛直
 |                                    d      d+ht     d      d+ht     d        d
@@ -36,8 +37,10 @@
 @template RCF_HGK52.PFM
 |    γi・Cd / Clim ≦ 1.0 を照査する
 
+# The factors and coefficients of Cd and Dd (chloride.cpp), as they are held.
 @template RCF_HGK53.PFM
-|    Cd = γcl・C0・(1 － erf(0.1・c / (2√(Dd・t))))
+|    Cd = γcl・C0・(1 － erf(0.1・c / (2√(Dd・t))))   γcl = {01  }
+|    Dd = γc・Dk + (w/l)(w/Wlim)$U2$Z・D0   γc = {02  }   Dk = {03      }   D0 = {04      } cm$U2$Z/年
 
 @template LG_SCEX.PFM
 |{00} 圧縮応力度の検討   γi・σ'c ≦ 0.4 f'ck
@@ -45,7 +48,7 @@
 # 終局時―曲げに対する検討: 行は 1 格子点
 @template G配筋終H.pfm
 @frame
-|終局限界状態 曲げに対する検討                {77                      }
+|終局限界状態 曲げに対する検討   γi = {50 }   {77                      }
 |位置      Md         d       As要    鉄筋      ピッチ  As      Mud        γi・Md  ※
 |          (kN・m)    (cm)    (cm$U2$Z)             (cm)    (cm$U2$Z)   (kN・m)    /Mud
 
@@ -65,7 +68,7 @@
 # 使用時―塩化物イオン濃度の検討
 @template G配筋使2H.pfm
 @frame
-|鋼材位置における塩化物イオン濃度の検討
+|鋼材位置における塩化物イオン濃度の検討   γi = {50 }   γcl = {51 }
 |位置      w/l        Dd         c        t     C0       Cd         Clim     γi・Cd
 |                     (cm$U2$Z/年)   (mm)     (年)  (kg/m$U3$Z)  (kg/m$U3$Z)    (kg/m$U3$Z)  /Clim
 
@@ -75,7 +78,7 @@
 # 使用時―圧縮応力度の検討
 @template G配筋表GcH.pfm
 @frame
-|使用限界状態 圧縮応力度の検討   γi = {50 }   n = {60  }
+|使用限界状態 圧縮応力度の検討   γi = {50 }   n = {60  }   f'ck = {61  } N/mm$U2$Z
 |位置      Md         d       鉄筋      ピッチ  As      j       σ'c     γi・σ'c  判定  0.4f'ck
 |          (kN・m)    (cm)              (cm)    (cm$U2$Z)           (N/mm$U2$Z)  (N/mm$U2$Z)          (N/mm$U2$Z)
 
@@ -113,11 +116,11 @@
 # せん断補強筋を考慮したせん断耐力
 @template GSenH2.pfm
 @frame
-|位置      fwyd     z       γb   Vcd        {80  }     Vyd        γi・Vd
-|          (N/mm$U2$Z)  (mm)          (kN/m)     (kN/m)     (kN/m)     /Vyd
+|位置      fwyd     z       γb   Vcd        {80  }     Vyd        γi   Vd         γi・Vd
+|          (N/mm$U2$Z)  (mm)          (kN/m)     (kN/m)     (kN/m)           (kN/m)     /Vyd
 
 @template GSenB2.pfm
-|{00    }  {12  }   {14  }  {20}  {07     }  {15     }  {16     }  {17  }
+|{00    }  {12  }   {14  }  {20}  {07     }  {15     }  {16     }  {09}  {01     }  {17  }
 
 # 使用時 せん断補強筋の応力度の検討
 @template GSenH34.pfm

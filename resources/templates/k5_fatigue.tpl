@@ -46,7 +46,7 @@
 @template Hirou05-1.pfm
 |  {55                                    }
 |    n = {50 }   As = {51   } cm$U2$Z  As' = {52   } cm$U2$Z   d = {53  } cm  d' = {54  } cm
-|    (As: {60}‚Ì“S‹ØAAs': {61}‚Ì“S‹Ø)
+|    (As: {60}‚Ì“S‹ØAAs': {61}‚Ì“S‹Ø)   • b = 100 cm
 
 @template Hirou05-2.pfm
 @frame
@@ -60,9 +60,12 @@
 |  ƒĞs {60}(N/mm$U2$Z)   {18     }    {19     }    {20     }
 |  ƒĞs {61}(N/mm$U2$Z)   {21     }    {22     }    {23     }
 
+# log N = K(1 - ƒĞr/(k1f(f'cd - |ƒĞp|))), K = 10, k1f = 0.85 (fatigue_life.cpp
+# Cal_ConcJumyou); the permanent stress at or over f'cd leaves N = 1.
 @template Hirou06-1.pfm
 |  ƒRƒ“ƒNƒŠ[ƒg‚Ì”æ˜J‹­“x ({52})   f'cd = {50  } N/mm$U2$Z   ƒÁc = {51 }
-|    N = 10$U17(1 | ƒĞp/f'cd)/(1 | ƒĞr/f'cd)$Z  (N … 2~10$U6$Z ‚Å”æ˜J‚ğÆ¸)
+|    N = 10$U10(1 | ƒĞr/(0.85(f'cd | |ƒĞp|)))$Z   N … 2~10$U6$Z ‚Å”æ˜J‚ğÆ¸
+|    (|ƒĞp| † f'cd ‚Å‚Í N = 1AN ‚Í 2~10$U-200$Z ˆÈã 2~10$U300$Z ˆÈ‰º‚É‚Æ‚Ç‚ß‚é)
 
 @template Hirou06-2.pfm
 @frame
@@ -73,9 +76,13 @@
 |  ”æ˜Jõ–½ N    {11           }{12           } {13           }{14           }
 |  2~10$U6$Z ‚Æ”ä‚×   {23}           {24}            {25}           {26}
 
+# fsrd = 190E10^ƒ¿/N^kE(1 - |ƒĞp|/fud)/ƒÁs solved for N at fsrd = ƒĞr
+# (fatigue_life.cpp Cal_BarJumyou); ƒ¿ = k0(0.81 - 0.003ƒÓ), k0 = 1.0.
 @template Hirou07-1.pfm
 |  “S‹Ø‚Ì”æ˜J‹­“x ({52})   fud = {50 } N/mm$U2$Z   ƒÁs = {51 }
-|    N = 10$U(log(fud(1 | ƒĞp/fud)) | log ƒĞr) / k$Z   k = 0.12Aƒ¿ = 0.81 | 0.003ƒÓ
+|    N = (10$Uƒ¿$ZE190(1 | |ƒĞp|/fud)/(ƒÁsEƒĞr))$U1/k$Z   k = 0.12   ƒ¿ = 0.81 | 0.003ƒÓ   190: N/mm$U2$Z
+|    (ƒĞr = 0 ‚Å‚Í”æ˜Jõ–½‚È‚µ (----)A|ƒĞp| † fud ‚Å‚Í N = 1A
+|     N ‚Í 2~10$U-200$Z ˆÈã 2~10$U300$Z ˆÈ‰º‚É‚Æ‚Ç‚ß‚é)
 
 @template Hirou07-2.pfm
 @frame
@@ -90,6 +97,8 @@
 
 @template Hirou06F-1.pfm
 |  ƒRƒ“ƒNƒŠ[ƒg‚Ì”æ˜J‹­“x {00            }  f'cd = {50  } N/mm$U2$Z   ƒÁc = {51 }
+|    N = 10$U10(1 | ƒĞr/(0.85(f'cd | |ƒĞp|)))$Z
+|    (|ƒĞp| † f'cd ‚Å‚Í N = 1AN ‚Í 2~10$U-200$Z ˆÈã 2~10$U300$Z ˆÈ‰º‚É‚Æ‚Ç‚ß‚é)
 
 @template Hirou06F-2.pfm
 @frame
@@ -99,6 +108,9 @@
 
 @template Hirou07F-1.pfm
 |  “S‹Ø‚Ì”æ˜J‹­“x {00            }  fud = {50 } N/mm$U2$Z   ƒÁs = {51 }
+|    N = (10$Uƒ¿$ZE190(1 | |ƒĞp|/fud)/(ƒÁsEƒĞr))$U1/k$Z   k = 0.12   ƒ¿ = 0.81 | 0.003ƒÓ   190: N/mm$U2$Z
+|    (ƒĞr = 0 ‚Å‚Í”æ˜Jõ–½‚È‚µ (----)A|ƒĞp| † fud ‚Å‚Í N = 1A
+|     N ‚Í 2~10$U-200$Z ˆÈã 2~10$U300$Z ˆÈ‰º‚É‚Æ‚Ç‚ß‚é)
 
 @template Hirou07F-2.pfm
 @frame
@@ -112,17 +124,24 @@
 |  pw          ƒÀd       ƒÀp       {70}     {71  }  bw(mm) d(cm)  ƒÁb    Vcd (kN/m)
 |  {01      }  {02   }  {03   }  {04   }  {05   } {06 }  {07 } {08 } {09     }
 
+# Vrd = ||V| - Vpd|, log N = 11(1 - Vrd/(Vcd - Vpd)) (fatigue_life_shear.cpp)
 @template Hirou09F-1.pfm
 |  x”z“I‚È”g‚Ìó‘Ô {01  }   ‚¹‚ñ’f—Í V = {05     } kN/m
+|    Vrd = ||V| | Vpd|   N = 10$U11(1 | Vrd/(Vcd | Vpd))$Z
+|    (Vcd … Vpd ‚Å‚Í N = 1AN ‚Í 2~10$U-200$Z ˆÈã 2~10$U300$Z ˆÈ‰º‚É‚Æ‚Ç‚ß‚é)
 
-# N = 10$U11(Vcd | Vpd | Vrd)/(Vcd | Vpd)$Z
 @template Hirou09F-2.pfm
 @frame
 |  Vcd (kN/m)   Vpd (kN/m)   Vrd (kN/m)   ”æ˜Jõ–½ N          2~10$U6$Z ‚Æ”ä‚×
 |  {02     }    {03     }    {04     }    {09             }   {10}
 
+# The shear the stirrups take beyond kEVcd, shared by the permanent and the
+# variable part (Cal_SendanHokyouHirou); the forces in N (kN ~ 1000).
 @template Hirou10F-1.pfm
-|  ‚¹‚ñ’f•â‹­‹Ø‚Ì‰—Í“x  ƒĞw = (V | kEVcd)Es / (AwEzE(sinƒÆ + cosƒÆ))
+|  ‚¹‚ñ’f•â‹­‹Ø‚Ì‰—Í“x   Vcd = {07     }  Vpd = {08     }  Vrd = {09     } kN/m
+|    ƒĞwp = (Vpd + Vrd | kEVcd)EsE(Vpd + Vcd) / (AwEzE(sinƒÆ + cosƒÆ)E(Vpd + Vrd + Vcd))
+|    ƒĞwr = (Vpd + Vrd | kEVcd)EsEVrd / (AwEzE(sinƒÆ + cosƒÆ)E(Vpd + Vrd + Vcd))
+|    (V ‚Í kN/m ‚ğ N ‚ÉŠ·Z (~1000)AVpd + Vrd … kEVcd ‚Å‚Í 0)
 
 @template Hirou10F-2.pfm
 @frame
@@ -130,7 +149,11 @@
 |  {00}  {01 }  {02   }  {03   } {04}  {05     }     {06     }
 
 @template Hirou11F-1.pfm
-|  ‚¹‚ñ’f•â‹­‹Ø‚Ì”æ˜J‹­“x‚Æ”æ˜Jõ–½
+|  ‚¹‚ñ’f•â‹­‹Ø‚Ì”æ˜J‹­“x‚Æ”æ˜Jõ–½   ƒĞwr = {07     }  ƒĞwp = {08     } N/mm$U2$Z
+|    N = (10$Uƒ¿$ZE190(1 | ƒĞwp/fud)/(ƒÁsEƒĞwr))$U1/k$Z   ƒ¿ = k0(0.81 | 0.003ƒÓ)   190: N/mm$U2$Z
+|    fud = fuk/ƒÁs (1 N/mm$U2$Z ’PˆÊ)   ‚¹‚ñ’f•â‹­‹Ø‚Ì‚È‚¢‚Æ‚«‚ÍAƒRƒ“ƒNƒŠ[ƒg’f–Ê‚Ì‚İ‚Ì”æ˜Jõ–½
+|    (ƒĞwr = 0 ‚Å‚Í”æ˜Jõ–½‚È‚µ (----)AƒĞwp † fud ‚Å‚Í N = 1A
+|     N ‚Í 2~10$U-200$Z ˆÈã 2~10$U300$Z ˆÈ‰º‚É‚Æ‚Ç‚ß‚é)
 
 @template Hirou11F-2.pfm
 @frame
@@ -140,13 +163,17 @@
 # —İÏ‘¹: ”g‚ƒ‰ƒ“ƒN‚²‚Æ‚Ì”æ˜Jõ–½‚Æ“™‰¿ŒJ•Ô‚µ‰ñ” (Hirou22: ‚¹‚ñ’f)
 # The bending tables give stress ranges (N/mm2), the shear table shear
 # force ranges and the fatigue capacity Vrcd (kN/m), each under its own name.
+# Each rank's cycles n converted to the largest wave's: nEN1/N (for the bars
+# the same as n(ƒĞr/ƒĞr1)^(1/k)); a rank without a life adds none.
 @template Hirou20H-1.pfm
 |    Å‘å”g‚É‚æ‚é•Ï“®• ƒĞr {01     } N/mm$U2$Z   ‰i‘±‰×d‚É‚æ‚é’l ƒĞp {02     } N/mm$U2$Z
+|    “™‰¿ŒJ•Ô‚µ‰ñ” Neq = nEN$S1$Z/N   (n = ŒJ•Ô‚µ‰ñ”(ç‰ñ)~1000AN$S1$Z: Å‘å”g‚Ì”æ˜Jõ–½)
 
 @template Hirou22H-1.pfm
 |  {10                                    }
 |  {00                          }
 |    Å‘å”g‚É‚æ‚é•Ï“®• Vrd {01     } kN/m   ‰i‘±‰×d‚É‚æ‚é’l Vpd {02     } kN/m
+|    “™‰¿ŒJ•Ô‚µ‰ñ” Neq = nE10$U11(Vr | Vrd)/Vcd$Z   Vcd = {03     } kN/m   n = ŒJ•Ô‚µ‰ñ”(ç‰ñ)~1000
 
 @template Hirou20H-2.pfm
 @frame
@@ -161,11 +188,18 @@
 @template Hirou20.pfm Hirou22.pfm
 |{00    }  {01     }  {02             }  {03          }  {04             }
 
+# The strength f at Neq, its formula and its numbers written by the table's
+# writer (concrete or bars, k5_sections_ruiseki.cpp).
 @template Hirou21.pfm
-|  “™‰¿ŒJ•Ô‚µ‰ñ” Neq = {00             }   ”æ˜J‹­“x {01     } N/mm$U2$Z
+|  “™‰¿ŒJ•Ô‚µ‰ñ” Neq = {00             }   ”æ˜J‹­“x f = {01     } N/mm$U2$Z
+|    {20                                                                                          }
+|    (f … 0 ‚Ì‚Æ‚«A‚Ü‚½‚Í”æ˜Jõ–½ N … 1 ‚Ì”g‚ƒ‰ƒ“ƒN‚ª‚ ‚é‚Æ‚«‚Í‹­“x‚È‚µ (---): Æ¸‚ğ–‚½‚³‚È‚¢)
 |  ƒÁiEƒĞr/(f/ƒÁb) = {10 }~{11     }/({12     }/{13 }) = {02  } {03  } {77}
 
 # —İÏ‘¹‚Ì”»’è (‚¹‚ñ’f: ”æ˜J‘Ï—Í Vrcd)
 @template Hirou23.pfm
 |  “™‰¿ŒJ•Ô‚µ‰ñ” Neq = {00             }   ”æ˜J‘Ï—Í Vrcd {01     } kN/m
+|    Vrcd = Vcd(1 | Vpd/Vcd)(1 | log Neq/11)   Vcd = {20     }  Vpd = {21     } kN/m
+|    (Neq = 0 ‚Å‚Í log Neq = 0BVpd † VcdANeq † 10$U11$ZA‚Ü‚½‚Í”æ˜Jõ–½ N … 1 ‚Ì”g‚ƒ‰ƒ“ƒN‚ª
+|     ‚ ‚é‚Æ‚«‚Í‘Ï—Í‚È‚µ (---): Æ¸‚ğ–‚½‚³‚È‚¢)
 |  ƒÁiEVrd/(Vrcd/ƒÁb) = {10 }~{11     }/({12     }/{13 }) = {02  } {03  } {77}

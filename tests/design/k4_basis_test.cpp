@@ -43,16 +43,17 @@ class K4Basis : public ::testing::Test {
 };
 
 TEST_F(K4Basis, EffectiveDepthsInTheOrderOfTheTemplate) {
-    // ht = 25 cm / 3 = 8.333 cut down to 8.3; the haunch sums add it.
+    // ht = 25 cm / 3 = 8.333 cut down to 8.3, printed with the haunch (70,
+    // 71); the haunch sums add it.
     auto lines = k4Lines(dir.path(), [&](data::ReportFile& r) { Out_K4YuukouAtsu(*d, r); });
     const std::vector<std::string> expected = {
-        "$M1 有効厚", "$0  有効厚a.pfm", "01   5.0",  "02   7.0",  "30  前壁",  "31   50.0",
-        "32   42.5",  "33   50.8",       "34   41.0", "35   49.3", "36   44.4", "37   42.9",
-        "40  後壁",   "41   40.0",       "42   32.5", "43   40.8", "44   31.0", "45   39.3",
-        "46   34.4",  "47   32.9",       "60  側壁",  "00   45.0", "03   37.5", "20   45.8",
-        "04   36.0",  "21   44.3",       "05   39.4", "06   37.9", "50  直角",  "07   70.0",
-        "08   7.5",   "09  10.0",        "10   59.0", "22   57.5", "11   57.5", "23   59.0",
-        "12   61.5",  "13   60.0",       "14   14.1", "15   22.4"};
+        "$M1 有効厚", "$0  有効厚a.pfm", "70   25.0", "71   8.3",  "01   5.0",  "02   7.0",
+        "30  前壁",   "31   50.0",       "32   42.5", "33   50.8", "34   41.0", "35   49.3",
+        "36   44.4",  "37   42.9",       "40  後壁",  "41   40.0", "42   32.5", "43   40.8",
+        "44   31.0",  "45   39.3",       "46   34.4", "47   32.9", "60  側壁",  "00   45.0",
+        "03   37.5",  "20   45.8",       "04   36.0", "21   44.3", "05   39.4", "06   37.9",
+        "50  直角",   "07   70.0",       "08   7.5",  "09  10.0",  "10   59.0", "22   57.5",
+        "11   57.5",  "23   59.0",       "12   61.5", "13   60.0", "14   14.1", "15   22.4"};
     EXPECT_EQ(lines, expected);
 }
 
@@ -166,17 +167,24 @@ TEST_F(K4Basis, CheckNumbersFollowTheChlorideAndCompressionBlocks) {
          2.5,
          "$0  CW_DKG17.PFM    CW_DKG17.PZK",
          {"$0  RCF_HGK32.PFM   RCF_HGK32.PZK", "00  ⅱ)", "$0  RCF_HGK52.PFM",
-          "$0  RCF_HGK53.PFM   RCF_HGK53.PZK"}},
+          "$0  RCF_HGK53.PFM   RCF_HGK53.PZK", "01  1.30", "02  1.00", "03       0.1",
+          "04     200.0"}},
         // H19 with both: chloride ⅱ), compression ⅲ).
         {2,
          1,
          2.5,
          "$0  CW_DKG17.PFM    CW_DKG17.PZK",
          {"$0  RCF_HGK32.PFM   RCF_HGK32.PZK", "00  ⅱ)", "$0  RCF_HGK52.PFM",
-          "$0  RCF_HGK53.PFM   RCF_HGK53.PZK", "$0  LG_SCEX.PFM", "00  ⅲ)"}},
+          "$0  RCF_HGK53.PFM   RCF_HGK53.PZK", "01  1.30", "02  1.00", "03       0.1",
+          "04     200.0", "$0  LG_SCEX.PFM", "00  ⅲ)"}},
         // Chloride check on but no face above 0.0001: no block; compression ⅱ).
         {2, 1, 0.0001, "$0  CW_DKG17.PFM    CW_DKG17.PZK", {"$0  LG_SCEX.PFM", "00  ⅱ)"}},
     };
+    // γcl, γc, Dk and D0 of Cd and Dd print under the chloride formula.
+    d->Enka.Gcl = 1.3;
+    d->ZairyouKeisuu.GcSiyou = 1.0;
+    d->Enka.Dk = 0.1;
+    d->Enka.D0 = 200.0;
     for (const auto& c : cases) {
         d->EnkabutsuKentouSw = static_cast<int16_t>(c.chloride);
         d->Kijun2007Sw = static_cast<int16_t>(c.kijun);

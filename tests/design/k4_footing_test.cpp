@@ -109,9 +109,9 @@ TEST_F(K4Footing, BreakwaterSeawardOnlyH11WholeSection) {
     const std::vector<std::string> expected = {
         "$1  1行.pfm", "$0  1行.pfm", "$0  1行.pfm", "00   i)終局時―曲げに対する検討",
         // One bending table, no state sub-heading.
-        "$0  1行.pfm", "$H  G配筋終H.pfm", "$0  G配筋終H.pfm", "$0  G配筋終.pfm", "00  港外側上",
-        "02     85.43", "03   85.0", "04  12.35", "05    D22  ", "06  25.0", "07  15.48",
-        "08   234.568", "09  0.36", "10    ",
+        "$0  1行.pfm", "$H  G配筋終H.pfm", "$0  G配筋終H.pfm", "50  1.00", "$0  G配筋終.pfm",
+        "00  港外側上", "02     85.43", "03   85.0", "04  12.35", "05    D22  ", "06  25.0",
+        "07  15.48", "08   234.568", "09  0.36", "10    ",
         // Row 2: as many blanks as 港外側 is wide (6 bytes).
         "$0  G配筋終.pfm", "00        下", "02     40.00", "03   82.0", "04  12.35", "05  D25,D22",
         "06  12.5", "07  43.98", "08   234.568", "09  0.36", "10    ", "$H", "$0  1行.pfm",
@@ -126,9 +126,10 @@ TEST_F(K4Footing, BreakwaterSeawardOnlyH11WholeSection) {
         "04  1.20000", "05  1.00", "06   0.500", "07    400.00", "08   0.34", "$0  GSenB.pfm /F",
         "00        下", "09  1.10", "10  1.30", "01    123.46", "02   78.5", "03  0.93456",
         "04  1.20000", "05  1.00", "06   0.500", "07    400.00", "08   0.34", "70  βn", "71  fvcd",
-        "$0  GSenBT.pfm", "00  使用時", "$0  GSenB.pfm", "00  港外側上", "09   -- ", "10  1.30",
+        // The serviceability row prints the γi its γi・Vd/Vcd takes too.
+        "$0  GSenBT.pfm", "00  使用時", "$0  GSenB.pfm", "00  港外側上", "09  1.10", "10  1.30",
         "01    123.46", "02   80.0", "03  0.93456", "04  1.20000", "05  1.00", "06   0.500",
-        "07    400.00", "08   0.34", "$0  GSenB.pfm /F", "00        下", "09   -- ", "10  1.30",
+        "07    400.00", "08   0.34", "$0  GSenB.pfm /F", "00        下", "09  1.10", "10  1.30",
         "01    123.46", "02   78.5", "03  0.93456", "04  1.20000", "05  1.00", "06   0.500",
         "07    400.00", "08   0.34", "$H", "$0  1行.pfm", "00    使用時", "$H  GSenH34.pfm",
         "$0  GSenH34.pfm", "$0  GSenB34.pfm", "00  港外側上", "11    123.46", "12    280.00",
@@ -179,11 +180,14 @@ TEST_F(K4Footing, QuayWallBendingHasTheOrdinaryAndEarthquakeTables) {
     const std::size_t second = findLine(lines, "00    地震時");
     ASSERT_NE(first, std::string::npos);
     ASSERT_NE(second, std::string::npos);
-    EXPECT_EQ(lines[first + 3], "77  ※  使用限界状態より決定");
+    // Each table's head prints the γi of its state.
+    EXPECT_EQ(lines[first + 3], "50  1.00");
+    EXPECT_EQ(lines[first + 4], "77  ※  使用限界状態より決定");
     // Four rows per table (two sides, two faces), the earthquake table from case 3.
-    EXPECT_EQ(lines[second + 4], "$0  G配筋終.pfm");
-    EXPECT_EQ(lines[second + 5], "00  港外側上");
-    EXPECT_EQ(lines[second + 6], "02     60.00");
+    EXPECT_EQ(lines[second + 3], "50  1.00");
+    EXPECT_EQ(lines[second + 5], "$0  G配筋終.pfm");
+    EXPECT_EQ(lines[second + 6], "00  港外側上");
+    EXPECT_EQ(lines[second + 7], "02     60.00");
     std::size_t heads = 0, ends = 0, rows = 0;
     for (std::size_t i = 0; i < findLine(lines, "00   ii)使用時―ひび割れに対する検討"); ++i) {
         heads += lines[i] == "$H  G配筋終H.pfm";
@@ -215,7 +219,7 @@ TEST_F(K4Footing, EarthquakeTableWithoutEarthquakeMomentsShowsNoCapacity) {
     const std::vector<std::string> expected = {
         "$0  G配筋終.pfm", "00  港外側上", "02      0.00", "03   85.0",    "04    ---",
         "05    D22  ",     "06  25.0",     "07  15.48",    "08       ---", "09   ---"};
-    EXPECT_EQ(test::slice(lines, second + 3, expected.size()), expected);
+    EXPECT_EQ(test::slice(lines, second + 4, expected.size()), expected);
 }
 
 TEST_F(K4Footing, EnteredCoversGiveTheLimitOfEachFace) {
@@ -353,6 +357,7 @@ TEST_F(K4Footing, ChlorideAndCompressionTables) {
     auto d = caisson(data::KouzouKbn::Bouhatei, data::KijunKbn::H19, data::FootingKbn::Umigawa,
                      data::EnkabutsuKbn::Ari);
     d->Enka.C0(4) = 3.0;
+    d->Enka.Gcl = 1.3;
     d->KouzouKeisuu.Siyou = 1.0;
     d->HaikinSigmaGc(2, 1, 0, 0) = 9.61;  // above 0.4 x 24 = 9.60
     auto lines = k4Lines(dir.path(), [&](data::ReportFile& r) { Out_BuzaiKentou(*d, r); });
@@ -363,6 +368,8 @@ TEST_F(K4Footing, ChlorideAndCompressionTables) {
         "00   iii)使用時―鋼材位置における塩化物イオン濃度の検討",
         "$H  G配筋使2H.pfm",
         "$0  G配筋使2H.pfm",
+        "50  1.00",  // γi of γi・Cd/Clim
+        "51  1.30",  // γcl of Cd
         "$0  G配筋使2.pfm",
         "00  港外側上",
         "02  0.001230",
@@ -382,6 +389,7 @@ TEST_F(K4Footing, ChlorideAndCompressionTables) {
                                                   "$0  G配筋表GcH.pfm",
                                                   "50  1.00",
                                                   "60    8.0",
+                                                  "61   24.0",  // f'ck of 0.4・f'ck
                                                   "$0  G配筋表Gc.pfm",
                                                   "00  港外側上",
                                                   "02     30.00",

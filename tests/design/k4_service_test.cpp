@@ -60,7 +60,9 @@ class K4Service : public ::testing::Test {
     std::unique_ptr<data::DesignData> d;
 };
 
-TEST_F(K4Service, CrackWidthTableWithTheLimitOnTheSecondAndThirdRows) {
+// The limit Wlim = k × c = 0.0035 × 10.0 = 0.0350 cm stands on the second
+// row, its product on the row of its factors.
+TEST_F(K4Service, CrackWidthTableWithTheLimitOnTheSecondRow) {
     d->K2NyuuryokuSw = 1;
     d->K2Ti = 0.9;
     auto lines = k4Lines(dir.path(), [&](data::ReportFile& r) {
@@ -93,7 +95,7 @@ TEST_F(K4Service, CrackWidthTableWithTheLimitOnTheSecondAndThirdRows) {
                                                "07  11.46",
                                                "08    50.000",
                                                "09  0.0050",
-                                               "10    0.0035×10.0",
+                                               "10    0.0035×10.0=0.0350",
                                                "$0  G配筋使.pfm",
                                                "00     3",
                                                "02      1.00",
@@ -103,7 +105,7 @@ TEST_F(K4Service, CrackWidthTableWithTheLimitOnTheSecondAndThirdRows) {
                                                "07  11.46",
                                                "08    50.000",
                                                "09  0.0050",
-                                               "10     =0.0350"};
+                                               "$0  G配筋使.pfm"};
     EXPECT_EQ(test::slice(lines, 0, expected.size()), expected);
     // 3 columns of 5 rows, each closed by point 1; no notes on slab bars.
     int rows = 0, closing = 0;
@@ -174,6 +176,7 @@ TEST_F(K4Service, HeadDirectionSlabReadsItsOwnSetAndName) {
 
 TEST_F(K4Service, ChlorideTableOnlyForAVerifiedFace) {
     d->EnkabutsuKentouSw = data::EnkabutsuKbn::Ari;
+    d->Enka.Gcl = 1.3;
     bool lower = false, upper = true;
     auto lines = k4Lines(dir.path(), [&](data::ReportFile& r) {
         lower = Out_HaikinSiyouCl(*d, r, data::RebarLocation{52, 0}, false);
@@ -190,6 +193,8 @@ TEST_F(K4Service, ChlorideTableOnlyForAVerifiedFace) {
                                                "$0  1行.pfm",
                                                "$H  G配筋使2H.pfm",
                                                "$0  G配筋使2H.pfm",
+                                               "50  1.00",  // γi of γi・Cd/Clim
+                                               "51  1.30",  // γcl of Cd
                                                "$0  G配筋使2.pfm",
                                                "00  Ⅰ 5",
                                                "02  0.000789",
@@ -283,14 +288,15 @@ TEST_F(K4Service, TheCoefficientOfWlimAndGammaIPrintAsTheChecksUseThem) {
         const char* kLine;
         const char* giLine;
     } cases[] = {
-        {0.00355, 1.155, "10    0.00355×10.0", "50  1.155"},  // not 0.0036, 1.16
-        {0.0035, 1.0, "10    0.0035×10.0", "50  1.00"},
-        {0.004, 1.1, "10    0.0040×10.0", "50  1.10"},
-        {0.0040625, 1.0625, "10    0.0040625×10.0", "50  1.0625"},
+        {0.00355, 1.155, "10    0.00355×10.0=0.0355", "50  1.155"},  // not 0.0036, 1.16
+        {0.0035, 1.0, "10    0.0035×10.0=0.0350", "50  1.00"},
+        {0.004, 1.1, "10    0.0040×10.0=0.0400", "50  1.10"},
+        {0.0040625, 1.0625, "10    0.0040625×10.0=0.0406", "50  1.0625"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kLine);
-        d->WlimKeisuuSoto = c.k;  // the slab's lower face is an outer face
+        d->WlimKeisuuSoto = c.k;            // the slab's lower face is an outer face
+        d->HaikinWlim(52, 0) = c.k * 10.0;  // the limit k × c of the 10 cm cover
         d->KouzouKeisuu.Siyou = c.gi;
         auto crack = k4Lines(dir.path(), [&](data::ReportFile& r) {
             Out_HaikinSiyouW(*d, r, data::RebarLocation{52, 0}, false);
@@ -323,6 +329,7 @@ TEST_F(K4Service, CompressionTableJudgesEqualityAsSatisfied) {
                                                "$0  G配筋表GcH.pfm",
                                                "50  1.00",
                                                "60    8.0",
+                                               "61   24.0",  // f'ck of 0.4・f'ck
                                                "$0  G配筋表Gc.pfm",
                                                "00  Ⅰ 5",
                                                "02     18.00",
@@ -467,9 +474,9 @@ TEST(K4ServiceSample, TheLimitOfAPartitionWallPrintsTheCoverItWasWorkedOutWith) 
         double thickness;  // m
         const char* product;
         const char* limit;
-    } cases[] = {{0.225, "10    0.0040×11.25", "10     =0.0450"},
-                 {0.205, "10    0.0040×10.25", "10     =0.0410"},
-                 {0.25, "10    0.0040×12.5", "10     =0.0500"}};
+    } cases[] = {{0.225, "10    0.0040×11.25", "=0.0450"},
+                 {0.205, "10    0.0040×10.25", "=0.0410"},
+                 {0.25, "10    0.0040×12.5", "=0.0500"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.thickness);
         TempDir work;
@@ -487,8 +494,8 @@ TEST(K4ServiceSample, TheLimitOfAPartitionWallPrintsTheCoverItWasWorkedOutWith) 
         const auto lines = k4Lines(work.path(), [&](data::ReportFile& r) {
             Out_HaikinSiyouW(*d, r, data::RebarLocation{43, 0}, false);
         });
-        EXPECT_THAT(lines, ::testing::Contains(c.product));
-        EXPECT_THAT(lines, ::testing::Contains(c.limit));
+        // k × c and its product on one line.
+        EXPECT_THAT(lines, ::testing::Contains(std::string(c.product) + c.limit));
     }
 }
 

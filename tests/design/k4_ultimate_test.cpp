@@ -67,6 +67,7 @@ TEST_F(K4Ultimate, QuayWallOrdinaryTableOfHorizontalBarsWithTwoRooms) {
                                            "00    前壁－水平方向内側鉄筋",
                                            "$H  G配筋終H.pfm",
                                            "$0  G配筋終H.pfm",
+                                           "50  1.00",  // γi of γi・Md/Mud
                                            "77  ※  使用限界状態より決定",
                                            "$0  G配筋終.pfm",
                                            "00  Ⅰ'7",

@@ -362,7 +362,8 @@ TEST(K5FootingShear, BarMemberWithShearReinforcement) {
     });
     const Lines expected = {"$0  4行.pfm",
                             "01     コンクリート断面のみとした場合",
-                            "03       Vcd = βd･βp･βn･fvcd･bw･d/γb",
+                            "03       Vcd = βd･βp･βn･fvcd･bw･d/γb"
+                            "   (bw, d は mm として N、Vcd は kN/m)",
                             "$H  Hirou08F.pfm",
                             "$0  Hirou08F.pfm",
                             "70  βn",
@@ -392,6 +393,9 @@ TEST(K5FootingShear, BarMemberWithShearReinforcement) {
                             "$0  3行.pfm",
                             "01     せん断補強筋を考慮した場合",
                             "$0  Hirou10F-1.pfm",
+                            "07    229.59",  // Vcd, Vpd and Vrd of the stresses
+                            "08    100.00",
+                            "09     80.00",
                             "$H  Hirou10F-2.pfm",
                             "$0  Hirou10F-2.pfm",
                             "00  0.5",
@@ -404,6 +408,8 @@ TEST(K5FootingShear, BarMemberWithShearReinforcement) {
                             "$H",
                             "$0  1行.pfm",
                             "$0  Hirou11F-1.pfm",
+                            "07    24.090",  // σwr and σwp of the life
+                            "08    99.230",
                             "$H  Hirou11F-2.pfm",
                             "$0  Hirou11F-2.pfm",
                             "00  1.0",
@@ -434,7 +440,8 @@ TEST(K5FootingShear, DeepBeamWithoutShearReinforcementAndTheTrough) {
     const Lines lines = reportLines(dir.path(), [&](data::ReportFile& rep) {
         Out_HirouFootingSendan(*d, rep, zuv::test::kFootingUpperLandward);
     });
-    EXPECT_TRUE(has(lines, "03       Vcd = βd･βp･βa･fdd･bw･d/γb"));
+    EXPECT_TRUE(
+        has(lines, "03       Vcd = βd･βp･βa･fdd･bw･d/γb   (bw, d は mm として N、Vcd は kN/m)"));
     EXPECT_TRUE(has(lines, "70  βa"));
     EXPECT_TRUE(has(lines, "71  fdd"));
     EXPECT_TRUE(has(lines, "04  2.50000"));
@@ -510,7 +517,13 @@ TEST(K5Ruiseki, ConcreteTableOfTheSideWall) {
                             "10  1.00",           "11     6.000",
                             "12     9.564",       "13  1.00",
                             "03  ≦ 1.0",          "77  OK"};
-    EXPECT_EQ(lines, expected);
+    // f = 0.85(f'cd − |σp|)(1 − log Neq/10) with its numbers: 0.85(18.5 − 2)
+    // (1 − log 1515.54/10) = 14.025 × 0.681944 = 9.564, f'cd = 24/1.3 = 18.46
+    // → 18.5.
+    Lines withFormula = expected;
+    withFormula.push_back(
+        "20  f = 0.85(f'cd － |σp|)(1 － log Neq/10)   f'cd = 18.5   σp = 2.000 N/mm$U2$Z");
+    EXPECT_EQ(lines, withFormula);
 }
 
 TEST(K5Ruiseki, BarTableOfARoomJustAboveOne) {
@@ -746,17 +759,18 @@ TEST(K5Ruiseki, ShearTableUsesTheCyclesOfItsOwnDirection) {
     EXPECT_NEAR(b->Neq, 2847.8497974, 1e-6);
     const Lines head = {"$1  Hirou22H-1.pfm",   "10  せん断による疲労破壊の判定",
                         "00  港内側フーチング", "01    50.000",
-                        "02   100.000",         "$0  Hirou22H-2.pfm",
-                        "$0  Hirou22.pfm",      "00    8.000",
-                        "01    50.000",         "02   5.000×10$U5$Z",
-                        "03          1.000",    "04   1.000×10$U3$Z"};
+                        "02   100.000",         "03   300.000",  // Vcd
+                        "$0  Hirou22H-2.pfm",   "$0  Hirou22.pfm",
+                        "00    8.000",          "01    50.000",
+                        "02   5.000×10$U5$Z",   "03          1.000",
+                        "04   1.000×10$U3$Z"};
     expectRun(lines, head, "$1  Hirou22H-1.pfm");
-    expectRun(
-        lines,
-        {"00    4.000", "01    10.000", "02   1.500×10$U6$Z", "03       --------",
-         "04   ----------- ", "$0  Hirou23.pfm", "00   2.848×10$U3$Z", "01   137.191", "02   0.36",
-         "10  1.00", "11    50.000", "12   137.191", "13  1.00", "03  ≦ 1.0", "77  OK"},
-        "00    4.000");
+    expectRun(lines,
+              {"00    4.000", "01    10.000", "02   1.500×10$U6$Z", "03       --------",
+               "04   ----------- ", "$0  Hirou23.pfm", "00   2.848×10$U3$Z", "01   137.191",
+               "02   0.36", "10  1.00", "11    50.000", "12   137.191", "13  1.00", "03  ≦ 1.0",
+               "77  OK", "20   300.000", "21   100.000"},  // Vcd and Vpd of Vrcd
+              "00    4.000");
     EXPECT_FALSE(has(lines, "$H"));
 
     // Head direction: its own cycles 2000 and 20000 (Neq 5695.700, Vrcd

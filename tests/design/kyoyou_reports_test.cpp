@@ -482,9 +482,12 @@ TEST_F(KyoyouSample, MemberDesignReportAndItsCheckFiles) {
     EXPECT_EQ(v[0], "部材の設計");
     EXPECT_THAT(std::vector<std::string>(v.begin() + 2, v.begin() + 6),
                 ElementsAre("$M0 部材の設計", "$1  1行.pfm", "$M1 有効厚", "$0  有効厚a.pfm"));
-    // Covers in cm (4, 1): inner 0.05 m, outer 0.07 m.
-    EXPECT_EQ(v[6], "01   5.0");
-    EXPECT_EQ(v[7], "02   7.0");
+    // The haunch 0.20 m and ht = 20.0/3 = 6.67 cut down to 6.6 cm, then the
+    // covers in cm (4, 1): inner 0.05 m, outer 0.07 m.
+    EXPECT_EQ(v[6], "70   20.0");
+    EXPECT_EQ(v[7], "71   6.6");
+    EXPECT_EQ(v[8], "01   5.0");
+    EXPECT_EQ(v[9], "02   7.0");
     // The sections in the order of the report.
     long at = 0;
     for (const char* h :

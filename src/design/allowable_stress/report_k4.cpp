@@ -345,6 +345,9 @@ void yuukouAtsu(const DesignData& d, ReportFile& r) {
     const double H3 = data::Cal_Marume(d, mToCm(d.Sunpou(Hanchi)) / 3.0, 0.1, data::MarumeDown);
     auto dd = [&](int row, int line, int ichi) { return d.HaikinYuukouAtsu(row, line, ichi, 0); };
     auto f51 = [](double v) { return FormatKeta(5, 1, v); };
+    // ht = haunch / 3, cut down to 0.1 cm, with the haunch it is worked from.
+    r.field("70", data::FormatKetaOfValue(5, 1, mToCm(d.Sunpou(Hanchi))));
+    r.field("71", 4, 1, H3);
     r.field("01", 4, 1, mToCm(d.Sunpou(data::SunpouIchi::KaburiUchiSokuheki)));
     r.field("02", 4, 1, mToCm(d.Sunpou(data::SunpouIchi::KaburiSotoSokuheki)));
     // Front wall 9..12, rear wall 17..20, side wall 1..4: horizontal inner,

@@ -421,7 +421,10 @@ void Out_HirouFootingSendan(const data::DesignData& d, data::ReportFile& r,
     // 1. Shear capacity of the concrete section.
     r.block("4行.pfm");
     r.field(1, "   コンクリート断面のみとした場合");
-    r.field(3, bou ? "     Vcd = βd･βp･βn･fvcd･bw･d/γb" : "     Vcd = βd･βp･βa･fdd･bw･d/γb");
+    // The units of the product: N/mm2 × mm × mm gives N; d prints in cm.
+    r.field(3, std::string(bou ? "     Vcd = βd･βp･βn･fvcd･bw･d/γb"
+                               : "     Vcd = βd･βp･βa･fdd･bw･d/γb") +
+                   "   (bw, d は mm として N、Vcd は kN/m)");
     r.tableHeader("Hirou08F.pfm");
     r.block("Hirou08F.pfm");
     r.field(70, bou ? "βn" : "βa");
@@ -454,7 +457,11 @@ void Out_HirouFootingSendan(const data::DesignData& d, data::ReportFile& r,
     // 3. Stresses of the shear reinforcement.
     r.block("3行.pfm");
     r.field(1, "   せん断補強筋を考慮した場合");
+    // The shears the stresses are shared by, beside their formulas.
     r.block("Hirou10F-1.pfm");
+    r.field(7, 8, d.KetaMoment, R.Vcd);
+    r.field(8, 8, d.KetaMoment, R.Vpd);
+    r.field(9, 8, d.KetaMoment, R.Vrd);
     r.tableHeader("Hirou10F-2.pfm");
     r.block("Hirou10F-2.pfm");
     static const int kStressForm[7][2] = {{3, 1}, {4, 0}, {6, 1}, {6, 1}, {3, 0}, {8, 3}, {8, 3}};
@@ -468,7 +475,10 @@ void Out_HirouFootingSendan(const data::DesignData& d, data::ReportFile& r,
 
     // 4. Fatigue strength and life of the shear reinforcement.
     r.block("1行.pfm");
+    // σwr and σwp of the life formula, as the stress table prints them.
     r.block("Hirou11F-1.pfm");
+    r.field(7, formatShown(kStressForm[5][0], kStressForm[5][1], R.Hyouji(5)));
+    r.field(8, formatShown(kStressForm[6][0], kStressForm[6][1], R.Hyouji(6)));
     r.tableHeader("Hirou11F-2.pfm");
     r.block("Hirou11F-2.pfm");
     static const int kStrengthForm[7][2] = {{3, 1}, {4, 1}, {8, 4}, {6, 1}, {4, 2}, {6, 1}, {4, 2}};

@@ -79,6 +79,7 @@ void writeRows(const data::DesignData& d, data::ReportFile& r, const RuisekiTabl
     }
 }
 
+// The summary block; the caller adds the numbers of the strength's formula.
 void writeSummary(const data::DesignData& d, data::ReportFile& r, const RuisekiTable& t,
                   const char* summaryTemplate) {
     const RuisekiKekka& k = *t.kekka;
@@ -102,9 +103,30 @@ void writeSummary(const data::DesignData& d, data::ReportFile& r, const RuisekiT
     r.field(77, k.satisfied() ? "OK" : "OUT");
 }
 
+// The strength f at Neq of the concrete, with the numbers of its formula
+// (Cal_RuisekiCon): c = 0.85・f'cd(1 − |σp|/f'cd), f = c(1 − log Neq / 10),
+// log Neq taken as 0 where the counted ranks have no cycles.
+std::string concreteStrengthLine(const data::DesignData& d, const data::HirouMageBlock& b) {
+    return "f = 0.85(f'cd － |σp|)(1 － log Neq/10)   f'cd = " +
+           FormatKeta(0, 1, Get_HirouZairyou(d).fd) + "   σp = " + FormatKeta(0, 3, b.SigmaP) +
+           " N/mm$U2$Z" + (b.Neq > 0.0 ? "" : "   (Neq = 0: log Neq = 0)");
+}
+
+// The same of the bars (Cal_RuisekiTekkin): the strength at Neq cycles, at one
+// cycle where the counted ranks have none.
+std::string barStrengthLine(const data::DesignData& d, const data::HirouMageBlock& b) {
+    return "f = 10$Uα$Z・190(1 － |σp|/fud)/(γs・Neq$Uk$Z)   α = " + FormatKeta(0, 3, b.Alpha) +
+           "  σp = " + FormatKeta(0, 3, b.SigmaP) +
+           "  fud = " + data::Format(Get_HirouZairyou(d).fud, "0") +
+           "  γs = " + data::FormatKetaOfValue(0, 2, d.ZairyouKeisuu.GsHirou) +
+           "  k = " + data::Format(kBarK, "0.00") +
+           (b.Neq > 0.0 ? "" : "  (Neq = 0: Neq$Uk$Z = 1)");
+}
+
 // The concrete or bar table of a bending block.
 void writeMage(const data::DesignData& d, data::ReportFile& r, int m, int direction,
-               const data::HirouMageBlock& b, const RuisekiKekka& k) {
+               const data::HirouMageBlock& b, const RuisekiKekka& k,
+               const std::string& strengthLine) {
     const RuisekiTable t{&b.SigmaR, &b.N, b.Rank, b.RankNext, &k};
     r.pageBlock("1行.pfm");
     r.field(0, "  " + ruisekiName(d, m, direction, b.Dir, b.Ten));
@@ -116,6 +138,7 @@ void writeMage(const data::DesignData& d, data::ReportFile& r, int m, int direct
     writeRows(d, r, t, d.NamiHirou(direction), "Hirou20.pfm");
     r.endTableHeader();
     writeSummary(d, r, t, "Hirou21.pfm");
+    r.field(20, strengthLine);
 }
 
 }  // namespace
@@ -124,14 +147,14 @@ void Out_HirouConcrete(data::DesignData& d, data::ReportFile& r, int m, int dire
     data::HirouMageBlock& b = d.HirouMember(m).Con;
     const RuisekiKekka k = Cal_RuisekiCon(d, b, d.NamiHirou(direction));
     storeRuiseki(k, b);
-    writeMage(d, r, m, direction, b, k);
+    writeMage(d, r, m, direction, b, k, concreteStrengthLine(d, b));
 }
 
 void Out_HirouTekkin(data::DesignData& d, data::ReportFile& r, int m, int direction) {
     data::HirouMageBlock& b = d.HirouMember(m).Tek;
     const RuisekiKekka k = Cal_RuisekiTekkin(d, b, d.NamiHirou(direction));
     storeRuiseki(k, b);
-    writeMage(d, r, m, direction, b, k);
+    writeMage(d, r, m, direction, b, k, barStrengthLine(d, b));
 }
 
 void Out_HirouSendan(data::DesignData& d, data::ReportFile& r, int m, int direction) {
@@ -146,9 +169,13 @@ void Out_HirouSendan(data::DesignData& d, data::ReportFile& r, int m, int direct
     r.field(0, m == data::HirouBuzaiKbn::UmiFooting ? "港外側フーチング" : "港内側フーチング");
     r.field(1, 8, 3, b.Vrd(1));
     r.field(2, 8, 3, b.Vpd);
+    // Vcd of the equivalent cycles and of Vrcd.
+    r.field(3, 8, 3, b.Vcd);
     r.block("Hirou22H-2.pfm");
     writeRows(d, r, t, nami, "Hirou22.pfm");
     writeSummary(d, r, t, "Hirou23.pfm");
+    r.field(20, 8, 3, b.Vcd);
+    r.field(21, 8, 3, b.Vpd);
 }
 
 }  // namespace zuv::design::fatigue

@@ -63,6 +63,9 @@ void Out_K4YuukouAtsu(const DesignData& d, ReportFile& r) {
     auto fk5 = [](double v) { return FormatKeta(5, 1, v); };
     r.heading(1, "有効厚");
     r.block(d.HanchiKouryoMask != 0 ? "有効厚a.pfm" : "有効厚b.pfm");
+    // ht = haunch / 3, cut down to 0.1 cm, with the haunch it is worked from.
+    r.field(70, data::FormatKetaOfValue(5, 1, mToCm(d.Sunpou(data::SunpouIchi::Hanchi))));
+    r.field(71, 4, 1, ht);
     r.field(1, 4, 1, mToCm(d.Sunpou(data::SunpouIchi::KaburiUchiSokuheki)));
     r.field(2, 4, 1, mToCm(d.Sunpou(data::SunpouIchi::KaburiSotoSokuheki)));
     // Front, rear and side wall: name, thickness, the outer bars at point 2
@@ -132,6 +135,11 @@ void Out_K4SekkeiTi(const DesignData& d, ReportFile& r) {
         r.field(0, kCheckNumbers[next++]);
         r.block("RCF_HGK52.PFM");
         r.block("RCF_HGK53.PFM", "RCF_HGK53.PZK");
+        // The factors and coefficients of Cd and Dd, as they are held.
+        r.field(1, factorText(d.Enka.Gcl));
+        r.field(2, factorText(d.ZairyouKeisuu.GcSiyou));
+        r.field(3, data::FormatKetaOfValue(8, 1, d.Enka.Dk));
+        r.field(4, data::FormatKetaOfValue(8, 1, d.Enka.D0));
     }
     if (d.Kijun2007Sw == data::KijunKbn::H19 && d.SekkeiHouhou == data::SekkeiHouhouKbn::Genkai) {
         r.block("LG_SCEX.PFM");

@@ -129,6 +129,7 @@ class FootingSection {
             }
             r_.tableHeader("G配筋終H.pfm");
             r_.block("G配筋終H.pfm");
+            ultimateHead(r_, d_, k);
             if (mark) r_.field(77, "※  使用限界状態より決定");
             for (int side : sides_)
                 for (int row = 1; row <= 2; ++row) {
@@ -175,6 +176,7 @@ class FootingSection {
         r_.field(0, std::string(nextNumber()) + "使用時―鋼材位置における塩化物イオン濃度の検討");
         r_.tableHeader("G配筋使2H.pfm");
         r_.block("G配筋使2H.pfm");
+        chlorideHead(r_, d_);
         const ChlorideConstants constants = chlorideConstants(d_, d_.Enka.C0(4));
         for (int side : sides_)
             for (int row = 1; row <= 2; ++row) {
@@ -251,9 +253,9 @@ class FootingSection {
                     rowBlock("GSenB.pfm", row);
                     r_.field(0, footingRowLabel(d_, side, row));
                     // γi and γb of the state, which Vcd and γi·Vd/Vcd take
-                    // as they are held.
-                    r_.field(9, k == data::JoutaiKbn::Siyou ? " -- "
-                                                            : data::FormatKetaOfValue(4, 2, s.Gi));
+                    // as they are held (the serviceability state's ratio
+                    // takes its γi too).
+                    r_.field(9, factorText(s.Gi));
                     r_.field(10, data::FormatKetaOfValue(4, 2, s.GbC));
                     r_.field(1, 8, d_.KetaMoment, s.Vd);
                     r_.field(2, 5, 1, d_.HaikinYuukouAtsu(row + 2, side, kFooting, 0));
@@ -306,6 +308,9 @@ class FootingSection {
                         r_.field(16, 8, d_.KetaMoment, s.Vyd);
                         // The ratio judged: one over 1 never prints as 1.00.
                         r_.field(17, data::FormatKetaVerdict(5, 2, s.Hi, 1.0, s.Hi > 1.0));
+                        // γi and Vd of the ratio γi·Vd/Vyd.
+                        r_.field(9, factorText(s.Gi));
+                        r_.field(1, 8, d_.KetaMoment, s.Vd);
                     }
                 }
                 r_.endTableHeader();

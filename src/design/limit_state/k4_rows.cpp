@@ -131,9 +131,23 @@ void compressionFields(ReportFile& r, const DesignData& d, const data::RebarCell
 
 void compressionHead(ReportFile& r, const DesignData& d) {
     // γi·σ'c is worked out with γi as it is held.
-    r.field(50, data::FormatKetaOfValue(4, 2, d.KouzouKeisuu.Siyou));
+    r.field(50, factorText(d.KouzouKeisuu.Siyou));
     r.field(60, 5, 1, youngRatio(d));
+    // f'ck of the limit 0.4・f'ck, as entered.
+    r.field(61, data::FormatKetaOfValue(5, 1, d.Fck));
 }
+
+void ultimateHead(ReportFile& r, const DesignData& d, int jcase) {
+    r.field(50, factorText(jcase == data::JoutaiKbn::Jishin ? d.KouzouKeisuu.Jishin
+                                                            : d.KouzouKeisuu.Syuukyoku));
+}
+
+void chlorideHead(ReportFile& r, const DesignData& d) {
+    r.field(50, factorText(d.KouzouKeisuu.Siyou));
+    r.field(51, factorText(d.Enka.Gcl));
+}
+
+std::string factorText(double factor) { return data::FormatKetaOfValue(4, 2, factor); }
 
 std::string wlimFactorText(double k) {
     const int decimals = data::KetaOfValue(k, 4);

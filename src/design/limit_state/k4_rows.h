@@ -46,8 +46,22 @@ void chlorideFields(data::ReportFile& r, const data::DesignData& d, const data::
 void compressionFields(data::ReportFile& r, const data::DesignData& d, const data::RebarCell& cell,
                        const std::string& bars);
 
-// The head fields of the compression table: 50 γi, 60 n = Es/Ec (0.1).
+// The head fields of the compression table: 50 γi, 60 n = Es/Ec (0.1), 61
+// f'ck of the limit 0.4・f'ck.
 void compressionHead(data::ReportFile& r, const data::DesignData& d);
+
+// The head field of an ultimate bending table of state `jcase` (1 the
+// ordinary, 3 the earthquake state): 50 γi of the state, which γi·Md/Mud
+// takes as held.
+void ultimateHead(data::ReportFile& r, const data::DesignData& d, int jcase);
+
+// The head fields of a chloride table: 50 γi of the serviceability state
+// (γi·Cd/Clim) and 51 γcl (Cd), each as held.
+void chlorideHead(data::ReportFile& r, const data::DesignData& d);
+
+// A safety factor as the calculation takes it: two decimals, or the
+// decimals it is held with where two would round it.
+std::string factorText(double factor);
 
 // The coefficient k of the limit Wlim = k × c as the limit is worked out
 // with it: four decimals ("0.0035"), or the decimals it is held with where

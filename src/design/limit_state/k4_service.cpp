@@ -78,17 +78,16 @@ void Out_HaikinSiyouW(DesignData& d, ReportFile& r, const data::RebarLocation& a
             rowBlock(r, "G配筋使.pfm", p);
             r.field(0, rowLabel(c, p, p == k.points));
             crackFields(r, d, k.cells.cell(p, c), rowBars(d, k.cells.cell(p, c)));
-            // The limit Wlim = k × c, spread over the second and third rows.
-            // The cover prints with the decimals it has (one at least): the
+            // The limit Wlim = k × c = its value, on the second row. The
+            // cover prints with the decimals it has (one at least): the
             // middle of a partition wall 0.225 m thick lies 11.25 cm in, and
             // 11.3 would read a limit 0.0452 beside the 0.0450 worked out.
             if (p == k.points - 1) {
                 const double cover = d.TekkinKaburi(loc, s);
                 r.field(10, "  " + wlimFactorText(Get_WaKeisu(d, loc)) + "×" +
-                                data::formatFixed(cover, data::KetaOfValue(cover, 1)));
+                                data::formatFixed(cover, data::KetaOfValue(cover, 1)) + "=" +
+                                data::Format(d.HaikinWlim(loc, s), "0.0000"));
             }
-            if (p == k.points - 2)
-                r.field(10, "   =" + data::Format(d.HaikinWlim(loc, s), "0.0000"));
         }
     }
     tableEnd(r, k);
@@ -100,6 +99,7 @@ bool Out_HaikinSiyouCl(DesignData& d, ReportFile& r, const data::RebarLocation& 
     if (!chlorideChecked(d, k, loc)) return false;
     const ChlorideConstants constants = chlorideConstants(d, d.Enka.C0(chlorideFace(loc)));
     tableHead(r, k, newPage, " 使用時(塩化物イオン)", "G配筋使2H.pfm", true);
+    chlorideHead(r, d);
     for (int c : k.columns) {
         for (int p = k.points; p >= 1; --p) {
             rowBlock(r, "G配筋使2.pfm", p);

@@ -65,6 +65,7 @@ bool Out_HaikinSyuu(DesignData& d, ReportFile& r, const data::RebarLocation& at,
             if (komeMark(d, k.cells.cell(p, c))) mark = true;
     r.tableHeader("G配筋終H.pfm");
     r.block("G配筋終H.pfm");
+    ultimateHead(r, d, jcase);
     if (mark) r.field(77, "※  使用限界状態より決定");
 
     for (int c : k.columns) {
