@@ -740,9 +740,11 @@ TEST_F(MainWindowTest, AnotherAccountsFileUnderTheJournalsNameIsToldOnceAndTheCa
         EXPECT_EQ(fileNames(docs), before) << "no journal left, no file of the other account gone";
         EXPECT_NE(zuv::test::fileBytes(companion), "another account\n");
         EXPECT_EQ(zuv::test::ownerOfFile(companion.string()), std::optional<uid_t>(::geteuid()));
-        for (const std::string& n : before)
-            if (n.find(".saving") != std::string::npos || n.find(".tmp") != std::string::npos)
+        for (const std::string& n : before) {
+            if (n.find(".saving") != std::string::npos || n.find(".tmp") != std::string::npos) {
                 EXPECT_TRUE(zuv::test::fileBytes(docs / n) == bytes[n]) << n << " changed";
+            }
+        }
         auto r = data::makeDesignData();
         ASSERT_TRUE(data::Open_DataFile(*r, file, quiet));
         EXPECT_EQ(r->GyoumuMei, m->GyoumuMei);

@@ -1093,8 +1093,9 @@ TEST(PaginationTest, TitleLinesOverNumbersKeptWithAFigureGoWithThemAsAHeadingDoe
             ASSERT_GT(figure, titles);
             const auto pages = paginate(layout, room);
             const std::vector<int> pageOf = pagesOfItems(layout, pages);
-            for (int k = titles; k <= figure; ++k)
-                if (items[k].height > 0) EXPECT_EQ(pageOf[k], pageOf[figure]) << k;
+            for (int k = titles; k <= figure; ++k) {
+                if (items[k].height > 0) { EXPECT_EQ(pageOf[k], pageOf[figure]) << k; }
+            }
         }
     }
 }
