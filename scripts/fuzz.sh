@@ -43,15 +43,25 @@ if [[ ${1:-} == --syntax ]]; then
     echo "   the fuzz targets do not configure with clang" >&2
     exit 1
   fi
-  # Every object once: the support sources compiled into each target are
-  # the same source with the same flags.
-  mapfile -t objects < <(cmake --build "$build" -- -t targets all 2>/dev/null |
-    sed -n 's/^\(.*\.o\): CXX_COMPILER.*/\1/p' | awk '{k = $0; sub(/^.*\.dir\//, "", k)} !seen[k]++')
+  # Every compile once: a support source compiled into several targets with
+  # the same flags is one compile (the key is its command without the name of
+  # the object it writes); each unity batch is a source of its own library.
+  mapfile -t objects < <(cmake --build "$build" -- -t compdb 2>/dev/null | awk '
+    /^ *"command": / { command = $0 }
+    /^ *"output": / {
+      out = $0
+      sub(/^ *"output": "/, "", out)
+      sub(/",?$/, "", out)
+      if (out !~ /\.o$/) next
+      key = command
+      while ((i = index(key, out)) > 0) key = substr(key, 1, i - 1) "OBJECT" substr(key, i + length(out))
+      if (!seen[key]++) print out
+    }')
   if [ ${#objects[@]} -eq 0 ]; then
     echo "   no source of the fuzz targets found in $build (the syntax check needs Ninja)" >&2
     exit 1
   fi
-  echo "== compiling the ${#objects[@]} sources of the fuzz targets with $(clang++ --version | head -1)"
+  echo "== compiling the fuzz targets' ${#objects[@]} objects (each source and unity batch once for each set of flags) with $(clang++ --version | head -1)"
   cmake --build "$build" -j"$jobs" -- -k 0 "${objects[@]}" || exit 1
   exit 0
 fi

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project builds and tests with, if any is missing.
-# With --bench it also installs what the hand-run benchmark scripts use: a virtual
+# With --bench it also installs what the hand-run benchmarks use: a virtual
 # display and its event tools for tools/bench_startup.sh, valgrind for the
-# instruction counts.
+# instruction counts, and /usr/bin/time, strace and perf for the timings, the
+# system calls and the page faults (docs/benchmarks.md).
 # It also generates the locales the tests run the programs under: two with a
 # decimal comma (the windows take the user's locale) and the users' own.
 set -euo pipefail
@@ -12,7 +13,7 @@ pkgs=(g++ cmake make ninja-build pkg-config googletest libgtest-dev libgmock-dev
 locales=(de_DE fr_FR ja_JP)
 for arg in "$@"; do
   case "$arg" in
-    --bench) pkgs+=(xvfb x11-utils valgrind) ;;
+    --bench) pkgs+=(xvfb x11-utils valgrind time strace linux-perf) ;;
     *) echo "usage: $0 [--bench]" >&2; exit 2 ;;
   esac
 done

@@ -193,10 +193,14 @@ void Set_TeibanKajuu(DesignData& d, int direction) {
     // Each span of a design load judged against the real line of its
     // combination: its three points, or where the reaction ends with a value
     // the line that steps there (W2 / 1.5 taken likewise).
-    for (const auto& [src, dst] : pairs) {
+    // (The pair taken by its members: clang before 16 refuses a lambda that
+    // captures a structured binding, which C++20 allows.)
+    for (const auto& pair : pairs) {
+        const TeibanKajuuRec& src = *pair.first;
+        TeibanKajuuRec* dst = pair.second;
         const bool longTerm = !limitState && dst == &d.TeibanGouseiKajuu;
         Cal_JitsuKajuuHikakuAll(d, *dst, direction, [&](int k) {
-            RealSpan real{spanLine(src->Ten(k)), reactionEndsIn(*src, k)};
+            RealSpan real{spanLine(src.Ten(k)), reactionEndsIn(src, k)};
             if (longTerm)
                 for (data::SenTen& p : real.line) p.Chi = r(p.Chi / 1.5);
             return real;

@@ -9,30 +9,12 @@ set -euo pipefail
 root=${1:?source folder}
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
-mkdir -p "$tmp/stubs" "$tmp/build/bin"
+mkdir -p "$tmp/build/bin"
 log=$tmp/log
-for tool in cmake ctest clang-format; do
-  cat >"$tmp/stubs/$tool" <<STUB
-#!/usr/bin/env bash
-echo "$tool \$*" >>"$log"
-STUB
-done
-# The format check's batches: xargs -P is seen through the clang-format
-# stand-in only as separate runs, so xargs itself is recorded.
-cat >"$tmp/stubs/xargs" <<STUB
-#!/usr/bin/env bash
-echo "xargs \$*" >>"$log"
-cat >/dev/null
-STUB
-cat >"$tmp/stubs/dpkg-query" <<'STUB'
-#!/usr/bin/env bash
-printf 'install ok installed'
-STUB
-# The locales are there; none is generated for real.
-printf '#!/usr/bin/env bash\nprintf "de_DE.utf8\\nfr_FR.utf8\\nja_JP.utf8\\n"\n' >"$tmp/stubs/locale"
-printf '#!/usr/bin/env bash\n' >"$tmp/stubs/localedef"
+source "$(dirname "$0")/script_stubs.sh"
+script_stubs "$tmp/stubs" "$log"
 printf '#!/usr/bin/env bash\n' >"$tmp/build/bin/zuv-calc"
-chmod +x "$tmp/stubs/"* "$tmp/build/bin/zuv-calc"
+chmod +x "$tmp/build/bin/zuv-calc"
 fail() { echo "FAIL: $*"; echo "--- log"; cat "$log" 2>/dev/null; exit 1; }
 
 run() {  # run SCRIPT [ZUV_JOBS value]: the script's output, its log afresh

@@ -534,6 +534,40 @@ TEST(FlexGrid, NumbersAlignRightUnlessACellIsAlignedItself) {
     EXPECT_EQ(align(2, 0), Qt::AlignHCenter);
 }
 
+// A cell filled for the first time is told to the table once, holding its
+// text and alignment by then (the pages fill a few hundred cells at start-up,
+// and every change of a cell in the table is told to it and to its view);
+// its item can be selected, a fixed column's cannot; a head cell holds its
+// text; a cell filled again is told again.
+TEST(FlexGrid, ACellFilledTheFirstTimeIsToldToTheTableOnceWithItsText) {
+    FlexGrid g;
+    g.setCols(3);
+    g.setFixedRows(1);
+    g.setFixedCols(1);
+    g.setRows(3);
+    std::vector<std::pair<QString, int>> told;  // the text and alignment told
+    QObject::connect(g.model(), &QAbstractItemModel::dataChanged, [&](const QModelIndex& i) {
+        told.emplace_back(i.data().toString(), i.data(Qt::TextAlignmentRole).toInt());
+    });
+    g.setTextMatrix(1, 2, "35.46");
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].first, QStringLiteral("35.46"));
+    EXPECT_EQ(told[0].second & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    EXPECT_EQ(g.item(0, 2)->flags(), Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    g.setTextMatrix(2, 1, "引張側");
+    ASSERT_EQ(told.size(), 2u);
+    EXPECT_EQ(told[1].first, QStringLiteral("引張側"));
+    EXPECT_EQ(told[1].second & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+    g.setTextMatrix(2, 0, "2");
+    EXPECT_EQ(g.item(1, 0)->text(), QStringLiteral("2"));
+    EXPECT_EQ(g.item(1, 0)->flags(), Qt::ItemFlags(Qt::ItemIsEnabled));
+    g.setTextMatrix(0, 1, "分割幅H");
+    EXPECT_EQ(g.horizontalHeaderItem(1)->text(), QStringLiteral("分割幅H"));
+    g.setTextMatrix(1, 2, "36");
+    EXPECT_GE(told.size(), 3u);
+    EXPECT_EQ(told.back().first, QStringLiteral("36"));
+}
+
 TEST(FlexGrid, MergesRunsOfEqualTextsInAColumn) {
     FlexGrid g;
     g.setCols(3);

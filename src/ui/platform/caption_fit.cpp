@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QFontInfo>
 #include <QLabel>
 #include <QRadioButton>
 #include <QVariant>
@@ -50,6 +51,26 @@ int rightLimit(const QWidget* w, const QRect& r) {
     return limit;
 }
 
+// Whether types `a` and `b` are drawn from one face at one size.
+bool sameFace(const QFont& a, const QFont& b) {
+    const QFontInfo x(a), y(b);
+    return x.family() == y.family() && x.styleName() == y.styleName() &&
+           x.pixelSize() == y.pixelSize() && x.weight() == y.weight() && x.style() == y.style();
+}
+
+// The type of `w` condensed by none, in which its natural width is measured.
+// A type that asks for no stretch (QFont::AnyStretch, as the window's and
+// its controls' do) is drawn at 100 %, and is measured as it is where it
+// takes the face that 100 % would: the same type asking for 100 % has a
+// font engine of its own, which loads each glyph of a caption again (more
+// than a million instructions for a caption of a few Japanese characters).
+QFont naturalFont(const QWidget* w) {
+    const QFont own = w->font();
+    QFont unstretched = own;
+    unstretched.setStretch(QFont::Unstretched);
+    return own.stretch() == QFont::AnyStretch && sameFace(own, unstretched) ? own : unstretched;
+}
+
 // The width the caption of `w` needs in type `f` on one line.
 int captionWidth(QWidget* w, const QFont& f) {
     if (auto* l = qobject_cast<QLabel*>(w)) {
@@ -89,8 +110,7 @@ bool captionFits(QWidget* w, const QFont& f, int room) {
 // (the width shrinks in proportion to the stretch) and only then a per cent
 // narrower at a time: mostly one measure instead of one a per cent.
 bool condenseTo(QWidget* w, int room) {
-    QFont natural = w->font();
-    natural.setStretch(QFont::Unstretched);
+    const QFont natural = naturalFont(w);
     const auto at = [&natural](int percent) {
         QFont f = natural;
         if (percent != 100) f.setStretch(percent);
@@ -151,9 +171,7 @@ void fitCaption(QWidget* w) {
         tellWholeCaption(w, condenseTo(w, std::min(room, drawn.width())));
         return;
     }
-    QFont natural = w->font();
-    natural.setStretch(QFont::Unstretched);
-    const int need = captionWidth(w, natural);
+    const int need = captionWidth(w, naturalFont(w));
     w->resize(std::clamp(need, drawn.width(), std::max(drawn.width(), room)), drawn.height());
     tellWholeCaption(w, condenseTo(w, std::min(room, w->width())));
 }

@@ -30,8 +30,10 @@
 namespace zuv::ui {
 
 namespace {
-std::string controlName(const std::string& name, int index) {
-    return index == kNoIndex ? name : name + "(" + std::to_string(index) + ")";
+std::string controlName(std::string_view name, int index) {
+    std::string text(name);
+    if (index != kNoIndex) text.append("(").append(std::to_string(index)).append(")");
+    return text;
 }
 // Line height of the forms' original screen font (9 point, 12 px type).
 constexpr double kDesignLinePx = 13.0;
@@ -421,12 +423,12 @@ void ControlRegistry::add(const std::string& name, int index, QWidget* widget) {
                            "control " + controlName(name, index) + " defined twice");
 }
 
-QWidget* ControlRegistry::find(const std::string& name, int index) const {
-    auto it = controls_.find({name, index});
+QWidget* ControlRegistry::find(std::string_view name, int index) const {
+    auto it = controls_.find(KeyView(name, index));
     return it == controls_.end() ? nullptr : it->second;
 }
 
-QWidget* ControlRegistry::get(const std::string& name, int index) const {
+QWidget* ControlRegistry::get(std::string_view name, int index) const {
     if (QWidget* w = find(name, index)) return w;
     throw RuntimeError(ErrorKind::SubscriptOutOfRange,
                        "the form has no control " + controlName(name, index));
@@ -438,12 +440,12 @@ void ControlRegistry::addLine(const std::string& name, int index, PictureBox* pi
                            "line " + controlName(name, index) + " defined twice");
 }
 
-PictureBox* ControlRegistry::findLineBox(const std::string& name, int index) const {
-    auto it = lines_.find({name, index});
+PictureBox* ControlRegistry::findLineBox(std::string_view name, int index) const {
+    auto it = lines_.find(KeyView(name, index));
     return it == lines_.end() ? nullptr : it->second;
 }
 
-PictureBox* ControlRegistry::lineBox(const std::string& name, int index) const {
+PictureBox* ControlRegistry::lineBox(std::string_view name, int index) const {
     if (PictureBox* p = findLineBox(name, index)) return p;
     throw RuntimeError(ErrorKind::SubscriptOutOfRange,
                        "the form has no line " + controlName(name, index));

@@ -9,9 +9,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QWidget>
-#include <map>
 #include <span>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 
 #include "ui/platform/twips.h"
@@ -69,12 +70,12 @@ class ControlRegistry {
   public:
     void add(const std::string& name, int index, QWidget* widget);
     // The control, or nullptr.
-    QWidget* find(const std::string& name, int index = kNoIndex) const;
+    QWidget* find(std::string_view name, int index = kNoIndex) const;
     // The control; a name or index that the form does not have is
     // RuntimeError(SubscriptOutOfRange).
-    QWidget* get(const std::string& name, int index = kNoIndex) const;
+    QWidget* get(std::string_view name, int index = kNoIndex) const;
     template <class T>
-    T* as(const std::string& name, int index = kNoIndex) const {
+    T* as(std::string_view name, int index = kNoIndex) const {
         return qobject_cast<T*>(get(name, index));
     }
     std::size_t size() const { return controls_.size(); }
@@ -83,15 +84,37 @@ class ControlRegistry {
     // nullptr; lineBox of a line the forms do not have is
     // RuntimeError(SubscriptOutOfRange).
     void addLine(const std::string& name, int index, PictureBox* picture);
-    PictureBox* findLineBox(const std::string& name, int index = kNoIndex) const;
-    PictureBox* lineBox(const std::string& name, int index = kNoIndex) const;
+    PictureBox* findLineBox(std::string_view name, int index = kNoIndex) const;
+    PictureBox* lineBox(std::string_view name, int index = kNoIndex) const;
     // The colour of line (name, index), through its picture box.
     void setLineColor(const std::string& name, int index, const QColor& color) const;
     QColor lineColor(const std::string& name, int index = kNoIndex) const;
 
   private:
-    std::map<std::pair<std::string, int>, QWidget*> controls_;
-    std::map<std::pair<std::string, int>, PictureBox*> lines_;
+    // A control's name and index. The window looks its controls up by name
+    // a few thousand times while it starts: they are hashed, and looked up
+    // by a view of the name, without a copy of it.
+    using Key = std::pair<std::string, int>;
+    using KeyView = std::pair<std::string_view, int>;
+    struct KeyHash {
+        using is_transparent = void;
+        std::size_t operator()(KeyView k) const noexcept {
+            const std::size_t h = std::hash<std::string_view>{}(k.first);
+            return h ^ (std::size_t(k.second) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2));
+        }
+        std::size_t operator()(const Key& k) const noexcept {
+            return (*this)(KeyView(k.first, k.second));
+        }
+    };
+    struct KeyEqual {
+        using is_transparent = void;
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const noexcept {
+            return a.second == b.second && std::string_view(a.first) == std::string_view(b.first);
+        }
+    };
+    std::unordered_map<Key, QWidget*, KeyHash, KeyEqual> controls_;
+    std::unordered_map<Key, PictureBox*, KeyHash, KeyEqual> lines_;
 };
 
 // When a label built from a table is fitted to its caption: at once, or

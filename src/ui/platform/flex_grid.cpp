@@ -252,22 +252,28 @@ void FlexGrid::checkCell(int row, int col) const {
 
 QTableWidgetItem* FlexGrid::cellItem(int row, int col, bool create) {
     checkCell(row, col);
-    if (row < fixedRows_) {
-        QTableWidgetItem* it = horizontalHeaderItem(col);
-        if (!it && create) {
-            it = new QTableWidgetItem;
-            setHorizontalHeaderItem(col, it);
-        }
-        return it;
-    }
-    QTableWidgetItem* it = item(row - fixedRows_, col);
+    QTableWidgetItem* it =
+        row < fixedRows_ ? horizontalHeaderItem(col) : item(row - fixedRows_, col);
     if (!it && create) {
-        it = new QTableWidgetItem;
-        it->setFlags(col < fixedCols_ ? Qt::ItemIsEnabled
-                                      : (Qt::ItemIsEnabled | Qt::ItemIsSelectable));
-        setItem(row - fixedRows_, col, it);
+        it = newCellItem(row, col);
+        placeCellItem(row, col, it);
     }
     return it;
+}
+
+QTableWidgetItem* FlexGrid::newCellItem(int row, int col) const {
+    auto* it = new QTableWidgetItem;
+    if (row >= fixedRows_)
+        it->setFlags(col < fixedCols_ ? Qt::ItemIsEnabled
+                                      : (Qt::ItemIsEnabled | Qt::ItemIsSelectable));
+    return it;
+}
+
+void FlexGrid::placeCellItem(int row, int col, QTableWidgetItem* item) {
+    if (row < fixedRows_)
+        setHorizontalHeaderItem(col, item);
+    else
+        setItem(row - fixedRows_, col, item);
 }
 
 const QTableWidgetItem* FlexGrid::cellItem(int row, int col) const {
@@ -281,10 +287,16 @@ QString FlexGrid::textMatrix(int row, int col) const {
 }
 
 void FlexGrid::setTextMatrix(int row, int col, const QString& text) {
-    QTableWidgetItem* it = cellItem(row, col, true);
+    // A cell without an item gets one holding its text and alignment before
+    // it is placed: every change of a placed item is told to the table and
+    // its view, and the pages fill their grids a few hundred cells at once.
+    QTableWidgetItem* it = cellItem(row, col, false);
+    const bool placed = it != nullptr;
+    if (!placed) it = newCellItem(row, col);
     it->setText(text);
     if (row >= fixedRows_ && !it->data(kExplicitAlignmentRole).toBool())
         it->setTextAlignment(generalAlignment(text));
+    if (!placed) placeCellItem(row, col, it);
     if (growToText_) {
         const int need = widthForText(col, text);
         if (need > columnWidth(col)) setColumnWidth(col, need);

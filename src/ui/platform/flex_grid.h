@@ -101,6 +101,9 @@ class FlexGrid : public QTableWidget {
   private:
     QTableWidgetItem* cellItem(int row, int col, bool create);
     const QTableWidgetItem* cellItem(int row, int col) const;
+    // The item a cell without one gets, and placing it in the table.
+    QTableWidgetItem* newCellItem(int row, int col) const;
+    void placeCellItem(int row, int col, QTableWidgetItem* item);
     void checkCell(int row, int col) const;
     void applyFixedLook(int qtRow);
     // Lays the view of the fixed columns over the left strip the grid keeps
