@@ -103,6 +103,7 @@
 @frame
 |  各段の断面積
 |段    H       Ac        As        n・As     Σn・As    Σ(Ac+n・As)
+|                                           (上から)  (下から)
 |      (cm)    (cm$U2$Z)     (cm$U2$Z)     (cm$U2$Z)     (cm$U2$Z)      (cm$U2$Z)
 
 @template FH1-B.pfm
@@ -114,8 +115,8 @@
 
 @template FH2-H.pfm
 @frame
-|極距離  段    前段          断面積    H        H'       縦距
-|              の値          (cm$U2$Z)     (cm)     (cm)     (cm)
+|極距離  段    前段の値      断面積    H        H'       縦距
+|              (cm)          (cm$U2$Z)     (cm)     (cm)     (cm)
 
 @template FH2-B.pfm
 |{00   } {01 } {02     } {07} {03     } {04    } {05    } {06     }

@@ -120,8 +120,9 @@
 
 # フーチングのせん断疲労: コンクリート断面のみとした場合
 @template Hirou08F.pfm
-@frame
+@frame 2
 |  pw          βd       βp       {70}     {71  }  bw(mm) d(cm)  γb    Vcd (kN/m)
+|                                         (N/mm$U2$Z)
 |  {01      }  {02   }  {03   }  {04   }  {05   } {06 }  {07 } {08 } {09     }
 
 # Vrd = ||V| - Vpd|, log N = 11(1 - Vrd/(Vcd - Vpd)) (fatigue_life_shear.cpp)

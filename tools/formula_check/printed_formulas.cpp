@@ -311,7 +311,9 @@ const Unit kUnits[] = {
     {"m", 1, 0, 1, true},           {"N", 1, 1, 0, true},
     {"%", 1, 0, 0, false},          {"°", 1, 0, 0, false},
     {"千回", 1, 0, 0, false},       {"回", 1, 0, 0, false},
-    {"年", 1, 0, 0, false},         {"本", 1, 0, 0, false},
+    {"年", 1, 0, 0, false},         {"kg/m^{3}", 1, 0, 0, false},
+    {"cm^{2}/年", 1, 0, 0, false},  {"mm^{2}/年", 1, 0, 0, false},
+    {"本", 1, 0, 0, false},
 };
 
 // A printed value with its unit.
@@ -568,6 +570,17 @@ std::vector<Token> lex(const std::string& row) {
                     }
                 }
             }
+        }
+        // "0.0035x7": a product written with the letter x
+        if (c == 'x' && !space && !out.empty() && out.back().kind == Tk::Num && i + 1 < s.size() &&
+            (isDigit(s[i + 1]) || s[i + 1] == kOpen)) {
+            Token t;
+            t.kind = Tk::Op;
+            t.op = '*';
+            t.text = "x";
+            push(std::move(t), i, i + 1);
+            ++i;
+            continue;
         }
         // "Σn・As", "ΣH": the name of a sum, up to a blank, "=" or an
         // operator outside brackets ("2ΣP/H" is ΣP over H); "・" joins the
@@ -1008,9 +1021,11 @@ using Definitions = std::map<std::string, const Node*>;
 
 class Evaluator {
   public:
+    // `fresh`: the values of the row being read, newer than any formula.
     Evaluator(const Bindings& b, std::size_t col, const Definitions* defs = nullptr,
-              const std::map<std::string, long>* boundAt = nullptr)
-        : b_(b), col_(col), defs_(defs), boundAt_(boundAt) {}
+              const std::map<std::string, long>* boundAt = nullptr,
+              const std::set<std::string>* fresh = nullptr)
+        : b_(b), col_(col), defs_(defs), boundAt_(boundAt), fresh_(fresh) {}
     Evaluation run(const Node& n) {
         Evaluation e;
         e.raw = raw(n);
@@ -1025,7 +1040,7 @@ class Evaluator {
     // another corner's e1).
     std::optional<Quantity> find(const std::string& name) {
         auto q = lookup(b_, name, col_);
-        if (q && defs_ && boundAt_) {
+        if (q && defs_ && boundAt_ && !(fresh_ && fresh_->count(name))) {
             const auto d = defs_->find(name);
             const auto at = boundAt_->find(name);
             if (d != defs_->end() && at != boundAt_->end()) {
@@ -1178,6 +1193,7 @@ class Evaluator {
     std::size_t col_;
     const Definitions* defs_;
     const std::map<std::string, long>* boundAt_;
+    const std::set<std::string>* fresh_;
     int depth_ = 0;
     std::set<std::string> unbound_;
 };
@@ -1188,8 +1204,10 @@ bool gives(const Evaluation& e, const Quantity& want) {
     if (meet(e.raw, want.raw)) return true;
     if (!e.si.ok || !e.si.v.bounded()) return false;
     const Si w = siOf(want);
+    // A wall's and a slab's values are per metre of their width: a strip of
+    // 1 m (bw = 1000 mm) gives a force in kN where the page says kN/m.
     if (want.unit && want.unit->dimensioned)
-        return w.force == e.si.force && w.length == e.si.length && meet(e.si.v, w.v);
+        return w.force == e.si.force && std::abs(w.length - e.si.length) <= 1 && meet(e.si.v, w.v);
     return e.si.force == 0 && e.si.length == 0 && meet(e.si.v, want.raw);
 }
 
@@ -1261,8 +1279,10 @@ struct Heading {
     std::string symbol;           // the value's name ("A", "S" of "S=A・y")
     std::optional<Node> formula;  // what the value is ("A・y", "γi・σ'c")
     std::string formulaText;
-    // "Σn・As": the value is the one of the row before plus the formula
+    // "Σn・As": the value is the one of the row before plus the formula;
+    // with "(下から)" under it, the one of the row after (summed upward)
     bool running = false;
+    bool upward = false;
     const Unit* unit = nullptr;  // "bw(mm)": the unit of the column's values
 };
 
@@ -1289,7 +1309,18 @@ struct ReportChecker::State {
     std::vector<std::vector<Heading>> headings;
     std::string headerTemplate;
     // The value of each summing column in the row before (by its heading).
-    std::map<const Heading*, Quantity> sums;
+    std::map<std::string, Quantity> sums;  // by the heading's column and text
+    // The rows of each upward sum, checked from the last row when its table ends.
+    struct UpwardRow {
+        Quantity value;
+        Node part;
+        Bindings with;
+        std::string row, tpl;
+        int line = 0;
+        std::set<std::string> fresh;
+    };
+    std::map<std::string, std::vector<UpwardRow>> upward;
+    void checkUpward();
     // The names of the columns of the tables read so far: a value of a row
     // of one table is no value of a row of another.
     std::set<std::string> columnSymbols;
@@ -1297,6 +1328,8 @@ struct ReportChecker::State {
     // a block of two rows (a point's moments, then their corrections) reads
     // the first row's values in the second.
     Bindings blockColumns;
+    // The names of the columns of the row being read (see Evaluator).
+    std::set<std::string> freshNames;
     // When each symbol took its value, and when the table being read
     // began: a column's name keeps a value given within its table (its
     // header's "γi = 1.00"), not one of another table's rows or blocks.
@@ -1328,8 +1361,10 @@ struct ReportChecker::State {
 
     // A value the page names: the symbol holds it from here on, and a formula
     // stated for it before is evaluated.
-    void bind(const std::string& symbol, Values v) {
-        for (auto it = pending.begin(); it != pending.end();) {
+    // `checks`: a value a template states ("N = 1" of a condition, "n = 15")
+    // names the symbol but is no value a formula stated before must give.
+    void bind(const std::string& symbol, Values v, bool checks = true) {
+        for (auto it = pending.begin(); checks && it != pending.end();) {
             if (it->symbol != symbol) {
                 ++it;
                 continue;
@@ -1355,7 +1390,7 @@ struct ReportChecker::State {
         for (const auto& [symbol, formula] : definitions)
             if (symbol != name) defs[symbol] = &formula;
         for (std::size_t c = 0; c < cols; ++c) {
-            const Evaluation e = Evaluator(b, c, &defs, &boundAt).run(f);
+            const Evaluation e = Evaluator(b, c, &defs, &boundAt, &freshNames).run(f);
             if (v.size() > 1 && c >= v.size()) continue;
             const Quantity& want = v.size() == 1 ? v[0] : v[c];
             std::string names;
@@ -1436,6 +1471,8 @@ Heading headingOf(const std::vector<Token>& t, int from, int to) {
             h.formula = f.node;
             h.formulaText = textOf(t, from + 2, end);
         }
+    } else if (end - from == 1 && t[from].kind == Tk::Word) {
+        h.symbol = t[from].text;  // a column named in words ("断面積")
     } else if (from < end) {
         Parser p(t, end);
         Parsed f = p.at(from);
@@ -1490,6 +1527,16 @@ std::vector<std::vector<Heading>> headingsOf(const std::vector<std::string>& row
             out[r].push_back(std::move(h));
         }
     }
+    // "(下から)" under a sum: it sums from the table's last row upward.
+    for (std::size_t r = 0; r + 1 < out.size(); ++r)
+        for (Heading& h : out[r]) {
+            if (!h.running) continue;
+            for (std::size_t below = r + 1; below < out.size(); ++below)
+                for (const Heading& u : out[below])
+                    if (std::min(h.to, u.to) - std::max(h.from, u.from) > 0 &&
+                        u.text.find("下から") != std::string::npos)
+                        h.upward = true;
+        }
     // A row of units in brackets under the names: each unit is the unit of
     // the column it stands under.
     for (std::size_t r = 1; r < out.size(); ++r)
@@ -1537,6 +1584,14 @@ bool ReportChecker::State::checkTableRow(const std::vector<Token>& t, std::vecto
             if (overlap > bestOverlap || (overlap == bestOverlap && overlap > 0 && off < bestOff))
                 best = &h, bestOverlap = overlap, bestOff = off;
         }
+        // Under none: the heading that begins nearest where the value
+        // begins, a column or two aside ("H" over a field a column right).
+        if (!best) {
+            int nearest = 3;
+            for (const auto& h : hs)
+                if (std::abs(h.from - t[v].col) < nearest)
+                    best = &h, nearest = std::abs(h.from - t[v].col);
+        }
         return best;
     };
     // The heading row over the most of the row's values, by the headings
@@ -1560,16 +1615,20 @@ bool ReportChecker::State::checkTableRow(const std::vector<Token>& t, std::vecto
     for (const auto& name : columnSymbols)
         if (boundAt[name] < tableBegan) local.erase(name);
     for (const auto& [k, v] : blockColumns) local[k] = v;
+    freshNames.clear();
+    for (const auto& [k, v] : blockColumns) freshNames.insert(k);
     std::vector<std::pair<int, const Heading*>> cells;
-    bool named = false;
+    // Whether a formula was read on the row: a row whose columns say nothing
+    // of each other may still be named on its left ("σr  2.668  0.285").
+    bool checked = false;
     for (int v : values) {
         const Heading* h = under(*chosen, v);
         if (!h) continue;
         cells.push_back({v, h});
-        named = named || !h->symbol.empty() || h->formula;
         if (!h->symbol.empty()) {
             local[h->symbol] = {{t[v].value, unitAfter(t, v) ? unitAfter(t, v) : h->unit}};
             blockColumns[h->symbol] = local[h->symbol];
+            freshNames.insert(h->symbol);
         }
     }
     // A formula stated above the table for the value of one of its columns
@@ -1579,6 +1638,7 @@ bool ReportChecker::State::checkTableRow(const std::vector<Token>& t, std::vecto
         for (const auto& [v, h] : cells)
             if (h->symbol == p.symbol && !h->formula) {
                 p.used = true;
+                checked = true;
                 used[static_cast<std::size_t>(v)] = true;
                 checkAgainst(p.formula, p.text, p.symbol,
                              {{t[v].value, unitAfter(t, v) ? unitAfter(t, v) : h->unit}}, true,
@@ -1594,9 +1654,16 @@ bool ReportChecker::State::checkTableRow(const std::vector<Token>& t, std::vecto
         std::set<std::string> named;
         collectSymbols(*h->formula, named);
         if (!named.empty() && e.unbound.size() == named.size()) continue;
+        checked = true;
+        const std::string key = std::to_string(h->from) + h->text;
+        if (h->running && h->upward) {
+            upward[key].push_back(
+                {value, *h->formula, local, row, block->tpl, block->line, freshNames});
+            continue;
+        }
         if (h->running) {
             // Each value is the one above it plus the row's own part.
-            const auto before = sums.find(h);
+            const auto before = sums.find(key);
             Node sum = *h->formula;
             Bindings withBefore = local;
             if (before != sums.end()) {
@@ -1604,13 +1671,14 @@ bool ReportChecker::State::checkTableRow(const std::vector<Token>& t, std::vecto
                 sum =
                     Node::of(Node::Bin, {Node::of(Node::Sym, {}, 0, "Σbefore"), *h->formula}, '+');
             }
-            sums[h] = value;
+            sums[key] = value;
             checkAgainst(sum, "Σ" + h->formulaText, h->symbol, {value}, false, &withBefore);
             continue;
         }
         checkAgainst(*h->formula, h->formulaText, h->symbol, {value}, false, &local);
     }
-    return named;
+    freshNames.clear();
+    return checked;
 }
 
 void ReportChecker::State::checkRow(const std::string& rowText, bool inTable) {
@@ -1671,7 +1739,7 @@ void ReportChecker::State::checkRow(const std::string& rowText, bool inTable) {
                    isNumber(last.p.node)) {
             // "n = 15": a constant the page states
             markUsed(chain[0].from, last.p.end);
-            bind(chain[0].p.node.name, {numberOf(last.p.node)});
+            bind(chain[0].p.node.name, {numberOf(last.p.node)}, false);
         } else if (chain.size() >= 2 && chain[0].p.node.kind == Node::Sym) {
             // A formula stated without a value: its symbol's value comes later.
             markUsed(chain[0].from, chain.back().p.end);
@@ -1849,6 +1917,10 @@ void ReportChecker::State::checkRow(const std::string& rowText, bool inTable) {
     };
     for (int i = 0; i < n; ++i) {
         if (used[static_cast<std::size_t>(i)] || t[i].kind != Tk::Op || countCell(t, i)) continue;
+        // An operator in a column of its own in a table read by its
+        // headings ("前段の値  +  断面積" under a formula that says what the
+        // row's values make) marks the columns, not a sum left unfinished.
+        if (underHeadings && t[i].gap >= 2 && i + 1 < n && t[i + 1].gap >= 2) continue;
         int l = i - 1;
         while (l >= 0 && t[l].kind == Tk::Unit) --l;
         int r = i + 1;
@@ -1904,18 +1976,45 @@ void ReportChecker::heading() {
 }
 
 void ReportChecker::tableStart(const BlockText& header) {
+    s_->checkUpward();
     s_->headerTemplate = header.tpl;
     s_->headings = headingsOf(header.rows);
     s_->tableBegan = s_->clock;
     s_->sums.clear();
 }
 
+// An upward sum, from the table's last row: each value is the row's own part
+// plus the value of the row after it.
+void ReportChecker::State::checkUpward() {
+    for (auto& [key, rows] : upward) {
+        for (std::size_t k = rows.size(); k-- > 0;) {
+            UpwardRow& r = rows[k];
+            Node sum = r.part;
+            if (k + 1 < rows.size()) {
+                r.with["Σafter"] = {rows[k + 1].value};
+                sum = Node::of(Node::Bin, {r.part, Node::of(Node::Sym, {}, 0, "Σafter")}, '+');
+            }
+            const BlockText b{r.tpl, r.line, {}};
+            block = &b;
+            row = r.row;
+            freshNames = r.fresh;
+            checkAgainst(sum, "Σ(下から) " + key.substr(key.find_first_not_of("0123456789")), "",
+                         {r.value}, false, &r.with);
+            freshNames.clear();
+            block = nullptr;
+        }
+    }
+    upward.clear();
+}
+
 void ReportChecker::tableEnd() {
+    s_->checkUpward();
     s_->headings.clear();
     s_->headerTemplate.clear();
 }
 
 CheckResult ReportChecker::finish() {
+    s_->checkUpward();
     for (const auto& p : s_->pending)
         if (!p.used) ++s_->result.unchecked[p.tpl][p.symbol + " = " + p.text];
     s_->pending.clear();

@@ -152,6 +152,31 @@ const RowCase kRows[] = {
      2,
      Verdict::Unbound,
      2},
+    {"AProductWrittenWithTheLetterX",
+     // 0.0035 × 7 = 0.0245
+     {"下  [0.0035]x[7]=[0.0245]"},
+     1,
+     Verdict::Holds,
+     0},
+    {"AValueOfALine",
+     // A(Ⅲ) − B(Ⅲ) = −29.38 − (−23.34) = −6.04
+     {"ΔM = A(Ⅲ) － B(Ⅲ)", "A(Ⅲ) = [-29.38]   B(Ⅲ) = [-23.34]", "ΔM = [-6.04]"},
+     1,
+     Verdict::Holds,
+     0},
+    {"AValueOfALineWithItsSignTurned",
+     {"ΔM = A(Ⅲ) － B(Ⅲ)", "A(Ⅲ) = [-29.38]   B(Ⅲ) = [-23.34]", "ΔM = [6.04]"},
+     1,
+     Verdict::False,
+     1},
+    {"ADefinitionWhoseInputsAreNamedAnew",
+     // h1 = e1/2: 0.472/2 = 0.236 for the first corner; for the second,
+     // e1 = 0.333 gives h1 = 0.1665 and -h1 × ΔM = 0.1665 × 6.04 = 1.01
+     {"h1 = e1/2", "e1 = [0.472]   h1 = [0.2360]", "e1 = [0.333]", "ΔM = [-6.04]",
+      "ΔA = －h1・ΔM = [1.01]"},
+     2,
+     Verdict::Holds,
+     0},
     {"AConstantTheTextStates",
      // n・As with n = 15 stated in the text: 15 × 50.00 = 750.00
      {"ヤング係数比 n = 15", "As = [50.00] cm2", "n・As = [750.00]"},
@@ -182,21 +207,28 @@ TEST(PrintedTable, HeadingFormulasAreEvaluatedRowByRow) {
              4,
              {"フーチング " + value("1.40") + "    " + value("0.35") + "    " + value("0.52")}});
     c.tableEnd();
-    c.tableStart({"FH1-H.pfm", 5, {"段    As        n・As     Σn・As"}});
-    // 15 × 50.00 = 750.00; 750.00 + 15 × 20.00 = 1050.00
+    c.tableStart({"FH1-H.pfm",
+                  5,
+                  {"段    As        n・As     Σn・As    Σ(10+n・As)",
+                   "                        (上から)  (下から)"}});
+    // 15 × 50.00 = 750.00; 750.00 + 15 × 20.00 = 1050.00 down the table,
+    // and up it: 10 + 300.00 = 310.00 in the last row, 310.00 + 10 +
+    // 750.00 = 1070.00 in the first
     c.block({"FH1-B.pfm",
              6,
-             {"1     " + value("50.00") + "     " + value("750.00") + "    " + value("750.00")}});
+             {"1     " + value("50.00") + "     " + value("750.00") + "    " + value("750.00") +
+              "   " + value("1070.00")}});
     c.block({"FH1-B.pfm",
              7,
-             {"2     " + value("20.00") + "     " + value("300.00") + "    " + value("1050.00")}});
+             {"2     " + value("20.00") + "     " + value("300.00") + "    " + value("1050.00") +
+              "  " + value("310.00")}});
     c.tableEnd();
     const CheckResult r = c.finish();
     ASSERT_EQ(r.faults.size(), 1u);
     EXPECT_EQ(r.faults[0].verdict, Verdict::False);
     EXPECT_EQ(r.faults[0].tpl, "F-1B.pfm");
     EXPECT_EQ(r.perTemplate.at("F-1A.pfm").checked, 1);
-    EXPECT_EQ(r.perTemplate.at("FH1-B.pfm").checked, 4);
+    EXPECT_EQ(r.perTemplate.at("FH1-B.pfm").checked, 6);
 }
 
 // A block is laid out as its template places it: the fixed texts and the
