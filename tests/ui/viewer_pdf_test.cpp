@@ -598,7 +598,7 @@ class WrittenCaissonTest : public ::testing::TestWithParam<WrittenCaisson> {};
 // A group of lines of values stands on its page with its name, its last
 // line never alone: the conversion of a side wall's loads to a trapezoid
 // ("台形分布荷重に換算 T = …", "下端 = …") stands right under the sum it converts
-// ("合計荷重 T = …"), and a wall's last line of the summary of the side-wall
+// ("合計荷重 T = …" and its second row), and a wall's last line of the summary of the side-wall
 // loads ("内側(永続状態－静穏時)", "内側(レベル1,2地震動)") under the wall's
 // name and its inner and outer loads. The lines between are the raised 2 of
 // a unit (kN/m²) only. Before, the conversion of the serviceability state
@@ -623,7 +623,12 @@ TEST_P(WrittenCaissonTest, AGroupsLastLineStandsOnThePageOfItsName) {
         for (int i = 0; i < int(lines.size()); ++i) {
             if (lines[i].startsWith(QStringLiteral("台形分布荷重に換算T="))) {
                 ++conversions;
-                const QString sum = above(i, [](const QString&) { return false; });
+                // The sum's own second row (its numbers put in, or what its
+                // totals are) stands between.
+                const QString sum = above(i, [](const QString& line) {
+                    return line.startsWith(QStringLiteral("=")) ||
+                           line.startsWith(QStringLiteral("(AD:"));
+                });
                 EXPECT_TRUE(sum.startsWith(QStringLiteral("合計荷重T=")))
                     << c.sample << " " << c.across << "x" << c.along << ", page " << p + 1 << ": "
                     << lines[i].toStdString() << " under " << sum.toStdString();
