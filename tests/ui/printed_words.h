@@ -9,10 +9,11 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QRectF>
-#include <QRegularExpression>
 #include <QString>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -42,18 +43,27 @@ struct PrintedWord {
 };
 
 // The height of the font's line (ascent and descent) and the advance of
-// `text`, both in ems, in the face the viewer prints figures and captions in.
+// `text` (its characters' advances, each measured once), both in ems, in the
+// face the viewer prints figures and captions in.
 struct FaceMeasure {
-    QFont font = proportionalFont();
-    double line = 0, ascent = 0;
-    FaceMeasure() {
-        font.setPixelSize(1000);
-        const QFontMetricsF m(font);
-        line = (m.ascent() + m.descent()) / 1000;
-        ascent = m.ascent() / 1000;
-    }
+    QFontMetricsF metrics{sized(proportionalFont())};
+    double line = (metrics.ascent() + metrics.descent()) / 1000;
+    double ascent = metrics.ascent() / 1000;
     double advance(const QString& text) const {
-        return QFontMetricsF(font).horizontalAdvance(text) / 1000;
+        double sum = 0;
+        for (const QChar c : text) {
+            double& known = advances_[c.unicode()];
+            if (known < 0) known = metrics.horizontalAdvance(c) / 1000;
+            sum += known;
+        }
+        return sum;
+    }
+
+  private:
+    mutable std::vector<double> advances_ = std::vector<double>(0x10000, -1.0);
+    static QFont sized(QFont f) {
+        f.setPixelSize(1000);
+        return f;
     }
 };
 
@@ -77,33 +87,43 @@ inline std::vector<std::vector<PrintedWord>> printedWords(const std::filesystem:
     const std::string out = zuv::test::runCommand("pdftotext -enc UTF-8 -bbox " +
                                                   zuv::test::quoted(pdf) + " - 2>/dev/null")
                                 .output;
-    static const QRegularExpression word(QStringLiteral(
-        "<word xMin=\"([-\\d.]+)\" yMin=\"([-\\d.]+)\" xMax=\"([-\\d.]+)\" yMax=\"([-\\d.]+)\">"
-        "(.*?)</word>"));
     const FaceMeasure face;
     std::vector<std::vector<PrintedWord>> pages;
-    const QString all = QString::fromStdString(out);
-    for (qsizetype at = all.indexOf(QStringLiteral("<page ")); at >= 0;) {
-        const qsizetype next = all.indexOf(QStringLiteral("<page "), at + 1);
-        const QString page = all.mid(at, next < 0 ? -1 : next - at);
-        std::vector<PrintedWord>& words = pages.emplace_back();
-        for (auto m = word.globalMatch(page); m.hasNext();) {
-            const auto w = m.next();
-            PrintedWord p;
-            p.text = w.captured(5)
-                         .replace(QStringLiteral("&lt;"), QStringLiteral("<"))
-                         .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
-                         .replace(QStringLiteral("&quot;"), QStringLiteral("\""))
-                         .replace(QStringLiteral("&apos;"), QStringLiteral("'"))
-                         .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
-            p.box = QRectF(QPointF(w.captured(1).toDouble(), w.captured(2).toDouble()),
-                           QPointF(w.captured(3).toDouble(), w.captured(4).toDouble()));
-            p.upright = runsUpright(p.text, p.box.width(), p.box.height(), face);
-            p.em = (p.upright ? p.box.width() : p.box.height()) / face.line;
-            p.ascent = face.ascent;
-            words.push_back(p);
+    // pdftotext's lines: <page ...>, then <word xMin="..." yMin="..."
+    // xMax="..." yMax="...">text</word> for each word of the page.
+    const auto number = [&](std::size_t& at, const char* name) {
+        at = out.find(name, at) + std::strlen(name);
+        char* end = nullptr;
+        const double v = std::strtod(out.c_str() + at, &end);
+        at = std::size_t(end - out.c_str());
+        return v;
+    };
+    for (std::size_t at = 0; (at = out.find('<', at)) != std::string::npos;) {
+        if (out.compare(at, 6, "<page ") == 0) {
+            pages.emplace_back();
+            ++at;
+            continue;
         }
-        at = next;
+        if (out.compare(at, 6, "<word ") != 0 || pages.empty()) {
+            ++at;
+            continue;
+        }
+        const double x0 = number(at, "xMin=\""), y0 = number(at, "yMin=\"");
+        const double x1 = number(at, "xMax=\""), y1 = number(at, "yMax=\"");
+        const std::size_t from = out.find('>', at) + 1, to = out.find("</word>", from);
+        PrintedWord p;
+        p.text = QString::fromUtf8(out.data() + from, qsizetype(to - from))
+                     .replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+                     .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+                     .replace(QStringLiteral("&quot;"), QStringLiteral("\""))
+                     .replace(QStringLiteral("&apos;"), QStringLiteral("'"))
+                     .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+        p.box = QRectF(QPointF(x0, y0), QPointF(x1, y1));
+        p.upright = runsUpright(p.text, p.box.width(), p.box.height(), face);
+        p.em = (p.upright ? p.box.width() : p.box.height()) / face.line;
+        p.ascent = face.ascent;
+        pages.back().push_back(p);
+        at = to;
     }
     return pages;
 }
