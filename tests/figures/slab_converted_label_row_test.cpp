@@ -29,17 +29,19 @@ using zuv::test::ParsedFigure;
 constexpr int kBase = 2000;
 
 // -30 kN/m2 over the whole slab, every value with the formula "1.0D", and
-// room B (segment 2, 5.4 to 9.6 m, x 1580 to 2420) as `room` makes it.
-TeibanKajuuRec withRoomB(const zuv::data::DesignData& d,
-                         const std::function<void(zuv::data::KajuuTenRec&)>& room) {
+// segment `segment` (room B, segment 2, 5.4 to 9.6 m, x 1580 to 2420; the
+// land footing, segment 4, 13.5 to 15.0 m, x 3200 to 3500) as `room` makes
+// it.
+TeibanKajuuRec withSegment(const zuv::data::DesignData& d, int segment,
+                           const std::function<void(zuv::data::KajuuTenRec&)>& room) {
     TeibanKajuuRec r = zuv::test::uniformLoad(d, 0, -30.0);
     for (int i = 0; i <= 4; ++i) r.Ten(i).Mei1(0) = r.Ten(i).Mei1(1) = "1.0D";
-    room(r.Ten(2));
+    room(r.Ten(segment));
     r.MinChi = -30.0;
     r.MaxChi = 0.0;
     for (int k = 0; k <= 1; ++k) {
-        r.MinChi = std::min({r.MinChi, r.Ten(2).Chi(k), r.Ten(2).Moto(k)});
-        r.MaxChi = std::max({r.MaxChi, r.Ten(2).Chi(k), r.Ten(2).Moto(k)});
+        r.MinChi = std::min({r.MinChi, r.Ten(segment).Chi(k), r.Ten(segment).Moto(k)});
+        r.MaxChi = std::max({r.MaxChi, r.Ten(segment).Chi(k), r.Ten(segment).Moto(k)});
     }
     return r;
 }
@@ -50,6 +52,10 @@ struct LabelledRoom {
     std::vector<std::string> converted;  // the values labelled
     // The labels' anchors where the row hides its formulas, by hand.
     std::vector<std::vector<long>> anchors;
+    int segment = 2;
+    // The labels' anchors where the row shows its formulas, by hand, where
+    // the formulas move them.
+    std::vector<std::vector<long>> shownAnchors = {};
 };
 
 void PrintTo(const LabelledRoom& c, std::ostream* os) { *os << c.what; }
@@ -59,7 +65,7 @@ class SlabConvertedLabelRow : public ::testing::TestWithParam<LabelledRoom> {};
 TEST_P(SlabConvertedLabelRow, StandsBesideItsValueWithFormulasShownOrHidden) {
     const LabelledRoom& c = GetParam();
     auto d = zuv::test::slabFigureCaisson();
-    const TeibanKajuuRec r = withRoomB(*d, c.room);
+    const TeibanKajuuRec r = withSegment(*d, c.segment, c.room);
     for (const PointLabels labels : {PointLabels::Hidden, PointLabels::Shown}) {
         const bool shown = labels == PointLabels::Shown;
         SCOPED_TRACE(shown ? "formulas shown" : "formulas hidden");
@@ -81,10 +87,10 @@ TEST_P(SlabConvertedLabelRow, StandsBesideItsValueWithFormulasShownOrHidden) {
                     zuv::test::boxesOverlap(zuv::test::textBoxOf(*l), zuv::test::textBoxOf(*o)))
                     << o->text;
             }
-        if (shown) continue;
+        if (shown && c.shownAnchors.empty()) continue;
         std::vector<std::vector<long>> at;
         for (const FigureCommand* l : labelTexts) at.push_back({l->tokens[0], l->tokens[1]});
-        EXPECT_EQ(at, c.anchors);
+        EXPECT_EQ(at, shown ? c.shownAnchors : c.anchors);
     }
 }
 
@@ -127,7 +133,32 @@ INSTANTIATE_TEST_SUITE_P(, SlabConvertedLabelRow,
                                               t.Mei2(0) = "換算値";
                                           },
                                           {"40.00", "-50.00"},
-                                          {{2420, 2440}, {1630, 1690}}}),
+                                          {{2420, 2440}, {1630, 1690}}},
+                             // The land footing carries 40 up and, converted, -10 down. The end
+                             // value 40.00 stands one text size right of the slab's end (3550),
+                             // g over the base line, from 1990 up to 1840; -10.00 stands g over
+                             // its outline (2000 - 20 - 10 = 1970), moved right past 40.00 to
+                             // x 3600, up to 1820. With the formulas hidden its label is written
+                             // on above it, from 1770 up to 1620. With them shown, "1.0D" of the
+                             // end stands at x 3550 from 1690 up, side by side with that place;
+                             // 40.00 takes the column left of -10.00 and the caption t1 (x 3600
+                             // to 3670, y 1860 to 1930) the column right: the label stands in the
+                             // column right, a fifth of a text size (10) clear of its value, slid
+                             // up until it clears t1, from 1860 up to 1710, beside -10.00 over
+                             // 1820 to 1860. (It went on up the value's line past "1.0D", to
+                             // 1540, 280 units (5.6 text sizes) over its value.)
+                             LabelledRoom{"end of the land footing",
+                                          [](zuv::data::KajuuTenRec& t) {
+                                              t.Chi(0) = t.Chi(1) = 40.0;
+                                              t.Moto(0) = t.Moto(1) = -10.0;
+                                              t.Bunkatsu = true;
+                                              t.Mei2(0) = "";
+                                              t.Mei2(1) = "換算値";
+                                          },
+                                          {"-10.00"},
+                                          {{3600, 1770}},
+                                          4,
+                                          {{3660, 1860}}}),
                          zuv::test::CaseName{});
 
 }  // namespace

@@ -1056,6 +1056,23 @@ TEST(PaginationTest, AHeadingKeepsWithTheFirstBlockUnderItHoweverDeepTheHeadings
     }
 }
 
+// The footing's title lines "自重－フーチング / 自重＋積載荷重" over its
+// heights and loads, the blocks marked by the writer to stand with what
+// follows them, and figure `figure` after them.
+std::vector<std::string> titledNumbersWithFigure(const std::string& figure) {
+    return {"$0  3行.pfm",
+            "01      自重－フーチング",
+            "02        自重＋積載荷重",
+            "#↓次のブロックと同じページ",
+            "$0  帳票.pfm",
+            "01  0.700",
+            "03  1.200",
+            "$0  帳票.pfm",
+            "01  113.55",
+            "03  304.95",
+            "$0                   " + figure};
+}
+
 // Title lines over a block of numbers that stands with a figure (the
 // footing's "自重－フーチング / 自重＋積載荷重" over its heights and loads,
 // kept by the writer with the design-load comparison and the figure after
@@ -1063,17 +1080,7 @@ TEST(PaginationTest, AHeadingKeepsWithTheFirstBlockUnderItHoweverDeepTheHeadings
 // smaller, as a heading does: before, the run fitted a page only without
 // its title lines, and they stood alone at the foot of the page before it.
 TEST(PaginationTest, TitleLinesOverNumbersKeptWithAFigureGoWithThemAsAHeadingDoes) {
-    const std::vector<std::string> run = {"$0  3行.pfm",
-                                          "01      自重－フーチング",
-                                          "02        自重＋積載荷重",
-                                          "#↓次のブロックと同じページ",
-                                          "$0  帳票.pfm",
-                                          "01  0.700",
-                                          "03  1.200",
-                                          "$0  帳票.pfm",
-                                          "01  113.55",
-                                          "03  304.95",
-                                          "$0                   TALL.pzk"};
+    const std::vector<std::string> run = titledNumbersWithFigure("TALL.pzk");
     const TemplateSet set = paginationTemplates();
     zuv::test::TempDir dir;
     writeTallFigure(dir.path(), "TALL.pzk");
@@ -1098,6 +1105,69 @@ TEST(PaginationTest, TitleLinesOverNumbersKeptWithAFigureGoWithThemAsAHeadingDoe
             }
         }
     }
+}
+
+// A square figure of the writers' own format in `folder` (1000 units, its
+// frame with its edges takes 1002), its values written 12 high up the page:
+// "-77.62" at x 500 and "-85.49" at x `second`, both from y 600 up. At 512
+// the two columns touch, as the values of two points a text size apart do.
+void writeValuesFigure(const fs::path& folder, const std::string& name, int second) {
+    data::FigureFile f(folder, name, "総括", 1);
+    f.Write_ZuQ(0, 0, 1000, 1000);
+    f.Write_ZuK(500, 600, data::ZuTextSize(12, 12, 90), "-77.62");
+    f.Write_ZuK(second, 600, data::ZuTextSize(12, 12, 90), "-85.49");
+    f.Write_ZuClose();
+}
+
+// A figure goes onto the page of the title lines that introduce it drawn
+// smaller, but no smaller than its texts allow. Its scale in a height h:
+// (h - 38) / 1002 (the caption 18 and the margins 20 off h, the frame 1002
+// units), at most 688 / 1002 (the page's 720 less 32). A value written 12
+// high prints 12 x that; under 6.5 layout units a text grows up from its
+// baseline, but not into another text. The value at 512 grows to the left
+// into the one at 500: it can print no larger than written, so the figure
+// is drawn no smaller than where 12 s = 6.5, s = 0.5417, h = 38 + 0.5417 x
+// 1002 = 580.8; drawn in its own height (726 where the page has room: 700
+// wide, 26 for its caption and frame) they print 8.2 high. The same values
+// a column apart (at 600) grow into room of their own: that
+// figure is drawn smaller down to half its height as before. Before, the
+// figure of touching values was drawn at half its height too, its values
+// grown over each other.
+TEST(PaginationTest, AFigureIsDrawnNoSmallerThanItsTextsAllow) {
+    const TemplateSet set = paginationTemplates();
+    zuv::test::TempDir dir;
+    writeValuesFigure(dir.path(), "TOUCH.pzk", 512);
+    writeValuesFigure(dir.path(), "APART.pzk", 600);
+    bool smallerApart = false;  // the values apart let their figure be drawn smaller
+    for (const char* name : {"TOUCH.pzk", "APART.pzk"}) {
+        for (const int forms : {18, 20, 22, 24, 26}) {
+            std::vector<std::string> lines = reportOfForms(forms);
+            const std::vector<std::string> run = titledNumbersWithFigure(name);
+            lines.insert(lines.end(), run.begin(), run.end());
+            for (const double room : {700.0, 800.0}) {
+                SCOPED_TRACE(std::string(name) + ", " + std::to_string(forms) + " forms, room " +
+                             std::to_string(room));
+                const ReportLayout layout(parsePdt(lines, "K2.pdt"), dir.path(), 720, &set, room);
+                const auto& items = layout.items();
+                const int figure = int(items.size()) - 1;
+                ASSERT_EQ(items[figure].kind, ItemKind::Figure);
+                ASSERT_DOUBLE_EQ(items[figure].height, std::min(room, 726.0));
+                const double least = layout.leastFigureHeight(items[figure]);
+                if (name == std::string("TOUCH.pzk")) {
+                    EXPECT_NEAR(least, 38 + 6.5 / 12 * 1002, 0.5);
+                } else {
+                    EXPECT_LT(least, items[figure].height / 2);
+                }
+                for (const LaidPage& page : paginate(layout, room))
+                    for (const PlacedItem& p : page) {
+                        if (p.item != figure) continue;
+                        EXPECT_GE(p.height, least - 0.5);
+                        smallerApart |= name == std::string("APART.pzk") && p.height < 580;
+                    }
+            }
+        }
+    }
+    EXPECT_TRUE(smallerApart);
 }
 
 // The legend written under a figure (what its labels mean: "浮：浮遊時",

@@ -9,8 +9,10 @@
 #include <QString>
 #include <QStringList>
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <qpdf/QPDF.hh>
@@ -20,11 +22,14 @@
 #include <set>
 
 #include "data/codes.h"
+#include "data/figure_file.h"
 #include "design/calc_driver.h"
 #include "design/calculated_sample.h"
 #include "pdf_page_lines.h"
 #include "platform/clock.h"
+#include "platform/cp932.h"
 #include "platform/prompt.h"
+#include "printed_words.h"
 #include "support/program_run.h"
 #include "support/sample_data.h"
 #include "support/temp_dir.h"
@@ -74,18 +79,26 @@ struct ExportedSet {
     fs::path pdf() const { return work.path() / "帳票.pdf"; }
 };
 
-// The sample `sample` exported once a test program for every test that reads
-// it (the calculation and the export are the costly part of these tests).
-const ExportedSet& exportedSet(const std::string& sample) {
+// The data of a caisson opened for a calculation into the folder `work`.
+using CaissonOpener = std::function<std::unique_ptr<data::DesignData>(const fs::path& work)>;
+
+// The caisson `name` exported once a test program for every test that reads
+// it (the calculation and the export are the costly part of these tests):
+// the bundled sample of that name, or what `open` opens. With `texts` the
+// text of each page and of its foot is read too.
+const ExportedSet& exportedSet(const std::string& name, const CaissonOpener& open = {},
+                               bool texts = true) {
     static std::map<std::string, std::unique_ptr<ExportedSet>> exported;
-    auto& known = exported[sample];
+    auto& known = exported[name];
     if (!known) {
         known = std::make_unique<ExportedSet>();
-        auto d = zuv::test::openSample(sample, known->work.path());
-        EXPECT_TRUE(zuv::test::calculate(*d, {2026, 12, 16, 4, 18, 7})) << sample;
+        auto d = open ? open(known->work.path()) : zuv::test::openSample(name, known->work.path());
+        EXPECT_TRUE(d && zuv::test::calculate(*d, {2026, 12, 16, 4, 18, 7})) << name;
         const TemplateSet templates = TemplateSet::load(fs::path(ZUV_RESOURCE_DIR) / "templates");
         known->summary = exportPdf(listReports(known->work.path()), known->work.path(),
                                    known->pdf(), &templates);
+    }
+    if (texts && known->pages.empty()) {
         known->pages = pageTexts(known->pdf());
         known->feet = pageFeet(known->pdf());
     }
@@ -662,6 +675,198 @@ INSTANTIATE_TEST_SUITE_P(Layouts, WrittenCaissonTest,
                                     std::to_string(info.param.across) + "x" +
                                     std::to_string(info.param.along);
                          });
+// A caisson whose printed figures are read word by word: a bundled sample,
+// the head caisson of the design tests' fixtures with its reactions ending
+// inside its room 2, or a caisson the writers of the room layouts and of
+// the sweep make, run as a user runs them.
+struct PrintedCase {
+    std::string name;
+    CaissonOpener open;  // empty: the bundled sample `name`
+};
+
+void PrintTo(const PrintedCase& c, std::ostream* os) { *os << c.name; }
+
+// The head caisson of the fixtures (slab 20.901 m, room 2 from 6.488 to
+// 11.213 m): the wave reaction of case 3 (crest, high tide) and the calm
+// one of case 19, each ending where `change` makes them.
+CaissonOpener headCaisson(std::function<void(data::DesignData&)> change) {
+    return [change](const fs::path& work) {
+        auto d = zuv::test::openSample(
+            (fs::path(ZUV_FIXTURE_DIR) / "design" / "reactions_ending_in_room_2.zuv").string(),
+            work);
+        change(*d);
+        return d;
+    };
+}
+
+// The data file `file` the writer `program` (zuv-make-layouts or
+// zuv-make-sweep, with `args` before the sample) writes from the bundled
+// sample `sample`: the writers' outputs are made once a test program.
+CaissonOpener writerMade(const std::string& program, const std::string& args,
+                         const std::string& sample, const std::string& file) {
+    return [=](const fs::path& work) {
+        static zuv::test::TempDir written;
+        const fs::path out = written / program;
+        if (!fs::exists(out / file)) {
+            EXPECT_EQ(zuv::test::runCommand(
+                          zuv::test::quoted(std::string(ZUV_PROGRAM_DIR) + "/" + program) + " " +
+                          zuv::test::quoted(out) + " " + args + " " +
+                          zuv::test::quoted(fs::path(ZUV_SAMPLE_DIR) / sample) + " 2>&1")
+                          .status,
+                      0)
+                << program;
+        }
+        return zuv::test::openSample((out / file).string(), work);
+    };
+}
+
+// The gap between two words' glyphs, in points (0 where they touch).
+double gapBetween(const QRectF& a, const QRectF& b) {
+    const double x = std::max({0.0, b.left() - a.right(), a.left() - b.right()});
+    const double y = std::max({0.0, b.top() - a.bottom(), a.top() - b.bottom()});
+    return std::hypot(x, y);
+}
+
+class PrintedFiguresTest : public ::testing::TestWithParam<PrintedCase> {};
+
+// Every page of the caisson's reports, word by word (each word's box on the
+// page, its glyphs' band across its run): no word prints over another, and
+// each label 換算値 of a converted slab load stands no farther from a value
+// than its own height (its line's, as pdftotext boxes it: 1.45 of its font
+// size; a label written on from its value's end, a text size clear of the
+// value's written length, stands up to 1.2 font sizes from the value's
+// last glyph). Before, a figure drawn smaller to share its page with
+// a design-load comparison kept its texts at the least size, which then
+// outgrew their places: the governing value -77.62 printed over -85.49 and
+// the combinations "0.9D₀+1.2ΔR+0.8U" ran into each other; the legend of
+// the slab summary plans and the bars of a wall's rebar plan, wider in the
+// viewer's face than their writers counted, ran into the text after them;
+// and a label with no room in its value's line or columns went on up the
+// line between two rows, 3.7 text sizes from its value.
+TEST_P(PrintedFiguresTest, NoTextPrintsOverAnotherAndEachConvertedLabelStandsByItsValue) {
+    const PrintedCase& c = GetParam();
+    const ExportedSet& set = exportedSet(c.name, c.open, false);
+    const auto pages = test::printedWords(set.pdf());
+    ASSERT_EQ(int(pages.size()), set.summary.pages()) << "pdftotext (poppler-utils) is needed";
+    const QRegularExpression number(QStringLiteral("^-?\\d+\\.\\d+$"));
+    int over = 0, labels = 0, far = 0;
+    std::string where;
+    for (std::size_t k = 0; k < pages.size(); ++k) {
+        for (const test::WordsOver& o : test::wordsOverEachOther(pages[k]))
+            if (++over <= 10)
+                where += "\n  page " + std::to_string(k + 1) + ": " + o.a->text.toStdString() +
+                         " over " + o.b->text.toStdString();
+        for (const test::PrintedWord& label : pages[k]) {
+            if (label.text != QStringLiteral("換算値")) continue;
+            ++labels;
+            double nearest = std::numeric_limits<double>::infinity();
+            for (const test::PrintedWord& v : pages[k])
+                if (number.match(v.text).hasMatch())
+                    nearest = std::min(nearest, gapBetween(label.glyphs(), v.glyphs()));
+            if (nearest > label.lineHeight() && ++far <= 10)
+                where += "\n  page " + std::to_string(k + 1) + ": 換算値 " +
+                         std::to_string(nearest) + " pt from a value, its line " +
+                         std::to_string(label.lineHeight()) + " pt high";
+        }
+    }
+    EXPECT_EQ(over, 0) << c.name << ": words printed over each other" << where;
+    EXPECT_EQ(far, 0) << c.name << ": labels away from their values" << where;
+    if (c.name.find("sweep") != std::string::npos) { EXPECT_GT(labels, 0); }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sets, PrintedFiguresTest,
+    ::testing::Values(PrintedCase{"breakwater.zuv", {}}, PrintedCase{"breakwater_head.zuv", {}},
+                      PrintedCase{"quay_wall.zuv", {}}, PrintedCase{"breakwater_h11.zuv", {}},
+                      // Wave reaction ending at 7.0 m, the calm one at 10.5 m, with
+                      // 119.85 kN/m2 at its end: both in room 2.
+                      PrintedCase{"head caisson, both reactions ending in room 2",
+                                  headCaisson([](data::DesignData&) {})},
+                      // The wave reaction ending at 4.0 m (in room 1), the calm one at 9.0 m.
+                      PrintedCase{"head caisson, the calm reaction ending in room 2",
+                                  headCaisson([](data::DesignData& d) {
+                                      d.HanryokuData(3, 0).Haba = 16.901;
+                                      d.HanryokuData(19, 0).Haba = 11.901;
+                                  })},
+                      // The wave reaction from 300 to 40 kN/m2 ending at 10.8 m, the calm
+                      // one at 7.2 m: both in room 2.
+                      PrintedCase{"head caisson, the wave reaction ending with 40 in room 2",
+                                  headCaisson([](data::DesignData& d) {
+                                      d.HanryokuData(3, 0).Dai = 300.0;
+                                      d.HanryokuData(3, 0).Shou = 40.0;
+                                      d.HanryokuData(3, 0).Haba = 10.101;
+                                      d.HanryokuData(19, 0).Haba = 13.701;
+                                  })},
+                      PrintedCase{"layout quay wall 3x1",
+                                  writerMade("zuv-make-layouts", "", "quay_wall.zuv",
+                                             "quay_wall-3x1t.zuv")},
+                      PrintedCase{"layout breakwater head 1x3 with its own wave height",
+                                  writerMade("zuv-make-layouts", "", "breakwater_head.zuv",
+                                             "breakwater_head-1x3hw.zuv")},
+                      // Rooms 3x2 and a landward footing 2.03 m wide whose end value, raised
+                      // by the conversion, stands between the load before it and the
+                      // caption of its row, under the formulas of the row.
+                      PrintedCase{"sweep breakwater 13 of seed 1",
+                                  writerMade("zuv-make-sweep", "1 14", "breakwater.zuv",
+                                             "breakwater-s1-013.zuv")}),
+    [](const auto& info) {
+        std::string n = info.param.name;
+        for (char& ch : n)
+            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        return n;
+    });
+
+// The texts of a figure as its writers place them, printed: a figure 10000
+// units wide across the page (its frame with its edges 10002 units, drawn
+// 688 layout units wide: 0.06879 a unit, 0.72 pt a layout unit).
+//  - "123.45" over "678.90", written 80 high at y 2000 and 2080: one over
+//    the other with no room between, as two lines of a plan's cell. 80
+//    prints 5.50, under the least size of 6.5; a text grows up from its
+//    baseline towards it where it has room: "123.45" to 6.5 (a font of
+//    4.68 pt), "678.90" not, under "123.45" (3.96 pt).
+//  - "93.78" 80 high alone: 4.68 pt.
+//  - "M(KN・m)" 150 high ending where " 検討ケース" starts, as the legend of
+//    the slab summary plans: its writer right-aligns it by half its size a
+//    byte (600 units), the face draws it 4.7 sizes long.
+//  - an upright "D13,13@100" 150 high ending (at 6250) where the heading
+//    "鉛直" over its column stands: 750 units by its bytes, 5.7 sizes long in
+//    the face.
+// No word prints over another. Before, "678.90" grew into "123.45", and the
+// two texts written longer than their writers' room ran into the next.
+TEST(FigureTextsTest, NoTextPrintsOverAnotherAndOneWithRoomPrintsAtTheLeastSize) {
+    zuv::test::TempDir dir;
+    {
+        data::FigureFile f(dir.path(), "F.pzk", "F.pzk  β版", 65);
+        f.Write_ZuQ(0, 0, 10000, 10000);
+        f.Write_ZuK(1000, 2000, data::ZuTextSize(80, 80, 0), "123.45");
+        f.Write_ZuK(1000, 2080, data::ZuTextSize(80, 80, 0), "678.90");
+        f.Write_ZuK(6000, 3000, data::ZuTextSize(80, 80, 0), "93.78");
+        f.Write_ZuK(1000, 5000, data::ZuTextSize(150, 150, 0), "M(KN・m)");
+        f.Write_ZuK(1600, 5000, data::ZuTextSize(150, 150, 0), " 検討ケース");
+        f.Write_ZuK(7000, 7000, data::ZuTextSize(150, 150, 90), "D13,13@100");
+        f.Write_ZuK(6700, 6250, data::ZuTextSize(150, 150, 0), "鉛直");
+        f.Write_ZuClose();
+    }
+    zuv::test::writeBytes(dir / "K2.pdt",
+                          toCp932("設計荷重\r\n日付\r\n$0" + std::string(19, ' ') + "F.pzk\r\n"));
+    const fs::path pdf = dir / "f.pdf";
+    exportPdf({dir / "K2.pdt"}, dir.path(), pdf);
+    const auto pages = test::printedWords(pdf);
+    ASSERT_EQ(pages.size(), 2u);  // the contents and the report
+    const std::vector<test::PrintedWord>& page = pages[1];
+    for (const test::WordsOver& o : test::wordsOverEachOther(page))
+        ADD_FAILURE() << o.a->text.toStdString() << " prints over " << o.b->text.toStdString();
+    auto em = [&](const char* text) {
+        for (const test::PrintedWord& w : page)
+            if (w.text == QString::fromUtf8(text)) return w.em;
+        ADD_FAILURE() << text << " is not printed";
+        return 0.0;
+    };
+    EXPECT_NEAR(em("93.78"), 6.5 * 0.72, 0.1);
+    EXPECT_NEAR(em("123.45"), 6.5 * 0.72, 0.1);
+    EXPECT_NEAR(em("678.90"), 80 * 688.0 / 10002 * 0.72, 0.1);
+    EXPECT_NEAR(em("D13,13@100"), 150 * 688.0 / 10002 * 0.72, 0.1);
+}
 
 TEST(PdfTextTest, ARadicalReadsAsTheKanjiItsGlyphShows) {
     struct Case {

@@ -784,10 +784,15 @@ class LoadRow {
     // size clear, from the value's end nearest the base line; the first of
     // these places that reads as one with no text of the row (a value, a
     // formula, a dimension, a caption, a label placed before) and that no
-    // line of the row runs through. Where none is free, it is written on
-    // further along its value's line, past the texts in the way. (On the
-    // line of the row's formulas it stood up to 13 text sizes from its
-    // value, and beside a formula's column read as part of the formula.)
+    // line of the row runs through. Where none is free, it stands in the
+    // column beside the value, right or left, slid on towards the value's
+    // far end past the texts in the way, while it still shares a stretch of
+    // the value's length (whichever is slid the less); only where neither
+    // is, it is written on further along its value's line, past the texts
+    // in the way. (On the line of the row's formulas it stood up to 13 text
+    // sizes from its value, and beside a formula's column read as part of
+    // the formula; between a caption right of the row's end value and the
+    // formulas over it the label went on up the line, between the rows.)
     void convertedLabels() {
         const int size = ts_;
         for (const RowTextBox& value : converted_) {
@@ -828,28 +833,47 @@ class LoadRow {
         const RowTextBox right{v.right + across, v.right + across + size, nearTop,
                                nearTop + length};
         const RowTextBox left{v.left - across - size, v.left - across, nearTop, nearTop + length};
-        const struct {
-            RowTextBox box, farSide;
-        } candidates[] = {
-            {inLine, inLine},
-            {right, {right.right, right.right + size, right.top, right.bottom}},
-            {left, {left.left - size, left.left, left.top, left.bottom}},
+        // The far side of a label in the column right (or left) of the value.
+        const auto farSide = [&](const RowTextBox& b, bool onRight) {
+            return onRight ? RowTextBox{b.right, b.right + size, b.top, b.bottom}
+                           : RowTextBox{b.left - size, b.left, b.top, b.bottom};
         };
-        const auto free = [&](const RowTextBox& b, const RowTextBox& farSide) {
+        const auto free = [&](const RowTextBox& b, const RowTextBox& far) {
             for (const PlacedText& o : taken)
                 if (readAsOne(b, TextRun::Upright, o.box, o.run, size) ||
-                    (o.run == TextRun::Upright && farSide.covers(o.box)))
+                    (o.run == TextRun::Upright && far.covers(o.box)))
                     return false;
             for (const RowLine& l : lines_)
                 if (l.crosses(b)) return false;
             return true;
         };
-        for (const auto& c : candidates)
-            if (free(c.box, c.farSide)) return c.box;
+        if (free(inLine, inLine)) return inLine;
+        if (free(right, farSide(right, true))) return right;
+        if (free(left, farSide(left, false))) return left;
         std::vector<RowTextBox> room;
         for (const PlacedText& o : taken)
             room.push_back(o.run == TextRun::Upright ? withReadingRoom(o.box, o.run, size) : o.box);
-        return moveClear(inLine, room, over ? Away::Up : Away::Down);
+        const Away onwards = over ? Away::Up : Away::Down;
+        // The column beside the value slid onwards, past the reading room of
+        // the texts in the way, then a fifth of a text size at a time past
+        // a line or a text on its far side, while it shares a stretch of
+        // the value's length.
+        const auto slid = [&](RowTextBox b, bool onRight) -> std::optional<RowTextBox> {
+            const auto beside = [&] { return b.top < v.bottom && v.top < b.bottom; };
+            while (beside()) {
+                b = moveClear(b, room, onwards);
+                if (!beside()) break;
+                if (free(b, farSide(b, onRight))) return b;
+                b.shift(0, over ? -across : across);
+            }
+            return std::nullopt;
+        };
+        const std::optional<RowTextBox> onRight = slid(right, true), onLeft = slid(left, false);
+        if (onRight &&
+            (!onLeft || std::abs(onRight->top - nearTop) <= std::abs(onLeft->top - nearTop)))
+            return *onRight;
+        if (onLeft) return *onLeft;
+        return moveClear(inLine, room, onwards);
     }
 
     RowTarget fig_;

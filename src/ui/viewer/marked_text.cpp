@@ -73,9 +73,14 @@ QString plainText(const QString& text) {
 }
 
 double markedWidth(const QString& text, const QFont& font) {
+    FontShelf fonts;
+    return markedWidth(text, font, fonts);
+}
+
+double markedWidth(const QString& text, const QFont& font, FontShelf& fonts) {
     double w = 0;
     for (const TextRun& r : markedRuns(text))
-        w += QFontMetricsF(runFont(font, r.shift)).horizontalAdvance(r.text);
+        w += fonts.metrics(runFont(font, r.shift)).horizontalAdvance(r.text);
     return w;
 }
 

@@ -53,6 +53,8 @@ class FontShelf {
 
 // Width of the marked text in `font`.
 double markedWidth(const QString& text, const QFont& font);
+// The same with the fonts of its runs taken from `fonts`.
+double markedWidth(const QString& text, const QFont& font, FontShelf& fonts);
 // Draws the marked text with its baseline starting at `baseline`.
 void drawMarked(QPainter& p, QPointF baseline, const QString& text, const QFont& font);
 // The same with the fonts of its runs taken from `fonts`.

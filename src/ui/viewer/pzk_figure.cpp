@@ -2,7 +2,9 @@
 
 #include <QFontMetricsF>
 #include <QPainterPath>
+#include <QTransform>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -100,6 +102,33 @@ void arrowHead(QPainter& p, QPointF tip, QPointF from, double length, double wid
 }
 
 }  // namespace
+
+// A text of a figure, measured once: where it stands and the box its writer
+// gave it.
+struct FigureText {
+    std::size_t command = 0;  // its place among the figure's commands
+    QTransform place;         // from the text's own axes (along x, up -y) to the figure's
+    QTransform back;          // the other way
+    double height = 1;        // as written
+    // How long it is drawn along its run at its written height: its natural
+    // length in the viewer's face, no longer than its writer's length (half
+    // the character width a byte).
+    double length = 0;
+    double written = 0;  // the writer's length
+    bool shows = false;  // not blanks only
+    // The box it takes drawn `h` high, in figure units.
+    QRectF box(double h) const { return place.mapRect(QRectF(0, -h, length, h)); }
+};
+
+struct FigureTexts {
+    std::vector<FigureText> list;
+    // The heights drawnTextHeights gave last, and its arguments.
+    std::optional<std::array<double, 3>> drawnFor;
+    std::vector<double> drawn;
+    // What leastTextScale gave last, and its arguments.
+    std::optional<std::array<double, 4>> leastFor;
+    double least = 0;
+};
 
 PzkFigure parsePzk(const std::vector<std::string>& lines, const std::string& name) {
     PzkFigure fig;
@@ -201,6 +230,133 @@ bool drawnForTurnedPage(const PzkFigure& figure) {
     return *figure.turned;
 }
 
+namespace {
+
+// The texts of the figure, measured at their first use.
+FigureTexts& textsOf(const PzkFigure& figure) {
+    if (figure.texts) return *figure.texts;
+    auto texts = std::make_shared<FigureTexts>();
+    FontShelf fonts;
+    for (std::size_t k = 0; k < figure.commands.size(); ++k) {
+        const FigureCommand& c = figure.commands[k];
+        if (c.kind != 'K') continue;
+        FigureText t;
+        t.command = k;
+        t.place.translate(c.v[0], c.v[1]);
+        t.place.rotate(-arg(c, 4, 0));
+        t.back = t.place.inverted();
+        t.height = std::max(1.0, arg(c, 3, 50));
+        const double width = arg(c, 2, t.height) > 0 ? arg(c, 2, t.height) : t.height;
+        t.written = double(cp932Length(c.text)) * width / 2;
+        t.length = std::min(textBox(c, fonts).width(), t.written);
+        t.shows = !plainText(QString::fromStdString(c.text)).trimmed().isEmpty();
+        texts->list.push_back(t);
+    }
+    figure.texts = std::move(texts);
+    return *figure.texts;
+}
+
+// The drawn height of each text of `texts` (figure units) at `scale`: its
+// written height within the cap, grown towards the floor only into room
+// no other text takes. A text grows up from its baseline: what stands over
+// its run above the baseline, nearer than the floor, stops it there (a
+// text the writer put across its baseline stops it at its written height).
+// The texts not yet grown count at their written height, and a text grows
+// no further than another grown before it: no two grown texts cover each
+// other.
+std::vector<double> grownHeights(const std::vector<FigureText>& texts, double scale, double textMax,
+                                 double textMin) {
+    const double cap =
+        textMax > 0 && scale > 0 ? textMax / scale : std::numeric_limits<double>::infinity();
+    const double floor = textMin > 0 && scale > 0 ? std::min(textMin / scale, cap) : 0;
+    std::vector<double> drawn(texts.size());
+    for (std::size_t i = 0; i < texts.size(); ++i) drawn[i] = std::min(texts[i].height, cap);
+    // The texts by the left edge of the most they may take, so that only
+    // those near a growing text are looked at.
+    std::vector<std::size_t> byLeft;
+    std::vector<QRectF> reach(texts.size());
+    double widest = 0;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (!texts[i].shows) continue;
+        reach[i] = texts[i].box(std::max(drawn[i], floor));
+        widest = std::max(widest, reach[i].width());
+        byLeft.push_back(i);
+    }
+    std::sort(byLeft.begin(), byLeft.end(),
+              [&](std::size_t a, std::size_t b) { return reach[a].left() < reach[b].left(); });
+    constexpr double kTouch = 1e-6;  // boxes that share an edge do not cover each other
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const FigureText& t = texts[i];
+        const double base = drawn[i];
+        if (!t.shows || floor <= base) continue;
+        double h = floor;
+        const QRectF grown = t.box(h);
+        auto from = std::lower_bound(byLeft.begin(), byLeft.end(), grown.left() - widest,
+                                     [&](std::size_t a, double x) { return reach[a].left() < x; });
+        for (auto j = from; j != byLeft.end() && reach[*j].left() < grown.right(); ++j) {
+            if (*j == i) continue;
+            const QRectF other = texts[*j].box(drawn[*j]);
+            if (!other.intersects(grown)) continue;
+            // In the text's own axes: along its run from 0 to its length, up
+            // from its baseline at 0 to -h.
+            const QRectF o = t.back.mapRect(other);
+            if (o.right() <= kTouch || o.left() >= t.length - kTouch || o.top() >= -kTouch)
+                continue;
+            h = std::min(h, o.bottom() > -base ? base : -o.bottom());
+        }
+        drawn[i] = std::max(base, h);
+    }
+    return drawn;
+}
+
+}  // namespace
+
+std::vector<double> drawnTextHeights(const PzkFigure& figure, double scale, double textMax,
+                                     double textMin) {
+    FigureTexts& texts = textsOf(figure);
+    const std::array<double, 3> args{scale, textMax, textMin};
+    if (texts.drawnFor != args) {
+        texts.drawn = grownHeights(texts.list, scale, textMax, textMin);
+        texts.drawnFor = args;
+    }
+    std::vector<double> heights(figure.commands.size(), 0.0);
+    for (std::size_t i = 0; i < texts.list.size(); ++i)
+        heights[texts.list[i].command] = texts.drawn[i];
+    return heights;
+}
+
+double leastTextScale(const PzkFigure& figure, double full, double lowest, double textMax,
+                      double textMin) {
+    FigureTexts& texts = textsOf(figure);
+    const std::array<double, 4> args{full, lowest, textMax, textMin};
+    if (texts.leastFor == args) return texts.least;
+    // The size each text prints in at `full` (in the painter's units), and
+    // the least it may print in.
+    const std::vector<double> atFull = grownHeights(texts.list, full, textMax, textMin);
+    std::vector<double> least(texts.list.size());
+    for (std::size_t i = 0; i < least.size(); ++i)
+        least[i] = std::min(textMin, full * atFull[i]) * (1 - 1e-9);
+    auto keeps = [&](double scale) {
+        const std::vector<double> drawn = grownHeights(texts.list, scale, textMax, textMin);
+        for (std::size_t i = 0; i < drawn.size(); ++i)
+            if (texts.list[i].shows && scale * drawn[i] < least[i]) return false;
+        return true;
+    };
+    double lo = std::min(lowest, full), hi = full;
+    if (keeps(lo)) {
+        hi = lo;
+    } else {
+        // Between lo, where some text prints smaller, and hi, where none does.
+        for (int step = 0; step < 20 && hi - lo > full * 1e-4; ++step) {
+            const double mid = (lo + hi) / 2;
+            (keeps(mid) ? hi : lo) = mid;
+        }
+    }
+    texts.leastFor = args;
+    texts.least = hi;
+    return hi;
+}
+
 bool drawnTurned(const PzkFigure& figure, const QSizeF& size) {
     if (!drawnForTurnedPage(figure)) return false;
     const QRectF b = figureBounds(figure);
@@ -209,16 +365,20 @@ bool drawnTurned(const PzkFigure& figure, const QSizeF& size) {
     return turned > upright;
 }
 
+double figureScale(const PzkFigure& figure, const QSizeF& size) {
+    const QRectF b = figureBounds(figure);
+    const QSizeF room = drawnTurned(figure, size) ? size.transposed() : size;
+    return std::min(room.width() / b.width(), room.height() / b.height());
+}
+
 void drawFigure(QPainter& p, const PzkFigure& figure, const QRectF& target, double textMax,
                 double textMin) {
     const QRectF b = figureBounds(figure);
     const bool turn = drawnTurned(figure, target.size());
-    const QSizeF room = turn ? target.size().transposed() : target.size();
-    const double scale = std::min(room.width() / b.width(), room.height() / b.height());
-    // The largest and the smallest height a text is drawn in, in figure units.
-    const double textCap =
-        textMax > 0 && scale > 0 ? textMax / scale : std::numeric_limits<double>::infinity();
-    const double textFloor = textMin > 0 && scale > 0 ? std::min(textMin / scale, textCap) : 0;
+    const double scale = figureScale(figure, target.size());
+    const std::vector<double> heights = drawnTextHeights(figure, scale, textMax, textMin);
+    const std::vector<FigureText>& texts = textsOf(figure).list;
+    std::size_t text = 0;  // the next of `texts`
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.translate(target.center());
@@ -251,18 +411,24 @@ void drawFigure(QPainter& p, const PzkFigure& figure, const QRectF& target, doub
                 break;
             }
             case 'K': {
+                const FigureText& t = texts[text++];
                 p.save();
-                p.translate(a);
-                p.rotate(-arg(c, 4, 0));
+                p.setTransform(t.place, true);
                 p.setPen(QColor(100, 0, 0));
-                const double written = std::min(arg(c, 3, 50), textCap);
-                const double drawn = std::max(written, textFloor);
+                const double drawn = heights[t.command];
+                const QString shown = QString::fromStdString(c.text);
+                const QFont font = textFont(drawn);
                 // A text drawn taller than written keeps the length it was
                 // written in (condensed): it stays clear of the text beside
-                // it on its line, as "D13,16" of "@100".
-                if (drawn > written) p.scale(written / drawn, 1);
-                drawMarked(p, QPointF(0, 0), QString::fromStdString(c.text), textFont(drawn),
-                           fonts);
+                // it on its line, as "D13,16" of "@100". None runs longer
+                // than its writer gave it room for ("M(KN・m)" into
+                // " 検討ケース" after it, an upright "D13,13@100" into the
+                // heading over its column).
+                const double natural = markedWidth(shown, font, fonts);
+                const double length =
+                    std::min(t.written, natural * std::min(1.0, t.height / drawn));
+                if (natural > length && natural > 0) p.scale(length / natural, 1);
+                drawMarked(p, QPointF(0, 0), shown, font, fonts);
                 p.restore();
                 break;
             }

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QRectF>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,6 +24,10 @@ struct FigureCommand {
     int line = 0;           // line of the file (1-based)
 };
 
+// The texts of a figure with the boxes their writer gave them, measured once
+// (pzk_figure.cpp).
+struct FigureTexts;
+
 struct PzkFigure {
     std::string name;
     std::string title;
@@ -33,6 +38,7 @@ struct PzkFigure {
     // again at each paint made figures of many large texts slow to redraw.
     mutable std::optional<QRectF> bounds;
     mutable std::optional<bool> turned;
+    mutable std::shared_ptr<FigureTexts> texts;
 };
 
 // Parses the lines of a figure. A command letter other than L, Q, Y and K, a
@@ -69,10 +75,37 @@ bool drawnForTurnedPage(const PzkFigure& figure);
 // larger (its title then reads across the box).
 bool drawnTurned(const PzkFigure& figure, const QSizeF& size);
 
+// The scale (painter units a figure unit) at which drawFigure draws the
+// figure into a box of `size`.
+double figureScale(const PzkFigure& figure, const QSizeF& size);
+
+// The height, in figure units, each command of the figure is drawn in at
+// `scale` with drawFigure's `textMax` and `textMin` (0 for a command that is
+// no text). A text is drawn at its written height, no larger than `textMax`
+// allows; one that would be smaller than `textMin` grows up from its
+// baseline towards that, but only into room no other text of the figure
+// takes (the first written takes the room first): a text never grows over
+// another, at whatever scale the figure is drawn.
+std::vector<double> drawnTextHeights(const PzkFigure& figure, double scale, double textMax,
+                                     double textMin);
+
+// The least scale, down to `lowest`, at which every text of the figure is
+// still drawn at `textMin` (in the painter's units), or at the size it is
+// drawn in at `full` where that is smaller: a figure drawn smaller than
+// that prints a text that has no room to grow (a value beside the value of
+// the next point) smaller than it could be read, and should rather stand
+// larger on a page of its own. `full` where no smaller scale keeps them.
+double leastTextScale(const PzkFigure& figure, double full, double lowest, double textMax,
+                      double textMin);
+
 // Draws the figure scaled into `target`, keeping its proportions and
-// centred there (turned upright where drawnTurned says so). With `textMax`
-// (in the painter's units) no text of the figure is drawn larger than that,
-// and with `textMin` none smaller, each from its own corner: a grid's
+// centred there (turned upright where drawnTurned says so). Each text is
+// drawn in the size drawnTextHeights gives it, from its own corner, and no
+// longer along its run than its writer gave it room for (half its character
+// width for each byte of its code page 932 form: the writers centre and
+// right-align by that length), condensed where the face is wider. With
+// `textMax` (in the painter's units) no text of the figure is drawn larger
+// than that, and with `textMin` none smaller where it has room: a grid's
 // numbers written three times the size of its labels, or a small figure
 // scaled up to the target, come out at one readable size with the rest, and
 // the numbers of a plan of many cells drawn small stay readable.

@@ -449,6 +449,31 @@ void ReportLayout::addFigure(const std::string& name, int element, bool ofTempla
     add(std::move(item));
 }
 
+QRectF ReportLayout::figureTarget(const LayoutItem& item, QPointF origin, double h) const {
+    const double caption = item.note.isEmpty() ? 0 : kFigureCaption;
+    return QRectF(origin.x() + 16, origin.y() + caption + 6, width_ - 32, h - caption - 20);
+}
+
+double ReportLayout::leastFigureHeight(const LayoutItem& item) const {
+    if (item.kind != ItemKind::Figure || !item.figure || item.height <= 0) return item.height;
+    const PzkFigure& figure = *item.figure;
+    auto scaleIn = [&](double h) {
+        const QSizeF size = figureTarget(item, QPointF(), h).size();
+        return size.width() > 0 && size.height() > 0 ? figureScale(figure, size) : 0.0;
+    };
+    const double full = scaleIn(item.height);
+    if (full <= 0) return item.height;
+    const double least = leastTextScale(figure, full, full / 4, kFigureTextMax, kFigureTextMin);
+    // The figure's scale grows with the height it is drawn in: the least
+    // height that draws it at `least` at least.
+    double lo = 0, hi = item.height;
+    for (int step = 0; step < 30 && hi - lo > 0.25; ++step) {
+        const double mid = (lo + hi) / 2;
+        (scaleIn(mid) >= least * (1 - 1e-9) ? hi : lo) = mid;
+    }
+    return hi;
+}
+
 int ReportLayout::itemOfElement(int element) const {
     for (int i = 0; i < int(items_.size()); ++i)
         if (items_[i].element == element) return i;
@@ -555,12 +580,10 @@ void ReportLayout::paintItem(QPainter& p, const LayoutItem& item, QPointF origin
                     drawTextWithin(
                         p, QPointF(origin.x() + 6, origin.y() + QFontMetricsF(nf).ascent() + 2),
                         item.note, width_ - 12);
-                const QRectF area(origin.x() + 10, origin.y() + caption, width_ - 20,
-                                  h - caption - 8);
+                const QRectF target = figureTarget(item, origin, h);
                 p.setPen(QPen(QColor(225, 225, 225), 0));
-                p.drawRect(area);
-                drawFigure(p, *item.figure, area.adjusted(6, 6, -6, -6), kFigureTextMax,
-                           kFigureTextMin);
+                p.drawRect(target.adjusted(-6, -6, 6, 6));
+                drawFigure(p, *item.figure, target, kFigureTextMax, kFigureTextMin);
             } else {
                 const QRectF area(origin.x() + 10, origin.y() + 4, width_ - 20, h - 8);
                 p.fillRect(area, kPlaceholderBack);

@@ -156,6 +156,13 @@ class ReportLayout {
     // printing shrinks it onto a page).
     void paintItem(QPainter& p, const LayoutItem& item, QPointF origin,
                    double heightOverride = 0) const;
+    // The least height figure item `item` may be drawn in on a page: the
+    // height at which every text of the figure still prints at the least
+    // size a figure's text is drawn in (or at the size it prints at in the
+    // item's own height, where that is smaller), with the room to stand
+    // clear of the texts beside it (leastTextScale); the item's height
+    // where no smaller one keeps them so, and for what is no figure drawn.
+    double leastFigureHeight(const LayoutItem& item) const;
     // Paints the slice of templated block `item` that starts `offset` below
     // its top and is `height` high, with the slice's top left corner at
     // `origin`: the frame clipped to the slice, and only the texts of the
@@ -183,6 +190,9 @@ class ReportLayout {
     void addTemplated(const Element& e, int element, const PageTemplate& t,
                       const HeaderValues* header);
     void addFigure(const std::string& name, int element, bool ofTemplate);
+    // The box figure item `item` is drawn into when painted `h` high with
+    // its top left corner at `origin`.
+    QRectF figureTarget(const LayoutItem& item, QPointF origin, double h) const;
     // A table started while another is open ends that one: the lines of
     // text written since its last row are no rows of it (they name the new
     // table, "地震時" before the rows of the earthquake state).

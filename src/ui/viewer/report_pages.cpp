@@ -242,7 +242,8 @@ std::optional<std::pair<int, QString>> groupLabel(const std::vector<LayoutItem>&
 class Paginator {
   public:
     Paginator(const ReportLayout& layout, double room)
-        : items_(layout.items()),
+        : layout_(layout),
+          items_(layout.items()),
           keeps_(layout),
           room_(room),
           headingsOf_(enclosingHeadings(items_)) {}
@@ -273,6 +274,10 @@ class Paginator {
     bool rowOfTable(int i) const { return keeps_.rowOfTable(i); }
     double legendOf(int i) const;
     double noteUnder(int i) const;
+    // The least height figure i is drawn in to stand with what introduces
+    // it (`share` kFigureKept) or with all that is kept with it on a page
+    // of their own (kFigureLeast): no smaller than its texts allow.
+    double figureDownTo(int i, double share) const;
 
     // What stands on the page so far.
     bool showsNothingYet() const;
@@ -292,6 +297,7 @@ class Paginator {
     void placeSliced(int i);
     void finish();
 
+    const ReportLayout& layout_;
     const std::vector<LayoutItem>& items_;
     const PageKeeps keeps_;
     const double room_;
@@ -378,17 +384,23 @@ double Paginator::noteUnder(int i) const {
     return note > 0 ? rule + note : 0.0;
 }
 
+double Paginator::figureDownTo(int i, double share) const {
+    const double whole = heightOf(i);
+    return std::min(whole, std::max(share * whole, layout_.leastFigureHeight(items_[i])));
+}
+
 // The height figure i is drawn in here on the page, with its legend under
 // it: its own where that fits; smaller, down to kFigureKept of it, to stand
 // with the heading or caption that introduces it, and down to kFigureLeast
 // where nothing else stands above it on the page (a page of its own would
-// not hold it larger with them); nothing where it does not fit the page so.
+// not hold it larger with them), but never smaller than its texts allow;
+// nothing where it does not fit the page so.
 std::optional<double> Paginator::figureHere(int i) const {
     const double whole = heightOf(i);
     const double left = room_ - y_ - legendOf(i);
     if (whole <= left) return whole;
-    if ((onlyLeading() && left >= kFigureLeast * whole) ||
-        (introduced() && left >= kFigureKept * whole))
+    if ((onlyLeading() && left >= figureDownTo(i, kFigureLeast)) ||
+        (introduced() && left >= figureDownTo(i, kFigureKept)))
         return left;
     return std::nullopt;
 }
@@ -425,7 +437,7 @@ double Paginator::keptRun(int i) const {
            need <= room_) {
         ++k;
         need += slicedBlock(k) ? items_[k].rowHeight
-                : isFigure(k)  ? kFigureKept * heightOf(k) + legendOf(k)
+                : isFigure(k)  ? figureDownTo(k, kFigureKept) + legendOf(k)
                                : heightOf(k);
     }
     if (const double note = noteUnder(k); note > 0 && need + note <= room_) need += note;
@@ -436,7 +448,8 @@ double Paginator::keptRun(int i) const {
     // drawn smaller there, and so do title lines; a caption stays where it
     // stands, its figure following on the next page (it may be the legend
     // of the figure before it as well).
-    const double least = isFigure(k) ? need - (kFigureKept - kFigureLeast) * heightOf(k) : need;
+    const double least =
+        isFigure(k) ? need - figureDownTo(k, kFigureKept) + figureDownTo(k, kFigureLeast) : need;
     const ItemKind kind = items_[i].kind;
     const bool heading = kind == ItemKind::Heading || kind == ItemKind::IndexEntry ||
                          kind == ItemKind::ReportTitle || keeps_.titleLines(i);
@@ -453,7 +466,7 @@ double Paginator::headingWithFirstItem(int i) const {
     const int k = nextShown(i);
     if (k >= count() || keeps_.opensPage(k)) return h;
     const double next = slicedBlock(k) ? items_[k].rowHeight
-                        : isFigure(k)  ? kFigureLeast * heightOf(k)
+                        : isFigure(k)  ? figureDownTo(k, kFigureLeast)
                                        : heightOf(k);
     return h + next <= room_ ? h + next : h;
 }

@@ -11,7 +11,8 @@
 // takes the room of its page: one taller than a page is drawn smaller to fit
 // one, one introduced by a heading or caption a little smaller to stand on
 // their page, and one that stands with its headings and legend on a page of
-// their own down to half its height. No page is left with nothing on it but
+// their own down to half its height, but none smaller than its texts allow
+// (ReportLayout::leastFigureHeight). No page is left with nothing on it but
 // the head and foot.
 #pragma once
 
