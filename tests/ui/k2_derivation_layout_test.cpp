@@ -21,6 +21,7 @@
 
 #include "data/codes.h"
 #include "data/report_file.h"
+#include "laid_out_field.h"
 #include "loads/convex_conversion.h"
 #include "loads/slab_fixture.h"
 #include "platform/clock.h"
@@ -79,10 +80,7 @@ const LayoutItem* k2BlockAfter(const ReportLayout& layout, const char* name,
 }
 
 const FieldCell* k2Cell(const LayoutItem& block, int code) {
-    const QString c = QStringLiteral("%1").arg(code, 2, 10, QLatin1Char('0'));
-    for (const FieldCell& f : block.cells)
-        if (f.code == c) return &f;
-    return nullptr;
+    return ui::test::laidOutField(block, code);
 }
 
 // The text of field `code` as printed, without its padding blanks.

@@ -19,6 +19,7 @@
 #include "data/design_data.h"
 #include "data/number_text.h"
 #include "design/calc_driver.h"
+#include "laid_out_field.h"
 #include "platform/clock.h"
 #include "platform/prompt.h"
 #include "support/sample_data.h"
@@ -73,10 +74,7 @@ const LayoutItem* lastBlock(const ReportLayout& layout, std::initializer_list<co
 
 // The field `code` of `item` (its first place), or nullptr.
 const FieldCell* fieldOf(const LayoutItem& item, int code) {
-    const QString c = QStringLiteral("%1").arg(code, 2, 10, QLatin1Char('0'));
-    for (const FieldCell& f : item.cells)
-        if (f.code == c) return &f;
-    return nullptr;
+    return ui::test::laidOutField(item, code);
 }
 
 QString valueOf(const LayoutItem& item, int code) {

@@ -24,6 +24,7 @@
 #include "design/fatigue/k5_sections.h"
 #include "design/fatigue_fixture.h"
 #include "exchange/chk_sheet.h"
+#include "laid_out_field.h"
 #include "moments/corner_correction.h"
 #include "moments/panel_section.h"
 #include "platform/clock.h"
@@ -574,10 +575,7 @@ TEST(FatigueReportLayoutTest, ANegativeFootingLoadStandsApartFromItsUnit) {
 
 // The (first) field `code` of `page` (two digits at least: 5 is "05").
 const FieldCell* cellOf(const LayoutItem& page, int code) {
-    const QString c = QStringLiteral("%1").arg(code, 2, 10, QLatin1Char('0'));
-    for (const FieldCell& f : page.cells)
-        if (f.code == c) return &f;
-    return nullptr;
+    return ui::test::laidOutField(page, code);
 }
 
 // "field NN value", as nearestTextLeftOf names a field.
