@@ -1303,6 +1303,26 @@ struct ReportChecker::State {
         bool used = false;  // checked on a table's rows, and kept for the rows after
     };
     std::vector<Pending> pending;
+    // A formula stated ahead of the groups it holds for ("ps = p1 － (p1 －
+    // p2)・v / w" over a member's groups), whose value a group prints before
+    // the block that names the group's own p2: where it does not hold with a
+    // value named in a block before (another group's p2), it is read again
+    // once the blocks that follow name each such symbol anew, within a few
+    // blocks; where they do not, it stands at fault.
+    struct Reread {
+        Node formula;
+        std::string name, what, tpl, row;
+        int line = 0;
+        Quantity want;
+        std::set<std::string> waiting;
+        std::string verdict;  // what it gave with the values before
+        int blocksLeft = kRereadBlocks;
+    };
+    static constexpr int kRereadBlocks = 4;
+    std::vector<Reread> rereads;
+    long blockBegan = 0;
+    void reread(Reread& r, bool expired);
+    void expireRereads(bool all);
     // Every formula the page has stated for a symbol, the last one a symbol.
     std::map<std::string, Node> definitions;
     // The headings of the table being read, a list a heading row.
@@ -1375,6 +1395,15 @@ struct ReportChecker::State {
         }
         bound[symbol] = std::move(v);
         boundAt[symbol] = ++clock;
+        for (auto it = rereads.begin(); it != rereads.end();) {
+            if (!it->waiting.erase(symbol) || !it->waiting.empty()) {
+                ++it;
+                continue;
+            }
+            Reread r = std::move(*it);
+            it = rereads.erase(it);
+            reread(r, false);
+        }
     }
 
     // Evaluates `f` column by column against `v`. `later`: a formula stated
@@ -1395,6 +1424,22 @@ struct ReportChecker::State {
             const Quantity& want = v.size() == 1 ? v[0] : v[c];
             std::string names;
             for (const auto& u : e.unbound) names += (names.empty() ? "" : ", ") + u;
+            if (later && !with && v.size() == 1 && e.unbound.empty() && !gives(e, want)) {
+                // Named before this block, by another group: read again with
+                // the values the blocks after it name.
+                std::set<std::string> symbols, waiting;
+                collectSymbols(f, symbols);
+                for (const auto& sym : symbols) {
+                    const auto at = boundAt.find(sym);
+                    if (sym != name && at != boundAt.end() && at->second <= blockBegan)
+                        waiting.insert(sym);
+                }
+                if (!waiting.empty()) {
+                    rereads.push_back({f, name, what, block->tpl, row, block->line, want, waiting,
+                                       " gives " + fmt(e.raw) + ", printed " + fmt(want.raw)});
+                    continue;
+                }
+            }
             if (!e.unbound.empty() && later) {
                 ++result.unchecked[block->tpl][what + "   (no value printed for " + names + ")"];
                 continue;
@@ -2007,6 +2052,41 @@ void ReportChecker::State::checkUpward() {
     upward.clear();
 }
 
+// A formula read again with the values the blocks after it named; where
+// they never came (`expired`), what it gave with the values before.
+void ReportChecker::State::reread(Reread& r, bool expired) {
+    const BlockText at{r.tpl, r.line, {}};
+    const BlockText* was = block;
+    const std::string wasRow = row;
+    block = &at;
+    row = r.row;
+    if (expired) {
+        count(Verdict::False, r.what + r.verdict);
+    } else {
+        Definitions defs;
+        for (const auto& [symbol, formula] : definitions)
+            if (symbol != r.name) defs[symbol] = &formula;
+        const Evaluation e = Evaluator(bound, 0, &defs, &boundAt).run(r.formula);
+        count(e.unbound.empty() && gives(e, r.want) ? Verdict::Holds : Verdict::False,
+              r.what + " gives " + fmt(e.raw) + ", printed " + fmt(r.want.raw) +
+                  " with the values named after it");
+    }
+    block = was;
+    row = wasRow;
+}
+
+void ReportChecker::State::expireRereads(bool all) {
+    for (auto it = rereads.begin(); it != rereads.end();) {
+        if (!all && --it->blocksLeft > 0) {
+            ++it;
+            continue;
+        }
+        Reread r = std::move(*it);
+        it = rereads.erase(it);
+        reread(r, true);
+    }
+}
+
 void ReportChecker::tableEnd() {
     s_->checkUpward();
     s_->headings.clear();
@@ -2015,6 +2095,7 @@ void ReportChecker::tableEnd() {
 
 CheckResult ReportChecker::finish() {
     s_->checkUpward();
+    s_->expireRereads(true);
     for (const auto& p : s_->pending)
         if (!p.used) ++s_->result.unchecked[p.tpl][p.symbol + " = " + p.text];
     s_->pending.clear();
@@ -2023,7 +2104,9 @@ CheckResult ReportChecker::finish() {
 
 void ReportChecker::block(const BlockText& b) {
     State& s = *s_;
+    s.expireRereads(false);
     s.block = &b;
+    s.blockBegan = s.clock;
     s.blockColumns.clear();
     ++s.result.blocks;
     const bool inTable = !s.headings.empty();

@@ -231,6 +231,56 @@ TEST(PrintedTable, HeadingFormulasAreEvaluatedRowByRow) {
     EXPECT_EQ(r.perTemplate.at("FH1-B.pfm").checked, 6);
 }
 
+// A footing's shear section, its formula stated over each group of a
+// member: the group prints ps before the block that names its own p2.
+// v 0.90 m and w 1.50 m in every group; the member before has p2 246.81
+// (21.10 − (21.10 − 246.81) × 0.6 = 156.53 with it). Group 1 (p2 29.38):
+// 21.10 − (21.10 − 29.38) × 0.90 / 1.50 = 26.07. Group 2 (p2 0.00): 21.10 − 21.10 × 0.6 =
+// 8.44, where group 1's p2 would give 26.07. A group whose own p2 does not
+// give its ps (p2 10.00: 21.10 − 11.10 × 0.6 = 14.44, printed 8.44) is at
+// fault.
+struct ShearGroup {
+    const char* ps;
+    const char* p2;
+};
+
+CheckResult footingShearGroups(const std::vector<ShearGroup>& groups) {
+    ReportChecker c("K3.pdt");
+    int line = 1;
+    // the member before, its root at 246.81 kN/m2
+    c.block({"Mﾌ2.pfm",
+             line++,
+             {"w = " + value("1.50") + " m   p2 = " + value("246.81") + " kN/m2",
+              "v = " + value("0.90") + " m"}});
+    for (const ShearGroup& g : groups) {
+        c.block({"Mﾌ5.pfm", line++, {"  ps = p1 － (p1 － p2)・v / w"}});
+        c.block({"Mﾌ4.pfm",
+                 line++,
+                 {"先端    p1 = " + value("21.10") + " kN/m2",
+                  "照査断面 ps = " + value(g.ps) + " kN/m2"}});
+        c.block({"1行.pfm", line++, {"モーメント、せん断力"}});
+        c.block({"Mﾌ2.pfm",
+                 line++,
+                 {"w = " + value("1.50") + " m   p1 = " + value("21.10") +
+                      " kN/m2   p2 = " + value(g.p2) + " kN/m2",
+                  "v = " + value("0.90") + " m"}});
+    }
+    return c.finish();
+}
+
+TEST(PrintedGroups, AFormulaStatedOverGroupsTakesEachGroupsOwnValues) {
+    const CheckResult holds = footingShearGroups({{"26.07", "29.38"}, {"8.44", "0.00"}});
+    std::string found;
+    for (const auto& f : holds.faults) found += f.what + "\n";
+    EXPECT_TRUE(holds.faults.empty()) << found;
+    EXPECT_EQ(holds.perTemplate.at("Mﾌ4.pfm").checked, 2);
+
+    const CheckResult wrong = footingShearGroups({{"26.07", "29.38"}, {"8.44", "10.00"}});
+    ASSERT_EQ(wrong.faults.size(), 1u);
+    EXPECT_EQ(wrong.faults[0].verdict, Verdict::False);
+    EXPECT_EQ(wrong.faults[0].tpl, "Mﾌ4.pfm");
+}
+
 // A block is laid out as its template places it: the fixed texts and the
 // field values at their columns, raised text read as a power.
 TEST(BlockLayout, PlacesTextsAndValuesAtTheirColumns) {
