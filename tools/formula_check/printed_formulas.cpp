@@ -585,6 +585,15 @@ std::vector<Token> lex(const std::string& row) {
         // "Σn・As", "ΣH": the name of a sum, up to a blank, "=" or an
         // operator outside brackets ("2ΣP/H" is ΣP over H); "・" joins the
         // factors of what is summed
+        // "Σn/N": the damage by Miner's rule, a sum of ratios, is a name
+        if (startsWith(s, i, U"Σn/N")) {
+            Token t;
+            t.kind = Tk::Sym;
+            t.text = encode(s.substr(i, 4));
+            push(std::move(t), i, i + 4);
+            i += 4;
+            continue;
+        }
         if (c == 0x3A3 && i + 1 < s.size() && !isSpace(s[i + 1]) && s[i + 1] != '=') {
             std::size_t k = i + 1;
             int depth = 0;
@@ -1055,11 +1064,12 @@ class Evaluator {
         return q;
     }
 
-    // "bd", "nP": a product of one-letter symbols, where the page gives
+    // "bd", "nP": a product of two one-letter symbols, where the page gives
     // each (by a value or a formula) and none of the whole name.
     std::vector<std::string> letters(const std::string& name) const {
+        // Two letters at most: "fuk" is a strength, not f・u・k
         const auto cps = decode(name);
-        if (cps.size() < 2 ||
+        if (cps.size() != 2 ||
             !std::all_of(cps.begin(), cps.end(), [](char32_t c) { return isLatin(c); }))
             return {};
         std::vector<std::string> out;
@@ -1284,6 +1294,7 @@ struct Heading {
     bool running = false;
     bool upward = false;
     const Unit* unit = nullptr;  // "bw(mm)": the unit of the column's values
+    bool inWords = false;        // named in words ("断面積"), not by a symbol
 };
 
 }  // namespace
@@ -1330,6 +1341,11 @@ struct ReportChecker::State {
     std::string headerTemplate;
     // The value of each summing column in the row before (by its heading).
     std::map<std::string, Quantity> sums;  // by the heading's column and text
+    // The total of each named column of the table being read ("ΣNeq" of a
+    // column Neq): named when the table ends, for the value printed under it.
+    std::map<std::string, Quantity> columnTotals;
+    std::set<std::string> totals;  // those of the table just ended
+    int totalsFor = -1;            // the block after it, which may print them
     // The rows of each upward sum, checked from the last row when its table ends.
     struct UpwardRow {
         Quantity value;
@@ -1355,6 +1371,11 @@ struct ReportChecker::State {
     // header's "γi = 1.00"), not one of another table's rows or blocks.
     long clock = 0;
     std::map<std::string, long> boundAt;
+    // The row each symbol took its value on: a formula stated for a symbol
+    // takes its place where its inputs were named on a later row (values of
+    // one row, "Vrd 830.990 … Vpd 0.000", are of one thing).
+    long rows = 0;
+    std::map<std::string, long> boundOnRow;
     long tableBegan = 0;
 
     const BlockText* block = nullptr;
@@ -1395,6 +1416,7 @@ struct ReportChecker::State {
         }
         bound[symbol] = std::move(v);
         boundAt[symbol] = ++clock;
+        boundOnRow[symbol] = rows;
         for (auto it = rereads.begin(); it != rereads.end();) {
             if (!it->waiting.erase(symbol) || !it->waiting.empty()) {
                 ++it;
@@ -1412,14 +1434,29 @@ struct ReportChecker::State {
     // columns, not for one value).
     void checkAgainst(const Node& f, const std::string& text, const std::string& name,
                       const Values& v, bool later = false, const Bindings* with = nullptr) {
-        const Bindings& b = with ? *with : bound;
+        // One value is no value of each column of a block before ("φ  12.7
+        // 19.1 19.1" of the members of another table).
+        Bindings trimmed;
+        const Bindings* use = with ? with : &bound;
+        if (!with && v.size() == 1) {
+            std::set<std::string> symbols;
+            collectSymbols(f, symbols);
+            for (const auto& sym : symbols) {
+                const auto it = bound.find(sym);
+                if (it == bound.end() || it->second.size() < 2 || boundAt[sym] > blockBegan)
+                    continue;
+                if (use != &trimmed) trimmed = bound, use = &trimmed;
+                trimmed.erase(sym);
+            }
+        }
+        const Bindings& b = *use;
         const std::size_t cols = std::max(v.size(), columnsOf(f, b));
         const std::string what = (name.empty() ? "" : name + " = ") + text;
         Definitions defs;
         for (const auto& [symbol, formula] : definitions)
             if (symbol != name) defs[symbol] = &formula;
         for (std::size_t c = 0; c < cols; ++c) {
-            const Evaluation e = Evaluator(b, c, &defs, &boundAt, &freshNames).run(f);
+            const Evaluation e = Evaluator(b, c, &defs, &boundOnRow, &freshNames).run(f);
             if (v.size() > 1 && c >= v.size()) continue;
             const Quantity& want = v.size() == 1 ? v[0] : v[c];
             std::string names;
@@ -1508,6 +1545,10 @@ Heading headingOf(const std::vector<Token>& t, int from, int to) {
         h.unit = t[end - 2].unit;
         end -= 3;
     }
+    // "n(千回)": a count in words beside the symbol, no unit to convert by
+    if (end - from == 4 && t[from].kind == Tk::Sym && t[end - 1].kind == Tk::RParen &&
+        t[end - 2].kind == Tk::Word && t[end - 3].kind == Tk::LParen)
+        end -= 3;
     if (end - from >= 3 && t[from].kind == Tk::Sym && t[from + 1].kind == Tk::Eq) {
         h.symbol = t[from].text;
         Parser p(t, end);
@@ -1518,6 +1559,7 @@ Heading headingOf(const std::vector<Token>& t, int from, int to) {
         }
     } else if (end - from == 1 && t[from].kind == Tk::Word) {
         h.symbol = t[from].text;  // a column named in words ("断面積")
+        h.inWords = true;
     } else if (from < end) {
         Parser p(t, end);
         Parsed f = p.at(from);
@@ -1640,17 +1682,22 @@ bool ReportChecker::State::checkTableRow(const std::vector<Token>& t, std::vecto
         return best;
     };
     // The heading row over the most of the row's values, by the headings
-    // that name a value.
+    // that name a value, a symbol before a name in words ("Neq" under
+    // "等価繰返し回数").
     const std::vector<Heading>* chosen = nullptr;
-    std::pair<int, int> most{1, 0};
+    std::tuple<int, int, int> most{1, 0, 0};
     for (const auto& hs : headings) {
-        std::pair<int, int> n{0, 0};
+        std::tuple<int, int, int> n{0, 0, 0};
         for (int v : values)
             if (const Heading* h = under(hs, v)) {
-                ++n.first;
-                if (!h->symbol.empty() || h->formula) ++n.second;
+                ++std::get<0>(n);
+                if (!h->symbol.empty() || h->formula) ++std::get<1>(n);
+                if ((!h->symbol.empty() && !h->inWords) || h->formula) ++std::get<2>(n);
             }
-        if (n.first > most.first || (n.first == most.first && n.second > most.second))
+        if (std::get<0>(n) > std::get<0>(most) ||
+            (std::get<0>(n) == std::get<0>(most) && std::get<2>(n) > std::get<2>(most)) ||
+            (std::get<0>(n) == std::get<0>(most) && std::get<2>(n) == std::get<2>(most) &&
+             std::get<1>(n) > std::get<1>(most)))
             chosen = &hs, most = n;
     }
     if (!chosen) return false;
@@ -1659,6 +1706,13 @@ bool ReportChecker::State::checkTableRow(const std::vector<Token>& t, std::vecto
     Bindings local = bound;
     for (const auto& name : columnSymbols)
         if (boundAt[name] < tableBegan) local.erase(name);
+    // Values side by side named before the table ("α  0.772  0.753 …" of
+    // the members of a block before) are no values of this table's rows.
+    for (auto it = local.begin(); it != local.end();)
+        if (it->second.size() > 1 && boundAt[it->first] < tableBegan)
+            it = local.erase(it);
+        else
+            ++it;
     for (const auto& [k, v] : blockColumns) local[k] = v;
     freshNames.clear();
     for (const auto& [k, v] : blockColumns) freshNames.insert(k);
@@ -1672,6 +1726,12 @@ bool ReportChecker::State::checkTableRow(const std::vector<Token>& t, std::vecto
         cells.push_back({v, h});
         if (!h->symbol.empty()) {
             local[h->symbol] = {{t[v].value, unitAfter(t, v) ? unitAfter(t, v) : h->unit}};
+            const std::string total = "Σ" + h->symbol;
+            const auto seen = columnTotals.find(total);
+            if (seen == columnTotals.end())
+                columnTotals[total] = local[h->symbol][0];
+            else
+                seen->second.raw = seen->second.raw + t[v].value;
             blockColumns[h->symbol] = local[h->symbol];
             freshNames.insert(h->symbol);
         }
@@ -1728,6 +1788,7 @@ bool ReportChecker::State::checkTableRow(const std::vector<Token>& t, std::vecto
 
 void ReportChecker::State::checkRow(const std::string& rowText, bool inTable) {
     row = rowText;
+    ++rows;
     const std::vector<Token> t = lex(rowText);
     const int n = static_cast<int>(t.size());
     std::vector<bool> used(static_cast<std::size_t>(n), false);
@@ -1773,8 +1834,20 @@ void ReportChecker::State::checkRow(const std::string& rowText, bool inTable) {
                 const Quantity want = numberOf(target.p.node);
                 markUsed(m.from, m.p.end);
                 bindLabels(m.p);
-                if (m.p.node.kind == Node::Sym) {
-                    bind(m.p.node.name, {want});
+                // "Neq = ΣNeq = 1.333×10^4": the total of the column Neq of
+                // the table above, a value to give; Neq under the table is
+                // that total, not a row's value its rows' formula gives.
+                const bool total = m.p.node.kind == Node::Sym && result.blocks == totalsFor &&
+                                   totals.count(m.p.node.name) && k > 0 &&
+                                   chain[k - 1].p.node.kind == Node::Sym &&
+                                   "Σ" + chain[k - 1].p.node.name == m.p.node.name;
+                const bool totalNamed = k + 1 < chain.size() && m.p.node.kind == Node::Sym &&
+                                        chain[k + 1].p.node.kind == Node::Sym &&
+                                        chain[k + 1].p.node.name == "Σ" + m.p.node.name &&
+                                        result.blocks == totalsFor &&
+                                        totals.count(chain[k + 1].p.node.name);
+                if (m.p.node.kind == Node::Sym && !total) {
+                    bind(m.p.node.name, {want}, !totalNamed);
                     continue;
                 }
                 checkAgainst(m.p.node, textOf(t, m.from, m.p.end), "", {want});
@@ -2024,8 +2097,12 @@ void ReportChecker::tableStart(const BlockText& header) {
     s_->checkUpward();
     s_->headerTemplate = header.tpl;
     s_->headings = headingsOf(header.rows);
-    s_->tableBegan = s_->clock;
+    // The block just before the header leads the table ("Vrd = 830.990
+    // Vpd = 0.000 … Vcd = 1519.986" over the ranks of a footing): its values
+    // are the table's.
+    s_->tableBegan = s_->blockBegan;
     s_->sums.clear();
+    s_->columnTotals.clear();
 }
 
 // An upward sum, from the table's last row: each value is the row's own part
@@ -2066,10 +2143,13 @@ void ReportChecker::State::reread(Reread& r, bool expired) {
         Definitions defs;
         for (const auto& [symbol, formula] : definitions)
             if (symbol != r.name) defs[symbol] = &formula;
-        const Evaluation e = Evaluator(bound, 0, &defs, &boundAt).run(r.formula);
-        count(e.unbound.empty() && gives(e, r.want) ? Verdict::Holds : Verdict::False,
-              r.what + " gives " + fmt(e.raw) + ", printed " + fmt(r.want.raw) +
-                  " with the values named after it");
+        const Evaluation e = Evaluator(bound, 0, &defs, &boundOnRow).run(r.formula);
+        if (!e.unbound.empty())
+            count(Verdict::False, r.what + r.verdict);
+        else
+            count(gives(e, r.want) ? Verdict::Holds : Verdict::False,
+                  r.what + " gives " + fmt(e.raw) + ", printed " + fmt(r.want.raw) +
+                      " with the values named after it");
     }
     block = was;
     row = wasRow;
@@ -2091,6 +2171,13 @@ void ReportChecker::tableEnd() {
     s_->checkUpward();
     s_->headings.clear();
     s_->headerTemplate.clear();
+    s_->totals.clear();
+    for (const auto& [name, total] : s_->columnTotals) {
+        s_->bind(name, {total}, false);
+        s_->totals.insert(name);
+    }
+    s_->totalsFor = s_->result.blocks + 1;
+    s_->columnTotals.clear();
 }
 
 CheckResult ReportChecker::finish() {
@@ -2205,25 +2292,55 @@ CheckResult checkFolder(const fs::path& folder, const ui::viewer::TemplateSet& t
     for (const fs::path& file : ui::viewer::listReports(folder)) {
         const ui::viewer::PdtDocument doc = ui::viewer::readPdt(file);
         ReportChecker checker(file.filename().string());
+        // A framed block of headings alone that the report does not declare
+        // a table's header (the ranks of a footing's shear) heads the rows
+        // of one template that follow it.
+        bool declared = false, implicit = false;
+        std::string rowTemplate;
+        auto endImplicit = [&] {
+            if (implicit) checker.tableEnd();
+            implicit = false;
+        };
         for (const Element& e : doc.elements) {
             switch (e.kind) {
                 case ElementKind::Heading:
-                case ElementKind::IndexEntry: checker.heading(); break;
+                case ElementKind::IndexEntry:
+                    endImplicit();
+                    checker.heading();
+                    break;
                 case ElementKind::TableStart:
+                    endImplicit();
+                    declared = true;
                     if (const PageTemplate* t = templates.find(e.text)) {
                         Element header = e;
                         header.fields.clear();
                         checker.tableStart({e.text, e.line, layoutRows(*t, header)});
                     }
                     break;
-                case ElementKind::TableEnd: checker.tableEnd(); break;
+                case ElementKind::TableEnd:
+                    declared = false;
+                    checker.tableEnd();
+                    break;
                 case ElementKind::Block:
-                    if (const PageTemplate* t = templates.find(e.text))
-                        checker.block({e.text, e.line, layoutRows(*t, e)});
+                    if (const PageTemplate* t = templates.find(e.text)) {
+                        if (implicit && !rowTemplate.empty() && e.text != rowTemplate)
+                            endImplicit();
+                        else if (implicit && rowTemplate.empty())
+                            rowTemplate = e.text;
+                        const BlockText b{e.text, e.line, layoutRows(*t, e)};
+                        if (!declared && !implicit && t->frame && e.fields.empty() &&
+                            b.rows.size() >= 2) {
+                            implicit = true;
+                            rowTemplate.clear();
+                            checker.tableStart(b);
+                        }
+                        checker.block(b);
+                    }
                     break;
                 default: break;
             }
         }
+        endImplicit();
         all.add(checker.finish());
     }
     return all;

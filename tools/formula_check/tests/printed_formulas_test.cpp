@@ -177,6 +177,19 @@ const RowCase kRows[] = {
      2,
      Verdict::Holds,
      0},
+    {"MinersSumIsAName",
+     // the damage Σn/N is a sum of ratios, not Σn over a value N
+     {"n = [5.5]", "N = [1.0]", "せん断補強鉄筋の累積損傷度 Σn/N = [0.00] ≦ 1.0  OK"},
+     1,  // the comparison 0.00 ≦ 1.0
+     Verdict::Holds,
+     0},
+    {"AStrengthIsNoProductOfLetters",
+     // fuk 490 is not printed: fud = fuk/γs stays unchecked, not f × u × k
+     // = 12.3 × 2.0 × 0.12 = 2.95 over 1.05
+     {"fud = fuk/γs", "f = [12.3]   u = [2.0]   k = [0.12]", "γs = [1.05]", "fud = [467]"},
+     0,
+     Verdict::Holds,
+     0},
     {"AConstantTheTextStates",
      // n・As with n = 15 stated in the text: 15 × 50.00 = 750.00
      {"ヤング係数比 n = 15", "As = [50.00] cm2", "n・As = [750.00]"},
@@ -279,6 +292,74 @@ TEST(PrintedGroups, AFormulaStatedOverGroupsTakesEachGroupsOwnValues) {
     ASSERT_EQ(wrong.faults.size(), 1u);
     EXPECT_EQ(wrong.faults[0].verdict, Verdict::False);
     EXPECT_EQ(wrong.faults[0].tpl, "Mﾌ4.pfm");
+}
+
+// The cumulative damage of bars: each rank's cycles (thousands) converted to
+// the largest wave's by their lives, N1 1.142×10^5. Rank 2: 1000 × 120.000 ×
+// 1.142×10^5 / 1.749×10^6 = 7835 (7830 to 7841 within the printed lives),
+// printed 7.831×10^3; the total 5.500×10^3 + 7.831×10^3 + 0 = 1.3331×10^4,
+// printed 1.333×10^4 (a total of 1.433×10^4 is at fault).
+CheckResult cumulativeTable(const std::string& total) {
+    ReportChecker c("K5.pdt");
+    c.block({"Hirou20H-1.pfm",
+             1,
+             {"最大波の疲労寿命 N1 = " + value("1.142×10^{5}"),
+              "等価繰返し回数 Neq = 1000・n・N1/N   (n: 繰返し回数 (千回))"}});
+    c.tableStart({"Hirou20H-2.pfm",
+                  2,
+                  {"波高      変動幅     疲労寿命           繰返し回数      等価繰返し回数",
+                   "(m)       σr        N                  n(千回)         Neq"}});
+    const char* rows[][5] = {{"8.000", "264.641", "1.142×10^{5}", "5.500", "5.500×10^{3}"},
+                             {"6.000", "190.729", "1.749×10^{6}", "120.000", "7.831×10^{3}"},
+                             {"4.000", "0.000", "", "1500.000", "0"}};
+    int line = 3;
+    for (const auto& r : rows)
+        c.block({"Hirou20.pfm",
+                 line++,
+                 {value(r[0]) + "     " + value(r[1]) + "    " +
+                  (*r[2] ? value(r[2]) : std::string("----×10^{--}")) + "         " + value(r[3]) +
+                  "           " + value(r[4])}});
+    c.tableEnd();
+    c.block({"Hirou21.pfm", line, {"等価繰返し回数 Neq = ΣNeq = " + value(total)}});
+    return c.finish();
+}
+
+TEST(PrintedTable, EachRankConvertsItsCyclesAndTheTotalSumsTheColumn) {
+    const CheckResult r = cumulativeTable("1.333×10^{4}");
+    std::string found;
+    for (const auto& f : r.faults) found += f.what + "\n";
+    EXPECT_TRUE(r.faults.empty()) << found;
+    ASSERT_TRUE(r.perTemplate.count("Hirou20.pfm")) << found;
+    EXPECT_EQ(r.perTemplate.at("Hirou20.pfm").checked, 2) << found;
+    EXPECT_EQ(r.perTemplate.at("Hirou21.pfm").checked, 1) << found;
+
+    const CheckResult wrong = cumulativeTable("1.433×10^{4}");
+    ASSERT_EQ(wrong.faults.size(), 1u);
+    EXPECT_EQ(wrong.faults[0].tpl, "Hirou21.pfm");
+}
+
+// Values side by side of the members of a block before ("φ (mm)  12.7
+// 19.1") are no values of a later block's single value: α = 0.81 − 0.003φ
+// of the bar of 28.6 mm is 0.7242, printed 0.724, and stays unchecked where
+// the page prints no φ of it (with 12.7 and 19.1 it would give 0.772 and
+// 0.753).
+TEST(PrintedBlocks, OneValueIsNoValueOfEachColumnOfABlockBefore) {
+    for (const bool ownDiameter : {false, true}) {
+        ReportChecker c("K5.pdt");
+        c.block({"Hirou07-1.pfm", 1, {"α = 0.81 － 0.003φ"}});
+        c.block({"Hirou11F-2.pfm", 2, {"φ (mm)   " + value("12.7") + "   " + value("19.1")}});
+        std::vector<std::string> rows;
+        if (ownDiameter) rows.push_back("φ = " + value("28.6") + " mm");
+        rows.push_back("α = " + value("0.724"));
+        c.block({"Hirou21.pfm", 3, rows});
+        const CheckResult r = c.finish();
+        std::string found;
+        for (const auto& f : r.faults) found += f.what + "\n";
+        EXPECT_TRUE(r.faults.empty()) << found;
+        EXPECT_EQ(r.perTemplate.count("Hirou21.pfm") ? r.perTemplate.at("Hirou21.pfm").checked : 0,
+                  ownDiameter ? 1 : 0)
+            << found;
+    }
 }
 
 // A block is laid out as its template places it: the fixed texts and the
