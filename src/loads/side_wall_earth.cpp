@@ -223,6 +223,11 @@ void Write_SokuhekiDoatsu(ReportFile& r, const DesignData& d, const SokuhekiDoat
         r.field(11, factorText(g.S));
         r.field(12, factorText(g.Da));
         r.field(13, factorText(g.Sr));
+        // The totals the factors multiply, as the blocks above print them.
+        r.field(5, fkLoad(d, 8, L.fill.area));
+        r.field(6, fkLoad(d, 8, L.S.totalUsed));
+        r.field(7, fkLoad(d, 8, L.Da.total));
+        r.field(8, fkLoad(d, 8, L.Sr.totalUsed));
         r.field(0, fkLoad(d, 8, j.inside));
         r.field(1, fkLoad(d, 8, j.outside));
         r.field(2, fkLoad(d, 8, j.net));

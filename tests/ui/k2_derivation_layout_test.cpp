@@ -507,10 +507,18 @@ TEST(K2EarthPressureTest, TheNetIntensitiesCarryTheirSigns) {
         EXPECT_NEAR(k2Number(*b, 0) * k2Number(*b, 1) + k2Number(*b, 2) * k2Number(*b, 3) -
                         (k2Number(*b, 4) * k2Number(*b, 5) + k2Number(*b, 6) * k2Number(*b, 7)),
                     k2Number(*b, 20), 0.005);
+        // Each total with its factor and the total it multiplies, as the
+        // blocks above print them (checked below).
         EXPECT_EQ(k2Row(*c, 0),
-                  k2Formula(*c, {"内側の合計=", "×AD+", "×(Sの合計)=", "kN/m"}, {10, 11, 0}));
+                  k2Formula(*c, {"内側の合計=γD・AD+γS・S=", "×", "+", "×", "=", "kN/m"},
+                            {10, 5, 11, 6, 0}));
         EXPECT_EQ(k2Row(*c, 1),
-                  k2Formula(*c, {"外側の合計=", "×Da+", "×(Srの合計)=", "kN/m"}, {12, 13, 1}));
+                  k2Formula(*c, {"外側の合計=γDa・Da+γSr・Sr=", "×", "+", "×", "=", "kN/m"},
+                            {12, 7, 13, 8, 1}));
+        EXPECT_NEAR(k2Number(*c, 10) * k2Number(*c, 5) + k2Number(*c, 11) * k2Number(*c, 6),
+                    k2Number(*c, 0), 0.005);
+        EXPECT_NEAR(k2Number(*c, 12) * k2Number(*c, 7) + k2Number(*c, 13) * k2Number(*c, 8),
+                    k2Number(*c, 1), 0.005);
         EXPECT_NEAR(k2Number(*c, 0) - k2Number(*c, 1), k2Number(*c, 2), 0.005);
         // The totals from those of the blocks before: AD of the fill, A of
         // the internal water and of the residual water (each at least 0).
@@ -531,6 +539,10 @@ TEST(K2EarthPressureTest, TheNetIntensitiesCarryTheirSigns) {
                     0.005);
         EXPECT_NEAR(k2Number(*c, 12) * k2Number(*sum, 1) + k2Number(*c, 13) * aSr, k2Number(*c, 1),
                     0.005);
+        EXPECT_EQ(k2Text(*c, 5), k2Text(*fill, 50));
+        EXPECT_EQ(k2Number(*c, 6), aS);
+        EXPECT_EQ(k2Text(*c, 7), k2Text(*sum, 1));
+        EXPECT_EQ(k2Number(*c, 8), aSr);
         // Da: the sum of the segments under the heading of the active earth
         // pressure.
         double segments = 0;
