@@ -164,27 +164,30 @@
 # —İÏ‘¹: ”g‚ƒ‰ƒ“ƒN‚²‚Æ‚Ì”æ˜Jõ–½‚Æ“™‰¿ŒJ•Ô‚µ‰ñ” (Hirou22: ‚¹‚ñ’f)
 # The bending tables give stress ranges (N/mm2), the shear table shear
 # force ranges and the fatigue capacity Vrcd (kN/m), each under its own name.
-# Each rank's cycles n converted to the largest wave's: nEN1/N (for the bars
-# the same as n(ƒĞr/ƒĞr1)^(1/k)); a rank without a life adds none.
+# Each rank's cycles n (thousands, as the table prints them) converted to the
+# largest wave's: 1000EnEN1/N (for the bars the same as
+# 1000En(ƒĞr/ƒĞr1)^(1/k)), N1 the largest wave's life (03); a rank without a
+# life adds none. Under the table Neq is the sum of the column (ƒ°Neq).
 @template Hirou20H-1.pfm
-|    Å‘å”g‚É‚æ‚é•Ï“®• ƒĞr {01     } N/mm$U2$Z   ‰i‘±‰×d‚É‚æ‚é’l ƒĞp {02     } N/mm$U2$Z
-|    “™‰¿ŒJ•Ô‚µ‰ñ” Neq = nEN$S1$Z/N   (n = ŒJ•Ô‚µ‰ñ”(ç‰ñ)~1000AN$S1$Z: Å‘å”g‚Ì”æ˜Jõ–½)
+|    Å‘å”g‚É‚æ‚é•Ï“®• ƒĞr = {01     } N/mm$U2$Z   ‰i‘±‰×d‚É‚æ‚é’l ƒĞp = {02     } N/mm$U2$Z
+|    Å‘å”g‚Ì”æ˜Jõ–½ N$S1$Z = {03             }
+|    “™‰¿ŒJ•Ô‚µ‰ñ” Neq = 1000EnEN$S1$Z/N   (n: ŒJ•Ô‚µ‰ñ” (ç‰ñ))
 
 @template Hirou22H-1.pfm
 |  {10                                    }
 |  {00                          }
-|    Å‘å”g‚É‚æ‚é•Ï“®• Vrd {01     } kN/m   ‰i‘±‰×d‚É‚æ‚é’l Vpd {02     } kN/m
-|    “™‰¿ŒJ•Ô‚µ‰ñ” Neq = nE10$U11(Vr | Vrd)/Vcd$Z   Vcd = {03     } kN/m   n = ŒJ•Ô‚µ‰ñ”(ç‰ñ)~1000
+|    Å‘å”g‚É‚æ‚é•Ï“®• Vrd = {01     } kN/m   ‰i‘±‰×d‚É‚æ‚é’l Vpd = {02     } kN/m
+|    “™‰¿ŒJ•Ô‚µ‰ñ” Neq = 1000EnE10$U11(Vr | Vrd)/Vcd$Z   (n: ŒJ•Ô‚µ‰ñ” (ç‰ñ))   Vcd = {03     } kN/m
 
 @template Hirou20H-2.pfm
 @frame
 |”g‚      •Ï“®•     ”æ˜Jõ–½           ŒJ•Ô‚µ‰ñ”      “™‰¿ŒJ•Ô‚µ‰ñ”
-|(m)       ƒĞr        N                  (ç‰ñ)          Neq
+|(m)       ƒĞr        N                  n(ç‰ñ)         Neq
 
 @template Hirou22H-2.pfm
 @frame
 |”g‚      •Ï“®•     ”æ˜Jõ–½           ŒJ•Ô‚µ‰ñ”      “™‰¿ŒJ•Ô‚µ‰ñ”
-|(m)       Vr(kN/m)  N                  (ç‰ñ)          Neq
+|(m)       Vr(kN/m)  N                  n(ç‰ñ)         Neq
 
 @template Hirou20.pfm Hirou22.pfm
 |{00    }  {01     }  {02             }  {03          }  {04             }
@@ -192,14 +195,14 @@
 # The strength f at Neq, its formula and its numbers written by the table's
 # writer (concrete or bars, k5_sections_ruiseki.cpp).
 @template Hirou21.pfm
-|  “™‰¿ŒJ•Ô‚µ‰ñ” Neq = {00             }   ”æ˜J‹­“x f = {01     } N/mm$U2$Z
+|  “™‰¿ŒJ•Ô‚µ‰ñ” Neq = ƒ°Neq = {00             }   ”æ˜J‹­“x f = {01     } N/mm$U2$Z
 |    {20                                                                                          }
 |    (f … 0 ‚Ì‚Æ‚«A‚Ü‚½‚Í”æ˜Jõ–½ N … 1 ‚Ì”g‚ƒ‰ƒ“ƒN‚ª‚ ‚é‚Æ‚«‚Í‹­“x‚È‚µ (---): Æ¸‚ğ–‚½‚³‚È‚¢)
 |  ƒÁiEƒĞr/(f/ƒÁb) = {10 }~{11     }/({12     }/{13 }) = {02  } {03  } {77}
 
 # —İÏ‘¹‚Ì”»’è (‚¹‚ñ’f: ”æ˜J‘Ï—Í Vrcd)
 @template Hirou23.pfm
-|  “™‰¿ŒJ•Ô‚µ‰ñ” Neq = {00             }   ”æ˜J‘Ï—Í Vrcd {01     } kN/m
+|  “™‰¿ŒJ•Ô‚µ‰ñ” Neq = ƒ°Neq = {00             }   ”æ˜J‘Ï—Í Vrcd {01     } kN/m
 |    Vrcd = Vcd(1 | Vpd/Vcd)(1 | log Neq/11)   Vcd = {20     }  Vpd = {21     } kN/m
 |    (Neq = 0 ‚Å‚Í log Neq = 0BVpd † VcdANeq † 10$U11$ZA‚Ü‚½‚Í”æ˜Jõ–½ N … 1 ‚Ì”g‚ƒ‰ƒ“ƒN‚ª
 |     ‚ ‚é‚Æ‚«‚Í‘Ï—Í‚È‚µ (---): Æ¸‚ğ–‚½‚³‚È‚¢)

@@ -585,13 +585,19 @@ TEST(FatigueLifeFormulaTest, TheDamageTablesHoldForTheirFigures) {
         EXPECT_EQ(valueOf(*rows.front(), 1), valueOf(*head, 1));
         const Printed range1 = numberAt(*head, 1);
         Printed vcd;
+        // n is printed in thousands; N1 is printed above the table, as the
+        // first rank's life; under the table Neq is the sum of the column.
         if (bend) {
-            EXPECT_TRUE(readsFormula(*head, QStringLiteral("等価繰返し回数 Neq = n・N$S1$Z/N")));
+            EXPECT_TRUE(
+                readsFormula(*head, QStringLiteral("等価繰返し回数 Neq = 1000・n・N$S1$Z/N")));
+            EXPECT_TRUE(readsFormula(*head, QStringLiteral("最大波の疲労寿命 N$S1$Z =")));
+            EXPECT_EQ(valueOf(*head, 3), valueOf(*rows.front(), 2));
         } else {
             EXPECT_TRUE(readsFormula(
-                *head, QStringLiteral("等価繰返し回数 Neq = n・10$U11(Vr － Vrd)/Vcd$Z")));
+                *head, QStringLiteral("等価繰返し回数 Neq = 1000・n・10$U11(Vr － Vrd)/Vcd$Z")));
             vcd = numberAt(*head, 3);
         }
+        EXPECT_TRUE(readsFormula(sum, QStringLiteral("等価繰返し回数 Neq = ΣNeq =")));
         double neq = 0, neqHalf = 0;
         for (const LayoutItem* row : rows) {
             const auto n = printedNumber(valueOf(*row, 3));

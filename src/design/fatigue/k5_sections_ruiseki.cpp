@@ -133,6 +133,8 @@ void writeMage(const data::DesignData& d, data::ReportFile& r, int m, int direct
     r.block("Hirou20H-1.pfm");
     r.field(1, 8, 3, b.SigmaR(1));
     r.field(2, 8, 3, b.SigmaP);
+    // N1 of the rows' conversion, as the table prints it in the first row.
+    r.field(3, Get_JumyouText(d, b.N(1)));
     r.tableHeader("Hirou20H-2.pfm");
     r.block("Hirou20H-2.pfm");
     writeRows(d, r, t, d.NamiHirou(direction), "Hirou20.pfm");
