@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Every printed formula and every line that reads as arithmetic in the reports
 # of the bundled samples, of every room layout zuv-make-layouts writes of
-# them, of the cases of slab reactions ending inside a room and of the
-# settlement cases, laid out by the shipped templates and evaluated with the
+# them, of the cases of slab reactions ending inside a room, of variants
+# zuv-make-sweep writes of the samples and of the settlement cases, laid out by the shipped templates and evaluated with the
 # numbers printed beside it (zuv-formula-check): no fault, and each template
 # that prints a derivation is checked (its count of statements is printed).
 set -euo pipefail
@@ -13,7 +13,7 @@ trap 'rm -rf "$tmp"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
 bash "$src/tools/formula_check/formula_corpus.sh" "$bin" "$src" "$tmp/corpus" >"$tmp/folders"
-[ "$(wc -l <"$tmp/folders")" -ge 90 ] || { cat "$tmp/folders"; fail "too few report folders"; }
+[ "$(wc -l <"$tmp/folders")" -ge 120 ] || { cat "$tmp/folders"; fail "too few report folders"; }
 
 status=0
 "$bin/zuv-formula-check" --most 5 --templates "$src/resources/templates" $(cat "$tmp/folders") >"$tmp/check.log" || status=$?
@@ -22,7 +22,8 @@ cat "$tmp/check.log"
 
 # The derivations the reports print are read, each of them.
 for tpl in Hirou06-2.pfm Hirou07-2.pfm M補正1.pfm ΔS.pfm 完底3.pfm 完底変1.pfm 完波設台G.pfm \
-    完波設台K.pfm 側設台G1.pfm 浮G1.pfm 浮K1.pfm F-1説.pfm F-3B.pfm FH4-S.pfm; do
+    完波設台K.pfm 側設台G1.pfm 浮G1.pfm 浮K1.pfm F-1説.pfm F-3B.pfm FH4-S.pfm H_Da4.pfm H_Da6.pfm \
+    完底変2.pfm Hirou20.pfm Hirou21.pfm Hirou22.pfm Hirou23.pfm Mﾌ2.pfm; do
     n=$(awk -F'\t' -v t="$tpl" '$1 == t { sub(/ checked/, "", $2); print $2 }' "$tmp/check.log")
     [ -n "$n" ] && [ "$n" -gt 0 ] || fail "no statement of $tpl was checked"
 done
