@@ -177,7 +177,7 @@
 |  {10                                    }
 |  {00                          }
 |    最大波による変動幅 Vrd = {01     } kN/m   永続荷重による値 Vpd = {02     } kN/m
-|    等価繰返し回数 Neq = 1000・n・10$U11(Vr － Vrd)/Vcd$Z   (n: 繰返し回数 (千回))   Vcd = {03     } kN/m
+|    等価繰返し回数 Neq = 1000・n・10$U11(Vr － Vrd)/Vcd$Z   (n: 千回)   Vcd = {03     } kN/m
 
 @template Hirou20H-2.pfm
 @frame
