@@ -110,6 +110,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadTemplate{"beyond_width",
                     {"@template a.pfm", "|" + std::string(98, ' ') + "{01}"},
                     "100 桁を超えます"},
+        // 96 columns, then 「部分」 of two columns each: 100 fits, 101 does not
+        BadTemplate{"text_beyond_width",
+                    {"@template a.pfm", "|" + std::string(96, ' ') + "部分",
+                     "|" + std::string(97, ' ') + "部分"},
+                    "3 行目: 文字が 100 桁を超えます"},
         BadTemplate{"name_twice", {"@template a.pfm", "|", "@template A.PFM"}, "二度定義"},
         BadTemplate{"unknown_directive", {"@template a.pfm", "@box"}, "知らない指定です: @box"},
         BadTemplate{"no_name", {"@template"}, "名前がありません"},

@@ -774,6 +774,27 @@ TEST_P(PrintedFiguresTest, NoTextPrintsOverAnotherAndEachConvertedLabelStandsByI
     if (c.name.find("sweep") != std::string::npos) { EXPECT_GT(labels, 0); }
 }
 
+// Every word of every page stands within the printed area: the A4 page
+// (595.28 pt) less its right margin of 12 mm (34.02 pt), 561.26 pt from the
+// left edge. Before, the row of a water pressure (水圧 γw・Δh … 静水時 Δh0 =
+// … m) was written 102 columns wide and its closing "m)" printed 10 pt into
+// the margin.
+TEST_P(PrintedFiguresTest, NoWordRunsIntoTheRightMargin) {
+    const PrintedCase& c = GetParam();
+    const ExportedSet& set = exportedSet(c.name, c.open, false);
+    const auto pages = test::printedWords(set.pdf());
+    ASSERT_EQ(int(pages.size()), set.summary.pages()) << "pdftotext (poppler-utils) is needed";
+    const double right = 595.28 - 12.0 / 25.4 * 72.0;
+    int past = 0;
+    std::string where;
+    for (std::size_t k = 0; k < pages.size(); ++k)
+        for (const test::PrintedWord& w : pages[k])
+            if (w.box.right() > right + 0.5 && ++past <= 10)
+                where += "\n  page " + std::to_string(k + 1) + ": " + w.text.toStdString() +
+                         " to " + std::to_string(w.box.right()) + " pt";
+    EXPECT_EQ(past, 0) << c.name << ": words past the printed area" << where;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Sets, PrintedFiguresTest,
     ::testing::Values(PrintedCase{"breakwater.zuv", {}}, PrintedCase{"breakwater_head.zuv", {}},

@@ -124,6 +124,9 @@ void parsePictureRow(PageTemplate& t, const std::string& picture, const fs::path
         col += f.width;
         i = close + 1;
     }
+    // Text past the page's width would run off the printed page.
+    if (col > kTemplateColumns)
+        bad(file, line, "文字が " + std::to_string(kTemplateColumns) + " 桁を超えます");
     addTextRuns(t, row, textCol, text);
 }
 

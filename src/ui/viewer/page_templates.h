@@ -78,9 +78,9 @@ class TemplateSet {
     // Parses the lines of one template file; `file` names it in messages.
     // An unknown directive, a picture line outside a template, a broken
     // field ("{" without "}", a code that is not 2 or 3 digits, a field
-    // that reaches beyond column kTemplateColumns), the same field twice,
-    // or a name defined twice is RuntimeError(BadData) naming the file and
-    // the line.
+    // that reaches beyond column kTemplateColumns), text beyond that
+    // column, the same field twice, or a name defined twice is RuntimeError(BadData) naming the
+    // file and the line.
     void addLines(const std::vector<std::string>& lines, const std::filesystem::path& file);
     // Reads every *.tpl of `folder` (any letter case) in name order. A
     // missing folder gives an empty set; a file that cannot be read or
