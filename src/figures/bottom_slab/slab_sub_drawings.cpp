@@ -557,6 +557,16 @@ class LoadRow {
                     y = yAt(x);
                     break;
                 }
+        // A value left at its anchor less than a text size from the label
+        // before it (three points of the end wall, their values clear of
+        // each other, their longer labels not): the label moves on right
+        // until it stands clear.
+        const RowTextBox clear =
+            moveClear(textBox(x, y, text, ts_, TextRun::Upright), labelBoxes_, Away::Right);
+        if (clear.right != x) {
+            x = zuv::checkedInt16(clear.right);
+            y = yAt(x);
+        }
         fig_.Write_ZuK(x, y, textV_, text);
         labelBoxes_.push_back(textBox(x, y, text, ts_, TextRun::Upright));
         keep(labelBoxes_.back());
