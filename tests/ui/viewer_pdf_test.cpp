@@ -828,7 +828,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // by the conversion, stands between the load before it and the
                       // caption of its row, under the formulas of the row.
                       // Three points of the landward end wall 50 and 49 units apart, their
-                      // values clear of each other, their formulas (50 units long) not.
+                      // values clear of each other, their upright formulas (a text size, 50
+                      // units, wide) not.
                       PrintedCase{"sweep breakwater head 10 of seed 1",
                                   writerMade("zuv-make-sweep", "1 11", "breakwater_head.zuv",
                                              "breakwater_head-s1-010.zuv")},
