@@ -824,15 +824,15 @@ INSTANTIATE_TEST_SUITE_P(
                       PrintedCase{"layout breakwater head 1x3 with its own wave height",
                                   writerMade("zuv-make-layouts", "", "breakwater_head.zuv",
                                              "breakwater_head-1x3hw.zuv")},
-                      // Rooms 3x2 and a landward footing 2.03 m wide whose end value, raised
-                      // by the conversion, stands between the load before it and the
-                      // caption of its row, under the formulas of the row.
                       // Three points of the landward end wall 50 and 49 units apart, their
                       // values clear of each other, their upright formulas (a text size, 50
                       // units, wide) not.
                       PrintedCase{"sweep breakwater head 10 of seed 1",
                                   writerMade("zuv-make-sweep", "1 11", "breakwater_head.zuv",
                                              "breakwater_head-s1-010.zuv")},
+                      // Rooms 3x2 and a landward footing 2.03 m wide whose end value, raised
+                      // by the conversion, stands between the load before it and the
+                      // caption of its row, under the formulas of the row.
                       PrintedCase{"sweep breakwater 13 of seed 1",
                                   writerMade("zuv-make-sweep", "1 14", "breakwater.zuv",
                                              "breakwater-s1-013.zuv")}),
