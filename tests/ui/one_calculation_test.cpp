@@ -587,6 +587,27 @@ const DataCase kCases[] = {
          d.KihonJouken.SekisaiKajuu(1) = 15;
      },
      0, false, 6},
+    // The rear wall of a quay wall by the H11 standard, in both methods: the
+    // inside and outside totals print the totals their factors multiply.
+    {"quay_wall_h11_rear_wall", "quay_wall",
+     [](DesignData& d) { d.Kijun2007Sw = data::KijunKbn::H11; }},
+    {"quay_wall_h11_rear_wall_allowable_stress", "quay_wall",
+     [](DesignData& d) {
+         d.Kijun2007Sw = data::KijunKbn::H11;
+         d.SekkeiHouhou = data::SekkeiHouhouKbn::Kyoyou;
+     },
+     0, false, 6},  // the seaward footing lacks shear reinforcement
+    // Waves 1.8 times as strong with footing stirrups: the cumulative
+    // damage tables of bending and shear, each rank's cycles converted to
+    // the largest wave's life printed above them.
+    {"breakwater_cumulative_damage_with_stirrups", "breakwater",
+     [](DesignData& d) {
+         zuv::test::strengthenFatigueWaves(d, 1.8);
+         d.SendanModel = data::SendanKbn::Bou;
+         for (int side = 1; side <= 2; ++side)
+             d.SendanHokyou(side) = {13, 250.0, 4.0, 90.0, 0.0, 506.8};
+     },
+     0, false, 6},  // some members are judged OUT
     // A named arbitrary tide level checked on a breakwater, with its room
     // surcharge.
     {"breakwater_named_tide_level", "breakwater",
