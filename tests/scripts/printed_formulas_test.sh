@@ -2,9 +2,10 @@
 # Every printed formula and every line that reads as arithmetic in the reports
 # of the bundled samples, of every room layout zuv-make-layouts writes of
 # them, of the cases of slab reactions ending inside a room, of variants
-# zuv-make-sweep writes of the samples and of the settlement cases, laid out by the shipped templates and evaluated with the
-# numbers printed beside it (zuv-formula-check): no fault, and each template
-# that prints a derivation is checked (its count of statements is printed).
+# zuv-make-sweep writes of the samples and of the settlement cases, laid out
+# by the shipped templates and evaluated with the numbers printed beside it
+# (zuv-formula-check): no fault, and each template that prints a derivation
+# is checked (its count of statements is printed).
 set -euo pipefail
 bin=${1:?program folder}
 src=${2:?source folder}

@@ -22,32 +22,30 @@ out=${3:?output folder}
 [ -e "$out" ] && { echo "formula_corpus.sh: $out exists" >&2; exit 2; }
 mkdir -p "$out/samples" "$out/layouts" "$out/cases" "$out/sweep" "$out/inputs"
 
-calc() {  # calc DATAFILE OUTFOLDER
-    local status=0
-    "$bin/zuv-calc" --out "$2" "$1" >"$out/inputs/calc.log" 2>&1 || status=$?
-    # 5: cells the arrangement rules could not satisfy, 6: a check not
-    # satisfied; the reports are written.
-    if [ $status -ne 0 ] && [ $status -ne 5 ] && [ $status -ne 6 ]; then
-        rm -rf "$2"
-        return 0
-    fi
-    echo "$2"
+# Calculates each data file into OUTDIR/GROUP/NAME and prints the folder; a
+# run that stops before its reports (status other than 0, 5 for cells the
+# arrangement rules could not satisfy, 6 for a check not satisfied) leaves
+# none.
+calc_all() {  # calc_all GROUP DATAFILE...
+    local group=$1 f dest status
+    shift
+    for f in "$@"; do
+        dest="$out/$group/$(basename "$f" .zuv)"
+        status=0
+        "$bin/zuv-calc" --out "$dest" "$f" >/dev/null 2>&1 || status=$?
+        case $status in
+        0 | 5 | 6) echo "$dest" ;;
+        *) rm -rf "$dest" ;;
+        esac
+    done
 }
 
-for f in "$src"/samples/*.zuv; do
-    calc "$f" "$out/samples/$(basename "$f" .zuv)"
-done
+calc_all samples "$src"/samples/*.zuv
 "$bin/zuv-make-layouts" "$out/inputs/layouts" "$src"/samples/*.zuv >/dev/null
-for f in "$out"/inputs/layouts/*.zuv; do
-    calc "$f" "$out/layouts/$(basename "$f" .zuv)"
-done
-for f in "$src"/tests/fixtures/design/*.zuv; do
-    calc "$f" "$out/cases/$(basename "$f" .zuv)"
-done
+calc_all layouts "$out"/inputs/layouts/*.zuv
+calc_all cases "$src"/tests/fixtures/design/*.zuv
 "$bin/zuv-make-sweep" "$out/inputs/sweep" 7 8 "$src"/samples/*.zuv >/dev/null
-for f in "$out"/inputs/sweep/*.zuv; do
-    calc "$f" "$out/sweep/$(basename "$f" .zuv)"
-done
+calc_all sweep "$out"/inputs/sweep/*.zuv
 "$bin/fuutou-calc" --cases "$src/samples" "$out/settlement" >/dev/null
 for d in "$out"/settlement/*/; do
     # A check that stops (layers not adding up) still writes its pages so far.

@@ -19,7 +19,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/runtime_error.h"
 #include "printed_formulas.h"
 #include "ui/viewer/page_templates.h"
 #include "ui/viewer/pdt_document.h"

@@ -6,9 +6,10 @@
 #include <optional>
 #include <set>
 #include <sstream>
+#include <tuple>
 #include <utility>
 
-#include "platform/runtime_error.h"
+#include "ui/viewer/template_check.h"
 
 namespace zuv::formulas {
 
@@ -132,12 +133,9 @@ std::vector<std::string> layoutRows(const PageTemplate& t, const Element& e) {
     for (const auto& x : t.texts)
         if (x.row >= 0 && x.row < t.rows)
             rows[x.row].push_back({x.column, readMarkup(x.text), false});
-    std::map<std::string, int> seen;
-    for (const auto& f : e.fields) {
-        const int occurrence = seen[f.code]++;
-        const auto* place = t.field(f.code, occurrence);
+    for (const auto& [f, place, shown] : ui::viewer::placeFields(t, e.fields)) {
         if (!place) continue;
-        const std::string v = trimmed(readMarkup(f.value));
+        const std::string v = trimmed(readMarkup(f->value));
         if (v.empty()) continue;
         int col = place->column;
         const int w = pageColumns(v);
@@ -312,7 +310,6 @@ const Unit kUnits[] = {
     {"%", 1, 0, 0, false},          {"°", 1, 0, 0, false},
     {"千回", 1, 0, 0, false},       {"回", 1, 0, 0, false},
     {"年", 1, 0, 0, false},         {"kg/m^{3}", 1, 0, 0, false},
-    {"cm^{2}/年", 1, 0, 0, false},  {"mm^{2}/年", 1, 0, 0, false},
     {"本", 1, 0, 0, false},
 };
 
@@ -1374,7 +1371,7 @@ struct ReportChecker::State {
     // The row each symbol took its value on: a formula stated for a symbol
     // takes its place where its inputs were named on a later row (values of
     // one row, "Vrd 830.990 … Vpd 0.000", are of one thing).
-    long rows = 0;
+    long rowsRead = 0;
     std::map<std::string, long> boundOnRow;
     long tableBegan = 0;
 
@@ -1391,6 +1388,23 @@ struct ReportChecker::State {
     };
     std::vector<Deferred> deferred;
     bool atBlockEnd = false;
+
+    // Every formula the page has stated but the one of `name` (a value is
+    // not evaluated by the formula stated for it).
+    Definitions definitionsExcept(const std::string& name) const {
+        Definitions defs;
+        for (const auto& [symbol, formula] : definitions)
+            if (symbol != name) defs[symbol] = &formula;
+        return defs;
+    }
+    static std::string givesText(Iv gives, Iv printed) {
+        return " gives " + fmt(gives) + ", printed " + fmt(printed);
+    }
+    // Whether `name` is the total of a column of the table just ended, and
+    // the block being read the one after it.
+    bool isColumnTotal(const std::string& name) const {
+        return result.blocks == totalsFor && totals.count(name);
+    }
 
     void count(Verdict v, const std::string& what) {
         auto& c = result.perTemplate[block->tpl];
@@ -1416,7 +1430,7 @@ struct ReportChecker::State {
         }
         bound[symbol] = std::move(v);
         boundAt[symbol] = ++clock;
-        boundOnRow[symbol] = rows;
+        boundOnRow[symbol] = rowsRead;
         for (auto it = rereads.begin(); it != rereads.end();) {
             if (!it->waiting.erase(symbol) || !it->waiting.empty()) {
                 ++it;
@@ -1452,9 +1466,7 @@ struct ReportChecker::State {
         const Bindings& b = *use;
         const std::size_t cols = std::max(v.size(), columnsOf(f, b));
         const std::string what = (name.empty() ? "" : name + " = ") + text;
-        Definitions defs;
-        for (const auto& [symbol, formula] : definitions)
-            if (symbol != name) defs[symbol] = &formula;
+        const Definitions defs = definitionsExcept(name);
         for (std::size_t c = 0; c < cols; ++c) {
             const Evaluation e = Evaluator(b, c, &defs, &boundOnRow, &freshNames).run(f);
             if (v.size() > 1 && c >= v.size()) continue;
@@ -1473,7 +1485,7 @@ struct ReportChecker::State {
                 }
                 if (!waiting.empty()) {
                     rereads.push_back({f, name, what, block->tpl, row, block->line, want, waiting,
-                                       " gives " + fmt(e.raw) + ", printed " + fmt(want.raw)});
+                                       givesText(e.raw, want.raw)});
                     continue;
                 }
             }
@@ -1491,7 +1503,7 @@ struct ReportChecker::State {
                 continue;
             }
             count(gives(e, want) ? Verdict::Holds : Verdict::False,
-                  what + " gives " + fmt(e.raw) + ", printed " + fmt(want.raw) +
+                  what + givesText(e.raw, want.raw) +
                       (cols > 1 ? " (column " + std::to_string(c + 1) + ")" : ""));
         }
     }
@@ -1545,10 +1557,6 @@ Heading headingOf(const std::vector<Token>& t, int from, int to) {
         h.unit = t[end - 2].unit;
         end -= 3;
     }
-    // "n(千回)": a count in words beside the symbol, no unit to convert by
-    if (end - from == 4 && t[from].kind == Tk::Sym && t[end - 1].kind == Tk::RParen &&
-        t[end - 2].kind == Tk::Word && t[end - 3].kind == Tk::LParen)
-        end -= 3;
     if (end - from >= 3 && t[from].kind == Tk::Sym && t[from + 1].kind == Tk::Eq) {
         h.symbol = t[from].text;
         Parser p(t, end);
@@ -1651,6 +1659,17 @@ std::vector<std::vector<Heading>> headingsOf(const std::vector<std::string>& row
 // A row of a table: each value under the heading of its column; a heading
 // that is a formula ("S=A・y", "γi・σ'c") is evaluated with the values of
 // the row under the headings it names.
+namespace {
+
+// The value `t[v]` under heading `h`: in the unit printed after it, else in
+// its column's.
+Quantity valueUnder(const std::vector<Token>& t, int v, const Heading& h) {
+    const Unit* u = unitAfter(t, v);
+    return {t[v].value, u ? u : h.unit};
+}
+
+}  // namespace
+
 bool ReportChecker::State::checkTableRow(const std::vector<Token>& t, std::vector<bool>& used) {
     std::vector<int> values;
     for (int i = 0; i < static_cast<int>(t.size()); ++i)
@@ -1685,20 +1704,17 @@ bool ReportChecker::State::checkTableRow(const std::vector<Token>& t, std::vecto
     // that name a value, a symbol before a name in words ("Neq" under
     // "等価繰返し回数").
     const std::vector<Heading>* chosen = nullptr;
+    // (values under it, named by a symbol or formula, named at all)
     std::tuple<int, int, int> most{1, 0, 0};
     for (const auto& hs : headings) {
         std::tuple<int, int, int> n{0, 0, 0};
         for (int v : values)
             if (const Heading* h = under(hs, v)) {
                 ++std::get<0>(n);
-                if (!h->symbol.empty() || h->formula) ++std::get<1>(n);
-                if ((!h->symbol.empty() && !h->inWords) || h->formula) ++std::get<2>(n);
+                if ((!h->symbol.empty() && !h->inWords) || h->formula) ++std::get<1>(n);
+                if (!h->symbol.empty() || h->formula) ++std::get<2>(n);
             }
-        if (std::get<0>(n) > std::get<0>(most) ||
-            (std::get<0>(n) == std::get<0>(most) && std::get<2>(n) > std::get<2>(most)) ||
-            (std::get<0>(n) == std::get<0>(most) && std::get<2>(n) == std::get<2>(most) &&
-             std::get<1>(n) > std::get<1>(most)))
-            chosen = &hs, most = n;
+        if (n > most) chosen = &hs, most = n;
     }
     if (!chosen) return false;
     for (const auto& h : *chosen)
@@ -1725,7 +1741,7 @@ bool ReportChecker::State::checkTableRow(const std::vector<Token>& t, std::vecto
         if (!h) continue;
         cells.push_back({v, h});
         if (!h->symbol.empty()) {
-            local[h->symbol] = {{t[v].value, unitAfter(t, v) ? unitAfter(t, v) : h->unit}};
+            local[h->symbol] = {valueUnder(t, v, *h)};
             const std::string total = "Σ" + h->symbol;
             const auto seen = columnTotals.find(total);
             if (seen == columnTotals.end())
@@ -1745,14 +1761,12 @@ bool ReportChecker::State::checkTableRow(const std::vector<Token>& t, std::vecto
                 p.used = true;
                 checked = true;
                 used[static_cast<std::size_t>(v)] = true;
-                checkAgainst(p.formula, p.text, p.symbol,
-                             {{t[v].value, unitAfter(t, v) ? unitAfter(t, v) : h->unit}}, true,
-                             &local);
+                checkAgainst(p.formula, p.text, p.symbol, {valueUnder(t, v, *h)}, true, &local);
             }
     for (const auto& [v, h] : cells) {
         if (!h->formula) continue;
         used[static_cast<std::size_t>(v)] = true;
-        const Quantity value{t[v].value, unitAfter(t, v) ? unitAfter(t, v) : h->unit};
+        const Quantity value = valueUnder(t, v, *h);
         const Evaluation e = Evaluator(local, 0).run(*h->formula);
         // A heading none of whose symbols the page gives a value of is the
         // column's name ("w/c"), not a formula.
@@ -1788,7 +1802,7 @@ bool ReportChecker::State::checkTableRow(const std::vector<Token>& t, std::vecto
 
 void ReportChecker::State::checkRow(const std::string& rowText, bool inTable) {
     row = rowText;
-    ++rows;
+    ++rowsRead;
     const std::vector<Token> t = lex(rowText);
     const int n = static_cast<int>(t.size());
     std::vector<bool> used(static_cast<std::size_t>(n), false);
@@ -1837,15 +1851,13 @@ void ReportChecker::State::checkRow(const std::string& rowText, bool inTable) {
                 // "Neq = ΣNeq = 1.333×10^4": the total of the column Neq of
                 // the table above, a value to give; Neq under the table is
                 // that total, not a row's value its rows' formula gives.
-                const bool total = m.p.node.kind == Node::Sym && result.blocks == totalsFor &&
-                                   totals.count(m.p.node.name) && k > 0 &&
-                                   chain[k - 1].p.node.kind == Node::Sym &&
-                                   "Σ" + chain[k - 1].p.node.name == m.p.node.name;
-                const bool totalNamed = k + 1 < chain.size() && m.p.node.kind == Node::Sym &&
-                                        chain[k + 1].p.node.kind == Node::Sym &&
-                                        chain[k + 1].p.node.name == "Σ" + m.p.node.name &&
-                                        result.blocks == totalsFor &&
-                                        totals.count(chain[k + 1].p.node.name);
+                auto totalOf = [&](std::size_t a, std::size_t b) {  // chain[b] = Σchain[a]
+                    return chain[a].p.node.kind == Node::Sym && chain[b].p.node.kind == Node::Sym &&
+                           "Σ" + chain[a].p.node.name == chain[b].p.node.name &&
+                           isColumnTotal(chain[b].p.node.name);
+                };
+                const bool total = k > 0 && totalOf(k - 1, k);
+                const bool totalNamed = k + 1 < chain.size() && totalOf(k, k + 1);
                 if (m.p.node.kind == Node::Sym && !total) {
                     bind(m.p.node.name, {want}, !totalNamed);
                     continue;
@@ -2087,12 +2099,6 @@ ReportChecker::ReportChecker(std::string report) : s_(std::make_unique<State>())
 
 ReportChecker::~ReportChecker() = default;
 
-void ReportChecker::heading() {
-    // What a report states of its method ("σs = M / (As・j・d)" before the
-    // tables of its members) holds under the headings that follow; a value
-    // the page names keeps its name until named anew.
-}
-
 void ReportChecker::tableStart(const BlockText& header) {
     s_->checkUpward();
     s_->headerTemplate = header.tpl;
@@ -2140,16 +2146,13 @@ void ReportChecker::State::reread(Reread& r, bool expired) {
     if (expired) {
         count(Verdict::False, r.what + r.verdict);
     } else {
-        Definitions defs;
-        for (const auto& [symbol, formula] : definitions)
-            if (symbol != r.name) defs[symbol] = &formula;
+        const Definitions defs = definitionsExcept(r.name);
         const Evaluation e = Evaluator(bound, 0, &defs, &boundOnRow).run(r.formula);
         if (!e.unbound.empty())
             count(Verdict::False, r.what + r.verdict);
         else
             count(gives(e, r.want) ? Verdict::Holds : Verdict::False,
-                  r.what + " gives " + fmt(e.raw) + ", printed " + fmt(r.want.raw) +
-                      " with the values named after it");
+                  r.what + givesText(e.raw, r.want.raw) + " with the values named after it");
     }
     block = was;
     row = wasRow;
@@ -2273,13 +2276,13 @@ CheckResult checkRows(const std::vector<std::string>& rows, const std::string& t
     b.tpl = tpl;
     for (const auto& r : rows) {
         std::string row;
-        for (char c : r) {
-            if (c == '[')
+        for (char ch : r) {
+            if (ch == '[')
                 row += kValueOpen;
-            else if (c == ']')
+            else if (ch == ']')
                 row += kValueClose;
             else
-                row += c;
+                row += ch;
         }
         b.rows.push_back(row);
     }
@@ -2303,11 +2306,11 @@ CheckResult checkFolder(const fs::path& folder, const ui::viewer::TemplateSet& t
         };
         for (const Element& e : doc.elements) {
             switch (e.kind) {
+                // What a report states of its method ("σs = M / (As・j・d)"
+                // before the tables of its members) holds under the headings
+                // that follow: a heading ends only a table it heads.
                 case ElementKind::Heading:
-                case ElementKind::IndexEntry:
-                    endImplicit();
-                    checker.heading();
-                    break;
+                case ElementKind::IndexEntry: endImplicit(); break;
                 case ElementKind::TableStart:
                     endImplicit();
                     declared = true;

@@ -96,15 +96,14 @@ struct CheckResult {
 };
 
 // Checks the rows of the blocks of one report, read in order: a value the
-// page names ("Lf = 3.985") is known to the rows after it until a heading.
+// page names ("Lf = 3.985") is known to the rows after it until the page
+// names it anew, across headings.
 class ReportChecker {
   public:
     explicit ReportChecker(std::string report);
     ~ReportChecker();
     ReportChecker(const ReportChecker&) = delete;
     ReportChecker& operator=(const ReportChecker&) = delete;
-    // A heading or an index entry: what the page names from here on is new.
-    void heading();
     // A table's header: the headings over its columns, until tableEnd. A
     // value of a row stands under the heading of its column; a heading that
     // is a formula ("S=A・y", "γi・σ'c") is evaluated with the row's values.

@@ -20,13 +20,19 @@ struct RowCase {
     int faults;
 };
 
+// The faults of `r`, a line each, for a failing expectation's message.
+std::string faultList(const CheckResult& r) {
+    std::string found;
+    for (const auto& f : r.faults) found += verdictName(f.verdict) + ": " + f.what + "\n";
+    return found;
+}
+
 class PrintedRows : public ::testing::TestWithParam<RowCase> {};
 
 TEST_P(PrintedRows, AreReadAsTheCheckerReadsThem) {
     const RowCase& c = GetParam();
     const CheckResult r = checkRows(c.rows);
-    std::string found;
-    for (const auto& f : r.faults) found += verdictName(f.verdict) + ": " + f.what + "\n";
+    const std::string found = faultList(r);
     EXPECT_EQ(r.perTemplate.count("test") ? r.perTemplate.at("test").checked : 0, c.checked)
         << found;
     ASSERT_EQ(static_cast<int>(r.faults.size()), c.faults) << found;
@@ -283,8 +289,7 @@ CheckResult footingShearGroups(const std::vector<ShearGroup>& groups) {
 
 TEST(PrintedGroups, AFormulaStatedOverGroupsTakesEachGroupsOwnValues) {
     const CheckResult holds = footingShearGroups({{"26.07", "29.38"}, {"8.44", "0.00"}});
-    std::string found;
-    for (const auto& f : holds.faults) found += f.what + "\n";
+    const std::string found = faultList(holds);
     EXPECT_TRUE(holds.faults.empty()) << found;
     EXPECT_EQ(holds.perTemplate.at("Mﾌ4.pfm").checked, 2);
 
@@ -326,8 +331,7 @@ CheckResult cumulativeTable(const std::string& total) {
 
 TEST(PrintedTable, EachRankConvertsItsCyclesAndTheTotalSumsTheColumn) {
     const CheckResult r = cumulativeTable("1.333×10^{4}");
-    std::string found;
-    for (const auto& f : r.faults) found += f.what + "\n";
+    const std::string found = faultList(r);
     EXPECT_TRUE(r.faults.empty()) << found;
     ASSERT_TRUE(r.perTemplate.count("Hirou20.pfm")) << found;
     EXPECT_EQ(r.perTemplate.at("Hirou20.pfm").checked, 2) << found;
@@ -353,8 +357,7 @@ TEST(PrintedBlocks, OneValueIsNoValueOfEachColumnOfABlockBefore) {
         rows.push_back("α = " + value("0.724"));
         c.block({"Hirou21.pfm", 3, rows});
         const CheckResult r = c.finish();
-        std::string found;
-        for (const auto& f : r.faults) found += f.what + "\n";
+        const std::string found = faultList(r);
         EXPECT_TRUE(r.faults.empty()) << found;
         EXPECT_EQ(r.perTemplate.count("Hirou21.pfm") ? r.perTemplate.at("Hirou21.pfm").checked : 0,
                   ownDiameter ? 1 : 0)
