@@ -42,6 +42,15 @@ struct DesignData : ProgramState,
 
 std::unique_ptr<DesignData> makeDesignData();
 
+// Whether the crack width takes the K2 entered (K2Ti) rather than
+// 15/(f'c + 20) + 0.7: with the chloride check or by the H19 edition, where
+// the entered value is chosen. The limit-state method alone computes crack
+// widths.
+inline bool crackK2Entered(const DesignData& d) {
+    return (d.EnkabutsuKentouSw == EnkabutsuKbn::Ari || d.Kijun2007Sw == KijunKbn::H19) &&
+           d.K2NyuuryokuSw == K2Kbn::Nyuuryoku;
+}
+
 // Cal_Marume with the design's own rounding method (MarumeHouhou) for mode 0.
 inline double Cal_Marume(const DesignData& d, double x, double unit, int mode) {
     return Cal_Marume(x, unit, mode, d.MarumeHouhou);

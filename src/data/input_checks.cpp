@@ -575,9 +575,7 @@ InputCheckValues inputCheckValuesOf(const DesignData& d) {
     for (int s = 0; s < 2; ++s)
         for (int w = 0; w < 4; ++w) v.waveHeight[s][w] = d.SekkeiHakou(s, w);
     v.headCaisson = d.Teitou == TeitouKbn::Teitou;
-    v.crackK2Entered =
-        (d.EnkabutsuKentouSw == EnkabutsuKbn::Ari || d.Kijun2007Sw == KijunKbn::H19) &&
-        d.K2NyuuryokuSw == K2Kbn::Nyuuryoku;
+    v.crackK2Entered = crackK2Entered(d);
     v.crackK2 = d.K2Ti;
     v.chlorideCheck = d.EnkabutsuKentouSw == EnkabutsuKbn::Ari;
     v.gcl = d.Enka.Gcl;

@@ -181,13 +181,8 @@ bool centralRoomsAlong(const DesignData& d) { return d.Shitsusuu(ShitsusuuIchi::
 bool centralRoomsAcross(const DesignData& d) { return d.Shitsusuu(ShitsusuuIchi::Chokkaku) > 2; }
 // The k2 of the footings counts in the limit-state check of their shear.
 bool footingK2Read(const DesignData& d) { return limitState(d) && footingThere(d); }
-// The crack width takes the K2 entered (rather than 15/(f'c + 20) + 0.7)
-// under the limit-state method with the chloride check or the H19 edition.
-bool crackK2Read(const DesignData& d) {
-    return limitState(d) &&
-           (d.EnkabutsuKentouSw == EnkabutsuKbn::Ari || d.Kijun2007Sw == KijunKbn::H19) &&
-           d.K2NyuuryokuSw == K2Kbn::Nyuuryoku;
-}
+// The crack width takes the K2 entered under the limit-state method.
+bool crackK2Read(const DesignData& d) { return limitState(d) && crackK2Entered(d); }
 
 // The pages of the main window (tabs) and the detail dialogs.
 constexpr const char* kBody1 = "堤体寸法（1）";
@@ -516,11 +511,13 @@ std::optional<std::string> beyondItsBound(const DesignData& d, const DataFileNum
     return messageOf(*b, d, n);
 }
 
-// A value of 0 or more below its range that the calculation never reads (an
-// allowable-stress caisson whose limit-state factors hold 0, the footing
-// width of a caisson without a footing) stops nothing, and its box may stand
-// on a page the method does not show; a negative one is no quantity at all
-// and is refused whatever reads it.
+namespace {
+
+// Whether the calculation of `d` reads the item of entry `b`: the
+// limit-state method's materials and factors only under that method, its
+// allowable stresses only under the other, the chloride settings only with
+// the chloride check, and an item of a member or setting only where the
+// caisson has it (`ItemBound::read`).
 bool readByTheCalculation(const ItemBound& b, const DesignData& d) {
     if (b.read) return b.read(d);
     const std::string_view page = b.page;
@@ -531,6 +528,17 @@ bool readByTheCalculation(const ItemBound& b, const DesignData& d) {
         return limitState(d) && d.EnkabutsuKentouSw == EnkabutsuKbn::Ari;
     return true;
 }
+
+// A value of 0 or more below its range that the calculation never reads (an
+// allowable-stress caisson whose limit-state factors hold 0, the footing
+// width of a caisson without a footing) stops nothing, and its box may stand
+// on a page the method does not show; a negative one is no quantity at all
+// and is refused whatever reads it.
+bool belowLeastRefused(const ItemBound& b, const DesignData& d, double value) {
+    return value < 0 || readByTheCalculation(b, d);
+}
+
+}  // namespace
 
 ItemsOutsideTheirRanges firstNumbersOutsideTheirRanges(const DesignData& d) {
     ItemsOutsideTheirRanges first;
@@ -553,12 +561,21 @@ ItemsOutsideTheirRanges firstNumbersOutsideTheirRanges(const DesignData& d) {
                 first.beyondMagnitude = beyondItsBound(d, n);
                 return;
             case BoundVerdict::BelowLeast:
-                if (!first.belowLeast && (n.value < 0 || readByTheCalculation(*b, d)))
+                if (!first.belowLeast && belowLeastRefused(*b, d, n.value))
                     first.belowLeast = messageOf(*b, d, n);
                 return;
         }
     });
     return first;
+}
+
+bool refusedByTheCalculation(const DesignData& d, const DataFileNumber& n) {
+    switch (judgeBound(n)) {
+        case BoundVerdict::Within: return false;
+        case BoundVerdict::BeyondMagnitude: return true;
+        case BoundVerdict::BelowLeast: return belowLeastRefused(*boundOf(n), d, n.value);
+    }
+    return true;
 }
 
 }  // namespace zuv::data

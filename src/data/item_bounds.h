@@ -105,12 +105,6 @@ std::string boxNameOf(const DesignData& d, const DataFileNumber& n);
 // "0～100m" or "1～10000cm" for one that runs from its least value,
 // "0より大きく1以下" for one whose least value lies outside.
 std::string rangeText(const ItemBound& b);
-// Whether the calculation of `d` reads the item of entry `b`: the
-// limit-state method's materials and factors only under that method, its
-// allowable stresses only under the other, the chloride settings only with
-// the chloride check, and an item of a member or setting only where the
-// caisson has it (`ItemBound::read`).
-bool readByTheCalculation(const ItemBound& b, const DesignData& d);
 
 // Where a value lies against the range of its item.
 enum class BoundVerdict {
@@ -119,6 +113,11 @@ enum class BoundVerdict {
     BelowLeast,       // below the least value of the range, within the magnitude
 };
 BoundVerdict judgeBound(const DataFileNumber& n);
+// Whether the calculation of `d` refuses the number `n` against its range:
+// beyond its magnitude, or below its least value where it is negative or an
+// item the calculation reads (0 or more of an item it does not read, the
+// central room of a direction of two rooms, is kept).
+bool refusedByTheCalculation(const DesignData& d, const DataFileNumber& n);
 // The one judgement of a value of an item, for the window's boxes and the
 // data file alike: the message of a value outside the range of its item
 // (or of an item the table has none for), naming the box as boxNameOf does,

@@ -87,12 +87,17 @@ void combineStates(DesignData& d, SokuhekiNaibuKajuu& L, const std::string& what
         };
         switch (k) {
             case data::UtiKajuuKbn::DSTani:
-                s.total = roundLoad(d, g.S * s.aSTpos + g.D * s.aD);
+                s.aSUsed = s.aSTpos;
+                s.total = roundLoad(d, g.S * s.aSUsed + g.D * s.aD);
                 break;
             case data::UtiKajuuKbn::DSDeltaS:
-                s.total = roundLoad(d, g.S * s.aSpos + g.D * s.aD + g.dS * s.aDS);
+                s.aSUsed = s.aSpos;
+                s.total = roundLoad(d, g.S * s.aSUsed + g.D * s.aD + g.dS * s.aDS);
                 break;
-            default: s.total = roundLoad(d, g.S * s.aSpos + g.D * s.aD); break;
+            default:
+                s.aSUsed = s.aSpos;
+                s.total = roundLoad(d, g.S * s.aSUsed + g.D * s.aD);
+                break;
         }
         SokuhekiUtiKajuuRec W;
         W.Naibu = w(D.Naibu, S.Naibu, ST.Naibu, dS.Naibu);
@@ -435,7 +440,7 @@ void Write_SokuhekiNaibuSuiatsu(ReportFile& rep, const DesignData& d, const Soku
         // The totals the factors multiply: the fill, the positive part of the
         // water (of the trough where the wave's trough governs) and the variation.
         r->field(5, 8, KK, s.aD);
-        r->field(6, 8, KK, k == data::UtiKajuuKbn::DSTani ? s.aSTpos : s.aSpos);
+        r->field(6, 8, KK, s.aSUsed);
         if (k == data::UtiKajuuKbn::DSDeltaS) r->field(7, 8, KK, s.aDS);
         r->field(0, 8, KK, s.total);
         if (d.SokuhekiKanzan == SokuhekiKanzanKbn::Touhen ||

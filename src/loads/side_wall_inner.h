@@ -26,6 +26,7 @@ struct SokuhekiNaibuJoutai {
     double aST = 0, aSTpos = 0;  // area of S'
     double aDS = 0;              // area of ΔS
     double aD = 0;               // area of D
+    double aSUsed = 0;           // the area of S or S' the total takes (aSpos or aSTpos)
     double total = 0;            // T, factored total
     double top = 0, bottom = 0;  // design trapezoid (0 when the conversion is not set)
     // D, S, S' and ΔS at the six key levels (as handed over in

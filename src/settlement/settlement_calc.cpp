@@ -194,12 +194,12 @@ std::optional<CalcOutcome> refusedInputs(const SettlementData& d, const RunInput
 // the moment entered directly. Refused where the checked one is no number or
 // 0.
 std::optional<CalcOutcome> designMoments(SettlementData& d, const RunInputs& in, Prompt& prompt) {
+    d.KentouMomentNyuuryoku = in.secretM > 0.1;
     for (int j = 1; j <= 2; ++j) {
         d.KentouMoment(j) =
             detail::R(d, d.KatamochiSpan(j) * d.KatamochiSpan(j) * (1.0 / 2 * d.JuuryouW), 0.01);
-        if (in.secretM > 0.1) d.KentouMoment(j) = in.secretM;
+        if (d.KentouMomentNyuuryoku) d.KentouMoment(j) = in.secretM;
     }
-    d.KentouMomentNyuuryoku = in.secretM > 0.1;
     const int dir = d.KentouHoukou;
     const double M = d.KentouMoment(dir);
     const std::string section = dir == 1 ? "法線平行方向断面" : "法線直角方向断面";

@@ -5,6 +5,7 @@
 
 #include "data/number_text.h"
 #include "design/limit_state/k4_layout.h"
+#include "design/limit_state/section_checks.h"
 
 namespace zuv::design::k4 {
 
@@ -138,8 +139,8 @@ void compressionHead(ReportFile& r, const DesignData& d) {
 }
 
 void ultimateHead(ReportFile& r, const DesignData& d, int jcase) {
-    r.field(50, factorText(jcase == data::JoutaiKbn::Jishin ? d.KouzouKeisuu.Jishin
-                                                            : d.KouzouKeisuu.Syuukyoku));
+    // γi as the check takes it.
+    r.field(50, factorText(ultimateStructureFactor(d, jcase)));
 }
 
 void chlorideHead(ReportFile& r, const DesignData& d) {

@@ -69,9 +69,7 @@ void Out_HaikinSiyouW(DesignData& d, ReportFile& r, const data::RebarLocation& a
     const auto [loc, s] = k.cells;
     if (!k.exists) return;
     tableHead(r, k, newPage, " 使用時(ひび割れ)", "G配筋使H.pfm", false);
-    if ((d.EnkabutsuKentouSw == data::EnkabutsuKbn::Ari || d.Kijun2007Sw == data::KijunKbn::H19) &&
-        d.K2NyuuryokuSw == 1)
-        r.field(70, "K2 = " + k2Text(d) + "、");
+    if (data::crackK2Entered(d)) r.field(70, "K2 = " + k2Text(d) + "、");
     r.field(60, 5, 1, youngRatio(d));
     for (int c : k.columns) {
         for (int p = k.points; p >= 1; --p) {

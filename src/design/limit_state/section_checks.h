@@ -91,6 +91,10 @@ BarCalc Cal_TekkinSyuukyoku(data::DesignData& d, CalcKind mode, const data::Reba
 CellCheck Get_Mud1(data::DesignData& d, const data::RebarCell& c, int kei1, int kei2,
                    Prompt& prompt);
 
+// The structure factor γi the ultimate check of state `jcase` (JoutaiKbn)
+// takes: the earthquake's for the earthquake, else the ultimate state's.
+double ultimateStructureFactor(const data::DesignData& d, int jcase);
+
 // ---------------------------------------------------------------------------
 // Serviceability limit state: crack width, chloride ions, compression stress
 

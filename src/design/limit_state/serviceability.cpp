@@ -49,7 +49,7 @@ Coefficients coefficients(const data::DesignData& d, const Cell& c) {
     if (d.EnkabutsuKentouSw == data::EnkabutsuKbn::Ari || d.Kijun2007Sw == data::KijunKbn::H19) {
         const double k1 = d.Enka.K1;
         const double k2 =
-            d.K2NyuuryokuSw == 1
+            data::crackK2Entered(d)
                 ? d.K2Ti
                 : 15.0 / (divide(d, d.Fck, d.ZairyouKeisuu.GcSiyou, c, "材料係数γc（使用時）") +
                           20.0) +

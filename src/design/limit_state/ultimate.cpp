@@ -276,4 +276,8 @@ CellCheck Get_Mud1(data::DesignData& d, const data::RebarCell& c, int kei1, int 
     return ok ? CellCheck::Satisfied : CellCheck::NotSatisfied;
 }
 
+double ultimateStructureFactor(const data::DesignData& d, int jcase) {
+    return (jcase == data::JoutaiKbn::Jishin ? jishinFactors(d) : jojiFactors(d)).gi;
+}
+
 }  // namespace zuv::design

@@ -126,24 +126,6 @@ bool chkReadableInputs(BindingContext& c) {
     return refuseRoomCount(c);
 }
 
-namespace {
-
-// A number outside the range of its item as the calculation refuses it: a
-// value of 0 or more below the range of an item the calculation does not
-// read (the central room of a direction of two rooms, the footing of a
-// caisson without one) is kept, as the calculation keeps it.
-bool outsideAsTheCalculationJudges(const data::DesignData& d, const data::DataFileNumber& n) {
-    switch (data::judgeBound(n)) {
-        case data::BoundVerdict::Within: return false;
-        case data::BoundVerdict::BeyondMagnitude: return true;
-        case data::BoundVerdict::BelowLeast:
-            return n.value < 0 || data::readByTheCalculation(*data::boundOf(n), d);
-    }
-    return true;
-}
-
-}  // namespace
-
 bool chkStorableInputs(BindingContext& c) {
     if (refuseNameThatCannotBeStored(c)) return true;
     // The numbers of the data file as the data hold them, then as the store
@@ -158,7 +140,7 @@ bool chkStorableInputs(BindingContext& c) {
         data::ForEachDataFileNumber(std::as_const(c.d), [&](const data::DataFileNumber& n) {
             const bool typed = k >= held.size() || n.value != held[k];
             ++k;
-            if (!outside && typed && outsideAsTheCalculationJudges(c.d, n))
+            if (!outside && typed && data::refusedByTheCalculation(c.d, n))
                 outside = data::beyondItsBound(c.d, n);
         });
     });

@@ -227,7 +227,7 @@ void PageKeeps::keepClosingSentences() {
 // and so does a name, a block outside a table that shows words and no number
 // whatever its template ("(使用限界状態)" over the sum of a side wall's
 // loads, "内部水圧変動分"). A run ends at a line that opens a page (which goes
-// with the run) or at a note or legend; lines before a block that opens a
+// with the run); lines before a block that opens a
 // page stay where they stand, since that block starts a page of its own.
 void PageKeeps::keepTitlesWithNumbers() {
     for (int k = 1; k < count(); ++k) {
@@ -237,7 +237,7 @@ void PageKeeps::keepTitlesWithNumbers() {
         for (int j = k - 1; j >= 0; --j) {
             const LayoutItem& it = items_[std::size_t(j)];
             if (it.height <= 0 && it.kind == ItemKind::Comment) continue;
-            if (it.kind != ItemKind::Block || legend(j) || showsANumber(it)) break;
+            if (it.kind != ItemKind::Block || showsANumber(it)) break;
             const bool name = !inTable_[std::size_t(j)] && showsAnyText(it);
             if (!it.linesOfText && !name) break;
             lines += textLines(it);
