@@ -536,11 +536,13 @@ std::vector<fs::path> temporariesOf(const fs::path& target) {
     return found;
 }
 
+bool stickyFolderKeeps(uid_t who, const struct stat& folder, const struct stat& st) {
+    return who != 0 && (folder.st_mode & S_ISVTX) != 0 && st.st_uid != who && folder.st_uid != who;
+}
+
 bool othersInStickyFolder(const fs::path& folder, const struct stat& st) {
     struct stat at {};
-    const uid_t self = ::geteuid();
-    return self != 0 && ::stat(folder.c_str(), &at) == 0 && (at.st_mode & S_ISVTX) != 0 &&
-           st.st_uid != self && at.st_uid != self;
+    return ::stat(folder.c_str(), &at) == 0 && stickyFolderKeeps(::geteuid(), at, st);
 }
 
 std::string accountName(uid_t uid) {

@@ -114,10 +114,13 @@ void refuseUnwritableOutputs(const std::filesystem::path& folder,
                              std::span<const std::string> deleted,
                              std::span<const std::string> replaced);
 
-// Whether the file (or link) `st` in `folder` is one this process may not
-// replace or delete there whatever its write permission: `folder` has the
-// sticky bit (a shared folder, as /tmp is) and neither the file nor the
-// folder is this user's. Never for the superuser.
+// Whether the folder `folder` (as stat found it) keeps the account `who`
+// from replacing or deleting the file (or link) `st` in it whatever its
+// write permission: the folder has the sticky bit (a shared folder, as /tmp
+// is) and neither the file nor the folder is that account's. Never the
+// superuser.
+bool stickyFolderKeeps(uid_t who, const struct stat& folder, const struct stat& st);
+// The same for this process, `folder` by its path (stickyFolderKeeps).
 bool othersInStickyFolder(const std::filesystem::path& folder, const struct stat& st);
 
 // The name of the account `uid`, or its number where the system knows no

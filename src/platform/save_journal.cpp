@@ -239,8 +239,7 @@ bool mayWrite(uid_t who, const struct stat& st) {
 bool couldSave(uid_t who, const fs::path& folder, const struct stat& st) {
     struct stat at {};
     if (who == 0 || ::stat(folder.c_str(), &at) != 0) return true;
-    if ((at.st_mode & S_ISVTX) != 0 && st.st_uid != who && at.st_uid != who) return false;
-    return mayWrite(who, at) && mayWrite(who, st);
+    return !stickyFolderKeeps(who, at, st) && mayWrite(who, at) && mayWrite(who, st);
 }
 
 // What stands under one name of a journal.
