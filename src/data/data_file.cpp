@@ -979,15 +979,19 @@ JournalJudgement Find_SaveJournal(const fs::path& file) {
     const PairTargets to = pairTargets(file, companionName(base));
     const std::string_view roles[] = {kDataRole, kRebarRole, settlementRole(".FTW"),
                                       settlementRole(".FTR")};
-    return judgeSaveJournal(saveJournalPath(to.data), roles,
-                            [&](std::string_view role) -> std::optional<fs::path> {
-                                if (role == kDataRole) return to.data;
-                                if (role == kRebarRole) return to.rebar;
-                                for (const char* ext : kSettlementExtensions)
-                                    if (role == settlementRole(ext))
-                                        return settlementTarget(base, ext);
-                                return std::nullopt;
-                            });
+    // Every save writes the data file and its companion; the settlement
+    // files only a save under a new name that finds them.
+    const std::string_view savedEachTime[] = {kDataRole, kRebarRole};
+    return judgeSaveJournal(
+        saveJournalPath(to.data), roles,
+        [&](std::string_view role) -> std::optional<fs::path> {
+            if (role == kDataRole) return to.data;
+            if (role == kRebarRole) return to.rebar;
+            for (const char* ext : kSettlementExtensions)
+                if (role == settlementRole(ext)) return settlementTarget(base, ext);
+            return std::nullopt;
+        },
+        savedEachTime);
 }
 
 namespace {
@@ -1009,14 +1013,11 @@ fs::path folderOfPath(const fs::path& p) {
 // they stand: delete it once the files are checked, or ask its owner where
 // only the owner may (another account's in a folder with the sticky bit).
 std::string toOpenAsTheyStand(const fs::path& journal) {
+    constexpr std::string_view kWhen = "このまま開くときは、ファイルを確かめてから、";
     struct stat st {};
     if (::lstat(journal.c_str(), &st) == 0 && othersInStickyFolder(folderOfPath(journal), st))
-        return "このまま開くときは、ファイルを確かめてから「" + journal.string() + "」の削除を" +
-               accountName(st.st_uid) +
-               " に依頼してください（共有フォルダ（スティッキービット付き）にあるため、他の"
-               "ユーザーは削除できません）。";
-    return "このまま開くときは、ファイルを確かめてから「" + journal.string() +
-           "」を削除してください。";
+        return "「" + journal.string() + "」: " + askOwnerText(st, kWhen) + "。";
+    return std::string(kWhen) + "「" + journal.string() + "」を削除してください。";
 }
 
 std::string kindOfFile(const std::string& role) {
@@ -1106,6 +1107,11 @@ std::string strayReason(const StrayJournal& s) {
             return "保存の記録ですが、ユーザー " + accountName(s.owner) +
                    " にはこのデータのファイルを保存できません（書き込めないファイルか、共有フォルダ"
                    "（スティッキービット付き）にある他のユーザーのファイルです）";
+        case StrayJournal::Kind::SavedSince:
+            return (s.why.empty() ? std::string("保存の記録ですが、")
+                                  : "このユーザーには読めません（" + s.why + "）。") +
+                   "データファイルと配筋データファイルはどちらもこの記録より後に保存されています。"
+                   "記録はそれより前の保存のもので、このユーザーの保存では書き換えられません";
     }
     return {};
 }

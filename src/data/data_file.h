@@ -45,9 +45,10 @@ void Write_DataFile(const DesignData& d, const std::filesystem::path& previousBa
 // before its first rename or after its last), else which file holds which
 // save's contents and where the other save's version of each is kept
 // (judgeSaveJournal); and the strays that stand under the journal's names,
-// which are no journal of these files. The journal lies beside the file the
-// save replaced: the data file, or the file a link of its name leads to
-// where the save went there.
+// which are no journal of these files (a journal this account's saves pass
+// over among them once the data file and its companion were both saved
+// after it). The journal lies beside the file the save replaced: the data
+// file, or the file a link of its name leads to where the save went there.
 JournalJudgement Find_SaveJournal(const std::filesystem::path& file);
 // The lines that tell the engineer of `s`: that the files are of two saves
 // (or changed since, or that the journal cannot be read), each file by its

@@ -305,10 +305,33 @@ bool ownerCouldSave(const JournalLook& look) {
     return true;
 }
 
+// Whether `a` was last written after `b`.
+bool writtenAfter(const struct stat& a, const struct stat& b) {
+    return a.st_mtim.tv_sec != b.st_mtim.tv_sec ? a.st_mtim.tv_sec > b.st_mtim.tv_sec
+                                                : a.st_mtim.tv_nsec > b.st_mtim.tv_nsec;
+}
+
+// Whether each file of the roles `savedEachTime` (through `fileOf`) is a
+// regular file last written after the journal `journal` (as lstat found
+// it): the files of a save since (judgeSaveJournal). None when no role is
+// given.
+bool savedSince(const struct stat& journal, std::span<const std::string_view> savedEachTime,
+                const FileOf& fileOf) {
+    return !savedEachTime.empty() &&
+           std::all_of(savedEachTime.begin(), savedEachTime.end(), [&](std::string_view role) {
+               const auto file = fileOf(role);
+               struct stat st {};
+               return file && ::lstat(file->c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+                      writtenAfter(st, journal);
+           });
+}
+
 // Looks at what stands under `name`: nothing, a journal of the files of
-// `fileOf` (each file it names looked at once), or a stray.
+// `fileOf` (each file it names looked at once), or a stray; a journal this
+// account's saves pass over is one (SavedSince) where the files of
+// `savedEachTime` were saved since.
 JournalLook lookAtJournal(const fs::path& name, std::span<const std::string_view> roles,
-                          const FileOf& fileOf) {
+                          const FileOf& fileOf, std::span<const std::string_view> savedEachTime) {
     JournalLook look;
     struct stat st {};
     // A folder that cannot be looked into is told by the reading of the
@@ -331,6 +354,10 @@ JournalLook lookAtJournal(const fs::path& name, std::span<const std::string_view
         look.temporaries = temporariesOfOwner(st.st_uid, roles, fileOf);
         look.stray.why = std::strerror(error);
         if (look.temporaries.empty()) return stray(StrayJournal::Kind::Unreadable, look.stray.why);
+        // No save of this account writes it: what it may tell is of the
+        // files as they stood before the save since.
+        if (savedSince(st, savedEachTime, fileOf))
+            return stray(StrayJournal::Kind::SavedSince, look.stray.why);
         look.kind = JournalLook::Kind::UnreadableBesideTemporaries;
         return look;
     }
@@ -353,8 +380,10 @@ JournalLook lookAtJournal(const fs::path& name, std::span<const std::string_view
         }
     if (!describesFiles(look)) return stray(StrayJournal::Kind::OtherFiles, {});
     if (!ownerCouldSave(look)) return stray(StrayJournal::Kind::OtherOwner, {});
-    look.kind = JournalLook::Kind::Journal;
     look.unwritable = whySaveCannotReplace(name);
+    if (look.unwritable && savedSince(st, savedEachTime, fileOf))
+        return stray(StrayJournal::Kind::SavedSince, {});
+    look.kind = JournalLook::Kind::Journal;
     return look;
 }
 
@@ -435,7 +464,10 @@ JournalBegun beginSaveJournal(const fs::path& journal, std::span<const SaveItem>
     const FileOf fileOf = targetsOf(items);
     const std::vector<fs::path> names = journalNames(journal);
     std::vector<JournalLook> looks;
-    for (const fs::path& name : names) looks.push_back(lookAtJournal(name, roles, fileOf));
+    // Which files every save writes is the reader's to say: a journal this
+    // save passes over is passed over as a journal of the files or as a
+    // stray alike.
+    for (const fs::path& name : names) looks.push_back(lookAtJournal(name, roles, fileOf, {}));
     const std::optional<std::size_t> chosen = journalOfTheSave(looks);
     if (!chosen)
         throw RuntimeError(ErrorKind::FileError,
@@ -598,13 +630,15 @@ std::optional<InterruptedSave> interruptedOf(const fs::path& journal, const Jour
 }  // namespace
 
 JournalJudgement judgeSaveJournal(const fs::path& journal, std::span<const std::string_view> roles,
-                                  const FileOf& fileOf) {
+                                  const FileOf& fileOf,
+                                  std::span<const std::string_view> savedEachTime) {
     JournalJudgement out;
     const std::vector<fs::path> names = journalNames(journal);
     std::vector<JournalLook> looks;
     looks.reserve(names.size());
     for (const fs::path& name : names) {
-        const JournalLook& look = looks.emplace_back(lookAtJournal(name, roles, fileOf));
+        const JournalLook& look =
+            looks.emplace_back(lookAtJournal(name, roles, fileOf, savedEachTime));
         std::optional<InterruptedSave> interrupted;
         switch (look.kind) {
             case JournalLook::Kind::None: continue;

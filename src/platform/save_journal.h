@@ -30,6 +30,10 @@
 // is named) holds what one of its lines records for it, and its owner could
 // have saved the files there. Any other is a stray: the files are judged without it, the
 // reader is told where it stands and whose it is, and it is never changed.
+// So is a journal of the files that this account's saves pass over (one it
+// may not write, or may not read), once the files every save writes were
+// all written after its last line: a save since, which it does not record,
+// wrote them.
 // A save keeps its journal under the first of the spare names
 // "<name>.saving2" to "<name>.saving9" that is free while strays stand
 // under the names before it, and so it does where a journal of the files
@@ -163,10 +167,17 @@ struct StrayJournal {
         OtherOwner,   // a journal of another account that could not have
                       // saved the files there (files it may not write, or
                       // another account's in a folder with the sticky bit)
+        SavedSince,   // a journal of the files that this account's saves
+                      // pass over (one it may not write, or may not read
+                      // where its owner's killed save left temporaries),
+                      // the files every save writes all written after its
+                      // last line (judgeSaveJournal)
     };
     std::filesystem::path path;
     Kind kind = Kind::NotAJournal;
-    std::string why;  // NotAJournal and Unreadable: the reader's or the system's reason
+    // NotAJournal and Unreadable, and SavedSince of a journal this account
+    // may not read: the reader's or the system's reason.
+    std::string why;
     uid_t owner = 0;
     bool ownerOnly = false;  // only its owner may remove it (othersInStickyFolder)
 };
@@ -189,9 +200,19 @@ struct JournalJudgement {
 // journal names it). `interrupted` is nothing when every file holds what one
 // save put there (the last save that replaced anything ended, or none did):
 // the files are whole and open without a word but for the strays.
+//
+// `savedEachTime` are the roles of the files every save of them writes (a
+// data file and its companion). A journal this account's saves pass over
+// is a stray (SavedSince) when each of those files is a regular file last
+// written after the journal: a save writes its new files before it writes
+// its line, so none of the saves the journal records put there what they
+// hold, and a save of this system since, killed between them, would have
+// left a journal of its own. A file written in the same tick of the clock
+// as the journal is not after it.
 JournalJudgement judgeSaveJournal(
     const std::filesystem::path& journal, std::span<const std::string_view> roles,
-    const std::function<std::optional<std::filesystem::path>(std::string_view role)>& fileOf);
+    const std::function<std::optional<std::filesystem::path>(std::string_view role)>& fileOf,
+    std::span<const std::string_view> savedEachTime);
 
 // Makes the files of a Mixed save whole with the contents of the save
 // `keep` (canTakeInterrupted or canTakePrevious must hold): each file kept

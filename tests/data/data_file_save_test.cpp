@@ -31,6 +31,7 @@
 #include "platform/prompt.h"
 #include "platform/runtime_error.h"
 #include "platform/save_journal.h"
+#include "support/file_clock.h"
 #include "support/killed_save.h"
 #include "support/other_user.h"
 #include "support/temp_dir.h"
@@ -853,12 +854,7 @@ TEST(DataFileSave, ASaveThatCannotPutTheDataFileBackIsToldAtTheNextOpen) {
 // What a step of the engineer, the other account (the user nobody), said:
 // what it returned, or "refused: " and the error of a refused save.
 std::string saidByEngineer(const std::function<std::string()>& step) {
-    return test::saidByOtherUser([&] {
-               try {
-                   return step();
-               } catch (const RuntimeError& e) { return std::string("refused: ") + e.what(); }
-           })
-        .value_or("no other user");
+    return test::saidOrRefusedByOtherUser<RuntimeError>(step);
 }
 
 // The engineer's save of `d`: "saved", or the refusal.
@@ -1080,6 +1076,85 @@ TEST(DataFileSave, EveryJournalNameTakenIsToldWithWhatToDo) {
     testing::nameDataFile(*d, shared / "k2");
     EXPECT_EQ(savedByEngineer(*d, shared / "k"), "saved");
     EXPECT_EQ(openedByEngineer(shared / "k2.zuv"), "read 保存できない名前");
+}
+
+// The engineer's caisson (the user nobody's) in a folder with the sticky
+// bit, where the superuser's save of the pair was killed before it replaced
+// a file (an administrator's interrupted save): its journal, which the
+// engineer may neither write nor remove, describes the pair, whole. The
+// pair opens, and the engineer saves it with the bars calculated: the
+// companion changes, the data file does not. Every open of the pair was
+// then refused ("…どの保存のものか分かりません。…root に削除を依頼してくださ
+// い"), for good. The pair opens with what the engineer saved, after a note
+// that names the journal and its owner, says why it is no record of the
+// pair now and whom to ask. A companion written over by hand since the
+// journal (a copy of another save's), the data file older, is refused as
+// ever, the advice being that of a file only its owner may remove.
+TEST(DataFileSave, TheSuperusersJournalStopsNoOpenOfAPairTheEngineerSavedSince) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
+    test::TempDir dir;
+    const fs::path shared = dir / "shared";
+    auto d = engineersCaissonIn(shared, "共有フォルダのケーソン");
+    const fs::path journal = saveJournalPath(shared / "k.zuv");
+    auto theirs = makeDesignData();
+    testing::fillStoredItems(*theirs, {"q", 1, 1, 0, 2}, 3);
+    testing::nameDataFile(*theirs, shared / "k");
+    ASSERT_TRUE(test::saveKilledAfter(0, [&] { Write_DataFile(*theirs, ""); }));
+    ASSERT_EQ(test::ownerOfFile(journal.string()), std::optional<uid_t>(0));
+    const std::string theirJournal = test::fileBytes(journal);
+    ASSERT_TRUE(test::waitForTheClockPast(journal));
+    ASSERT_EQ(openedByEngineer(shared / "k.zuv"), "read 共有フォルダのケーソン");
+
+    d->HaikinKekkaFlag = 1;
+    d->TekkinAs(3, 2, 51, 0) = 19.25;
+    const PairBytes calculated = bytesSavedFor(*d, dir / "reference", "k");
+    const std::string data = test::fileBytes(shared / "k.zuv");
+    ASSERT_TRUE(calculated.data == data) << "the data file stays as it was";
+    ASSERT_FALSE(calculated.rebar == test::fileBytes(shared / "k.zud"));
+    const std::string askRoot =
+        "このファイルはユーザー root のもので、共有フォルダ（スティッキービット付き）にあるため、"
+        "他のユーザーは削除できません。";
+
+    ASSERT_EQ(saidByEngineer([&] {
+                  test::writeBytes(shared / "k.zud", calculated.rebar);
+                  return std::string("copied");
+              }),
+              "copied");
+    const std::string byHand = openedByEngineer(shared / "k.zuv");
+    for (const std::string& part :
+         {std::string("refused: 保存が途中で中断された記録「") + journal.string() + "」" +
+              test::ownedBy(0) + "がありますが、次のファイルはその後に変えられていて",
+          "「" + journal.string() + "」: " + askRoot +
+              "このまま開くときは、ファイルを確かめてから、root に削除を依頼してください。"})
+        EXPECT_NE(byHand.find(part), std::string::npos) << part << "\n" << byHand;
+
+    EXPECT_EQ(savedByEngineer(*d), "saved");
+    EXPECT_TRUE(test::fileBytes(shared / "k.zuv") == data);
+    EXPECT_TRUE(test::fileBytes(shared / "k.zud") == calculated.rebar);
+    const std::string told = saidByEngineer([&] {
+        auto r = makeDesignData();
+        testing::nameDataFile(*r, shared / "k");
+        ScriptedPrompt prompt;
+        std::string said = Read_DataFile(*r, prompt) ? "read" : "not read";
+        said += " " + std::to_string(r->HaikinKekkaFlag) + " " +
+                std::to_string(r->TekkinAs(3, 2, 51, 0));
+        for (const PromptRequest& q : prompt.asked) said += "\n[" + q.title + "] " + q.text;
+        return said;
+    });
+    EXPECT_EQ(told.rfind("read 1 19.250000\n[ファイルを開く] ", 0), 0u) << told;
+    EXPECT_EQ(told.find("\n[", told.find("\n[") + 1), std::string::npos) << "told once";
+    for (const std::string& part :
+         {"データファイル「" + (shared / "k.zuv").string() + "」",
+          std::string("記録としては使わずに開きます"),
+          "\r  「" + journal.string() + "」" + test::ownedBy(0) +
+              "\r    保存の記録ですが、データファイルと配筋データファイルはどちらもこの記録より"
+              "後に保存されています。記録はそれより前の保存のもので、このユーザーの保存では書き換"
+              "えられません。" +
+              askRoot + "不要なら、root に削除を依頼してください。",
+          std::string("\rこのファイルがある間は、保存の記録を「k.zuv.saving2」に書きます。")})
+        EXPECT_NE(told.find(part), std::string::npos) << part << "\n" << told;
+    EXPECT_EQ(test::fileBytes(journal), theirJournal);
+    EXPECT_EQ(test::ownerOfFile(journal.string()), std::optional<uid_t>(0));
 }
 
 // The engineer (the user nobody) saves a colleague's caisson (the

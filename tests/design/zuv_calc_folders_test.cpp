@@ -20,6 +20,7 @@
 #include "data/design_data.h"
 #include "platform/prompt.h"
 #include "platform/work_folder.h"
+#include "support/file_clock.h"
 #include "support/killed_save.h"
 #include "support/other_user.h"
 #include "support/program_run.h"
@@ -178,6 +179,21 @@ zuv::test::OtherUserRun quayWallByOtherUser(const fs::path& out,
     const std::vector<std::string> argv = {(program / "zuv-calc").string(), "--out", out.string(),
                                            (program / "quay_wall.zuv").string()};
     return *zuv::test::runByOtherUser(argv, beforeAsSuperuser);
+}
+
+// The new folder `shared` made a folder with the sticky bit every account
+// may write (as /tmp is), and the quay wall sample there as the engineer's
+// (the other account's) pair: its data file, or nothing when the files
+// could not be given to the engineer.
+fs::path engineersQuayWallIn(const fs::path& shared) {
+    fs::create_directory(shared);
+    fs::permissions(shared, fs::perms(01777));
+    for (const char* name : {"quay_wall.zuv", "quay_wall.zud"}) {
+        fs::copy_file(fs::path(ZUV_SAMPLE_DIR) / name, shared / name);
+        if (::chown((shared / name).c_str(), zuv::test::kOtherUser, zuv::test::kOtherUser) != 0)
+            return {};
+    }
+    return shared / "quay_wall.zuv";
 }
 
 // A folder shared by two accounts, with the sticky bit (as /tmp is). The
@@ -351,14 +367,8 @@ TEST(ZuvCalcFolders, AColleaguesFileUnderTheJournalsNameDoesNotStopTheRun) {
     zuv::test::TempDir tmp;
     const fs::path shared = tmp / "shared";
     fs::create_directories(tmp / "elsewhere");
-    fs::create_directory(shared);
-    fs::permissions(shared, fs::perms(01777));
-    const fs::path data = shared / "quay_wall.zuv", journal = shared / "quay_wall.zuv.saving";
-    for (const char* name : {"quay_wall.zuv", "quay_wall.zud"}) {
-        fs::copy_file(fs::path(ZUV_SAMPLE_DIR) / name, shared / name);
-        ASSERT_EQ(::chown((shared / name).c_str(), zuv::test::kOtherUser, zuv::test::kOtherUser),
-                  0);
-    }
+    const fs::path data = engineersQuayWallIn(shared), journal = shared / "quay_wall.zuv.saving";
+    ASSERT_FALSE(data.empty());
     const std::string pair = fileBytes(data) + fileBytes(shared / "quay_wall.zud");
     const fs::path& program = reachableProgramFolder();
     const auto run = [&](const fs::path& out) {
@@ -418,6 +428,73 @@ TEST(ZuvCalcFolders, AColleaguesFileUnderTheJournalsNameDoesNotStopTheRun) {
         EXPECT_TRUE(fileBytes(data) + fileBytes(shared / "quay_wall.zud") == pair);
         EXPECT_TRUE(fileBytes(journal) == stray);
     }
+}
+
+// The engineer's quay wall (the user nobody's) in a folder shared with the
+// sticky bit, where the administrator's save of the pair (the superuser's)
+// was killed before it replaced a file: its journal, which the engineer may
+// neither write nor remove, describes the pair, which it finds whole.
+// zuv-calc run by the engineer calculates the pair; the engineer saves it
+// calculated (the companion changes, the data file does not). The next run
+// stopped with status 1 ("its last save was interrupted; not read", "…どの
+// 保存のものか分かりません…root に削除を依頼してください"), and so did every
+// later one. It calculates (status 0), saying once on standard error where
+// the journal stands, whose it is, why it is no record of the pair now and
+// whom to ask.
+TEST(ZuvCalcFolders, TheAdministratorsJournalStopsNoRunAfterTheEngineersSave) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
+    zuv::test::TempDir tmp;
+    const fs::path shared = tmp / "shared";
+    const fs::path data = engineersQuayWallIn(shared), journal = shared / "quay_wall.zuv.saving";
+    ASSERT_FALSE(data.empty());
+    {
+        auto theirs = zuv::data::makeDesignData();
+        zuv::ScriptedPrompt quiet;
+        ASSERT_TRUE(zuv::data::Open_DataFile(*theirs, data, quiet));
+        theirs->GyoumuMei = "管理者の保存";
+        ASSERT_TRUE(zuv::test::saveKilledAfter(0, [&] { zuv::data::Write_DataFile(*theirs, {}); }));
+    }
+    ASSERT_EQ(zuv::test::ownerOfFile(journal.string()), std::optional<uid_t>(0));
+    const std::string theirJournal = fileBytes(journal);
+    ASSERT_TRUE(zuv::test::waitForTheClockPast(journal));
+    const fs::path& program = reachableProgramFolder();
+    int round = 0;
+    const auto run = [&] {
+        return *zuv::test::runByOtherUser({(program / "zuv-calc").string(), "--out",
+                                           (shared / ("run" + std::to_string(round++))).string(),
+                                           data.string()});
+    };
+    const zuv::test::OtherUserRun before = run();
+    ASSERT_EQ(before.status, 0) << before.err;
+    ASSERT_EQ(before.err, "");
+
+    const std::string dataBytes = fileBytes(data);
+    ASSERT_EQ(zuv::test::saidByOtherUser([&] {
+                  auto d = zuv::data::makeDesignData();
+                  zuv::ScriptedPrompt quiet;
+                  if (!zuv::data::Open_DataFile(*d, data, quiet)) return std::string("not read");
+                  d->HaikinKekkaFlag = 1;
+                  zuv::data::Write_DataFile(*d, {});
+                  return std::string("saved");
+              }),
+              std::optional<std::string>("saved"));
+    ASSERT_TRUE(fileBytes(data) == dataBytes) << "the data file stays as it was";
+
+    const zuv::test::OtherUserRun after = run();
+    EXPECT_EQ(after.status, 0) << after.err;
+    const std::string note = "! [ファイルを開く] データファイル「" + data.string() +
+                             "」の保存の記録の名前に、このデータの記録ではないファイルがあります。";
+    EXPECT_EQ(after.err.rfind(note, 0), 0u) << after.err;
+    EXPECT_EQ(after.err.find(note, 1), std::string::npos) << "told once";
+    for (const std::string& part :
+         {"\n  「" + journal.string() + "」" + zuv::test::ownedBy(0) +
+              "\n    保存の記録ですが、データファイルと配筋データファイルはどちらもこの記録より後に"
+              "保存されています。",
+          std::string("不要なら、root に削除を依頼してください"),
+          std::string("保存の記録を「quay_wall.zuv.saving2」に書きます。")})
+        EXPECT_THAT(after.err, HasSubstr(part));
+    EXPECT_THAT(after.out, HasSubstr("The calculation is complete"));
+    EXPECT_TRUE(fileBytes(journal) == theirJournal);
 }
 
 }  // namespace

@@ -8,11 +8,13 @@
 #include <cerrno>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "platform/runtime_error.h"
+#include "support/file_clock.h"
 #include "support/killed_save.h"
 #include "support/other_user.h"
 #include "support/temp_dir.h"
@@ -94,7 +96,8 @@ TEST(SaveJournal, EveryStepOfAKilledSaveIsJudgedAndCanBeMadeWhole) {
                 return std::nullopt;
             };
             const std::vector<std::string_view> roleViews(roles.begin(), roles.end());
-            const JournalJudgement judgement = judgeSaveJournal(journal, roleViews, fileOf);
+            const JournalJudgement judgement =
+                judgeSaveJournal(journal, roleViews, fileOf, roleViews);
             EXPECT_TRUE(judgement.strays.empty());
             const std::optional<InterruptedSave>& judged = judgement.interrupted;
             if (killedAfter == 0 || killedAfter == 3) {
@@ -122,7 +125,8 @@ TEST(SaveJournal, EveryStepOfAKilledSaveIsJudgedAndCanBeMadeWhole) {
                 EXPECT_EQ(test::fileBytes(dir / names[i]),
                           keep == SaveVersion::Interrupted ? after[i] : before[i]);
             EXPECT_EQ(entriesIn(dir.path()), std::set<std::string>(names.begin(), names.end()));
-            EXPECT_FALSE(judgeSaveJournal(journal, roleViews, fileOf).interrupted.has_value());
+            EXPECT_FALSE(
+                judgeSaveJournal(journal, roleViews, fileOf, roleViews).interrupted.has_value());
         }
     }
 }
@@ -145,7 +149,8 @@ struct SavedPair {
         saveTogether(items, journal);
     }
     JournalJudgement judge() const {
-        return judgeSaveJournal(journal, roles, [&](std::string_view r) { return fileOf(r); });
+        return judgeSaveJournal(
+            journal, roles, [&](std::string_view r) { return fileOf(r); }, roles);
     }
     std::string bytes() const {
         return test::fileBytes(folder / names[0]) + "|" + test::fileBytes(folder / names[1]);
@@ -326,6 +331,12 @@ TEST(SaveJournal, StraysUnderTheFirstNamesSendTheJournalToTheNextAndEveryNameTak
     }
 }
 
+// What `step` returned when run by another account (the user nobody), or
+// "refused: " and the error it threw.
+std::string saidByOther(const std::function<std::string()>& step) {
+    return test::saidOrRefusedByOtherUser<RuntimeError>(step);
+}
+
 // A journal of the two files that this account may not write: another
 // account's (the superuser's) in a folder with the sticky bit, recording a
 // save of the pair of this account (the user nobody) that the superuser
@@ -341,15 +352,7 @@ TEST(SaveJournal, AJournalOfTheFilesThisAccountMayNotWriteIsPassedOverAsAStrayIs
     fs::create_directory(shared);
     fs::permissions(shared, fs::perms::all | fs::perms::sticky_bit);
     const SavedPair pair(shared);
-    const auto byOther = [&](const std::function<std::string()>& step) {
-        return test::saidByOtherUser([&] {
-                   try {
-                       return step();
-                   } catch (const RuntimeError& e) { return std::string("refused: ") + e.what(); }
-               })
-            .value_or("no other user");
-    };
-    ASSERT_EQ(byOther([&] {
+    ASSERT_EQ(saidByOther([&] {
                   pair.save("data 1\r\n", "bars 1\r\n");
                   return std::string("saved");
               }),
@@ -359,13 +362,13 @@ TEST(SaveJournal, AJournalOfTheFilesThisAccountMayNotWriteIsPassedOverAsAStrayIs
     EXPECT_EQ(beginSaveJournal(pair.journal, begun).path, pair.journal);
     const std::string journal = test::fileBytes(pair.journal);
     ASSERT_EQ(test::ownerOfFile(pair.journal.string()), std::optional<uid_t>(0));
-    EXPECT_EQ(byOther([&] {
+    EXPECT_EQ(saidByOther([&] {
                   const JournalJudgement j = pair.judge();
                   return std::to_string(j.strays.size()) + (j.interrupted ? " interrupted" : "") +
                          " next " + j.nextSave.value_or("none").filename().string();
               }),
               "0 next b.zuv.saving2");
-    EXPECT_EQ(byOther([&] {
+    EXPECT_EQ(saidByOther([&] {
                   pair.save("data 2\r\n", "bars 2\r\n");
                   return std::string("saved");
               }),
@@ -494,6 +497,124 @@ TEST(SaveJournal, AJournalThatMayNotBeReadIsAStrayUnlessItsOwnersSaveLeftFiles) 
     EXPECT_EQ(judgedByOther(), expected);
     for (const std::string& p : left) fs::remove(p);
     EXPECT_EQ(judgedByOther(), "stray unreadable: " + pair.journal.string());
+}
+
+// What a judgement of the pair says: "whole" or the state of the
+// interrupted save it tells, each stray by its kind and name, and the name
+// the next save keeps its journal under.
+std::string toldOf(const JournalJudgement& j) {
+    std::string said = "whole";
+    if (j.interrupted) {
+        switch (j.interrupted->state) {
+            case InterruptedSave::State::Mixed: said = "mixed"; break;
+            case InterruptedSave::State::Unknown: said = "changed since"; break;
+            case InterruptedSave::State::Unreadable: said = "unreadable"; break;
+        }
+    }
+    for (const StrayJournal& s : j.strays) {
+        said += ", stray ";
+        switch (s.kind) {
+            case StrayJournal::Kind::NotAFile: said += "not a file"; break;
+            case StrayJournal::Kind::Unreadable: said += "unreadable"; break;
+            case StrayJournal::Kind::NotAJournal: said += "not a journal"; break;
+            case StrayJournal::Kind::OtherFiles: said += "of other files"; break;
+            case StrayJournal::Kind::OtherOwner: said += "of another owner"; break;
+            case StrayJournal::Kind::SavedSince: said += "saved since"; break;
+        }
+        said += " " + s.path.filename().string() + (s.why.empty() ? "" : " (" + s.why + ")");
+    }
+    return said + ", next " + (j.nextSave ? j.nextSave->filename().string() : "none");
+}
+
+// The engineer's pair (the user nobody's) in a folder with the sticky bit,
+// beside a journal of the superuser's that the engineer may neither write
+// nor remove, left by a save of the superuser's: begun and killed before it
+// replaced a file; killed after it replaced the data file (the engineer
+// makes the pair whole with the previous save, and the journal stays); or
+// unreadable to others and killed before it replaced a file, the companion
+// new, so that its temporary of the companion is the superuser's. The
+// engineer's saves pass over that journal. Then the engineer saves the
+// pair, the data file as it was and the companion changed: the journal
+// found the companion holding neither of its saves' contents (or stayed
+// unreadable beside the superuser's temporary) and every open of the pair
+// was refused, for good. Both files written after the journal's last line
+// hold nothing its saves put there: it is a stray (SavedSince) and the pair
+// whole, and nothing changes it. Until the engineer saved, the journal is
+// judged as ever: the killed save's files told, and a companion written
+// since alone (by hand) told as changed. The superuser, whose saves write
+// that journal, still finds the pair changed since.
+TEST(SaveJournal, AJournalThisAccountsSavesPassOverIsAStrayOnceThePairIsSavedSince) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
+    struct Case {
+        const char* what;
+        std::optional<std::size_t> killedAfter;  // none: only begun
+        bool unreadable;
+        const char* toldFirst;
+    };
+    const Case cases[] = {
+        {"begun", std::nullopt, false, "whole, next b.zuv.saving2"},
+        {"killed after the data file", 1, false, "mixed, next b.zuv.saving2"},
+        {"unreadable, killed before the first file", 0, true, "unreadable, next b.zuv.saving2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const fs::path shared = dir / "shared";
+        fs::create_directory(shared);
+        fs::permissions(shared, fs::perms::all | fs::perms::sticky_bit);
+        const SavedPair pair(shared);
+        const auto judgedByEngineer = [&] {
+            return saidByOther([&] { return toldOf(pair.judge()); });
+        };
+        const auto savedByEngineer = [&](const std::string& data, const std::string& rebar) {
+            return saidByOther([&] {
+                pair.save(data, rebar);
+                return std::string("saved");
+            });
+        };
+        ASSERT_EQ(savedByEngineer("data 1\r\n", "bars 1\r\n"), "saved");
+        if (c.unreadable) fs::remove(shared / "b.zud");
+        const SaveItem theirs[] = {{shared / "b.zuv", "data 9\r\n", {}, "zuv"},
+                                   {shared / "b.zud", "bars 9\r\n", {}, "zud"}};
+        if (!c.killedAfter)
+            beginSaveJournal(pair.journal, theirs);
+        else
+            ASSERT_TRUE(
+                test::saveKilledAfter(*c.killedAfter, [&] { saveTogether(theirs, pair.journal); }));
+        if (c.unreadable)
+            fs::permissions(pair.journal, fs::perms::owner_read | fs::perms::owner_write);
+        const std::string journal = test::fileBytes(pair.journal);
+        ASSERT_EQ(test::ownerOfFile(pair.journal.string()), std::optional<uid_t>(0));
+        ASSERT_TRUE(test::waitForTheClockPast(pair.journal));
+
+        ASSERT_EQ(judgedByEngineer(), c.toldFirst);
+        if (c.killedAfter == 1u) {
+            ASSERT_EQ(saidByOther([&] {
+                          settleInterruptedSave(*pair.judge().interrupted, SaveVersion::Previous);
+                          return pair.bytes();
+                      }),
+                      "data 1\r\n|bars 1\r\n");
+            ASSERT_EQ(judgedByEngineer(), "whole, next b.zuv.saving2") << "the journal stays";
+        }
+        // The companion alone written since: which save the data file holds
+        // is still the journal's to tell.
+        if (!c.unreadable) {
+            ASSERT_EQ(saidByOther([&] {
+                          test::writeBytes(shared / "b.zud", "bars by hand\r\n");
+                          return toldOf(pair.judge());
+                      }),
+                      "changed since, next b.zuv.saving2");
+        }
+
+        ASSERT_EQ(savedByEngineer("data 1\r\n", "bars 2\r\n"), "saved");
+        EXPECT_EQ(pair.bytes(), "data 1\r\n|bars 2\r\n");
+        const std::string why = c.unreadable ? " (" + std::string(std::strerror(EACCES)) + ")" : "";
+        EXPECT_EQ(judgedByEngineer(),
+                  "whole, stray saved since b.zuv.saving" + why + ", next b.zuv.saving2");
+        EXPECT_EQ(test::fileBytes(pair.journal), journal);
+        EXPECT_EQ(test::ownerOfFile(pair.journal.string()), std::optional<uid_t>(0));
+        EXPECT_EQ(toldOf(pair.judge()), "changed since, next b.zuv.saving") << "the superuser's";
+    }
 }
 
 }  // namespace

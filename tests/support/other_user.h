@@ -85,6 +85,19 @@ inline std::optional<std::string> saidByOtherUser(
     });
 }
 
+// What `step` returned in a process of the user kOtherUser, or "refused: "
+// and the text of the error of type `Refusal` it threw; "no other user"
+// when this process cannot act as another user.
+template <class Refusal>
+std::string saidOrRefusedByOtherUser(const std::function<std::string()>& step) {
+    return saidByOtherUser([&] {
+               try {
+                   return step();
+               } catch (const Refusal& e) { return std::string("refused: ") + e.what(); }
+           })
+        .value_or("no other user");
+}
+
 // The number of a process that has ended: the process of a killed write,
 // whose temporary file stays behind.
 inline pid_t endedProcess() {

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -18,6 +20,7 @@
 #include "platform/clock.h"
 #include "platform/cp932.h"
 #include "platform/prompt.h"
+#include "screenshot.h"
 #include "support/temp_dir.h"
 #include "ui/main/app_identity.h"
 #include "ui/main/desktop.h"
@@ -25,6 +28,7 @@
 #include "ui/main/main_window.h"
 #include "ui/main/scripted_desktop.h"
 #include "ui/main/settings_store.h"
+#include "ui/platform/qt_prompt.h"
 
 namespace zuv::ui::main::test {
 
@@ -85,6 +89,23 @@ class RecordingRebar : public RebarServices {
 
 inline void writeCp932(const fs::path& file, const std::string& text) {
     zuv::test::writeBytes(file, toCp932(text));
+}
+
+// The text of the box `box` as the window shows it (saved as the picture
+// `picture`), closed with its button `button`, which answers `answer`.
+inline QString shownAndClosed(const PromptRequest& box, QMessageBox::StandardButton button,
+                              PromptAnswer answer, const char* picture) {
+    QtPrompt shown(QString::fromUtf8(kAppTitle));
+    QString seen;
+    QTimer::singleShot(0, [&] {
+        auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(b, nullptr);
+        seen = b->text();
+        ui::test::saveScreenshot(b->grab(), QString::fromUtf8(picture));
+        b->button(button)->click();
+    });
+    EXPECT_EQ(shown.ask(box), answer);
+    return seen;
 }
 
 class MainWindowTest : public ::testing::Test {

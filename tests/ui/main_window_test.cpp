@@ -24,6 +24,7 @@
 #include "platform/save_journal.h"
 #include "platform/text_file.h"
 #include "screenshot.h"
+#include "support/file_clock.h"
 #include "support/killed_save.h"
 #include "support/other_user.h"
 #include "ui/platform/qt_prompt.h"
@@ -526,23 +527,6 @@ TEST_F(MainWindowTest, AFileOfANewerVersionIsRefusedAndLeftUntouched) {
     EXPECT_EQ(zuv::test::fileBytes(docs / "newer.zuv"), before);
 }
 
-// The text of the box `box` as the window shows it (saved as the picture
-// `picture`), closed with its button `button`, which answers `answer`.
-QString shownAndClosed(const PromptRequest& box, QMessageBox::StandardButton button,
-                       PromptAnswer answer, const char* picture) {
-    QtPrompt shown(QStringLiteral("ゼフトラ2"));
-    QString seen;
-    QTimer::singleShot(0, [&] {
-        auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(b, nullptr);
-        seen = b->text();
-        ui::test::saveScreenshot(b->grab(), QString::fromUtf8(picture));
-        b->button(button)->click();
-    });
-    EXPECT_EQ(shown.ask(box), answer);
-    return seen;
-}
-
 // A save of a caisson (a new title, saved with results) killed between
 // replacing the data file and its companion, by the engineer's window or
 // another. The open tells it in a box naming both files, which save each
@@ -767,6 +751,26 @@ std::string savedByTheOtherAccount(MainWindow& window, ScriptedPrompt& prompt, c
         .value_or("no other user");
 }
 
+// The new folder `shared` made a folder with the sticky bit every account
+// may write (as /tmp is).
+fs::path sharedWithTheStickyBit(const fs::path& shared) {
+    fs::create_directory(shared);
+    fs::permissions(shared, fs::perms::all | fs::perms::sticky_bit);
+    return shared;
+}
+
+// The data file `from` and its companion moved to the names of the data
+// file `to`, the other account's (the user nobody's) files there; false
+// when they could not be given to that account.
+bool placedAsOtherUsers(const fs::path& from, const fs::path& to) {
+    for (const char* ext : {".zuv", ".zud"}) {
+        const fs::path file = fs::path(to).replace_extension(ext);
+        fs::rename(fs::path(from).replace_extension(ext), file);
+        if (::chown(file.c_str(), zuv::test::kOtherUser, zuv::test::kOtherUser) != 0) return false;
+    }
+    return true;
+}
+
 // The engineer's caisson (the user nobody's) in a folder shared with the
 // sticky bit, where a colleague (this process, the superuser) has left
 // files under the names of its save journal that the engineer may neither
@@ -777,21 +781,13 @@ std::string savedByTheOtherAccount(MainWindow& window, ScriptedPrompt& prompt, c
 // says whom to ask and that 名前を付けて保存 saves elsewhere, which it does.
 TEST_F(MainWindowTest, TheColleaguesFilesUnderTheJournalsNamesStopNoSaveOrSayWhatToDo) {
     if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
-    const fs::path shared = docs / "共有";
-    fs::create_directory(shared);
-    fs::permissions(shared, fs::perms::all | fs::perms::sticky_bit);
+    const fs::path shared = sharedWithTheStickyBit(docs / "共有");
     const fs::path file = shared / "k.zuv";
     const fs::path journal = saveJournalPath(file);
     const std::vector<fs::path> names = journalNames(journal);
     // The quay-wall sample as the engineer's pair "k" in the shared folder.
     const auto placeTheEngineersPair = [&] {
-        for (const char* ext : {".zuv", ".zud"}) {
-            const fs::path to = fs::path(file).replace_extension(ext);
-            fs::rename(fs::path(sample("quay_wall", "k")).replace_extension(ext), to);
-            if (::chown(to.c_str(), zuv::test::kOtherUser, zuv::test::kOtherUser) != 0)
-                return false;
-        }
-        return true;
+        return placedAsOtherUsers(sample("quay_wall", "k"), file);
     };
     ASSERT_TRUE(start());
     struct Case {
@@ -872,6 +868,88 @@ TEST_F(MainWindowTest, TheColleaguesFilesUnderTheJournalsNamesStopNoSaveOrSayWha
     ScriptedPrompt quiet;
     ASSERT_TRUE(data::Open_DataFile(*r, shared / "k2.zuv", quiet));
     EXPECT_EQ(r->GyoumuMei, "別の名前で保存");
+}
+
+// The engineer's caisson (the user nobody's) in a folder shared with the
+// sticky bit, where the administrator's save of the pair (the superuser's)
+// was killed before it replaced a file: its journal, which the engineer may
+// neither write nor remove, describes the pair, which it finds whole. The
+// engineer opens the pair with 開く, calculates (the results flag of the
+// companion) and saves with 上書き保存: the companion changes, the data file
+// does not. The next 開く was refused with a box ("…どの保存のものか分かりま
+// せん。…root に削除を依頼してください"), and so was every later one. It opens
+// the pair as saved, after one note (ファイルを開く, OK) that names the
+// journal, its owner, why it is no record of the pair now and whom to ask.
+TEST_F(MainWindowTest, TheAdministratorsJournalStopsNoOpenAfterTheEngineersSave) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
+    const fs::path shared = sharedWithTheStickyBit(docs / "共有");
+    const fs::path file = shared / "k.zuv";
+    const fs::path journal = saveJournalPath(file);
+    ASSERT_TRUE(placedAsOtherUsers(sample("quay_wall", "k"), file));
+    {
+        auto theirs = data::makeDesignData();
+        ScriptedPrompt quiet;
+        ASSERT_TRUE(data::Open_DataFile(*theirs, file, quiet));
+        theirs->GyoumuMei = "管理者の保存";
+        ASSERT_TRUE(zuv::test::saveKilledAfter(0, [&] { data::Write_DataFile(*theirs, {}); }));
+    }
+    ASSERT_EQ(zuv::test::ownerOfFile(journal.string()), std::optional<uid_t>(0));
+    const std::string theirJournal = zuv::test::fileBytes(journal);
+    const std::string data = zuv::test::fileBytes(file);
+    ASSERT_TRUE(zuv::test::waitForTheClockPast(journal));
+    // The settings (the recent list) are the engineer's own.
+    fs::create_directories(tmp / "config");
+    ASSERT_EQ(::chown((tmp / "config").c_str(), zuv::test::kOtherUser, zuv::test::kOtherUser), 0);
+    ASSERT_TRUE(start());
+
+    // What the engineer's window showed: the caption after each command
+    // (and the results flag after the last), then the boxes it showed.
+    const std::string said =
+        zuv::test::saidByOtherUser([&] {
+            std::string s;
+            std::size_t from = prompt.asked.size();
+            const auto step = [&](const std::string& what) {
+                s += what + " " + caption().toStdString();
+                for (std::size_t i = from; i < prompt.asked.size(); ++i)
+                    s += "\n[" + prompt.asked[i].title + "] " + prompt.asked[i].text;
+                s += "\n";
+                from = prompt.asked.size();
+            };
+            openByMenu(file);
+            step("開く");
+            d->HaikinKekkaFlag = 1;
+            window->menuItem("save_data")->trigger();
+            step("上書き保存");
+            window->menuItem("new_data")->trigger();
+            step("新規作成");
+            openByMenu(file);
+            step("開く " + std::to_string(d->HaikinKekkaFlag));
+            return s;
+        }).value_or("no other user");
+    const std::string note = "データファイル「" + file.string() +
+                             "」の保存の記録の名前に、このデータの記録ではないファイルがあります。";
+    ASSERT_EQ(said.rfind("開く ゼフトラ2 -k\n上書き保存 ゼフトラ2 -k\n新規作成 ゼフトラ2 -無題\n"
+                         "開く 1 ゼフトラ2 -k\n[ファイルを開く] " +
+                             note,
+                         0),
+              0u)
+        << said;
+    EXPECT_TRUE(zuv::test::fileBytes(file) == data) << "the data file stays as it was";
+    EXPECT_EQ(zuv::test::fileBytes(journal), theirJournal);
+    // The note as the engineer sees it, closed with its OK.
+    const std::size_t at = said.find("] ") + 2;
+    const PromptRequest box{PromptIcon::Exclamation, PromptButtons::Ok, "ファイルを開く",
+                            said.substr(at, said.size() - 1 - at)};
+    const QString seen =
+        shownAndClosed(box, QMessageBox::Ok, PromptAnswer::Ok, "journal_saved_since_note.png");
+    for (const std::string& part :
+         {"「" + journal.string() + "」（所有者 root）",
+          std::string(
+              "データファイルと配筋データファイルはどちらもこの記録より後に保存されています"),
+          std::string("不要なら、root に削除を依頼してください。"),
+          std::string("保存の記録を「k.zuv.saving2」に書きます。")})
+        EXPECT_TRUE(seen.contains(QString::fromStdString(part))) << part << "\n"
+                                                                 << seen.toStdString();
 }
 
 TEST_F(MainWindowTest, TheRecentListMovesOpenedFilesUpAndHoldsFour) {
