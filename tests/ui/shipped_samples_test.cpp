@@ -177,22 +177,10 @@ TEST_F(MainWindowTest, ASampleOpenedChangedAndSavedSurvivesTheNextBuild) {
     }
     ASSERT_EQ(textsFrom(asked), std::vector<std::string>{samplesFolderRefused(samples)});
     EXPECT_EQ(prompt.asked[asked].icon, PromptIcon::Exclamation);
-    {
-        // The box as the engineer sees it, shown as the window shows it, for
-        // a look (ZUV_SCREENSHOT_DIR).
-        QtPrompt shown(QString::fromUtf8(kAppTitle));
-        QString seen;
-        QTimer::singleShot(0, [&] {
-            auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            ASSERT_NE(b, nullptr);
-            seen = b->text();
-            ui::test::saveScreenshot(b->grab(), "samples_folder_refused.png");
-            b->button(QMessageBox::Ok)->click();
-        });
-        EXPECT_EQ(shown.ask(prompt.asked[asked]), PromptAnswer::Ok);
-        EXPECT_TRUE(seen.startsWith(QString::fromStdString("「" + samples.string() + "」")))
-            << seen.toStdString();
-    }
+    const QString seen = shownAndClosed(prompt.asked[asked], QMessageBox::Ok, PromptAnswer::Ok,
+                                        "samples_folder_refused.png");
+    EXPECT_TRUE(seen.startsWith(QString::fromStdString("「" + samples.string() + "」")))
+        << seen.toStdString();
     EXPECT_EQ(caption(), QStringLiteral("ゼフトラ2 - 第1号岸壁"));
     EXPECT_TRUE(zuv::test::fileBytes(shipped) == shippedBytes) << "the sample was written";
 
@@ -290,6 +278,99 @@ TEST_F(MainWindowTest, TheFirstSaveOfASampleSaysWhyAndRefusesTheSamplesFolderBef
     EXPECT_TRUE(modal.boxes[0].contains(QStringLiteral("置き換えますか")))
         << modal.boxes[0].toStdString();
     EXPECT_EQ(titleOf(docs / "第2号岸壁.zuv"), "第2号岸壁（改）");
+}
+
+// The box that refuses a name in `folder`: the program folder itself, or a
+// folder inside the program folder `program` other than the samples'.
+std::string programFolderRefused(const fs::path& folder,
+                                 const std::optional<fs::path>& program = std::nullopt) {
+    return "「" + folder.string() + "」" +
+           (program ? "はプログラムフォルダ「" + program->string() + "」の中のフォルダです。"
+                    : std::string("はプログラムフォルダです。")) +
+           "\rプログラムフォルダの中はビルドが書き換えるため、ここには保存できません（build フォル"
+           "ダを作り直すと中のファイルは消えます）。\rプログラムフォルダの外の、自分のフォルダを選"
+           "んでください。";
+}
+
+// The first 上書き保存 of a sample refused the samples' folder but saved into
+// the program folder itself ("mine.zuv" beside the programs) and into any
+// other folder of it (its templates), which a new build folder starts
+// without just the same. In the real save dialog each is refused before
+// anything asks about replacing the file of that name, with the reason, and
+// the dialog is shown again; a name in the engineer's folder saves there.
+TEST_F(MainWindowTest, TheFirstSaveOfASampleRefusesEveryFolderOfTheProgramFolder) {
+    const fs::path samples = program / "samples";
+    const fs::path templates = program / "templates";
+    fs::create_directories(samples);
+    fs::create_directories(templates);
+    for (const char* name : {"quay_wall.zuv", "quay_wall.zud"})
+        fs::copy_file(fs::path(ZUV_SAMPLE_DIR) / name, samples / name);
+    // A caisson an engineer left in the program folder, and its companion.
+    saveWithTitle(samples / "quay_wall.zuv", program / "mine.zuv", "プログラムフォルダの岸壁");
+    const std::string left = zuv::test::fileBytes(program / "mine.zuv");
+    QObject translations;
+    ASSERT_TRUE(loadQtJapanese(translations));
+    RealSaveDialog real(desktop);
+    desktopInUse = &real;
+    ASSERT_TRUE(start());
+    openByMenu(samples / "quay_wall.zuv");
+    binding->shown = "第3号岸壁";
+
+    std::vector<QString> folders;
+    const auto answer = [&](const fs::path& path) {
+        return [&, path](QFileDialog& dialog) {
+            folders.push_back(dialog.directory().absolutePath());
+            typeAndAccept(dialog, path);
+        };
+    };
+    ModalWindows modal;
+    modal.answers = {answer(program / "mine.zuv"), answer(templates / "mine.zuv"),
+                     answer(docs / "mine")};
+    const std::size_t asked = prompt.asked.size();
+    modal.during([&] { window->menuItem("save_data")->trigger(); });
+
+    EXPECT_TRUE(modal.boxes.empty()) << "asked before the refusal: "
+                                     << (modal.boxes.empty() ? "" : modal.boxes[0].toStdString());
+    EXPECT_EQ(textsFrom(asked),
+              (std::vector<std::string>{programFolderRefused(program),
+                                        programFolderRefused(templates, program)}));
+    ASSERT_EQ(folders.size(), 3u);
+    for (const QString& folder : folders)
+        EXPECT_FALSE(isWithin(folder.toStdString(), program)) << folder.toStdString();
+    EXPECT_TRUE(zuv::test::fileBytes(program / "mine.zuv") == left) << "the file was written";
+    EXPECT_FALSE(fs::exists(templates / "mine.zuv"));
+    EXPECT_EQ(caption(), QStringLiteral("ゼフトラ2 - mine"));
+    EXPECT_EQ(titleOf(docs / "mine.zuv"), "第3号岸壁");
+    ASSERT_GT(prompt.asked.size(), asked);
+    const QString seen = shownAndClosed(prompt.asked[asked], QMessageBox::Ok, PromptAnswer::Ok,
+                                        "program_folder_refused.png");
+    EXPECT_TRUE(seen.contains(QStringLiteral("はプログラムフォルダです。"))) << seen.toStdString();
+}
+
+// A caisson an engineer left in the program folder opens as the engineer's
+// file, and 上書き保存 saves it there; but 名前を付けて保存 started in the
+// program folder and saved beside it, or through a link to it. It starts
+// outside the program folder and refuses a name there, as for a sample,
+// showing the dialog again.
+TEST_F(MainWindowTest, SavingAsNewACaissonLeftInTheProgramFolderStartsAndEndsOutsideIt) {
+    const fs::path left = program / "mine.zuv";
+    const fs::path link = docs / "プログラムへのリンク";
+    fs::create_directory_symlink(program, link);
+    saveWithTitle(sample("quay_wall"), left, "プログラムフォルダの岸壁");
+    ASSERT_TRUE(start());
+    openByMenu(left);
+    EXPECT_EQ(caption(), QStringLiteral("ゼフトラ2 -mine"));
+    const std::size_t asked = prompt.asked.size();
+    for (const fs::path& answer : {program / "mine2", link / "mine2", docs / "mine2"})
+        desktop.saveAnswers.push_back(QString::fromStdString(answer.string()));
+    window->menuItem("addsave_data")->trigger();
+    EXPECT_EQ(desktop.saveFolders.size(), 3u);
+    for (const QString& folder : desktop.saveFolders)
+        EXPECT_FALSE(isWithin(folder.toStdString(), program)) << folder.toStdString();
+    EXPECT_EQ(textsFrom(asked), (std::vector<std::string>{programFolderRefused(program),
+                                                          programFolderRefused(link)}));
+    EXPECT_FALSE(fs::exists(program / "mine2.zuv"));
+    EXPECT_EQ(titleOf(docs / "mine2.zuv"), "プログラムフォルダの岸壁");
 }
 
 // The build replaces a sample of the program folder only while it is the

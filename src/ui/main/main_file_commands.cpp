@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QDir>
 #include <QStandardPaths>
+#include <algorithm>
 #include <cmath>
 
 #include <optional>
@@ -105,7 +106,7 @@ fs::path MainWindow::openDialogFolder() const {
 fs::path MainWindow::saveDialogFolder() const {
     std::error_code ec;
     if (!dialogFolder_.empty() && fs::is_directory(dialogFolder_, ec) &&
-        !isSamplesFolder(dialogFolder_))
+        !whyNotSavedIn(dialogFolder_))
         return dialogFolder_;
     // The engineer's own files belong outside the program folder, which a
     // build or a new installation replaces.
@@ -120,6 +121,34 @@ bool MainWindow::isSamplesFolder(const fs::path& folder) const {
     const fs::path samples = programFolder() / kSamplesFolder;
     // The same folder by another name (a link, a relative path) is the same.
     return fs::equivalent(folder.empty() ? fs::path(".") : folder, samples, ec) && !ec;
+}
+
+std::optional<std::string> MainWindow::whyNotSavedIn(const fs::path& folder) const {
+    // Each by the path it really has: a link or a relative path to the
+    // program folder, or into it, is inside it.
+    std::error_code ec;
+    const fs::path program = fs::weakly_canonical(programFolder(), ec);
+    if (ec || program.empty()) return std::nullopt;
+    const fs::path inner = fs::weakly_canonical(folder.empty() ? fs::path(".") : folder, ec);
+    if (ec) return std::nullopt;
+    const auto rest = std::mismatch(program.begin(), program.end(), inner.begin(), inner.end());
+    if (rest.first != program.end()) return std::nullopt;
+    const std::string named = "「" + folder.string() + "」";
+    const std::string ownFolder = "\rプログラムフォルダの外の、自分のフォルダを選んでください。";
+    if (isSamplesFolder(folder))
+        return named +
+               "は付属のサンプルのフォルダです。\r"
+               "サンプルはひな形で、このフォルダはプログラムフォルダの一部のため、ここには"
+               "保存できません（build フォルダを作り直すと中のファイルは消えます。ここで"
+               "変えたサンプルは、ビルドが新しい版に置き換えずに残します）。" +
+               ownFolder;
+    return named +
+           (rest.second == inner.end()
+                ? std::string("はプログラムフォルダです。")
+                : "はプログラムフォルダ「" + programFolder().string() + "」の中のフォルダです。") +
+           "\rプログラムフォルダの中はビルドが書き換えるため、ここには保存できません（build フォ"
+           "ルダを作り直すと中のファイルは消えます）。" +
+           ownFolder;
 }
 
 void MainWindow::open_data_Click() {
@@ -332,10 +361,11 @@ std::optional<fs::path> MainWindow::chooseSaveFile() {
                 "のフォルダを選び、名前を付けて保存してください。")
                 .arg(name);
     }
-    // A name in the samples' folder is refused before the dialog asks
-    // about replacing the sample of that name.
+    // A name in the program folder (the samples' folder among its folders)
+    // is refused before the dialog asks about replacing the file of that
+    // name.
     request.refused = [this](const QString& path) {
-        return isSamplesFolder(fs::path(path.toStdString()).parent_path());
+        return whyNotSavedIn(fs::path(path.toStdString()).parent_path()).has_value();
     };
     const auto agreedToReplace = [this](const fs::path& file) {
         return services_.prompt.ask({PromptIcon::Exclamation, PromptButtons::YesNo, kAppTitle,
@@ -350,15 +380,9 @@ std::optional<fs::path> MainWindow::chooseSaveFile() {
         const bool typedWithout = !hasDataExtension(*chosen);
         if (typedWithout) *chosen += QStringLiteral(".zuv");
         fs::path file(chosen->toStdString());
-        if (isSamplesFolder(file.parent_path())) {
+        if (const auto why = whyNotSavedIn(file.parent_path())) {
             // The dialog is shown again, in the engineer's own folder.
-            inform(PromptIcon::Exclamation,
-                   "「" + file.parent_path().string() +
-                       "」は付属のサンプルのフォルダです。\r"
-                       "サンプルはひな形で、このフォルダはプログラムフォルダの一部のため、ここには"
-                       "保存できません（build フォルダを作り直すと中のファイルは消えます。ここで"
-                       "変えたサンプルは、ビルドが新しい版に置き換えずに残します）。\r"
-                       "プログラムフォルダの外の、自分のフォルダを選んでください。");
+            inform(PromptIcon::Exclamation, *why);
             continue;
         }
         // The dialog asked before replacing the name as typed; a file of the

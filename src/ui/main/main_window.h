@@ -127,13 +127,17 @@ class MainWindow : public QMainWindow, public CommandSurface {
     // "samples" of the program folder), else the user's home folder.
     std::filesystem::path openDialogFolder() const;
     // Where the save dialog starts: the folder of the last data file opened
-    // or saved while it exists and is not the shipped samples' folder, else
-    // a folder of the engineer's outside the program folder (the documents
-    // folder, else home).
+    // or saved while it exists and is outside the program folder, else a
+    // folder of the engineer's (the documents folder, else home).
     std::filesystem::path saveDialogFolder() const;
     // Whether `folder` is the shipped samples' folder, part of the program
-    // folder, where no data are saved.
+    // folder: a data file opened there is a template.
     bool isSamplesFolder(const std::filesystem::path& folder) const;
+    // Why the save dialog refuses a data file in `folder`, or nothing: the
+    // program folder and every folder inside it (the samples, the
+    // templates, ...) are the build's, which a new build folder starts
+    // without.
+    std::optional<std::string> whyNotSavedIn(const std::filesystem::path& folder) const;
 
   protected:
     // Form_QueryUnload, then Form_Unload.
