@@ -19,8 +19,8 @@
 # --link only builds every target with clang as the fuzzing build does, its
 # sanitizers' and libFuzzer's run-time libraries linked in, but unoptimised,
 # without debug information, without the instrumentation (code the linker
-# resolves the same way, in less compile time) and in the unity batches
-# of the main build, into build-fuzz-link/ (or $ZUV_FUZZ_DIR), and starts
+# resolves the same way, in less compile time) and in unity batches as the
+# main build makes them, into build-fuzz-link/ (or $ZUV_FUZZ_DIR), and starts
 # each once on the empty input: what clang refuses, a source the fuzzing
 # build lacks or a target that does not start stops the fuzzing build, and
 # this finds it in a few processor-minutes (the test
