@@ -16,64 +16,26 @@
 #
 # TARGET names the targets to fuzz (fuzz_viewer_report ...); none: every one.
 #
-# --syntax only compiles, with clang and the flags of the fuzzing build, every
-# source the targets are built from, for syntax only and in the unity batches
-# of the main build (into build-fuzz-syntax/ or $ZUV_FUZZ_DIR): what clang
-# refuses and the main build's compiler takes stops the fuzzing build, and
+# --link only builds every target with clang as the fuzzing build does, its
+# sanitizers' and libFuzzer's run-time libraries linked in, but unoptimised,
+# without debug information, without the instrumentation (code the linker
+# resolves the same way, in less compile time) and in unity batches as the
+# main build makes them, into build-fuzz-link/ (or $ZUV_FUZZ_DIR), and starts
+# each once on the empty input: what clang refuses, a source the fuzzing
+# build lacks or a target that does not start stops the fuzzing build, and
 # this finds it in a few processor-minutes (the test
-# Build.FuzzTargetsCompileWithClang). Exit status 0 all compile, 1 one does
-# not, 77 no clang.
+# Build.FuzzTargetsLinkWithClang). Exit status 0 all link and start, 1 one
+# does not, 77 no clang with libFuzzer.
 #
 #   scripts/fuzz.sh [MINUTES | SECONDSs] [TARGET...]
-#   scripts/fuzz.sh --syntax
+#   scripts/fuzz.sh --link
 set -uo pipefail
 cd "$(dirname "$0")/.."
 source scripts/jobs.sh
 jobs=$(zuv_jobs)
 
-if [[ ${1:-} == --syntax ]]; then
-  command -v clang++ >/dev/null || { echo "no clang++: nothing compiled"; exit 77; }
-  build=${ZUV_FUZZ_DIR:-build-fuzz-syntax}
-  generator=()
-  command -v ninja >/dev/null && generator=(-G Ninja)
-  if ! CC=clang CXX=clang++ cmake -S tools/fuzz -B "$build" "${generator[@]}" \
-       -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZUV_UNITY=ON -DZUV_UNITY_BATCH="${ZUV_UNITY_BATCH:-16}" \
-       -DCMAKE_CXX_COMPILER_LAUNCHER="$PWD/tools/fuzz/syntax_only.sh" >"$build.log" 2>&1; then
-    cat "$build.log" >&2
-    echo "   the fuzz targets do not configure with clang" >&2
-    exit 1
-  fi
-  # Every compile once: a support source compiled into several targets with
-  # the same flags is one compile (the key is its command without the name of
-  # the object it writes); each unity batch is a source of its own library.
-  mapfile -t objects < <(cmake --build "$build" -- -t compdb 2>/dev/null | awk '
-    /^ *"command": / { command = $0 }
-    /^ *"output": / {
-      out = $0
-      sub(/^ *"output": "/, "", out)
-      sub(/",?$/, "", out)
-      if (out !~ /\.o$/) next
-      key = command
-      while ((i = index(key, out)) > 0) key = substr(key, 1, i - 1) "OBJECT" substr(key, i + length(out))
-      if (!seen[key]++) print out
-    }')
-  if [ ${#objects[@]} -eq 0 ]; then
-    echo "   no source of the fuzz targets found in $build (the syntax check needs Ninja)" >&2
-    exit 1
-  fi
-  echo "== compiling the fuzz targets' ${#objects[@]} objects (each source and unity batch once for each set of flags) with $(clang++ --version | head -1)"
-  cmake --build "$build" -j"$jobs" -- -k 0 "${objects[@]}" || exit 1
-  exit 0
-fi
-duration=${1:-1}
-shift $(($# > 0 ? 1 : 0))
-chosen=("$@")
 # The report viewer's targets lay out and paint with Qt, without a screen.
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
-case $duration in
-  *s) seconds=${duration%s} ;;
-  *) seconds=$((duration * 60)) ;;
-esac
 
 has_libfuzzer() {
   command -v clang++ >/dev/null || return 1
@@ -87,9 +49,47 @@ has_libfuzzer() {
   return $ok
 }
 
+if [[ ${1:-} == --link ]]; then
+  has_libfuzzer || { echo "no clang++ with libFuzzer (Debian: apt-get install clang libclang-rt-dev): nothing built"; exit 77; }
+  build=${ZUV_FUZZ_DIR:-build-fuzz-link}
+  generator=()
+  command -v ninja >/dev/null && generator=(-G Ninja)
+  echo "== building the fuzz targets in $build with $(clang++ --version | head -1)"
+  if ! CC=clang CXX=clang++ cmake -S tools/fuzz -B "$build" "${generator[@]}" \
+       -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g0 -DZUV_FUZZ_INSTRUMENT=OFF \
+       -DZUV_UNITY=ON -DZUV_UNITY_BATCH="${ZUV_UNITY_BATCH:-16}" >"$build.log" 2>&1; then
+    cat "$build.log" >&2
+    echo "   the fuzz targets do not configure with clang" >&2
+    exit 1
+  fi
+  cmake --build "$build" -j"$jobs" || exit 1
+  status=0
+  for src in tools/fuzz/fuzz_*.cpp; do
+    name=$(basename "$src" .cpp)
+    [ "$name" != fuzz_support ] || continue
+    # No corpus and no runs asked for: libFuzzer starts, runs the target on
+    # the empty input and stops.
+    if ! out=$("$build/$name" -runs=0 2>&1); then
+      status=1
+      echo "   $name does not start:"
+      tail -5 <<<"$out" | sed 's/^/     /'
+    fi
+  done
+  [ $status = 0 ] && echo "   every fuzz target links and starts"
+  exit $status
+fi
+
+duration=${1:-1}
+shift $(($# > 0 ? 1 : 0))
+chosen=("$@")
+case $duration in
+  *s) seconds=${duration%s} ;;
+  *) seconds=$((duration * 60)) ;;
+esac
+
 if ! has_libfuzzer; then
   build=${ZUV_BUILD_DIR:-build}
-  echo "== no clang with libFuzzer (Debian: apt-get install clang): replaying the seed corpus"
+  echo "== no clang with libFuzzer (Debian: apt-get install clang libclang-rt-dev): replaying the seed corpus"
   echo "   with the plain replay programs of the main build in $build"
   if ! scripts/configure.sh "$build" || ! cmake --build "$build" --target zuv_fuzz_replay -j"$jobs"; then
     echo "   the fuzz targets do not build" >&2

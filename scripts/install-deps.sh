@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project builds and tests with, if any is missing.
+# clang with its sanitizer and libFuzzer run-time libraries (libclang-rt-dev,
+# only recommended by clang) builds the fuzz targets (scripts/fuzz.sh).
 # With --bench it also installs what the hand-run benchmarks use: a virtual
 # display and its event tools for tools/bench_startup.sh, valgrind for the
 # instruction counts, and /usr/bin/time, strace and perf for the timings, the
@@ -9,7 +11,7 @@
 set -euo pipefail
 pkgs=(g++ cmake make ninja-build pkg-config googletest libgtest-dev libgmock-dev libbenchmark-dev
       libeigen3-dev qt6-base-dev qt6-translations-l10n fonts-noto-cjk libqpdf-dev zlib1g-dev poppler-utils clang-format universal-ctags
-      locales clang)
+      locales clang libclang-rt-dev)
 locales=(de_DE fr_FR ja_JP)
 for arg in "$@"; do
   case "$arg" in

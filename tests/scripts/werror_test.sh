@@ -4,10 +4,13 @@
 # - Run with stand-ins that record what cmake is asked, scripts/test.sh (the
 #   command of CI) configures its build folder with ZUV_WERROR=ON, and
 #   scripts/build.sh and scripts/run.sh ask for nothing of the kind.
-# - Configured for real by scripts/configure.sh, a new folder compiles
-#   without -Werror; with ZUV_WERROR=ON every compile of the build (the
-#   libraries, programs, tests, tools and fuzz replay programs) has it, and
-#   configured again without ZUV_WERROR the folder keeps it.
+# - Configured for real by scripts/configure.sh, from a copy of the source
+#   tree (links to its files) whose platform library has one source more that
+#   warns: a new folder compiles the warning's unity batch with the warning
+#   shown; with ZUV_WERROR=ON the compile stops there with the warning as
+#   its error, and configured again without ZUV_WERROR the folder keeps
+#   stopping. Every compile of the build (the libraries, programs, tests,
+#   tools and fuzz replay programs) has -Werror or none has.
 set -euo pipefail
 root=${1:?source folder}
 tmp=$(mktemp -d)
@@ -32,6 +35,24 @@ for script in test.sh build.sh run.sh; do
   fi
 done
 
+# The source tree as links, with a source that warns in the platform library:
+# the folders on the way to it are folders of links of their own.
+tree=$tmp/tree
+mkdir -p "$tree/src/platform"
+for f in "$root"/* "$root"/src/* "$root"/src/platform/*; do
+  at=$tree/${f#"$root"/}
+  [ -e "$at" ] || ln -s "$f" "$at"
+done
+cat >"$tree/src/platform/zz_warns_on_purpose.cpp" <<'CPP'
+// A warning on purpose, for the test of the build that stops at one.
+namespace zuv::warning_test {
+int warnsOnPurpose() {
+    int unusedOnPurpose = 1;
+    return 0;
+}
+}  // namespace zuv::warning_test
+CPP
+
 # "ALL WITH" of the compile commands of build folder $1.
 compiles() {
   grep '"command": ' "$1/compile_commands.json" |
@@ -40,18 +61,44 @@ compiles() {
 configure() {  # configure [ZUV_WERROR value]: scripts/configure.sh on $tmp/real
   local werror=(-u ZUV_WERROR)
   [ $# -lt 1 ] || werror=(ZUV_WERROR="$1")
-  (cd "$root" && env "${werror[@]}" CMAKE_EXPORT_COMPILE_COMMANDS=ON scripts/configure.sh "$tmp/real")
+  env "${werror[@]}" CMAKE_EXPORT_COMPILE_COMMANDS=ON bash "$tree/scripts/configure.sh" "$tmp/real"
 }
+# Compiles the object the warning source is in (its unity batch, or itself),
+# into $tmp/compile; the exit status is the build's.
+compile_warning() {
+  local object
+  object=$(awk '/"command": / { n = split($0, w, " "); for (i = 1; i < n; i++) if (w[i] == "-o") o = w[i + 1] }
+    /"file": / { f = $0; sub(/^ *"file": "/, "", f); sub(/",?$/, "", f); print o, f }' \
+    "$tmp/real/compile_commands.json" | while read -r o f; do
+      if [[ $f == */zz_warns_on_purpose.cpp ]] || grep -qs zz_warns_on_purpose "$f"; then echo "$o"; fi
+    done)
+  [ -n "$object" ] || fail "no compile of the source that warns in $tmp/real"
+  rm -f "$tmp/real/$object"
+  cmake --build "$tmp/real" --target "$object" >"$tmp/compile" 2>&1
+}
+message="unused variable .unusedOnPurpose."
+
 configure
 read -r all with < <(compiles "$tmp/real")
 [ "$all" -gt 100 ] || fail "only $all compiles in a new build folder"
 [ "$with" = 0 ] || fail "a new build folder compiles $with of its $all sources with -Werror"
+compile_warning || fail "a new build folder stops at a warning: $(cat "$tmp/compile")"
+grep -q "warning: $message" "$tmp/compile" || fail "a new build folder does not show the warning: $(cat "$tmp/compile")"
+
 configure ON
 read -r all with < <(compiles "$tmp/real")
 [ "$with" = "$all" ] || fail "with ZUV_WERROR=ON only $with of $all compiles have -Werror"
-grep '"command": ' "$tmp/real/compile_commands.json" | grep -q 'fuzz_data_file' ||
+grep -q '"command": .*fuzz_data_file' "$tmp/real/compile_commands.json" ||
   fail "the fuzz replay programs are not among the compiles"
+! compile_warning || fail "with ZUV_WERROR=ON the build goes on past a warning: $(cat "$tmp/compile")"
+grep -q "error: $message" "$tmp/compile" ||
+  fail "with ZUV_WERROR=ON the build stops, but not at the warning: $(cat "$tmp/compile")"
+
 configure
 read -r all with < <(compiles "$tmp/real")
 [ "$with" = "$all" ] || fail "configured again, the folder compiles $with of $all with -Werror"
-echo "the build of scripts/test.sh stops at a warning: $all compiles with -Werror; a new folder warns only"
+! compile_warning || fail "configured again, the build goes on past a warning: $(cat "$tmp/compile")"
+grep -q "error: $message" "$tmp/compile" ||
+  fail "configured again, the build stops, but not at the warning: $(cat "$tmp/compile")"
+echo "the build of scripts/test.sh stops at a warning (\"$(grep -m1 -o "error: $message.*" "$tmp/compile")\")," \
+  "$all compiles with -Werror; a new folder warns only"
