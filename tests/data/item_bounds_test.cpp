@@ -296,6 +296,47 @@ TEST(ItemBounds, EachKindTakesTheRangeItsQuantityCanTake) {
     }
 }
 
+// A number typed into a box and kept as another (rounded to the box's
+// decimals or the item's unit, or taken to a limit) is refused as typed
+// where its range refuses it and takes what is kept, in the box's unit and
+// the words of its range; kept on its own side of the range, or unread by
+// the calculation (0 or more), it is left to the checks of what is kept.
+TEST(ItemBounds, ANumberKeptWithinItsRangeIsRefusedAsTyped) {
+    zuv::test::TempDir tmp;
+    const auto d = zuv::test::openSample("quay_wall.zuv", tmp.path());
+    ASSERT_EQ(d->SekkeiHouhou, SekkeiHouhouKbn::Genkai);
+    const std::string wlim =
+        "限界の下(外)筋の許容ひび割れ幅Wlimの係数が小さすぎます（0.0001～10）！";
+    const std::string threshold = "配筋編集(1)のしきい値(%)が";
+    struct Case {
+        const char* name;
+        const double& item;
+        double typed, kept;
+        std::string message;
+    } cases[] = {
+        {"wlim_lifted", d->WlimKeisuuSoto, 0.00009, 0.0001, wlim},
+        {"wlim_kept_as_typed", d->WlimKeisuuSoto, 0.00009, 0.00009, ""},
+        {"wlim_kept_below_too", d->WlimKeisuuSoto, 0.00004, 0, ""},
+        // A cover in cm held in m: judged in the box's cm.
+        {"cover_lifted", d->Sunpou(SunpouIchi::KaburiSotoSokuheki), 0.96, 1.0,
+         "堤体寸法（1）のかぶり(純かぶり)(cm) 側壁外側が小さすぎます（1～10000cm）！"},
+        {"thickness_typed_within", d->HekiAtsu.Zenpeki, 0.0004, 0, ""},
+        {"level_lifted", d->Hyoukou(HyoukouIchi::Joutan), 100.0004, 100,
+         "堤体寸法（1）のｹｰｿﾝ上端が大きすぎます（±100m以内）！"},
+        // A threshold in % held as a ratio, taken to 1 % and 100 %.
+        {"threshold_negative", d->SikiiTi, -0.001, 1, threshold + "小さすぎます（0～100%）！"},
+        {"threshold_above", d->SikiiTi, 150, 100, threshold + "大きすぎます（0～100%）！"},
+        {"threshold_under_one_percent", d->SikiiTi, 0.5, 1, ""},
+        // The allowable stress of steel, which the limit-state method does
+        // not read: below its least value, but no negative.
+        {"unread_allowable_stress", d->KihonJouken.KyoyouOuryoku(1), 9.96, 10.0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(refusedAsTyped(*d, c.item, c.typed, c.kept).value_or(""), c.message);
+    }
+}
+
 // Each kind's range runs from 0, from a least value above 0 (what the
 // calculation divides by or no member does without), or from its negative
 // largest magnitude; only a level (m) or a load (kN/m2) is signed: every
