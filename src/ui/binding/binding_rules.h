@@ -265,11 +265,13 @@ class Walk {
     const Refusal* refusalOf(const QWidget* box) const;
 
     // `kept`, what the item at `item` takes for the number `typed` read from
-    // box (name, index), both in the unit of the data model (`scale`: the
-    // data model's unit per box unit). A number typed outside the item's
-    // range that the keeping brings within (data::refusedAsTyped) is no
-    // value the item takes: Store records the box as refused, in the words
-    // of the range, and nothing is returned (Compare too, the item left).
+    // box (name, index): `typed` in the box's unit, `kept` in the data
+    // model's (`scale`: the data model's unit per box unit, 0.01 for a cover
+    // in cm held in m or a threshold in % held as a ratio). A number typed
+    // outside the item's range that the keeping brings within
+    // (data::refusedAsTyped) is no value the item takes: Store records the
+    // box as refused, in the words of the range, and nothing is returned
+    // (Compare too, the item left).
     std::optional<double> kept(const char* name, int index, const double& item, double typed,
                                double kept, double scale = 1.0);
 
