@@ -120,9 +120,12 @@ void ForEachWaveRankNumber(const NamiHirouRec& rec, int dir,
 // The check threshold SikiiTi that the data model holds for a ratio taken
 // from the threshold box (a percentage / 100): at most 1, and at least 0.01,
 // the lowest threshold a data file reads back. Reading a file takes a stored
-// ratio under 0.01 (the 0 of files made before the threshold existed) as
-// 1.0, so a lower entry judged with in the window would judge otherwise
-// after reopening and in zuv-calc; it is taken as 1 %.
+// ratio from 0 to under 0.01 (the 0 of files made before the threshold
+// existed) as 1.0, so a lower entry judged with in the window would judge
+// otherwise after reopening and in zuv-calc; it is taken as 1 %. A ratio
+// outside the range of the threshold (below 0, above 1) is refused as typed
+// before it is taken (data::refusedAsTyped), and a file's negative one by
+// the range checks.
 double SikiiTiFromRatio(double ratio);
 
 }  // namespace zuv::data

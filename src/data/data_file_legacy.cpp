@@ -115,10 +115,12 @@ void normaliseSwitches(DesignData& d) {
 }
 
 void normaliseThreshold(DesignData& d) {
-    // A stored threshold below 1 % (0 included, which would mark every
-    // result above zero as near its limit) reads back as the neutral 1.0:
-    // only results beyond their limits are marked.
-    if (d.SikiiTi < kSikiiTiSaishou) d.SikiiTi = 1.0;
+    // A stored threshold from 0 to below 1 % (the 0 of files made before
+    // the threshold existed, which would mark every result above zero as
+    // near its limit) reads back as the neutral 1.0: only results beyond
+    // their limits are marked. A negative one is no threshold: it stays, for
+    // the range of the threshold to refuse it before a calculation.
+    if (d.SikiiTi >= 0 && d.SikiiTi < kSikiiTiSaishou) d.SikiiTi = 1.0;
 }
 
 void setDefaultTideLevels(DesignData& d) {

@@ -132,7 +132,8 @@ constexpr Kind kDiffusion{0.00001, 10000.0, "cm2/年"};
 // without waves (an empty rank) holds 0.
 constexpr Kind kCycles{0.0, 1e6, "千回"};
 // The check threshold, entered in % and held as a ratio (a file's ratio
-// below 0.01 is read as 1, as 100 %).
+// from 0 to below 0.01 is read as 1, as 100 %; a negative one is no
+// threshold and is refused).
 constexpr Kind kPercent{0.0, 100.0, "%", 100.0};
 
 // The boxes of index values `first` to `last` of the item's index `at`, on
@@ -576,6 +577,22 @@ bool refusedByTheCalculation(const DesignData& d, const DataFileNumber& n) {
         case BoundVerdict::BelowLeast: return belowLeastRefused(*boundOf(n), d, n.value);
     }
     return true;
+}
+
+std::optional<std::string> refusedAsTyped(const DesignData& d, const double& item, double typed,
+                                          double kept) {
+    std::optional<DataFileNumber> held;
+    ForEachDataFileNumber(const_cast<DesignData&>(d), [&](const DataFileNumber& n, double& at) {
+        if (!held && &at == &item) held = n;
+    });
+    const ItemBound* b = held ? boundOf(*held) : nullptr;
+    if (!b) return std::nullopt;
+    DataFileNumber typedNumber = *held, keptNumber = *held;
+    typedNumber.value = typed / b->scale;
+    keptNumber.value = kept / b->scale;
+    if (!refusedByTheCalculation(d, typedNumber) || refusedByTheCalculation(d, keptNumber))
+        return std::nullopt;
+    return messageOf(*b, d, typedNumber);
 }
 
 }  // namespace zuv::data

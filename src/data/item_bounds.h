@@ -118,6 +118,18 @@ BoundVerdict judgeBound(const DataFileNumber& n);
 // item the calculation reads (0 or more of an item it does not read, the
 // central room of a direction of two rooms, is kept).
 bool refusedByTheCalculation(const DesignData& d, const DataFileNumber& n);
+// The refusal of a number typed into the box of the item held at `item` of
+// `d`, which the box keeps as another: `typed` as the engineer typed it and
+// `kept` as leaving the box shows it or the store keeps it (rounded to the
+// box's decimals or to the item's unit, or taken to a limit), both in the
+// box's unit (ItemBound::unit). A number the calculation refuses kept as one
+// it takes (0.00009 typed for a coefficient from 0.0001, kept 0.0001; 10.004
+// typed for a factor up to 10, kept 10.00; -0.001 % typed for a threshold
+// from 0 %, kept 1 %) is refused as typed, in the words of beyondItsBound;
+// nothing otherwise: a number the keeping leaves on its side of the range
+// (the checks judge what is kept), and an item the table has no range for.
+std::optional<std::string> refusedAsTyped(const DesignData& d, const double& item, double typed,
+                                          double kept);
 // The one judgement of a value of an item, for the window's boxes and the
 // data file alike: the message of a value outside the range of its item
 // (or of an item the table has none for), naming the box as boxNameOf does,

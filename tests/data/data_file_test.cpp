@@ -1687,8 +1687,10 @@ INSTANTIATE_TEST_SUITE_P(
         // No input gives a ratio between 0 and 0.01: the neutral 1.0.
         OptionCase{"ThresholdBelowOnePercentBecomesOne", 8, "1,1,1,3,0,0.005,1,1,1,1",
                    [](const DesignData& d) { EXPECT_EQ(d.SikiiTi, 1.0); }},
-        OptionCase{"NegativeThresholdBecomesOne", 8, "1,1,1,3,0,-0.5,1,1,1,1",
-                   [](const DesignData& d) { EXPECT_EQ(d.SikiiTi, 1.0); }},
+        // A negative ratio is no threshold: kept as it is, for the range of
+        // the threshold to refuse it before a calculation (it ran as 100 %).
+        OptionCase{"NegativeThresholdIsKeptForItsRangeToRefuse", 8, "1,1,1,3,0,-0.5,1,1,1,1",
+                   [](const DesignData& d) { EXPECT_EQ(d.SikiiTi, -0.5); }},
         OptionCase{"ThresholdOfOnePercentIsKept", 8, "1,1,1,3,0,0.01,1,1,1,1",
                    [](const DesignData& d) { EXPECT_EQ(d.SikiiTi, 0.01); }},
         // The switches the pages show as check boxes are on only as 1, in

@@ -13,11 +13,14 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <limits>
 #include <optional>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -294,6 +297,150 @@ TEST(ItemBounds, EachKindTakesTheRangeItsQuantityCanTake) {
         n.value = c.value;
         EXPECT_EQ(beyondItsBound(*d, n).value_or(""), c.message);
     }
+}
+
+// A number typed into a box and kept as another (rounded to the box's
+// decimals or the item's unit, or taken to a limit) is refused as typed
+// where its range refuses it and takes what is kept, in the box's unit and
+// the words of its range; kept on its own side of the range, or unread by
+// the calculation (0 or more), it is left to the checks of what is kept.
+TEST(ItemBounds, ANumberKeptWithinItsRangeIsRefusedAsTyped) {
+    zuv::test::TempDir tmp;
+    const auto d = zuv::test::openSample("quay_wall.zuv", tmp.path());
+    ASSERT_EQ(d->SekkeiHouhou, SekkeiHouhouKbn::Genkai);
+    const std::string wlim =
+        "限界の下(外)筋の許容ひび割れ幅Wlimの係数が小さすぎます（0.0001～10）！";
+    const std::string threshold = "配筋編集(1)のしきい値(%)が";
+    struct Case {
+        const char* name;
+        const double& item;
+        double typed, kept;
+        std::string message;
+    } cases[] = {
+        {"wlim_lifted", d->WlimKeisuuSoto, 0.00009, 0.0001, wlim},
+        {"wlim_kept_as_typed", d->WlimKeisuuSoto, 0.00009, 0.00009, ""},
+        {"wlim_kept_below_too", d->WlimKeisuuSoto, 0.00004, 0, ""},
+        // A cover in cm held in m: judged in the box's cm.
+        {"cover_lifted", d->Sunpou(SunpouIchi::KaburiSotoSokuheki), 0.96, 1.0,
+         "堤体寸法（1）のかぶり(純かぶり)(cm) 側壁外側が小さすぎます（1～10000cm）！"},
+        {"thickness_typed_within", d->HekiAtsu.Zenpeki, 0.0004, 0, ""},
+        {"level_lifted", d->Hyoukou(HyoukouIchi::Joutan), 100.0004, 100,
+         "堤体寸法（1）のｹｰｿﾝ上端が大きすぎます（±100m以内）！"},
+        // A threshold in % held as a ratio, taken to 1 % and 100 %.
+        {"threshold_negative", d->SikiiTi, -0.001, 1, threshold + "小さすぎます（0～100%）！"},
+        {"threshold_above", d->SikiiTi, 150, 100, threshold + "大きすぎます（0～100%）！"},
+        {"threshold_under_one_percent", d->SikiiTi, 0.5, 1, ""},
+        // The allowable stress of steel, which the limit-state method does
+        // not read: below its least value, but no negative.
+        {"unread_allowable_stress", d->KihonJouken.KyoyouOuryoku(1), 9.96, 10.0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(refusedAsTyped(*d, c.item, c.typed, c.kept).value_or(""), c.message);
+    }
+}
+
+namespace {
+
+// A range as the manual or a message writes it, without its spaces, with
+// the units of the messages (m2, not m²) and without "以内".
+std::string plainRange(std::string text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size();) {
+        if (text[i] == ' ') {
+            ++i;
+            continue;
+        }
+        if (text.compare(i, 2, "\xC2\xB2") == 0) {  // ²
+            out += '2';
+            i += 2;
+            continue;
+        }
+        if (text.compare(i, 2, "\xC2\xB3") == 0) {  // ³
+            out += '3';
+            i += 2;
+            continue;
+        }
+        out += text[i++];
+    }
+    const std::string within = "以内";
+    if (out.size() >= within.size() && out.ends_with(within))
+        out.resize(out.size() - within.size());
+    return out;
+}
+
+std::string manualText() {
+    std::ifstream in(std::filesystem::path(ZUV_HELP_DIR) / "operating-manual.md", std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+}  // namespace
+
+// The range table of the operating manual is the program's own: every range
+// a row gives is one the program gives an item, and every range of an item
+// is a row's; a row that says how a value is refused quotes the refusal, and
+// every refusal the manual quotes is one the program gives a box of a
+// bundled sample, word for word. (The manual said a wall thickness of 0 was
+// refused by a request to enter it, where the program refuses it in the
+// words of its range and zuv-calc stops with exit status 3.)
+TEST(ItemBounds, TheOperatingManualsRangeTableIsTheProgramsOwn) {
+    const std::string manual = manualText();
+    ASSERT_FALSE(manual.empty());
+    std::set<std::string> rows;
+    const std::string head = "| 量 | 範囲 | 下限の理由 |";
+    std::size_t at = manual.find(head);
+    ASSERT_NE(at, std::string::npos);
+    at = manual.find('\n', manual.find('\n', at) + 1) + 1;  // past the rule under the head
+    while (at < manual.size() && manual[at] == '|') {
+        const std::size_t end = manual.find('\n', at);
+        const std::string line = manual.substr(at, end - at);
+        const std::size_t a = line.find(" | ");
+        const std::size_t b = line.find(" | ", a + 3);
+        ASSERT_NE(b, std::string::npos) << line;
+        rows.insert(plainRange(line.substr(a + 3, b - a - 3)));
+        // A row that says how a value is refused quotes the refusal (which
+        // the program must give, below).
+        const std::string reason = line.substr(b + 3);
+        if (reason.find("拒否") != std::string::npos) {
+            EXPECT_NE(reason.find("すぎます（"), std::string::npos) << line;
+        }
+        at = end + 1;
+    }
+    std::set<std::string> ranges;
+    for (const ItemBound& b : itemBounds()) ranges.insert(plainRange(rangeText(b)));
+    EXPECT_EQ(rows, ranges);
+
+    // Every refusal the program gives an item of a bundled sample, below and
+    // above its range.
+    std::set<std::string> refusals;
+    zuv::test::TempDir tmp;
+    for (const char* sample : {"quay_wall.zuv", "breakwater.zuv", "breakwater_head.zuv"}) {
+        const auto d = zuv::test::openSample(sample, tmp.path() / sample);
+        ForEachDataFileNumber(*d, [&](const DataFileNumber& n) {
+            const ItemBound* b = boundOf(n);
+            if (!b) return;
+            DataFileNumber out = n;
+            for (const double v : {-2 * b->largest, 2 * b->largest}) {
+                out.value = v / b->scale;
+                if (const auto words = beyondItsBound(*d, out)) refusals.insert(*words);
+            }
+        });
+    }
+    // The quoted refusals: 「…すぎます（…）！」.
+    int quotes = 0;
+    const std::string open = "「", close = "」";
+    for (std::size_t from = manual.find(open); from != std::string::npos;
+         from = manual.find(open, from + 1)) {
+        const std::size_t to = manual.find(close, from);
+        if (to == std::string::npos) break;
+        const std::string quote = manual.substr(from + open.size(), to - from - open.size());
+        if (quote.find("すぎます（") == std::string::npos || !quote.ends_with("）！")) continue;
+        ++quotes;
+        EXPECT_TRUE(refusals.count(quote)) << quote;
+    }
+    EXPECT_GE(quotes, 5);
 }
 
 // Each kind's range runs from 0, from a least value above 0 (what the

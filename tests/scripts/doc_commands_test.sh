@@ -11,7 +11,9 @@
 # must say its parallel jobs (-j) and name targets the build has, and ctest
 # must find an entry by the name given. A window (Zuv_V2, zuv-view without
 # --pdf or --check) must still be open after a few seconds.
-# A build named in the running text of any document says its -j too.
+# A build named in the running text of any document says its -j too, and a
+# count of the build a document states (ctest entries, shards, unity
+# batches) is the build's.
 # usage: doc_commands_test.sh SOURCE_FOLDER BUILD_FOLDER
 set -uo pipefail
 src=$(cd "${1:?source folder}" && pwd)
@@ -108,5 +110,30 @@ for path in "$src"/README.md "$src"/docs/*.md "$src"/docs/help/*.md; do
     perl -0777 -ne 'while (/`([^`]*)`/g) { (my $s = $1) =~ s/\s+/ /g; print "$s\n" if $s =~ /cmake --build/ }')
 done
 [ "$spans" -gt 0 ] || failed "the documents" "no build named in their text"
+
+# A count of the build that a document states is the build's: the ctest
+# entries ("N ctest entries", of this build), the shards of a test program
+# ("`test_ui` in N shards, `test_design` in N", as tests/CMakeLists.txt
+# sets them) and the sources of a unity batch ("unity batches of N
+# sources", the default of CMakeLists.txt).
+entries=$(ctest --test-dir "$bin" -N 2>/dev/null | sed -n 's/^Total Tests: //p')
+counts=0
+for path in "$src"/README.md "$src"/docs/*.md "$src"/docs/help/*.md; do
+  [ -f "$path" ] || continue
+  doc=${path#"$src"/}
+  while IFS=: read -r what n; do
+    counts=$((counts + 1))
+    case $what in
+    entries) want=$entries ;;
+    batch) want=$(sed -n 's/^set(ZUV_UNITY_BATCH \([0-9]*\) .*/\1/p' "$src/CMakeLists.txt") ;;
+    *) want=$(sed -n "s/^set(ZUV_TEST_SHARDS_${what#test_} \([0-9]*\))/\1/p" "$src/tests/CMakeLists.txt") ;;
+    esac
+    [ "$n" = "$want" ] || failed "$doc" "states $n for $what, where the build has ${want:-none}"
+  done < <(perl -0777 -ne 's/\s+/ /g;
+    while (/(\d+) ctest entries/g) { print "entries:$1\n" }
+    while (/`(test_\w+)` in (\d+)/g) { print "$1:$2\n" }
+    while (/unity batches of (\d+) sources/g) { print "batch:$1\n" }' "$path")
+done
+[ "$counts" -gt 0 ] || failed "the documents" "no count of the build found"
 [ "$fail" = 0 ] && echo "ok: $lines command lines"
 exit "$fail"

@@ -5,10 +5,15 @@
 //    dialog's boxes held it was for the engineer to find);
 //  - a number typed with more decimals than the box shows is, once the box
 //    is left, what OK stores: the data written by the program's writer and
-//    read again, the dialog opened on them shows the same text.
+//    read again, the dialog opened on them shows the same text;
+//  - a number typed just beyond the range of its item, which the box's
+//    decimals would show within it (K2 typed 10.004 showed 10.00 and was
+//    stored so), stays as typed, and OK refuses it in the words of its
+//    range, as the calculation and zuv-calc refuse it.
 #include <functional>
 #include <set>
 
+#include "bound_words.h"
 #include "dialog_fixture.h"
 #include "ui/dialogs/edition2002_dialog.h"
 #include "ui/dialogs/h19_detail_dialog.h"
@@ -185,6 +190,50 @@ TEST_F(DialogBoxWalk, ABoxLeftShowsTheNumberOkStoresAndTheFileKeeps) {
                 << b.caption << ": left showing " << shown[k].toStdString()
                 << ", opened on the file showing " << f->box(b.name, b.index)->text().toStdString();
         }
+    }
+}
+
+TEST_F(DialogBoxWalk, ANumberItsDecimalsWouldBringWithinItsRangeIsRefusedByOk) {
+    struct Case {
+        const char* dialog;  // the title of a walked dialog
+        const char* box;
+        int index;
+        const char* typed;
+        const char* item;  // the item of the data file and its indexes
+        std::initializer_list<int> indexes;
+    } cases[] = {
+        {"H19基準詳細", "txtK2", kNoIndex, "10.004", "K2Ti", {}},
+        {"2002年制定詳細設定", "txt_I", 1, "10.004", "Enka.Gcl", {}},
+        {"2002年制定詳細設定", "txtC0", 2, "1000.0004", "Enka.C0", {2}},
+        {"枠外オプション", "TxtPlusY側壁外側", 0, "10000.04", "KaburiKasanSokuhekiSoto", {0}},
+        {"枠外オプション", "TxtgDoJogenHM", kNoIndex, "1000.0004", "DousuiatsuJougen", {}},
+        {"上載荷重詳細", "TxtTJ", 1, "5000.0004", "JousaiTeibanJoji", {1}},
+    };
+    const std::vector<WalkedDialog> dialogs = walkedDialogs();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.box) + " " + c.typed);
+        const auto w = std::ranges::find_if(
+            dialogs, [&](const WalkedDialog& w) { return std::string(w.title) == c.dialog; });
+        ASSERT_NE(w, dialogs.end());
+        open(w->sample);
+        keep();
+        const auto f = w->make(*d, prompt);
+        show(*f);
+        QLineEdit* box = f->box(c.box, c.index);
+        type(box, QString::fromUtf8(c.typed));
+        EXPECT_EQ(box->text(), QString::fromUtf8(c.typed));
+        grabAndCheck(*f, (std::string("typed_beyond_") + c.item + ".png").c_str());
+        prompt.asked.clear();
+        click(f->controls().get(w->ok));
+        const std::string words =
+            ui::test::boundWords(*d, c.item, c.indexes, QString::fromUtf8(c.typed).toDouble());
+        ASSERT_NE(words, "");
+        ASSERT_EQ(prompt.asked.size(), 1u);
+        EXPECT_EQ(prompt.asked[0].title, "入力項目チェック");
+        EXPECT_EQ(prompt.asked[0].text, "入力データエラー\r" + words);
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_EQ(f->focusWidget(), box);
+        EXPECT_TRUE(unchanged());
     }
 }
 

@@ -8,6 +8,8 @@
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QRawFont>
+#include <QRegularExpression>
+#include <QTabWidget>
 
 #include <fstream>
 #include <map>
@@ -17,6 +19,7 @@
 #include "main_window_fixture.h"
 #include "support/program_run.h"
 #include "ui/input_pages/input_pages.h"
+#include "ui/main/app_identity.h"
 
 namespace zuv::ui::main::test {
 namespace {
@@ -317,6 +320,23 @@ TEST_F(MainWindowTest, TheOperatingManualNamesWhatTheWindowShows) {
     const QString question = QString::fromStdString(prompt.asked.front().text);
     EXPECT_TRUE(manual.contains(squeezed(question.section(QChar('\r'), 0, 0))))
         << question.toStdString();
+}
+
+// The counts the operating manual states are the program's: the tabs of the
+// page of the external forces ("外力のページは、…の6つのタブからなります") and
+// the recent files the File menu keeps ("最近使ったファイル（4件まで）").
+TEST_F(MainWindowTest, TheOperatingManualCountsWhatTheWindowHas) {
+    const QString manual = readUtf8(fs::path(ZUV_HELP_DIR) / "operating-manual.md");
+    ASSERT_TRUE(start());
+    const auto count = [&manual](const char* pattern) {
+        const QRegularExpressionMatch m =
+            QRegularExpression(QString::fromUtf8(pattern)).match(manual);
+        EXPECT_TRUE(m.hasMatch()) << pattern;
+        return m.captured(1).toInt();
+    };
+    EXPECT_EQ(count("外力のページは、[^。]*の(\\d+)つのタブからなります"),
+              window->pageSet("ST3")->count());
+    EXPECT_EQ(count("最近使ったファイル（(\\d+)件まで）"), kRecentMax);
 }
 
 // What chapter 4 says data saved with results open with is what the window

@@ -37,6 +37,16 @@ class InputBindingTest : public input_pages::test::InputPagesTest {
     bool enabled(const std::string& item, int index = kNoIndex) const {
         return window->menuItem(item, index)->isEnabled();
     }
+    // Types `text` into a box and leaves it with Tab, as the engineer does.
+    void typeAndLeave(QLineEdit* b, const QString& text) {
+        ASSERT_TRUE(bringUp(b));
+        focus(b);
+        QTest::keyClick(b, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(b, Qt::Key_Delete);
+        QTest::keyClicks(b, text);
+        QTest::keyClick(b, Qt::Key_Tab);
+        QApplication::processEvents();
+    }
 };
 
 }  // namespace zuv::ui::binding::test

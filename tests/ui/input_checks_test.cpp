@@ -1020,7 +1020,10 @@ TEST_F(InputBindingTest, TheWindowAndZuvCalcRefuseAnImpossibleWeightStressOrThic
 // number typed outside the range of its box (beyond its magnitude, or below
 // its least value) is refused by the save as well, in the same words, and the
 // file stays as it was: the file zuv-calc judges is then written by the data
-// writer from the data a store of the pages leaves.
+// writer from the data a store of the pages leaves. A number typed outside
+// the range that the rounding would bring within it (−0.0004 m of a length
+// from 0, k2 1.04 of a factor to 1) is refused as typed: the store keeps
+// nothing, and zuv-calc judges a file holding the number typed.
 TEST_F(InputBindingTest, TheWindowAndZuvCalcJudgeTheValueTheDataFileHolds) {
     // The quay wall's seaward side as its data name it, and the internal
     // water level below the slab's upper face.
@@ -1041,9 +1044,14 @@ TEST_F(InputBindingTest, TheWindowAndZuvCalcJudgeTheValueTheDataFileHolds) {
         const char* text;
         std::string message;
         bool outsideRange = false;  // refused by the save too
+        // The item of a number refused as typed (the store keeps nothing).
+        std::function<double&(data::DesignData&)> typedItem = nullptr;
     } cases[] = {
+        // Refused as typed, not rounded into the range.
+        {"sand_minus_0_0004", "T71", kNoIndex, "-0.0004",
+         "堤体寸法（1）の厚さ(m) 中詰砂が小さすぎます（0～100m）！", true,
+         [](data::DesignData& d) -> double& { return d.Sunpou(data::SunpouIchi::Chuuzume); }},
         // Rounded on storing: judged as stored.
-        {"sand_minus_0_0004", "T71", kNoIndex, "-0.0004", ""},
         {"front_wall_0_0004", "T11", 0, "0.0004",
          "堤体寸法（2）の前壁厚(m)が小さすぎます（0より大きく100m以下）！", true},
         {"lid_minus_0_0006", "T72", kNoIndex, "-0.0006",
@@ -1070,7 +1078,10 @@ TEST_F(InputBindingTest, TheWindowAndZuvCalcJudgeTheValueTheDataFileHolds) {
          "限界の使用限界－変動荷重の頻度の影響を考慮するための係数k2 港外側(海側)フーチングのk2が"
          "小さすぎます（0より大きく1以下）！",
          true},
-        {"k2_seaward_1_04", "TG", 11, "1.04", ""},
+        {"k2_seaward_1_04", "TG", 11, "1.04",
+         "限界の使用限界－変動荷重の頻度の影響を考慮するための係数k2 港外側(海側)フーチングのk2が"
+         "大きすぎます（0より大きく1以下）！",
+         true, [](data::DesignData& d) -> double& { return d.K2Footing(0); }},
         {"k2_landward_1_5", "TG", 12, "1.5",
          "限界の使用限界－変動荷重の頻度の影響を考慮するための係数k2 港内側(陸側)フーチングのk2が"
          "大きすぎます（0より大きく1以下）！",
@@ -1132,7 +1143,9 @@ TEST_F(InputBindingTest, TheWindowAndZuvCalcJudgeTheValueTheDataFileHolds) {
             EXPECT_EQ(prompt.asked[0].title, "入力項目チェック");
             EXPECT_EQ(prompt.asked[0].text, std::string("入力データエラー\r") + c.message);
             EXPECT_EQ(zuv::test::fileBytes(file), held);
-            ASSERT_FALSE(window->binding().GetValue(main::GetMode::Store));
+            prompt.asked.clear();
+            ASSERT_EQ(window->binding().GetValue(main::GetMode::Store), bool(c.typedItem));
+            if (c.typedItem) c.typedItem(window->data()) = std::stod(c.text);
             data::Write_DataFile(window->data(), {});
         } else {
             ASSERT_TRUE(window->save_data_Click());

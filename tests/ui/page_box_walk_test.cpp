@@ -7,14 +7,23 @@
 //    box is left, the number the save keeps: saved, and the file opened
 //    again after new data, the box shows the same text (an uplift typed
 //    32.157 showed 32.157 until the save kept 32.16 and the open showed
-//    32.160).
+//    32.160);
+//  - a number typed just beyond the largest magnitude of its item, which
+//    the box's decimals (or the unit the store keeps it to) would bring
+//    back within the range, stays as typed once the box is left and is
+//    refused by the save in the words of its range, as zuv-calc refuses it
+//    (100.0004 m in a box of three decimals showed 100.000 and was saved
+//    as 100 m without a word).
 #include <QTabWidget>
 #include <cmath>
+#include <map>
 #include <set>
 
+#include "data/item_bounds.h"
 #include "input_binding_fixture.h"
 #include "ui/binding/binding_rules.h"
 #include "ui/binding/page_walk.h"
+#include "ui/binding/wave_fatigue_binding.h"
 #include "ui/input_pages/page_kit.h"
 #include "ui/platform/flex_grid.h"
 
@@ -89,17 +98,6 @@ class PageBoxWalk : public InputBindingTest, public ::testing::WithParamInterfac
         return boxes;
     }
 
-    // Types `text` into a box and leaves it with Tab, as the engineer does.
-    void typeAndLeave(QLineEdit* b, const QString& text) {
-        ASSERT_TRUE(bringUp(b));
-        focus(b);
-        QTest::keyClick(b, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(b, Qt::Key_Delete);
-        QTest::keyClicks(b, text);
-        QTest::keyClick(b, Qt::Key_Tab);
-        QApplication::processEvents();
-    }
-
     // Types `text` into a cell of a fatigue grid through its cell editor.
     void typeIntoCell(int grid, int row, int col, const QString& text) {
         auto* g = as<FlexGrid>("FLG_V", grid);
@@ -115,10 +113,38 @@ class PageBoxWalk : public InputBindingTest, public ::testing::WithParamInterfac
 
     std::string savedBytes() const { return zuv::test::fileBytes(file); }
 
+    // The number of the data file each box of the pages shows, as the walk
+    // of the binding names it, by the box.
+    std::map<const QWidget*, data::DataFileNumber> numbersOfBoxes() {
+        BindingContext b(window->context());
+        Walk show(window->context().controls, window->data(), Pass::Show);
+        WalkPages(show, nullptr);
+        listWaveFatigueBoxes(b, show);
+        std::map<const double*, data::DataFileNumber> numbers;
+        data::ForEachDataFileNumber(window->data(), [&](const data::DataFileNumber& n, double& at) {
+            numbers.emplace(&at, n);
+        });
+        std::map<const QWidget*, data::DataFileNumber> out;
+        for (const QWidget* box : show.shownBoxes())
+            if (const double* item = show.shownItem(box); item && numbers.count(item))
+                out.emplace(box, numbers.at(item));
+        return out;
+    }
+
     fs::path file;
 };
 
 const char* const kNoNumber = "数値として読み取れない入力があります。\r";
+
+// The box of the other edge of a reaction pair ("T反外(3)" for "T反内(3)"),
+// or "" for a box of no pair.
+QString pairedEdge(QString name) {
+    for (const auto& [a, b] : {std::pair{u"反内", u"反外"}, std::pair{u"反外", u"反内"}}) {
+        const QString edge = QString::fromUtf16(a);
+        if (name.contains(edge)) return name.replace(edge, QString::fromUtf16(b));
+    }
+    return {};
+}
 
 TEST_P(PageBoxWalk, ATextTypedIntoAnyBoxIsNeverSavedAndTheSaveNamesTheBox) {
     openSituation();
@@ -205,6 +231,90 @@ TEST_P(PageBoxWalk, ABoxLeftShowsTheNumberTheSaveKeeps) {
     if (GetParam().method == 1 && std::string(GetParam().sample) == "breakwater_head") {
         EXPECT_TRUE(fatigue);
         EXPECT_EQ(cells.size(), 60u);
+    }
+}
+
+TEST_P(PageBoxWalk, ANumberJustBeyondItsRangeStaysAsTypedAndTheSaveRefusesIt) {
+    openSituation();
+    const std::string before = savedBytes();
+    const std::vector<PageBox> boxes = numberBoxes();
+    const auto numbers = numbersOfBoxes();
+    int walked = 0;
+    for (const PageBox& p : boxes) {
+        const std::string what = std::string(p.set) + " tab " + std::to_string(p.tab) + " " +
+                                 p.box->objectName().toStdString();
+        ASSERT_TRUE(numbers.count(p.box)) << what << ": no item";
+        data::DataFileNumber n = numbers.at(p.box);
+        const data::ItemBound* bound = data::boundOf(n);
+        ASSERT_NE(bound, nullptr) << what;
+        // Four tenths of the last decimal the box shows beyond the largest
+        // magnitude: the box's pattern shows the largest itself.
+        const QString was = p.box->text();
+        const qsizetype point = was.indexOf('.');
+        const int decimals = point < 0 ? 3 : int(was.size() - point - 1);
+        const double typed = bound->largest + 0.4 * std::pow(10.0, -decimals);
+        const QString text = QString::number(typed, 'f', decimals + 1);
+        typeAndLeave(p.box, text);
+        EXPECT_EQ(p.box->text(), text) << what;
+        // The refusal names the item the number would be stored into: that
+        // of the box, or, for an edge of a reaction pair, the larger of the
+        // pair, which the box of the other edge may have shown.
+        std::set<std::string> refusals;
+        std::vector<data::DataFileNumber> items = {n};
+        const QString name = p.box->objectName();
+        if (const QString other = pairedEdge(name); !other.isEmpty())
+            if (const auto* w = window->findChild<QLineEdit*>(other); w && numbers.count(w))
+                items.push_back(numbers.at(w));
+        for (data::DataFileNumber item : items) {
+            item.value = typed / bound->scale;
+            const auto words = data::beyondItsBound(window->data(), item);
+            ASSERT_TRUE(words) << what;
+            refusals.insert("入力データエラー\r" + *words);
+        }
+        prompt.asked.clear();
+        EXPECT_FALSE(window->save_data_Click()) << what;
+        ASSERT_FALSE(prompt.asked.empty()) << what;
+        EXPECT_TRUE(refusals.count(prompt.asked.back().text))
+            << what << ": " << prompt.asked.back().text;
+        EXPECT_EQ(savedBytes(), before) << what;
+        typeAndLeave(p.box, was);
+        ++walked;
+    }
+    EXPECT_GT(walked, 80);
+    // The fatigue grids: rank 2 given a width, then a cell of each kind,
+    // with the largest magnitude of its row.
+    if (!as<FlexGrid>("FLG_V", 0)->isEnabled() || !bringUp(get("FLG_V", 0))) return;
+    typeIntoCell(0, 23, 2, QStringLiteral("1.000"));
+    const std::string withRank = [&] {
+        EXPECT_TRUE(window->save_data_Click());
+        return savedBytes();
+    }();
+    struct Row {
+        int row;
+        double largest;
+        const char* range;
+    } rows[] = {{0, 100, "（±100m以内）！"},
+                {1, 5000, "（±5000kN/m2以内）！"},
+                {23, 100, "（0～100m）！"},
+                {24, 1000000, "（0～1000000千回）！"},
+                {25, 100, "（0～100m）！"}};
+    auto* grid = as<FlexGrid>("FLG_V", 0);
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.row);
+        const QString was = grid->textMatrix(r.row, 2);
+        const QString text = QString::number(r.largest + 0.0004, 'f', 4);
+        typeIntoCell(0, r.row, 2, text);
+        EXPECT_EQ(grid->textMatrix(r.row, 2), text);
+        prompt.asked.clear();
+        EXPECT_FALSE(window->save_data_Click());
+        ASSERT_FALSE(prompt.asked.empty());
+        const std::string message = prompt.asked.back().text;
+        EXPECT_EQ(message.rfind("入力データエラー\r最大波高除く各波高の", 0), 0u) << message;
+        const std::string tail = std::string("左から1列目が大きすぎます") + r.range;
+        EXPECT_EQ(message.substr(message.size() - std::min(message.size(), tail.size())), tail)
+            << message;
+        EXPECT_EQ(savedBytes(), withRank);
+        typeIntoCell(0, r.row, 2, was.isEmpty() ? QStringLiteral("0") : was);
     }
 }
 

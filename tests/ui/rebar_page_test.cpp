@@ -671,7 +671,8 @@ TEST_F(RebarPageTest, AThresholdUnderOnePercentIsTheLowestTheFileReadsBack) {
 // point's button refuse it naming the box, take nothing and open no editor.
 // A number beyond any threshold (1e999, which stopped a check point's
 // button with an overflow out of its handler) is refused by the range of
-// the box, in the words of the input checks.
+// the box, in the words of the input checks, and so is a percentage outside
+// 0 to 100 (-0.001 was taken as 1 %, 150 as 100 %).
 TEST_F(RebarPageTest, AThresholdThatIsNoNumberIsRefusedNamingItsBox) {
     calculate("quay_wall");
     window->menuItem("mnuHEdit")->trigger();
@@ -680,7 +681,10 @@ TEST_F(RebarPageTest, AThresholdThatIsNoNumberIsRefusedNamingItsBox) {
         {"a check point's button", [this] { button(1)->click(); }},
     };
     for (const auto& [how, take] : takes) {
-        for (const char* typed : {"abc", "1e999"}) {
+        // Each text with the ratio its range judges.
+        const std::pair<const char*, double> texts[] = {
+            {"abc", 0}, {"1e999", HUGE_VAL}, {"-0.001", -0.00001}, {"150", 1.5}};
+        for (const auto& [typed, ratio] : texts) {
             SCOPED_TRACE(std::string(how) + " " + typed);
             d->SikiiTi = 0.5;
             const int opened = barEditorOpened;
@@ -697,8 +701,9 @@ TEST_F(RebarPageTest, AThresholdThatIsNoNumberIsRefusedNamingItsBox) {
                     << text;
             } else {
                 EXPECT_EQ(prompt.asked[0].title, "入力項目チェック");
-                EXPECT_EQ(text,
-                          "入力データエラー\r" + ui::test::boundWords(*d, "SikiiTi", {}, HUGE_VAL));
+                const std::string words = ui::test::boundWords(*d, "SikiiTi", {}, ratio);
+                EXPECT_NE(words, "");
+                EXPECT_EQ(text, "入力データエラー\r" + words);
             }
             EXPECT_DOUBLE_EQ(d->SikiiTi, 0.5);
             EXPECT_EQ(barEditorOpened, opened);

@@ -18,6 +18,7 @@
 #include "data/rounding.h"
 #include "data/slab_panels.h"
 #include "design/allowable_stress/kyoyou_reports.h"
+#include "design/limit_state/k4_basis.h"
 #include "figures/bottom_slab/summary_plan.h"
 #include "moments/rebar_results.h"
 #include "platform/text_file.h"
@@ -338,57 +339,6 @@ void Out_CsvNukedashiKyo(DesignData& d, TextFileWriter& w, const data::RebarLoca
         }
 }
 
-// --- Effective thicknesses -----------------------------------------------------------
-
-void yuukouAtsu(const DesignData& d, ReportFile& r) {
-    using data::SunpouIchi::Hanchi;
-    const double H3 = data::Cal_Marume(d, mToCm(d.Sunpou(Hanchi)) / 3.0, 0.1, data::MarumeDown);
-    auto dd = [&](int row, int line, int ichi) { return d.HaikinYuukouAtsu(row, line, ichi, 0); };
-    auto f51 = [](double v) { return FormatKeta(5, 1, v); };
-    // ht = haunch / 3, cut down to 0.1 cm, with the haunch it is worked from.
-    r.field("70", data::FormatKetaOfValue(5, 1, mToCm(d.Sunpou(Hanchi))));
-    r.field("71", 4, 1, H3);
-    r.field("01", 4, 1, mToCm(d.Sunpou(data::SunpouIchi::KaburiUchiSokuheki)));
-    r.field("02", 4, 1, mToCm(d.Sunpou(data::SunpouIchi::KaburiSotoSokuheki)));
-    // Front wall 9..12, rear wall 17..20, side wall 1..4: horizontal inner,
-    // horizontal outer, vertical inner, vertical outer.
-    struct Wall {
-        const char *name, *thick, *outH, *outH3, *outV, *outV3, *inH, *inV;
-        int heki, first;
-        double t;
-    };
-    const Wall walls[] = {
-        {"30", "31", "32", "33", "34", "35", "36", "37", 1, 9, d.HekiAtsu.Zenpeki},
-        {"40", "41", "42", "43", "44", "45", "46", "47", 2, 17, d.HekiAtsu.Kouheki},
-        {"60", "00", "03", "20", "04", "21", "05", "06", 0, 1, d.HekiAtsu.Sokuheki},
-    };
-    for (const auto& w : walls) {
-        r.field(w.name, d.HekiName(w.heki));
-        r.field(w.thick, f51(mToCm(w.t)));
-        r.field(w.outH, f51(dd(2, 1, w.first + 1)));
-        r.field(w.outH3, f51(H3 + dd(2, 1, w.first + 1)));
-        r.field(w.outV, f51(dd(2, 1, w.first + 3)));
-        r.field(w.outV3, f51(H3 + dd(2, 1, w.first + 3)));
-        r.field(w.inH, f51(dd(1, 1, w.first)));
-        r.field(w.inV, f51(dd(1, 1, w.first + 2)));
-    }
-    r.line(d.TeibanHaikinJun == 1 ? "50  直角" : "50  平行");
-    r.field("07", f51(mToCm(d.Sunpou(data::SunpouIchi::Teiban))));
-    r.field("08", 4, 1, mToCm(d.Sunpou(data::SunpouIchi::KaburiUeTeiban)));
-    r.field("09", 4, 1, mToCm(d.Sunpou(data::SunpouIchi::KaburiShitaTeiban)));
-    r.field("10", f51(dd(3, 1, 52)));
-    r.field("22", f51(dd(3, 3, 52)));
-    r.field("11", f51(dd(3, 1, 54)));
-    r.field("23", f51(dd(3, 3, 54)));
-    r.field("12", f51(dd(3, 1, 51)));
-    r.field("13", f51(dd(3, 3, 53)));
-    if (hasPartitions(d)) {
-        // Half the partition wall's thickness: two decimals where it has them.
-        r.field("14", data::FormatDepthText(dd(2, 1, 43)));
-        r.field("15", data::FormatDepthText(H3 + dd(2, 1, 43)));
-    }
-}
-
 // --- Summary plans ---------------------------------------------------------------------
 
 void summaryPlans(DesignData& d, ReportFile& r) {
@@ -523,9 +473,7 @@ K4Result Out_K4Kyo(DesignData& d, Prompt& prompt, HaikinMode mode, const Clock& 
     TextFileWriter syousa(d.AppPath / kChkSyousa, Durability::Replaceable);
     r.heading(0, "部材の設計");
     r.pageBlock("1行.pfm");
-    r.heading(1, "有効厚");
-    r.block(d.HanchiKouryoMask != 0 ? "有効厚a.pfm" : "有効厚b.pfm");
-    yuukouAtsu(d, r);
+    Out_K4YuukouAtsu(d, r);
     r.heading(1, "応力度計算");
     r.pageBlock("LB_231.PFM", "LB_230.pzk");
     // The modular ratio and the width of the strip the stresses are of.

@@ -125,6 +125,13 @@ std::optional<RefusalWords> OutsideBoundRefusal(data::DesignData& d, const doubl
     return OutsideBoundRefusal(d, *n);
 }
 
+std::optional<RefusalWords> RefusedAsTyped(const data::DesignData& d, const double& item,
+                                           double typed, double kept) {
+    const auto words = data::refusedAsTyped(d, item, typed, kept);
+    if (!words) return std::nullopt;
+    return RefusalWords{data::kInputCheckTitle, std::string(data::kInputCheckHead) + "\r" + *words};
+}
+
 QString MaskText(double value, const char* mask) {
     return input_pages::HeldPatternText(value, mask);
 }
@@ -154,10 +161,10 @@ QString Walk::text(const char* name, int index) const {
     return {};
 }
 
-void Walk::setText(const char* name, int index, const QString& text) {
+void Walk::setText(const char* name, int index, const QString& text, const double* item) {
     QWidget* w = controls_.get(name, index);
     if (showing()) {
-        record(w, text);
+        record(w, text, item);
         return;
     }
     if (auto* box = qobject_cast<QLineEdit*>(w)) box->setText(text);
@@ -167,7 +174,12 @@ void Walk::setText(const char* name, int index, const QString& text) {
 std::optional<QString> Walk::shownText(const QWidget* box) const {
     const auto it = shown_.find(box);
     if (it == shown_.end()) return std::nullopt;
-    return it->second;
+    return it->second.text;
+}
+
+const double* Walk::shownItem(const QWidget* box) const {
+    const auto it = shown_.find(box);
+    return it == shown_.end() ? nullptr : it->second.item;
 }
 
 std::vector<const QWidget*> Walk::shownBoxes() const {
@@ -188,6 +200,21 @@ void Walk::refuse(const char* name, int index, const double* item, const QString
     refused_.push_back({name, index, EntryRefusal(d_, controls_.get(name, index), shown, item)});
 }
 
+const Refusal* Walk::refusalOf(const QWidget* box) const {
+    for (const Refusal& r : refused_)
+        if (controls_.find(r.name, r.index) == box) return &r;
+    return nullptr;
+}
+
+std::optional<double> Walk::kept(const char* name, int index, const double& item, double typed,
+                                 double kept, double scale) {
+    if (typed * scale == kept) return kept;
+    auto words = RefusedAsTyped(d_, item, typed, kept / scale);
+    if (!words) return kept;
+    if (pass_ == Pass::Store) refuse(name, index, std::move(*words));
+    return std::nullopt;
+}
+
 std::optional<double> Walk::number(const char* name, int index, const double& item) {
     const auto v = ReadNumber(text(name, index));
     if (!v) {
@@ -202,7 +229,7 @@ std::optional<double> Walk::number(const char* name, int index, const double& it
 bool Walk::row(const NumberRow& r) {
     double& item = r.item(d_);
     if (loading()) {
-        setText(r.name, r.index, MaskText(item / r.scale, r.mask));
+        setText(r.name, r.index, MaskText(item / r.scale, r.mask), &item);
         return false;
     }
     if (text(r.name, r.index) == MaskText(item / r.scale, r.mask)) return false;
@@ -211,6 +238,8 @@ bool Walk::row(const NumberRow& r) {
     // A scaled box compares the value it would store; a plain one its
     // number as entered.
     const double compared = r.scale == 1.0 ? *v : round(*v * r.scale, r.unit);
+    if (!comparing() && !kept(r.name, r.index, item, *v, round(*v * r.scale, r.unit), r.scale))
+        return false;
     return settle(item, round(*v * r.scale, r.unit), !near(item, compared, r.tolerance));
 }
 

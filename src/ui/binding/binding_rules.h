@@ -29,6 +29,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/data_file.h"
@@ -165,6 +166,11 @@ std::optional<RefusalWords> BelowBoundRefusal(data::DesignData& d, const double&
 std::optional<RefusalWords> OutsideBoundRefusal(data::DesignData& d, const data::DataFileNumber& n);
 std::optional<RefusalWords> OutsideBoundRefusal(data::DesignData& d, const double& item,
                                                 double typed);
+// The same words for a number typed into the box of the item at `item` that
+// the box keeps as another (`typed` and `kept` in the box's unit), when the
+// range refuses it as typed and takes it as kept (data::refusedAsTyped).
+std::optional<RefusalWords> RefusedAsTyped(const data::DesignData& d, const double& item,
+                                           double typed, double kept);
 // The number display: the value in a fixed mask ("0.0" ... "0.00000"); a
 // value with more decimals than the mask shows (a data file may hold one)
 // is shown with all of them, so the box shows the number the calculation
@@ -215,12 +221,17 @@ class Walk {
     // rule of their own.
     std::optional<double> number(const char* name, int index, const double& item);
     QString text(const char* name, int index) const;
-    // Writes the text of a box or label; Show records it instead.
-    void setText(const char* name, int index, const QString& text);
-    // Show: records `text` as what `box` would show.
-    void record(const QWidget* box, const QString& text) { shown_[box] = text; }
+    // Writes the text of a box or label; Show records it instead, with the
+    // item of the data model the box shows (null for none).
+    void setText(const char* name, int index, const QString& text, const double* item = nullptr);
+    // Show: records `text` as what `box` would show, of the item at `item`.
+    void record(const QWidget* box, const QString& text, const double* item = nullptr) {
+        shown_[box] = {text, item};
+    }
     // Show: the text Load would give `box`, if it gives it one.
     std::optional<QString> shownText(const QWidget* box) const;
+    // Show: the item of the data model `box` shows, if the walk names one.
+    const double* shownItem(const QWidget* box) const;
     // Show: every box Load gives a text.
     std::vector<const QWidget*> shownBoxes() const;
     bool selected(const char* name, int index) const;
@@ -245,7 +256,24 @@ class Walk {
     // The same for a control that shows `shown` where the store read it (a
     // cell of a grid).
     void refuse(const char* name, int index, const double* item, const QString& shown);
+    // The same with the words that refuse it.
+    void refuse(const char* name, int index, RefusalWords words) {
+        refused_.push_back({name, index, std::move(words)});
+    }
     const std::vector<Refusal>& refused() const { return refused_; }
+    // The refusal of box (name, index) by this walk, if it was refused.
+    const Refusal* refusalOf(const QWidget* box) const;
+
+    // `kept`, what the item at `item` takes for the number `typed` read from
+    // box (name, index): `typed` in the box's unit, `kept` in the data
+    // model's (`scale`: the data model's unit per box unit, 0.01 for a cover
+    // in cm held in m or a threshold in % held as a ratio). A number typed
+    // outside the item's range that the keeping brings within
+    // (data::refusedAsTyped) is no value the item takes: Store records the
+    // box as refused, in the words of the range, and nothing is returned
+    // (Compare too, the item left).
+    std::optional<double> kept(const char* name, int index, const double& item, double typed,
+                               double kept, double scale = 1.0);
 
     // x rounded to the unit by the data's rounding method.
     double round(double x, Unit unit) const;
@@ -256,7 +284,11 @@ class Walk {
     Pass pass_;
     bool differs_ = false;
     std::vector<Refusal> refused_;
-    std::map<const QWidget*, QString> shown_;
+    struct Shown {
+        QString text;
+        const double* item;
+    };
+    std::map<const QWidget*, Shown> shown_;
 };
 
 }  // namespace zuv::ui::binding

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "data/item_bounds.h"
 #include "ui/binding/binding_context.h"
 #include "ui/binding/binding_rules.h"
 #include "ui/binding/input_checks.h"
@@ -90,11 +91,29 @@ void showKeptValue(main::MainContext& c, QLineEdit* box) {
         BindingContext b(c);
         Walk store(c.controls, c.d, Pass::Store);
         WalkPages(store, &b);
+        // A number the store refuses as typed (outside its range, kept as
+        // one within it) stays as typed, for the save and the calculation
+        // to refuse in the words of its range.
+        if (store.refusalOf(box)) return;
         Walk show(c.controls, c.d, Pass::Show);
         WalkPages(show, &b);
         kept = show.shownText(box);
     }
     if (kept && *kept != text && NumberToRewrite(*kept)) box->setText(*kept);
+}
+
+// Whether the range of the item at `item` refuses `typed` as typed and
+// takes `kept` (data::refusedAsTyped), judged on the data as a store of the
+// pages would leave them: with the method, the members and the switches the
+// pages show, not yet stored (the materials of the limit-state method are
+// read only where the pages choose it).
+bool refusedAsTypedOnThePages(main::MainContext& c, const double& item, double typed, double kept) {
+    const auto before = std::make_unique<InputGroups>(c.d);
+    PutBack putBack{*before, c.d};
+    BindingContext b(c);
+    Walk store(c.controls, c.d, Pass::Store);
+    WalkPages(store, &b);
+    return data::refusedAsTyped(c.d, item, typed, kept).has_value();
 }
 
 // Every box of the walk, the fatigue pages' too, shows its kept value when
@@ -112,7 +131,14 @@ void showKeptValuesWhenLeft(main::MainContext& c) {
         if (!box || box->property(kInstalled).toBool()) continue;
         box->setProperty(kInstalled, true);
         input_pages::OnFocus(box, nullptr, [&c, box] { showKeptValue(c, box); });
+        // Leaving the box keeps a number its item's range refuses that its
+        // pattern would show as one the range takes.
+        if (const double* item = show.shownItem(box))
+            input_pages::SetTypedRangeJudge(box, [&c, item](int, int, double typed, double kept) {
+                return refusedAsTypedOnThePages(c, *item, typed, kept);
+            });
     }
+    judgeWaveFatigueCells(b);
 }
 
 // Gives the boxes their kept-value handlers when the first box takes the

@@ -320,13 +320,17 @@ QString thresholdText(double ratio) { return QString::fromStdString(generalNumbe
 void threshold(Walk& w) {
     double& item = w.d().SikiiTi;
     if (w.loading()) {
-        w.setText("txtしきい値", kNoIndex, thresholdText(item));
+        w.setText("txtしきい値", kNoIndex, thresholdText(item), &item);
         return;
     }
     if (w.text("txtしきい値", kNoIndex) == thresholdText(item)) return;
     const auto v = w.number("txtしきい値", kNoIndex, item);
     if (!v) return;
-    item = data::SikiiTiFromRatio(data::HeldDecimal(*v / 100));
+    // A percentage outside 0 to 100 is refused as typed, never taken as 1 %
+    // or 100 %.
+    const auto taken = w.kept("txtしきい値", kNoIndex, item, *v,
+                              data::SikiiTiFromRatio(data::HeldDecimal(*v / 100)), 0.01);
+    if (taken) item = *taken;
 }
 
 // The standard edition chooses the checks of the limit-state method: the
@@ -382,10 +386,10 @@ void reaction(Walk& w, const char* inner, const char* outer, const char* width, 
     if (w.loading()) {
         if (r.DaiGawa == 1 || r.DaiGawa == 2) {
             const bool innerLarger = r.DaiGawa == 1;
-            w.setText(innerLarger ? inner : outer, box, MaskText(r.Dai, "0.000"));
-            w.setText(innerLarger ? outer : inner, box, MaskText(r.Shou, "0.000"));
+            w.setText(innerLarger ? inner : outer, box, MaskText(r.Dai, "0.000"), &r.Dai);
+            w.setText(innerLarger ? outer : inner, box, MaskText(r.Shou, "0.000"), &r.Shou);
         }
-        w.setText(width, box, MaskText(r.Haba, "0.000"));
+        w.setText(width, box, MaskText(r.Haba, "0.000"), &r.Haba);
         return;
     }
     // Boxes that still show the reaction keep it, with its side.
@@ -401,12 +405,13 @@ void reaction(Walk& w, const char* inner, const char* outer, const char* width, 
         if (i && o) {
             const bool innerLarger = *i > *o;
             const double dai = innerLarger ? *i : *o, shou = innerLarger ? *o : *i;
-            auto field = [&w](double& item, double v) {
+            // Each edge value refused as typed is named by its box.
+            auto field = [&](double& item, double v, const char* from) {
                 if (w.comparing() && std::fabs(item - v) >= 1e-6) return w.differ();
-                item = w.round(v, Unit::Load);
+                if (const auto k = w.kept(from, box, item, v, w.round(v, Unit::Load))) item = *k;
             };
-            field(r.Dai, dai);
-            field(r.Shou, shou);
+            field(r.Dai, dai, innerLarger ? inner : outer);
+            field(r.Shou, shou, innerLarger ? outer : inner);
             // The side is taken from the boxes on a store only.
             if (w.pass() == Pass::Store) r.DaiGawa = innerLarger ? 1 : 2;
         }
@@ -415,7 +420,7 @@ void reaction(Walk& w, const char* inner, const char* outer, const char* width, 
     const auto h = w.number(width, box, r.Haba);
     if (!h) return;
     if (w.comparing() && std::fabs(r.Haba - *h) >= 1e-6) return w.differ();
-    r.Haba = w.round(*h, Unit::Thousandth);
+    if (const auto k = w.kept(width, box, r.Haba, *h, w.round(*h, Unit::Thousandth))) r.Haba = *k;
 }
 
 // The bottom reactions: a quay wall reads its three cases from boxes 21 to
@@ -459,12 +464,12 @@ void uplift(Walk& w, const char* standard, const char* head,
 void pressurePoint(Walk& w, const char* intensity, const char* position, int j,
                    data::AtsuBunpuRec& r) {
     if (w.loading()) {
-        w.setText(intensity, j, MaskText(r.Atsu(j), "0.000"));
+        w.setText(intensity, j, MaskText(r.Atsu(j), "0.000"), &r.Atsu(j));
         if (r.Ichi(j) < kUnsetBelow) {
-            w.setText(position, j, {});
-            w.setText(intensity, j, {});
+            w.setText(position, j, {}, &r.Ichi(j));
+            w.setText(intensity, j, {}, &r.Atsu(j));
         } else {
-            w.setText(position, j, MaskText(r.Ichi(j), "0.000"));
+            w.setText(position, j, MaskText(r.Ichi(j), "0.000"), &r.Ichi(j));
         }
         return;
     }
@@ -479,15 +484,19 @@ void pressurePoint(Walk& w, const char* intensity, const char* position, int j,
     const auto p = w.number(position, j, r.Ichi(j));
     if (!a || !p) return;
     const bool unset = input_pages::IsBlankText(ichiText) || *p < kUnsetBelow;
-    const double ichi = unset ? kUnset : w.round(*p, Unit::Thousandth);
+    const auto ichi =
+        unset ? kUnset : w.kept(position, j, r.Ichi(j), *p, w.round(*p, Unit::Thousandth));
     // An unset point whose intensity box is empty keeps its intensity.
-    const double atsu =
-        unset && input_pages::IsBlankText(atsuText) ? r.Atsu(j) : w.round(*a, Unit::Load);
+    const auto atsu = unset && input_pages::IsBlankText(atsuText)
+                          ? r.Atsu(j)
+                          : w.kept(intensity, j, r.Atsu(j), *a, w.round(*a, Unit::Load));
+    // A number refused as typed (recorded by the store) differs from its item.
+    if (!ichi || !atsu) return w.comparing() ? w.differ() : void();
     if (w.comparing() &&
-        (std::fabs(r.Ichi(j) - ichi) >= 1e-6 || std::fabs(r.Atsu(j) - atsu) >= 1e-6))
+        (std::fabs(r.Ichi(j) - *ichi) >= 1e-6 || std::fabs(r.Atsu(j) - *atsu) >= 1e-6))
         return w.differ();
-    r.Ichi(j) = ichi;
-    r.Atsu(j) = atsu;
+    r.Ichi(j) = *ichi;
+    r.Atsu(j) = *atsu;
 }
 
 // The wave-pressure grid of the case shown, then, when the walk changed the
@@ -637,6 +646,8 @@ void WalkPages(Walk& w, BindingContext* fatigue) {
         else if (w.pass() == Pass::Store) {
             if (const auto bad = unreadableWaveFatigue(*fatigue))
                 w.refuse(bad->name, bad->index, bad->item, bad->text);
+            else if (auto typed = waveFatigueRefusedAsTyped(*fatigue))
+                w.refuse(typed->control.name, typed->control.index, std::move(typed->words));
             else
                 storeWaveFatigue(*fatigue);
         }

@@ -16,10 +16,12 @@
 #include "data/calc_prep.h"
 #include "data/codes.h"
 #include "data/held_decimal.h"
+#include "data/item_bounds.h"
 #include "ui/binding/binding_rules.h"
 #include "ui/binding/input_checks.h"
 #include "ui/input_pages/page_kit.h"
 #include "ui/input_pages/pages.h"
+#include "ui/platform/entry_text.h"
 #include "ui/platform/flex_grid.h"
 #include "ui/platform/grid_cell_editor.h"
 
@@ -319,27 +321,115 @@ double& cellItem(NamiHirouRec& r, int row, int rank) {
     }
 }
 
+// How the store keeps a number typed into a control: a length, cycle count,
+// height or width to 0.001, a pressure, uplift, reaction or surcharge to the
+// load unit, a point elevation to 0.001 or, below -990, as no point.
+enum class Keeping { Length, Force, Elevation };
+
+double keptOf(Keeping k, const Rounding& r, double v) {
+    switch (k) {
+        case Keeping::Length: return r.length(v);
+        case Keeping::Force: return r.force(v);
+        case Keeping::Elevation: return v < kUnsetBelow ? kUnset : r.length(v);
+    }
+    return v;
+}
+
+// A control of a direction with what the store makes of it: the text shown
+// while it still holds its item as loaded (the store keeps the item then),
+// and how a number typed is kept.
+struct ControlOfItem {
+    FatigueControl control;
+    QString shown;
+    Keeping keeping;
+};
+
+// Every box and grid cell of a direction, in the order the store reads
+// them, with the items of `rec` (the data model's record of the direction).
+std::vector<ControlOfItem> controlsOf(const Page& p, int direction, NamiHirouRec& rec) {
+    std::vector<ControlOfItem> out;
+    const Direction& w = p.dir();
+    auto hit = [&](int index, double& item, Keeping k, const QString& shown) {
+        out.push_back({{"HiT", index, &item, p.hit(index)->text()}, shown, k});
+    };
+    auto plain = [&](int index, Keeping k) {
+        double& item = largestWaveItem(rec, w, index);
+        hit(index, item, k, text(item));
+    };
+    plain(w.cycles, Keeping::Length);
+    plain(w.height, Keeping::Length);
+    plain(w.tide, Keeping::Length);
+    plain(w.crestUplift, Keeping::Force);
+    plain(w.troughUplift, Keeping::Force);
+    // The elevations of the ten points, then their pressures; a point not
+    // set shows neither.
+    for (int k = 0; k < 20; ++k) {
+        const bool unset = rec.Ti(1, 3 + k % 10) <= kUnsetBelow;
+        double& item = largestWaveItem(rec, w, w.position + k);
+        hit(w.position + k, item, k < 10 ? Keeping::Elevation : Keeping::Force,
+            unset ? QString() : text(item));
+    }
+    if (w.surcharges)
+        for (int k : {21, 22, 23, 24, 27}) plain(k, Keeping::Force);
+    const Pair pairs[] = {{rec.Dai, rec.Shou, rec.Kbn}, crestPair(rec, 1), troughPair(rec, 1)};
+    for (int state : {kCalm, kCrest, kTrough}) {
+        const auto [outer, inner] = shown(pairs[state]);
+        for (const char* array : {"T反外", "T反内", "T反幅"}) {
+            double& item = reactionItem(rec, array, state);
+            const bool width = std::string_view(array) == "T反幅";
+            const QString shownText = width                                ? text(item)
+                                      : std::string_view(array) == "T反外" ? text(outer)
+                                                                           : text(inner);
+            out.push_back({{array, w.reaction + state, &item, p.reaction(array, state)->text()},
+                           shownText,
+                           width ? Keeping::Length : Keeping::Force});
+        }
+    }
+    for (int c = kFirstRank; c <= kLastRank; ++c) {
+        const auto [crestOuter, crestInner] = shown(crestPair(rec, c));
+        const auto [troughOuter, troughInner] = shown(troughPair(rec, c));
+        for (int row = 0; row < Row::Count; ++row) {
+            double& item = cellItem(rec, row, c);
+            QString shownText = text(item);
+            Keeping k = Keeping::Force;
+            if (row < 20) {
+                if (rec.Ti(c, 3 + row / 2) <= kUnsetBelow) shownText.clear();
+                if (row % 2 == 0) k = Keeping::Elevation;
+            } else if (row == Row::CrestWidth || row == Row::TroughWidth || row == Row::Cycles ||
+                       row == Row::Height) {
+                k = Keeping::Length;
+            }
+            if (row == Row::CrestOuter) shownText = text(crestOuter);
+            if (row == Row::CrestInner) shownText = text(crestInner);
+            if (row == Row::TroughOuter) shownText = text(troughOuter);
+            if (row == Row::TroughInner) shownText = text(troughInner);
+            out.push_back({{"FLG_V", direction, &item, p.cell(row, c)}, shownText, k});
+        }
+    }
+    return out;
+}
+
 // The first box or grid cell of a direction holding a text that is no
 // number the record can take (blank counts as nothing entered), if any.
 std::optional<FatigueControl> unreadable(const Page& p, int direction, NamiHirouRec& rec) {
-    const auto fits = IsStorableNumberText;
-    const Direction& w = p.dir();
-    std::vector<int> boxes = {w.cycles, w.height, w.tide, w.crestUplift, w.troughUplift};
-    for (int k = 0; k < 20; ++k) boxes.push_back(w.position + k);
-    if (w.surcharges)
-        for (int k : {21, 22, 23, 24, 27}) boxes.push_back(k);
-    for (int index : boxes)
-        if (const QString t = p.hit(index)->text(); !fits(t))
-            return FatigueControl{"HiT", index, &largestWaveItem(rec, w, index), t};
-    for (int state : {kCalm, kCrest, kTrough})
-        for (const char* array : {"T反外", "T反内", "T反幅"})
-            if (const QString t = p.reaction(array, state)->text(); !fits(t))
-                return FatigueControl{array, w.reaction + state, &reactionItem(rec, array, state),
-                                      t};
-    for (int c = kFirstRank; c <= kLastRank; ++c)
-        for (int row = 0; row < Row::Count; ++row)
-            if (const QString t = p.cell(row, c); !fits(t))
-                return FatigueControl{"FLG_V", direction, &cellItem(rec, row, c), t};
+    for (const ControlOfItem& c : controlsOf(p, direction, rec))
+        if (!IsStorableNumberText(c.control.text)) return c.control;
+    return std::nullopt;
+}
+
+// The first box or grid cell of a direction holding a number that the store
+// keeps as another, refused as typed (data::refusedAsTyped), if any; a
+// control still showing its item as loaded keeps it and is not judged.
+std::optional<WaveFatigueRefusal> refusedAsTyped(BindingContext& c, const Page& p, int direction) {
+    const Rounding r = roundingOf(c.d);
+    for (const ControlOfItem& k : controlsOf(p, direction, c.d.NamiHirou(direction))) {
+        const Entry e = JudgeEntry(k.control.text);
+        if (e.kind != EntryKind::Number || k.control.text == k.shown) continue;
+        const double kept = keptOf(k.keeping, r, e.value);
+        if (kept == e.value) continue;
+        if (auto words = RefusedAsTyped(c.d, *k.control.item, e.value, kept))
+            return WaveFatigueRefusal{k.control, std::move(*words)};
+    }
     return std::nullopt;
 }
 
@@ -407,12 +497,23 @@ bool sameDirection(const NamiHirouRec& a, const NamiHirouRec& b) {
 // into the walk's record of what the boxes would show, the grid untouched.
 class Shown {
   public:
-    Shown(const Page& p, Walk* show) : p_(p), show_(show) {}
-    void box(QLineEdit* b, const QString& t) const {
+    // `itemsOfData`: the record shown is the data model's own, whose items
+    // the walk's Show records beside the texts (not a copy stored for the
+    // trial).
+    Shown(const Page& p, Walk* show, bool itemsOfData = false)
+        : p_(p), show_(show), itemsOfData_(itemsOfData) {}
+    void box(QLineEdit* b, const double& item) const {
         if (show_)
-            show_->record(b, t);
+            show_->record(b, text(item), itemsOfData_ ? &item : nullptr);
         else
-            b->setText(t);
+            b->setText(text(item));
+    }
+    // A box shown empty (the point of a position not set), of `item`.
+    void blank(QLineEdit* b, const double& item) const {
+        if (show_)
+            show_->record(b, QString(), itemsOfData_ ? &item : nullptr);
+        else
+            b->setText(QString());
     }
     void cell(int row, int rank, const QString& t) const {
         if (!show_) p_.setCell(row, rank, t);
@@ -421,19 +522,26 @@ class Shown {
   private:
     const Page& p_;
     Walk* show_;
+    bool itemsOfData_;
 };
 
-void showPair(const Shown& to, QLineEdit* outer, QLineEdit* inner, const Pair& p) {
-    const auto [o, i] = shown(p);
-    to.box(outer, text(o));
-    to.box(inner, text(i));
+// A reaction pair: the larger value in the box of its edge, the smaller in
+// the other.
+void showPair(const Shown& to, QLineEdit* outer, QLineEdit* inner, const double& larger,
+              const double& smaller, int16_t side) {
+    to.box(side == 1 ? inner : outer, larger);
+    to.box(side == 1 ? outer : inner, smaller);
 }
 
-void showPoint(const Shown& to, QLineEdit* position, QLineEdit* pressure, double elev,
-               double press) {
-    const bool unset = elev <= kUnsetBelow;
-    to.box(position, unset ? QString() : text(elev));
-    to.box(pressure, unset ? QString() : text(press));
+void showPoint(const Shown& to, QLineEdit* position, QLineEdit* pressure, const double& elev,
+               const double& press) {
+    if (elev <= kUnsetBelow) {
+        to.blank(position, elev);
+        to.blank(pressure, press);
+        return;
+    }
+    to.box(position, elev);
+    to.box(pressure, press);
 }
 
 void showRank(const Shown& out, const NamiHirouRec& rec, int c) {
@@ -462,31 +570,32 @@ void showRank(const Shown& out, const NamiHirouRec& rec, int c) {
 }
 
 // Shows `rec` in the controls of a direction, or records in `show` what its
-// boxes would show.
-void loadDirection(const Page& p, const NamiHirouRec& rec, Walk* show = nullptr) {
-    const Shown to(p, show);
+// boxes would show (with their items where `rec` is the data model's own).
+void loadDirection(const Page& p, const NamiHirouRec& rec, Walk* show = nullptr,
+                   bool itemsOfData = false) {
+    const Shown to(p, show, itemsOfData);
     const Direction& w = p.dir();
-    to.box(p.hit(w.tide), text(rec.Choui));
-    to.box(p.hit(w.height), text(rec.Ti(1, 1)));
-    to.box(p.hit(w.cycles), text(rec.Ti(1, 0)));
+    to.box(p.hit(w.tide), rec.Choui);
+    to.box(p.hit(w.height), rec.Ti(1, 1));
+    to.box(p.hit(w.cycles), rec.Ti(1, 0));
     if (w.surcharges) {
-        to.box(p.hit(27), text(rec.SekisaiShitsu));
-        for (int k = 1; k <= 4; ++k) to.box(p.hit(20 + k), text(rec.Sekisai(k)));
+        to.box(p.hit(27), rec.SekisaiShitsu);
+        for (int k = 1; k <= 4; ++k) to.box(p.hit(20 + k), rec.Sekisai(k));
     }
-    auto pairAt = [&](int state, const Pair& pair) {
-        showPair(to, p.reaction("T反外", state), p.reaction("T反内", state), pair);
+    auto pairAt = [&](int state, const double& larger, const double& smaller, int16_t side) {
+        showPair(to, p.reaction("T反外", state), p.reaction("T反内", state), larger, smaller, side);
     };
-    pairAt(kCalm, {rec.Dai, rec.Shou, rec.Kbn});
-    to.box(p.reaction("T反幅", kCalm), text(rec.Haba));
-    pairAt(kCrest, {rec.Ti(1, Col::HanryokuDai), rec.Ti(1, Col::HanryokuShou), rec.Kbn1(1)});
-    to.box(p.reaction("T反幅", kCrest), text(rec.Ti(1, Col::HanryokuHaba)));
-    to.box(p.hit(w.crestUplift), text(rec.Ti(1, Col::Youatsu)));
+    pairAt(kCalm, rec.Dai, rec.Shou, rec.Kbn);
+    to.box(p.reaction("T反幅", kCalm), rec.Haba);
+    pairAt(kCrest, rec.Ti(1, Col::HanryokuDai), rec.Ti(1, Col::HanryokuShou), rec.Kbn1(1));
+    to.box(p.reaction("T反幅", kCrest), rec.Ti(1, Col::HanryokuHaba));
+    to.box(p.hit(w.crestUplift), rec.Ti(1, Col::Youatsu));
     for (int k = 1; k <= 10; ++k)
         showPoint(to, p.hit(w.position + k - 1), p.hit(w.position + 9 + k), rec.Ti(1, 2 + k),
                   rec.Ti(1, 13 + k));
-    pairAt(kTrough, {rec.Hanryoku(1, 1), rec.Hanryoku(1, 2), rec.Kbn2(1)});
-    to.box(p.reaction("T反幅", kTrough), text(rec.Hanryoku(1, 3)));
-    to.box(p.hit(w.troughUplift), text(rec.Hanryoku(1, 0)));
+    pairAt(kTrough, rec.Hanryoku(1, 1), rec.Hanryoku(1, 2), rec.Kbn2(1));
+    to.box(p.reaction("T反幅", kTrough), rec.Hanryoku(1, 3));
+    to.box(p.hit(w.troughUplift), rec.Hanryoku(1, 0));
     for (int c = kFirstRank; c <= kLastRank; ++c) showRank(to, rec, c);
 }
 
@@ -495,6 +604,15 @@ void loadDirection(const Page& p, const NamiHirouRec& rec, Walk* show = nullptr)
 std::optional<FatigueControl> unreadableWaveFatigue(BindingContext& c) {
     for (int dir = 0; dir < 2; ++dir)
         if (const auto bad = unreadable(Page(c, dir), dir, c.d.NamiHirou(dir))) return bad;
+    return std::nullopt;
+}
+
+std::optional<WaveFatigueRefusal> waveFatigueRefusedAsTyped(BindingContext& c) {
+    for (int dir = 0; dir < 2; ++dir) {
+        const Page p(c, dir);
+        p.commitPendingEdit();
+        if (auto refused = refusedAsTyped(c, p, dir)) return refused;
+    }
     return std::nullopt;
 }
 
@@ -553,7 +671,20 @@ void showWaveFatigue(BindingContext& c, Walk& show) {
 }
 
 void listWaveFatigueBoxes(BindingContext& c, Walk& show) {
-    for (int dir = 0; dir < 2; ++dir) loadDirection(Page(c, dir), c.d.NamiHirou(dir), &show);
+    for (int dir = 0; dir < 2; ++dir) loadDirection(Page(c, dir), c.d.NamiHirou(dir), &show, true);
+}
+
+void judgeWaveFatigueCells(BindingContext& c) {
+    for (int dir = 0; dir < 2; ++dir) {
+        data::DesignData* d = &c.d;
+        input_pages::SetTypedRangeJudge(
+            c.controls.get("FLG_V", dir), [d, dir](int row, int col, double typed, double kept) {
+                if (row < 0 || row >= Row::Count || col < kFirstRank || col > kLastRank)
+                    return false;
+                const double& item = cellItem(d->NamiHirou(dir), row, col);
+                return data::refusedAsTyped(*d, item, typed, kept).has_value();
+            });
+    }
 }
 
 bool compareWaveFatigue(BindingContext& c) {

@@ -28,6 +28,19 @@ struct FatigueControl {
 // number beyond the range of a double); none when every one can be stored.
 std::optional<FatigueControl> unreadableWaveFatigue(BindingContext& c);
 
+// A control of the fatigue pages refused as typed, and the words that refuse it.
+struct WaveFatigueRefusal {
+    FatigueControl control;
+    RefusalWords words;
+};
+// The first box or grid cell of the fatigue pages, of either direction,
+// holding a number outside the range of its item that the store would keep
+// as one within it (rounded to 0.001 or to the load unit: a width of
+// 100.0004 m kept as 100 m), refused as typed in the words of the range
+// (data::refusedAsTyped); none when the store keeps every number typed on
+// its side of its range.
+std::optional<WaveFatigueRefusal> waveFatigueRefusedAsTyped(BindingContext& c);
+
 // Copies the fatigue pages of both directions into the data model. When a
 // control holds a text that is no number (unreadableWaveFatigue) nothing is
 // stored and the result is false.
@@ -50,6 +63,10 @@ void showWaveFatigue(BindingContext& c, Walk& show);
 // records, with the text of the data model's value, without reading the
 // pages: an edit open in a grid stays open.
 void listWaveFatigueBoxes(BindingContext& c, Walk& show);
+// Gives the grids of both directions the judge of a number typed into a
+// cell (input_pages::SetTypedRangeJudge): the range of the cell's item in
+// the data model.
+void judgeWaveFatigueCells(BindingContext& c);
 // True when a box or grid cell of the fatigue pages differs from its item; a
 // text that is no number differs from every item.
 bool compareWaveFatigue(BindingContext& c);

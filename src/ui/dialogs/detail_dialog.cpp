@@ -10,6 +10,8 @@
 #include <cmath>
 #include <utility>
 
+#include "data/input_checks.h"
+#include "data/item_bounds.h"
 #include "data/number_text.h"
 #include "data/rounding.h"
 #include "platform/record_file.h"
@@ -143,11 +145,13 @@ void DetailDialog::showNumber(const std::string& name, int index, double v, int 
     box(name, index)->setText(fixedText(v, decimals));
 }
 
-void DetailDialog::showHeldNumber(const std::string& name, int index, double v, int decimals) {
+void DetailDialog::showHeldNumber(const std::string& name, int index, const double& item,
+                                  int decimals) {
     QLineEdit* b = box(name, index);
     // Only a value the pattern would change is shown in full; one the
     // pattern only pads with zeros is shown in the pattern.
-    if (!holdText(b, v, decimals)) b->setText(fixedText(v, decimals));
+    if (!holdText(b, item, decimals)) b->setText(fixedText(item, decimals));
+    ruleOf(b)->item = &item;
 }
 
 void DetailDialog::showPlainHeldNumber(const std::string& name, int index, double v, int decimals) {
@@ -187,13 +191,33 @@ std::optional<Refusal> DetailDialog::checkRange(QLineEdit* b, const std::string&
     return std::nullopt;
 }
 
+std::optional<std::string> DetailDialog::refusedAsTyped(const BoxRule& r, double typed) const {
+    if (!r.item || r.decimals < 0) return std::nullopt;
+    return data::refusedAsTyped(d_, *r.item, typed,
+                                readNumber(fixedText(typed, r.decimals)).value_or(typed));
+}
+
 void DetailDialog::rewrite(QLineEdit* b) const {
     const BoxRule* r = ruleOf(b);
     // A held value only passed through keeps its text.
     if (!r || r->decimals < 0 || showsHeldValue(b)) return;
     // A text that is no number stays as typed (never shown as 0), for OK to
-    // refuse; so does a number too large to spell in the pattern.
-    if (const auto v = NumberToRewrite(b->text())) b->setText(fixedText(*v, r->decimals));
+    // refuse; so does a number too large to spell in the pattern, and one
+    // the range of its item refuses that the pattern would show as one it
+    // takes.
+    const auto v = NumberToRewrite(b->text());
+    if (v && !refusedAsTyped(*r, *v)) b->setText(fixedText(*v, r->decimals));
+}
+
+std::optional<Refusal> DetailDialog::checkTypedOutsideRange() const {
+    for (const BoxRule& r : boxes_) {
+        const Entry e = JudgeEntry(r.box->text());
+        if (e.kind != EntryKind::Number || showsHeldValue(r.box)) continue;
+        if (const auto words = refusedAsTyped(r, e.value))
+            return Refusal{r.box, std::string(data::kInputCheckHead) + "\r" + *words,
+                           data::kInputCheckTitle};
+    }
+    return std::nullopt;
 }
 
 std::optional<Refusal> DetailDialog::checkReadable() const {
@@ -218,9 +242,10 @@ void DetailDialog::okClicked() {
     // Enter presses OK without leaving the box: what it shows is what is stored.
     if (auto* b = qobject_cast<QLineEdit*>(focusWidget())) rewrite(b);
     std::optional<Refusal> refused = checkReadable();
+    if (!refused) refused = checkTypedOutsideRange();
     if (!refused) refused = check();
     if (refused) {
-        prompt_.message(PromptIcon::Exclamation, kRefusalTitle, refused->message);
+        prompt_.message(PromptIcon::Exclamation, refused->title, refused->message);
         refused->control->setFocus(Qt::OtherFocusReason);
         if (auto* b = qobject_cast<QLineEdit*>(refused->control)) b->selectAll();
         return;

@@ -28,15 +28,16 @@ class QRadioButton;
 
 namespace zuv::ui::dialogs {
 
+// Title of the box that tells a refused value.
+inline constexpr const char* kRefusalTitle = "入力エラー";
+
 // A value a dialog will not store: the control that holds it and what the
-// engineer is told.
+// engineer is told, under `title`.
 struct Refusal {
     QWidget* control = nullptr;
     std::string message;
+    const char* title = kRefusalTitle;
 };
-
-// Title of the box that tells a refused value.
-inline constexpr const char* kRefusalTitle = "入力エラー";
 
 // The ranges the dialogs check, each with its message.
 enum class Range {
@@ -100,7 +101,11 @@ class DetailDialog : public QDialog {
     // its text as typed): such a value is shown in full, and the box keeps
     // that text when it is only passed through, so that OK stores the value
     // held; a text typed into the box is rewritten in its pattern as usual.
-    void showHeldNumber(const std::string& name, int index, double v, int decimals);
+    // `item` is the item of the data model the box stores into: a number
+    // its range refuses that the pattern would show as one it takes stays
+    // as typed on leaving, and OK refuses it in the words of the range, as
+    // the calculation and zuv-calc refuse it (data::refusedAsTyped).
+    void showHeldNumber(const std::string& name, int index, const double& item, int decimals);
     // The same for a box that shows the value it opens with as plain text
     // (200, 2, 212.5): a value its pattern of `decimals` decimals would
     // change is kept while the box is only passed through.
@@ -137,11 +142,18 @@ class DetailDialog : public QDialog {
 
     struct BoxRule {
         QLineEdit* box;
-        int decimals;      // -1: the text stays as typed
-        bool selects;      // entering selects the whole text
-        std::string name;  // the box in a refusal
-        QString held;      // the full text of a held value, until the box is typed into
+        int decimals;                  // -1: the text stays as typed
+        bool selects;                  // entering selects the whole text
+        std::string name;              // the box in a refusal
+        QString held;                  // the full text of a held value, until the box is typed into
+        const double* item = nullptr;  // the item of the data model, where the box names one
     };
+    // The first box holding a number typed outside the range of its item
+    // that its pattern would show as one within it.
+    std::optional<Refusal> checkTypedOutsideRange() const;
+    // The refusal of the number `typed` in the box of `r`, if the range of
+    // its item refuses it as typed and takes it as the pattern shows it.
+    std::optional<std::string> refusedAsTyped(const BoxRule& r, double typed) const;
     // Shows `v` in full in box `b` and keeps it while the box is only passed
     // through, when a pattern of `decimals` decimals would change it; false,
     // and the box untouched, otherwise.

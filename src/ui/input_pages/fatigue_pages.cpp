@@ -235,9 +235,9 @@ double rowUnit(MainContext& c, int row) {
 void HiT_LostFocus(QLineEdit* box, int index) {
     const bool position = (index >= 1 && index <= 10) || (index >= 41 && index <= 50);
     // A box only passed through keeps the value held.
-    if (position && !KeepsHeldValue(box, "0.000"))
-        box->setText(PositionText(box->text()));
-    else if (!position)
+    if (position)
+        RewriteLeftPosition(box);
+    else
         RewriteLeftBox(box, "0.000");
 }
 
@@ -279,7 +279,12 @@ class FatigueUnit : public PageUnit {
                     if (text == grid->textMatrix(row, col) &&
                         std::fabs(v - typed) > 1e-9 * std::max(1.0, std::fabs(typed)))
                         return QString();
-                    return PatternText(v, "0.000");
+                    const QString shown = PatternText(v, "0.000");
+                    // A number its range refuses stays as typed rather than
+                    // shown as one it takes: the save and the calculation
+                    // refuse it, naming the cell.
+                    if (KeepsTypedNumber(grid, row, col, typed, BoxNumber(shown))) return text;
+                    return shown;
                 },
                 grid);
         }

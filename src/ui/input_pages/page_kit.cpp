@@ -151,9 +151,56 @@ bool KeepsHeldValue(const QLineEdit* box, const char* pattern) {
     return v && PatternLosesValue(*v, pattern);
 }
 
+namespace {
+
+// The judge of a control, a child of it found by its name.
+constexpr const char* kJudgeName = "zuvTypedRangeJudge";
+
+class TypedRangeJudgeOf : public QObject {
+  public:
+    TypedRangeJudgeOf(QWidget* control, TypedRangeJudge judge)
+        : QObject(control), judge_(std::move(judge)) {
+        setObjectName(QLatin1String(kJudgeName));
+    }
+    bool keeps(int row, int col, double typed, double kept) const {
+        return judge_(row, col, typed, kept);
+    }
+
+  private:
+    TypedRangeJudge judge_;
+};
+
+const TypedRangeJudgeOf* judgeOf(const QWidget* control) {
+    for (const QObject* child : control->children())
+        if (child->objectName() == QLatin1String(kJudgeName))
+            if (const auto* judge = dynamic_cast<const TypedRangeJudgeOf*>(child)) return judge;
+    return nullptr;
+}
+
+}  // namespace
+
+void SetTypedRangeJudge(QWidget* control, TypedRangeJudge judge) {
+    delete judgeOf(control);
+    new TypedRangeJudgeOf(control, std::move(judge));
+}
+
+bool KeepsTypedNumber(const QWidget* control, int row, int col, double typed, double kept) {
+    if (typed == kept) return false;
+    const TypedRangeJudgeOf* judge = judgeOf(control);
+    return judge && judge->keeps(row, col, typed, kept);
+}
+
+bool KeepsTypedNumber(const QWidget* box, double typed, double kept) {
+    return KeepsTypedNumber(box, 0, 0, typed, kept);
+}
+
 void RewriteLeftBox(QLineEdit* box, const char* pattern) {
     if (KeepsHeldValue(box, pattern)) return;
-    if (const auto v = NumberToRewrite(box->text())) box->setText(PatternText(*v, pattern));
+    const auto v = NumberToRewrite(box->text());
+    if (!v) return;
+    const QString shown = PatternText(*v, pattern);
+    if (KeepsTypedNumber(box, *v, BoxNumber(shown))) return;
+    box->setText(shown);
 }
 
 void NumberBox(QLineEdit* box, const char* pattern, std::function<void()> lit,

@@ -123,11 +123,29 @@ bool LeftAsEntered(const QLineEdit* box);
 // being looked at; a number typed is rewritten as before.
 bool KeepsHeldValue(const QLineEdit* box, const char* pattern);
 
+// The judge of the numbers typed into a box or a grid's cell (row, col; a
+// box is its cell (0, 0)) by the range of the item it holds: true when the
+// range refuses `typed` where the calculation reads it and takes `kept`,
+// the number leaving the box or cell would show (0.00009 typed for a
+// coefficient from 0.0001, shown 0.0001). The binding gives each box and
+// grid of an item its judge (data::refusedAsTyped); leaving keeps such a
+// number as typed, for the save and the calculation to refuse in the words
+// of its range, rather than show one the range takes.
+using TypedRangeJudge = std::function<bool(int row, int col, double typed, double kept)>;
+void SetTypedRangeJudge(QWidget* control, TypedRangeJudge judge);
+// Whether leaving cell (row, col) of `control` keeps `typed` as typed rather
+// than show `kept` (false for a control without a judge, and where the two
+// are one number).
+bool KeepsTypedNumber(const QWidget* control, int row, int col, double typed, double kept);
+bool KeepsTypedNumber(const QWidget* box, double typed, double kept);
+
 // What leaving a number box does to its text: a number is rewritten in
-// `pattern` (unless the box keeps a held value, KeepsHeldValue); anything
-// else stays as typed (NumberToRewrite, ui/platform/entry_text.h): a blank
-// stays blank, and a text that is no number is never shown as 0 but left for
-// the save and the calculation to refuse naming the box.
+// `pattern` (unless the box keeps a held value, KeepsHeldValue, or a number
+// its range refuses that the pattern would show as one it takes,
+// KeepsTypedNumber); anything else stays as typed (NumberToRewrite,
+// ui/platform/entry_text.h): a blank stays blank, and a text that is no
+// number is never shown as 0 but left for the save and the calculation to
+// refuse naming the box.
 void RewriteLeftBox(QLineEdit* box, const char* pattern);
 
 // The focus pattern of a number box: entering selects the whole text, then

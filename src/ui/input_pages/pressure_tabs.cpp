@@ -307,10 +307,7 @@ void connectGrid(MainContext* c, const Grid& g) {
         QLineEdit* p = box(*c, g.position, i);
         // A box only passed through keeps the value the case holds.
         OnFocus(
-            p, [p] { SelectWhole(p); },
-            [p] {
-                if (!KeepsHeldValue(p, "0.000")) p->setText(PositionText(p->text()));
-            });
+            p, [p] { SelectWhole(p); }, [p] { RewriteLeftPosition(p); });
         QLineEdit* a = box(*c, g.intensity, i);
         OnFocus(
             a, [a] { SelectWhole(a); }, [a] { RewriteLeftBox(a, "0.000"); });
@@ -374,6 +371,14 @@ QString PositionText(const QString& text) {
         return {};
     if (const auto v = NumberToRewrite(text)) return PatternText(*v, "0.000");
     return text;
+}
+
+void RewriteLeftPosition(QLineEdit* box) {
+    if (KeepsHeldValue(box, "0.000")) return;
+    const QString shown = PositionText(box->text());
+    const auto typed = NumberToRewrite(box->text());
+    if (typed && !shown.isEmpty() && KeepsTypedNumber(box, *typed, BoxNumber(shown))) return;
+    box->setText(shown);
 }
 
 void ShowDoatsuGrid(MainContext& c) { showRows(c, kDoatsu, c.d.DoatsuBunpu(c.d.DoatsuHyoujiCase)); }

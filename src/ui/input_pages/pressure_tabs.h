@@ -45,5 +45,10 @@ void ShowHaatsuGrid(MainContext& c);
 // The text of a position box on leaving it: empty for a blank or a number
 // below -990 (no point), a number in "0.000", any other text as typed.
 QString PositionText(const QString& text);
+// Leaving a position box: its text becomes PositionText, but for a value
+// held with more decimals passed through (KeepsHeldValue) and a number its
+// range refuses that "0.000" would show as one it takes (KeepsTypedNumber),
+// which stay as they are.
+void RewriteLeftPosition(QLineEdit* box);
 
 }  // namespace zuv::ui::input_pages

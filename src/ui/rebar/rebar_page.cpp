@@ -319,12 +319,19 @@ void RebarEditPage::cmd_TS_Click(int index) {
 bool RebarEditPage::takeSikiiTi() {
     QLineEdit* box = controls_.as<QLineEdit>("txtしきい値");
     const QString text = box->text();
-    const EntryKind kind = JudgeEntry(text).kind;
-    if (kind == EntryKind::NoNumber || kind == EntryKind::Beyond) {
+    const Entry typed = JudgeEntry(text);
+    if (typed.kind == EntryKind::NoNumber || typed.kind == EntryKind::Beyond) {
         binding::Refuse(prompt_, binding::EntryRefusal(d_, box, text, &d_.SikiiTi));
         return false;
     }
-    d_.SikiiTi = rules::SikiiTiFromText(text.toStdString());
+    // A percentage outside the range of the threshold is refused in its
+    // words, never taken as 1 % or 100 %.
+    const double taken = rules::SikiiTiFromText(text.toStdString());
+    if (const auto refused = binding::RefusedAsTyped(d_, d_.SikiiTi, typed.value, taken * 100)) {
+        binding::Refuse(prompt_, *refused);
+        return false;
+    }
+    d_.SikiiTi = taken;
     return true;
 }
 

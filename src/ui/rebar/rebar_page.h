@@ -88,8 +88,9 @@ class RebarEditPage : public QObject {
     // The threshold of the box into SikiiTi. It is no change of the inputs
     // (it colours the page and the editor only); the main window asks before
     // one that no data file holds is lost. A text that is no number, or a
-    // number beyond the range of a threshold, is refused naming the box as a
-    // save refuses it, and nothing is taken: false.
+    // number outside the range of a threshold (0 to 100 %: -0.001 % was taken
+    // as 1 %, 150 % as 100 %), is refused naming the box as a save refuses
+    // it, and nothing is taken: false.
     bool takeSikiiTi();
     // Runs a command of the page that judges check points: an error of the
     // recalculation behind a judgement (a division by a zero effective depth,
