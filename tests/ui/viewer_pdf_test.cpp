@@ -795,6 +795,42 @@ TEST_P(PrintedFiguresTest, NoWordRunsIntoTheRightMargin) {
     EXPECT_EQ(past, 0) << c.name << ": words past the printed area" << where;
 }
 
+// A unit of force prints as kN wherever it stands, in a report's text or a
+// figure's ("M(kN・m)" of the slab summary plans' legend), and the values of
+// the summary of the side-wall loads, pressures, read kN/m² (the raised 2
+// over each unit on the line above). Before, the legend read "M(KN・m)" and
+// the summary "上 = 52.56(KN/m)" with nothing raised.
+TEST_P(PrintedFiguresTest, EveryUnitOfForcePrintsAsKiloNewtons) {
+    const PrintedCase& c = GetParam();
+    const ExportedSet& set = exportedSet(c.name, c.open, false);
+    const auto pages = test::printedWords(set.pdf());
+    ASSERT_EQ(int(pages.size()), set.summary.pages()) << "pdftotext (poppler-utils) is needed";
+    int kn = 0;
+    std::string where;
+    for (std::size_t k = 0; k < pages.size(); ++k)
+        for (const test::PrintedWord& w : pages[k])
+            if (w.text.contains(QStringLiteral("KN")) && ++kn <= 10)
+                where += "\n  page " + std::to_string(k + 1) + ": " + w.text.toStdString();
+    EXPECT_EQ(kn, 0) << c.name << ": units written KN" << where;
+
+    const QRegularExpression raised(QStringLiteral("^2+$"));
+    int summaryLines = 0;
+    const std::vector<QStringList> lines = ui::test::pageLines(set.pdf());
+    for (std::size_t k = 0; k < lines.size(); ++k)
+        for (int i = 0; i < int(lines[k].size()); ++i) {
+            const QString& line = lines[k][i];
+            if (!line.contains(QStringLiteral("上=")) || !line.contains(QStringLiteral("(kN/m)")))
+                continue;
+            ++summaryLines;
+            const QString above = i > 0 ? lines[k][i - 1] : QString();
+            EXPECT_TRUE(raised.match(above).hasMatch() &&
+                        above.size() == line.count(QStringLiteral("(kN/m)")))
+                << c.name << ", page " << k + 1 << ": " << line.toStdString() << " under "
+                << above.toStdString();
+        }
+    if (c.name == "breakwater.zuv") { EXPECT_GT(summaryLines, 0) << c.name; }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Sets, PrintedFiguresTest,
     ::testing::Values(PrintedCase{"breakwater.zuv", {}}, PrintedCase{"breakwater_head.zuv", {}},
@@ -852,7 +888,7 @@ INSTANTIATE_TEST_SUITE_P(
 //    baseline towards it where it has room: "123.45" to 6.5 (a font of
 //    4.68 pt), "678.90" not, under "123.45" (3.96 pt).
 //  - "93.78" 80 high alone: 4.68 pt.
-//  - "M(KN・m)" 150 high ending where " 検討ケース" starts, as the legend of
+//  - "M(kN・m)" 150 high ending where " 検討ケース" starts, as the legend of
 //    the slab summary plans: its writer right-aligns it by half its size a
 //    byte (600 units), the face draws it 4.7 sizes long.
 //  - an upright "D13,13@100" 150 high ending (at 6250) where the heading
@@ -868,7 +904,7 @@ TEST(FigureTextsTest, NoTextPrintsOverAnotherAndOneWithRoomPrintsAtTheLeastSize)
         f.Write_ZuK(1000, 2000, data::ZuTextSize(80, 80, 0), "123.45");
         f.Write_ZuK(1000, 2080, data::ZuTextSize(80, 80, 0), "678.90");
         f.Write_ZuK(6000, 3000, data::ZuTextSize(80, 80, 0), "93.78");
-        f.Write_ZuK(1000, 5000, data::ZuTextSize(150, 150, 0), "M(KN・m)");
+        f.Write_ZuK(1000, 5000, data::ZuTextSize(150, 150, 0), "M(kN・m)");
         f.Write_ZuK(1600, 5000, data::ZuTextSize(150, 150, 0), " 検討ケース");
         f.Write_ZuK(7000, 7000, data::ZuTextSize(150, 150, 90), "D13,13@100");
         f.Write_ZuK(6700, 6250, data::ZuTextSize(150, 150, 0), "鉛直");
