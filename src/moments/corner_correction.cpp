@@ -74,8 +74,8 @@ void tableHead(ReportFile& r, std::string_view title, const char* header, const 
     r.field(1, title);
     r.tableHeader(header);
     r.block(header);
-    r.field(80, lineI);
-    r.field(81, lineIII);
+    r.field(80, std::string("A(") + lineI + ")");
+    r.field(81, std::string("A(") + lineIII + ")");
     r.field(20, "e1 = " + FormatKeta(7, 3, e1));
     r.field(30, "e2 = " + FormatKeta(7, 3, e2));
     r.field(10, nameA);
@@ -171,8 +171,8 @@ void Out_FutsuriaiSetsumei(const DesignData& d, ReportFile& r, const FutsuriaiBu
     r.field(1, "    修正モーメント計算表");
     r.tableHeader("M不F.pfm");
     r.block("M不F.pfm");
-    r.field(80, kLineI);
-    r.field(81, kLineIII);
+    r.field(80, std::string("A(") + kLineI + ")");
+    r.field(81, std::string("A(") + kLineIII + ")");
     r.field(10, d.HekiName(0));
     r.field(11, d.HekiName(4));
     r.field(20, factorText("e1", b.corner[0].e1, b.corner[1].e1));
