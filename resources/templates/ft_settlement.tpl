@@ -39,7 +39,7 @@
 |全高,yt                  {35  }                       {36   }
 @template F-1F.pfm
 |  図心  yc = ΣS / ΣA = {33   } / {20   } = {34   } m
-|  上縁まで  yt = H － yc = {35   } － yc = {36   } m
+|  上縁まで  yt = H － yc = {35   } － {34/2 } = {36   } m
 
 @template F-2A.pfm
 # The frame holds the headings; the slab's row stands under it.
@@ -69,7 +69,7 @@
 @template F-3A.pfm
 |2. 応力度の照査 (全断面有効)
 |  断面係数  圧縮側 Zc = I / yc = {65    } / {34   } = {72    } m$U3$Z
-|            引張側 Zt = I / yt = I / {36   } = {66    } m$U3$Z
+|            引張側 Zt = I / yt = {65/2  } / {36   } = {66    } m$U3$Z
 |  曲げモーメント M = {04         } kN・m
 |  圧縮応力度 σc = M / Zc = {74    } kN/m$U2$Z = {75    } N/mm$U2$Z {76} σca = {77    }  {78 }
 |  引張応力度 σt = M / Zt = {79    } kN/m$U2$Z = {80    } N/mm$U2$Z {81} σta = {82    }  {83 }
@@ -79,7 +79,7 @@
 @template F-3B.pfm
 |2. 応力度の照査 (全断面有効)
 |  断面係数  圧縮側 Zc = I / yc = {65    } / {34   } = {72    } m$U3$Z
-|            引張側 Zt = I / yt = I / {36   } = {66    } m$U3$Z
+|            引張側 Zt = I / yt = {65/2  } / {36   } = {66    } m$U3$Z
 |  曲げモーメント M = {04         } kN・m
 |  f'ck = {50   } N/mm$U2$Z   γc = {51 }   γb = {54 }   γi = {57 }
 |  設計強度  圧縮側 fc = 0.42・f'ck$U2/3$Z / γc = {52    } N/mm$U2$Z
@@ -129,7 +129,7 @@
 |    交点  x = {27     }  y = {19    } cm
 |    区間の上端から中立軸まで  Dx = 区間の高さ － y = {31    } cm
 |    中立軸  引張縁から Y = ΣH + H/2 + Dx   ΣH = {07     }  H = {09     }   Y = {20     } cm
-|            圧縮縁から X = 全高 － Y = {21     } － Y = {22     } cm   Σn・As = {24     }
+|            圧縮縁から X = 全高 － Y = {21     } － {20/2   } = {22     } cm   Σn・As = {24     }
 
 @template FH4-H.pfm
 @frame

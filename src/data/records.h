@@ -491,6 +491,10 @@ struct FootingSendanRec {
     double Yobi31 = 0;
     int16_t HitsuyouKbn = 0;   // serviceability: 1 check not needed, 0 needed, 2 not verified
     int16_t SendanHantei = 0;  // serviceability: 1 satisfied, 0 not, 2 not verified
+    // Limit-state check: the capacities above were not computed, the cell's
+    // bars being a pair the bar table lacks (no area, no capacity, no check
+    // made); the record then holds its shear forces only.
+    bool MiKeisan = false;
     bool operator==(const FootingSendanRec&) const = default;
 };
 

@@ -251,7 +251,7 @@ void Write_SokuhekiDousuiatsu(ReportFile& rep, const DesignData& d,
     const int KK = d.KetaKajuu;
     writeFillHeading(*r, d);
     r->block("DS02.pfm");
-    r->field(0, "終局限界状態");
+    r->field(0, "(終局限界状態)");
     writeFillSketch(*r, d, {fp.lid, qE, qR, KK, D[0], a, D[2], b, sumD});
 
     r->block("1行.pfm");
@@ -317,7 +317,7 @@ void Write_SokuhekiDousuiatsu(ReportFile& rep, const DesignData& d,
     writeConversionRule(*r, "4行.pfm");
     r->block("1行.pfm");
     r->block("DS02.pfm");
-    r->field(0, "終局限界状態－" + d.JishinjiName);
+    r->field(0, "(終局限界状態－" + d.JishinjiName + ")");
     r->block("側設G2.pfm");
     r->field(4, "Pdw");
     r->field(1, factorText(gD));

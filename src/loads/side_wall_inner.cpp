@@ -336,7 +336,7 @@ void Write_SokuhekiNaibuSuiatsu(ReportFile& rep, const DesignData& d, const Soku
         if (j == 0) writeFillHeading(*r, d);
         if (lidFlag) {
             r->block("DS02.pfm");
-            r->field(0, kStateName[j]);
+            r->field(0, std::string("(") + kStateName[j] + ")");
         }
         writeFillSketch(
             *r, d,
@@ -354,7 +354,7 @@ void Write_SokuhekiNaibuSuiatsu(ReportFile& rep, const DesignData& d, const Soku
             }
             if (frontFlag) {
                 r->block("DS02.pfm");
-                r->field(0, kStateName[j]);
+                r->field(0, std::string("(") + kStateName[j] + ")");
             }
             writeWaterPressure(*r, d,
                                {.symbol = "S",
@@ -382,7 +382,7 @@ void Write_SokuhekiNaibuSuiatsu(ReportFile& rep, const DesignData& d, const Soku
             }
             if (both) {
                 r->block("DS02.pfm");
-                r->field(0, kStateName[j]);
+                r->field(0, std::string("(") + kStateName[j] + ")");
             }
             const TroughFields trough{s.HD, hmaxThird ? " 3 " : " 2 ", s.drop};
             writeWaterPressure(*r, d,
@@ -408,7 +408,7 @@ void Write_SokuhekiNaibuSuiatsu(ReportFile& rep, const DesignData& d, const Soku
         for (int j = 0; j < 2; ++j) {
             const SokuhekiNaibuJoutai& s = st[j];
             r->block("DS02.pfm");
-            r->field(0, kStateName[j]);
+            r->field(0, std::string("(") + kStateName[j] + ")");
             r->block("ΔS.pfm");
             r->field(10, 8, KK, st[j].S.Teiban);
             r->field(70, 8, KK, st[j].ST.Teiban);
@@ -427,7 +427,7 @@ void Write_SokuhekiNaibuSuiatsu(ReportFile& rep, const DesignData& d, const Soku
         r->block("1行.pfm");
         if (m == K::Genkai) {
             r->block("DS02.pfm");
-            r->field(0, kStateName[j]);
+            r->field(0, std::string("(") + kStateName[j] + ")");
         }
         if (m == K::Kyoyou)
             r->block("側設K1.pfm");

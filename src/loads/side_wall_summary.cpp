@@ -198,7 +198,7 @@ void Out_SokuhekiKajuuMatome(DesignData& d, ReportFile& r, int head) {
 
 void Out_SokuhekiKajuuMatome2007(const DesignData& d, ReportFile& r, int head) {
     auto value = [&](int field, const char* end, double v) {
-        r.field(field, std::string(end) + " = " + num(d, v) + "(KN/m$U$Z)");
+        r.field(field, std::string(end) + " = " + num(d, v) + "(kN/m$U2$Z)");
     };
     auto pair = [&](int fTop, double top, double bottom) {
         value(fTop, "上", top);

@@ -23,6 +23,16 @@ constexpr const char* kLineIII = "Ⅲ";
 
 std::string f63(double v) { return FormatKeta(6, 3, v); }
 
+// A distribution factor in the head of the explanation's correction table:
+// the value both corners share, or the front corner's and the rear corner's
+// in the order of their derivations above ("e1 = 0.333、0.497").
+std::string factorText(const char* name, double front, double rear) {
+    std::string t = std::string(name) + " = " + data::Format(front, "0.000");
+    if (data::Format(rear, "0.000") != data::Format(front, "0.000"))
+        t += "、" + data::Format(rear, "0.000");
+    return t;
+}
+
 void formulaBlock(const DesignData& d, ReportFile& r, const CornerFactors& f) {
     r.block(d.FutsuriaiHoseiSw == FutsuriaiHoseiKbn::Tsuujou ? "M補正式1.pfm" : "M補正式2.pfm");
     r.field(51, kLineI);
@@ -64,8 +74,8 @@ void tableHead(ReportFile& r, std::string_view title, const char* header, const 
     r.field(1, title);
     r.tableHeader(header);
     r.block(header);
-    r.field(80, lineI);
-    r.field(81, lineIII);
+    r.field(80, std::string("A(") + lineI + ")");
+    r.field(81, std::string("A(") + lineIII + ")");
     r.field(20, "e1 = " + FormatKeta(7, 3, e1));
     r.field(30, "e2 = " + FormatKeta(7, 3, e2));
     r.field(10, nameA);
@@ -161,12 +171,12 @@ void Out_FutsuriaiSetsumei(const DesignData& d, ReportFile& r, const FutsuriaiBu
     r.field(1, "    修正モーメント計算表");
     r.tableHeader("M不F.pfm");
     r.block("M不F.pfm");
-    r.field(80, kLineI);
-    r.field(81, kLineIII);
+    r.field(80, std::string("A(") + kLineI + ")");
+    r.field(81, std::string("A(") + kLineIII + ")");
     r.field(10, d.HekiName(0));
     r.field(11, d.HekiName(4));
-    r.field(20, "e1");
-    r.field(30, "e2");
+    r.field(20, factorText("e1", b.corner[0].e1, b.corner[1].e1));
+    r.field(30, factorText("e2", b.corner[0].e2, b.corner[1].e2));
     r.block("M補正表.pfm");
     r.endTableHeader();
 }

@@ -180,7 +180,7 @@ void partSection(const DesignData& d, ReportFile& r, const BanMoment& m,
     r.block("M帳票2.pfm");
     r.field(1, 8, d.KetaKajuu, part.w);
     r.field(40, 6, 3, m.span);
-    r.field(50, m.spanIsLY ? " LY" : " LX");
+    r.field(50, m.spanIsLY ? "(LY)" : "(LX)");
     r.field(5, 8, d.KetaKajuu, part.factor);
     Out_MomentHyou(d, r, m.kind, part.table);
 }

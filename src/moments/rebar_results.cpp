@@ -4,6 +4,7 @@
 
 #include "data/figure_file.h"
 #include "data/number_text.h"
+#include "data/room_layout.h"
 #include "moments/room_names.h"
 #include "moments/summary_figure.h"
 #include "platform/runtime_error.h"
@@ -41,15 +42,23 @@ constexpr std::array<SidePart, 8> kSideParts = {{
     {28, 2},
 }};
 
+// Whether the caisson has the rebar location: a figure of bars shows only
+// the locations the member design chose bars for, never the empty cells of
+// one it has not (their "D0 @0" read as walls without bars).
+bool has(const DesignData& d, int location, int set) {
+    return data::hasRebarLocation(d, data::RebarLocation{location, set});
+}
+
 }  // namespace
 
-void Out_ZuSokuhekiHaikin(const DesignData& d, ReportFile& report, int part) {
+bool Out_ZuSokuhekiHaikin(const DesignData& d, ReportFile& report, int part) {
     const int n = d.MomentBunkatsu;
     if (part < 0 || part > 7)
         throw RuntimeError(
             ErrorKind::SubscriptOutOfRange,
             "側壁の配筋結果: 部位 " + std::to_string(part) + " はありません（0 から 7）");
     const SidePart sp = kSideParts[static_cast<std::size_t>(part)];
+    if (!has(d, sp.a + 1, 0)) return false;
     const int R = d.Shitsusuu(sp.roomsOf);
     const std::string name = "K総側" + std::to_string(part) + ".pzk";
     FigureFile fig(report, "$0", "5行.pfm", name, name + "  鉄筋のまとめ", 65);
@@ -72,10 +81,13 @@ void Out_ZuSokuhekiHaikin(const DesignData& d, ReportFile& report, int part) {
         writeValueText(fig, s.x, s.y, s.angle, s.paren ? "(" + T + ")" : " " + T);
     });
     fig.Write_ZuClose();
+    return true;
 }
 
-void Out_ZuTeibanHaikin(const DesignData& d, ReportFile& report, int room, int houkou) {
+bool Out_ZuTeibanHaikin(const DesignData& d, ReportFile& report, int room, int houkou) {
     const std::string label = roomMark(room, houkou);
+    const int first = 50 + 4 * (room - 1);
+    if (!has(d, first + 1, houkou)) return false;
     const std::string name = "K" + label + "総鉄.pzk";
     FigureFile fig(report, "$0", "5行.pfm", name, name + "  鉄筋結果", 65);
     report.field(1, " 配筋結果－底版" + label + "室");
@@ -86,7 +98,6 @@ void Out_ZuTeibanHaikin(const DesignData& d, ReportFile& report, int room, int h
     const char* normal = "法線直角方向";
     writeSummaryFrame(fig, {4, 700, 2200, 700, houkou == 0 ? parallel : normal,
                             houkou == 0 ? normal : parallel, 3200, 950, 900});
-    const int first = 50 + 4 * (room - 1);
     for (int r = 0; r <= 4; ++r)
         for (int c = 0; c <= 5; ++c)
             for (int g = 1; g <= 2; ++g) {
@@ -100,12 +111,14 @@ void Out_ZuTeibanHaikin(const DesignData& d, ReportFile& report, int room, int h
                     writeValueText(fig, 500.0 * c + 430 + 70.0 * g, 500.0 * r + 1110, 90, text);
             }
     fig.Write_ZuClose();
+    return true;
 }
 
-void Out_ZuKakuhekiHaikin(const DesignData& d, ReportFile& report, int kind) {
+bool Out_ZuKakuhekiHaikin(const DesignData& d, ReportFile& report, int kind) {
     const int n = d.MomentBunkatsu;
     const int h = kind == 4 ? 43 : 45;
     const int v = kind == 4 ? 44 : 46;
+    if (!has(d, h, 0)) return false;
     const std::string name = std::string(kind == 4 ? "K総鉄隔直" : "K総鉄隔平") + ".pzk";
     FigureFile fig(report, "$1", "2行.pfm", name, name + "  配筋結果", wallFigureSize(n));
     report.field(1, kind == 4 ? " 配筋結果－法線直角方向隔壁" : " 配筋結果－法線平行方向隔壁");
@@ -122,9 +135,11 @@ void Out_ZuKakuhekiHaikin(const DesignData& d, ReportFile& report, int kind) {
                 writeValueText(fig, 500.0 * c + 500, 500.0 * r + 810, 90, text);
         }
     fig.Write_ZuClose();
+    return true;
 }
 
-void Out_FootingHaikin(const DesignData& d, ReportFile& report) {
+bool Out_FootingHaikin(const DesignData& d, ReportFile& report) {
+    if (!has(d, data::HaikinIchi::Footing, 0)) return false;
     const int kbn = d.FootingData(0).Kbn;
     const int first = kbn == 3 ? 2 : 1;
     const int last = kbn == 2 ? 1 : 2;
@@ -167,6 +182,25 @@ void Out_FootingHaikin(const DesignData& d, ReportFile& report) {
         }
     }
     report.endTableHeader();
+    return true;
+}
+
+void Out_HaikinKekka(const DesignData& d, ReportFile& report) {
+    report.heading(1, "配筋結果－側壁");
+    for (int part = 0; part <= 7; ++part) Out_ZuSokuhekiHaikin(d, report, part);
+    report.heading(1, "配筋結果－底版");
+    for (int houkou = 0; houkou <= 1; ++houkou)
+        for (int room = 1; room <= data::Get_Shitsusuu(d, houkou); ++room)
+            Out_ZuTeibanHaikin(d, report, room, houkou);
+    if (has(d, 43, 0) || has(d, 45, 0)) {
+        report.heading(1, "配筋結果－隔壁");
+        Out_ZuKakuhekiHaikin(d, report, 4);
+        Out_ZuKakuhekiHaikin(d, report, 5);
+    }
+    if (has(d, data::HaikinIchi::Footing, 0)) {
+        report.heading(1, "配筋結果－フーチング");
+        Out_FootingHaikin(d, report);
+    }
 }
 
 }  // namespace zuv::moments

@@ -428,6 +428,8 @@ void writeCrackedSectionPages(data::ReportFile& rep, const SettlementData& d) {
     rep.field(9, 8, 2, H(U + 1));
     rep.field(20, 8, 2, d.ChuuritsuY);
     rep.field(21, 8, 2, d.ZT);
+    // Y again, in X = 全高 － Y with its number put in.
+    rep.field(20, 8, 2, d.ChuuritsuY);
     rep.field(22, 8, 2, d.ChuuritsuX);
     rep.field(24, 8, 2, d.RuikeiNAs(U + 1));
     rep.field(27, 8, 2, d.KoutenAo);

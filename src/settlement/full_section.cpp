@@ -381,6 +381,8 @@ void writeCentroidTable(data::ReportFile& rep, const FullSectionResult& f) {
     rep.endTableHeader();
     rep.block("F-1F.pfm");
     totals();
+    // yc again, in yt = H － yc with its number put in.
+    rep.field(34, 6, 2, f.y_c);
 }
 
 // The components' moments of inertia about the neutral axis and the section
@@ -485,6 +487,8 @@ void writeStressCheck(data::ReportFile& rep, const SettlementData& d, const Full
         rep.field(65, 7, 2, f.sumI);
         rep.field(72, 7, 2, f.Z_c);
         rep.field(36, 6, 2, f.y_t);
+        // I again, in Zt = I / yt with its number put in.
+        rep.field(65, 7, 2, f.sumI);
         rep.field(66, 7, 2, f.Z_t);
         rep.field(4, 12, data::KetaOfValue(f.M, 2), f.M);
     };

@@ -36,7 +36,7 @@ void expectLoad(const data::KajuuChiRec& stored, const data::DesignData& work, i
 // inner load in the fields 00 and 01, the outer one in 04 and 05.
 void expectPrinted(const std::vector<std::string>& body, const data::KajuuChiRec& g,
                    bool outer = false) {
-    const auto num = [](double v) { return data::FormatKeta(8, 2, v) + "(KN/m$U$Z)"; };
+    const auto num = [](double v) { return data::FormatKeta(8, 2, v) + "(kN/m$U2$Z)"; };
     EXPECT_THAT(body, Contains((outer ? "04  上 = " : "00  上 = ") + num(g.Ue)));
     EXPECT_THAT(body, Contains((outer ? "05  下 = " : "01  下 = ") + num(g.Shita)));
 }

@@ -272,14 +272,33 @@ TEST(LimitStateShear, TheConcreteShareOfAHighStrengthConcreteIsCapped) {
     EXPECT_DOUBLE_EQ(d->FootingSendan(1, 1, 2).Vcd, 386.762);
 }
 
-TEST(LimitStateShear, UntabulatedMainBarsLeaveTheRecords) {
+// Bars the bar table lacks have no area and so no capacity: the records of
+// the cell in every state keep their shear forces and hold no capacity of
+// other bars an earlier calculation left (Vcd 7.77 here), marked as not
+// computed, no check made (the serviceability check "not verified", 2).
+TEST(LimitStateShear, UntabulatedMainBarsLeaveNoCapacityInTheRecords) {
     auto d = footingCheckSection();
     ScriptedPrompt prompt;
-    d->FootingSendan(1, 1, 1).Vcd = 7.77;
+    for (int state = 1; state <= 3; ++state) {
+        d->FootingSendan(1, 1, state).Vcd = 7.77;
+        d->FootingSendan(1, 1, state).Hi = 0.5;
+        d->FootingSendan(1, 1, state).Vd = 100.0 + state;
+    }
     EXPECT_FALSE(Get_Vyd1(*d, zuv::test::kFootingUpperSeaward, 7, 0, d->SendanHokyou(1), prompt));
-    EXPECT_DOUBLE_EQ(d->FootingSendan(1, 1, 1).Vcd, 7.77);
+    for (int state = 1; state <= 3; ++state) {
+        const data::FootingSendanRec& s = d->FootingSendan(1, 1, state);
+        EXPECT_TRUE(s.MiKeisan) << state;
+        EXPECT_DOUBLE_EQ(s.Vd, 100.0 + state) << state;
+        EXPECT_DOUBLE_EQ(s.Vcd, 0.0) << state;
+        EXPECT_DOUBLE_EQ(s.Hi, 0.0) << state;
+        EXPECT_EQ(s.SendanHantei, 2) << state;
+    }
     ASSERT_EQ(prompt.asked.size(), 1u);
     EXPECT_EQ(prompt.asked[0].text, "鉄筋量を求められませんでした。Get_Vyd1()");
+    // The same cell with bars of the table is computed again.
+    ASSERT_TRUE(Get_Vyd1(*d, zuv::test::kFootingUpperSeaward, 22, 0, d->SendanHokyou(1), prompt));
+    EXPECT_FALSE(d->FootingSendan(1, 1, 1).MiKeisan);
+    EXPECT_GT(d->FootingSendan(1, 1, 1).Vcd, 0.0);
 }
 
 }  // namespace

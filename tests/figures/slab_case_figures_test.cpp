@@ -286,7 +286,7 @@ TEST(SlabEikyuuFigure, AllowableStressCalmCaseIsTheDesignLoad) {
     EXPECT_EQ(run.lines[1], "00    静穏時 H.W.L");
     EXPECT_EQ(run.lines[2], "01    荷重の組み合わせ(設計荷重)");
     EXPECT_NE(zuv::test::findLine(run.lines, "09    12.000"), std::string::npos);  // H.W.L
-    EXPECT_NE(zuv::test::findLine(run.lines, "00  H.W.L時"), std::string::npos);
+    EXPECT_NE(zuv::test::findLine(run.lines, "00  (H.W.L時)"), std::string::npos);
     const auto f = run.figure("KD0170.pzk");
     EXPECT_EQ(rowBaseLines(f), (std::vector<long>{1200, 1700, 2100, 2600}));
     EXPECT_EQ(rowCaptions(f, 2600)[1], "（設計荷重）");

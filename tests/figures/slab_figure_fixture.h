@@ -196,8 +196,8 @@ inline const std::vector<std::string> kSelfWeight = {
     "$0  完底1.pfm", "00    1.500",  "01   22.60",  "03   14.200", "04   18.00",
     "11    0.000",   "12    0.00",   "20    0.000", "21    0.00",  "06    0.600",
     "07   24.50",    "09    10.000", "10    300.25"};
-inline const std::vector<std::string> kWaterLwl = {"$0  完底3.pfm", "00  L.W.L時", "01  L.W.L",
-                                                   "02    0.000",   "03  -15.000", "04   10.10",
+inline const std::vector<std::string> kWaterLwl = {"$0  完底3.pfm", "00  (L.W.L時)", "01  L.W.L",
+                                                   "02    0.000",   "03  -15.000",   "04   10.10",
                                                    "05    151.50"};
 
 inline std::vector<std::string> concat(std::initializer_list<std::vector<std::string>> parts) {

@@ -84,8 +84,8 @@ const Lines kFootingHwl = {"$0  3行.pfm",
                            "09     4.000",
                            "12     22.60",
                            "13     16.25"};
-const Lines kWaterRwl = {"$0  完底3.pfm", "00  R.W.L時", "01  R.W.L",   "02    0.600",
-                         "03  -15.000",   "04   10.10",  "05    151.50"};
+const Lines kWaterRwl = {"$0  完底3.pfm", "00  (R.W.L時)", "01  R.W.L",   "02    0.600",
+                         "03  -15.000",   "04   10.10",    "05    151.50"};
 
 // Room surcharges of rooms A to C and footing surcharges of one state.
 Lines surcharges(const std::vector<std::string>& rooms, const std::vector<std::string>& footing) {

@@ -85,7 +85,7 @@ TEST(SideWallDynamic, FrontWallTotalsAndReportSection) {
         EXPECT_DOUBLE_EQ(d->KajuuWork(KajuuWorkIchi::SekkeiShita), 76.84);
 
         const std::vector<std::string> expected = {
-            "$0  D01.pfm", "00   0.50", "$0  DS02.pfm", "00  終局限界状態", "$0  D2.pfm",
+            "$0  D01.pfm", "00   0.50", "$0  DS02.pfm", "00  (終局限界状態)", "$0  D2.pfm",
             "90     2.50", "91    10.00", "00   0.50", "01  0.000", "02    0.00", "60  0.500",
             "61   24.00", "03     12.25", "04   5.000", "05   10.00", "06     37.25", "11    7.500",
             "50    403.13", "$0  1行.pfm", "00         内部水圧 S", "$0  S1.pfm", "70  S'",
@@ -99,7 +99,7 @@ TEST(SideWallDynamic, FrontWallTotalsAndReportSection) {
             "$0  4行.pfm", "01         設計荷重",
             "02          合計荷重と荷重面積が等しくなるような等分布荷重及び三角形分布荷重に",
             "03          換算して設計荷重とする", "$0  1行.pfm", "$0  DS02.pfm",
-            "00  終局限界状態－L1地震動", "$0  側設G2.pfm", "04  Pdw", "01  1.0", "02  1.0",
+            "00  (終局限界状態－L1地震動)", "$0  側設G2.pfm", "04  Pdw", "01  1.0", "02  1.0",
             "03  1.1",
             // 403.13 + 121.20 + 1.1 x 191.45 = 734.925: the fill, the water
             // and the dynamic water pressure the factors take

@@ -191,20 +191,21 @@ TEST(SideWallSummary, H19SummaryOfAHeadCaisson) {
     EXPECT_TRUE(contains({"$0  1行.pfm", "00     法線直角方向側壁(堤頭側)"}));
     EXPECT_TRUE(
         contains({"$0  1行.pfm", "00     法線直角方向側壁(堤幹側)", "$0  完側荷2007.pfm",
-                  "10  内側", "00  上 =     1.00(KN/m$U$Z)", "01  下 =     2.00(KN/m$U$Z)",
-                  "20  外側", "04  上 =     3.00(KN/m$U$Z)", "05  下 =     4.00(KN/m$U$Z)"}));
+                  "10  内側", "00  上 =     1.00(kN/m$U2$Z)", "01  下 =     2.00(kN/m$U2$Z)",
+                  "20  外側", "04  上 =     3.00(kN/m$U2$Z)", "05  下 =     4.00(kN/m$U2$Z)"}));
     // The front wall's seismic inner load follows its ultimate block.
-    EXPECT_TRUE(contains({"20  外側", "04  上 =     5.00(KN/m$U$Z)", "05  下 =     6.00(KN/m$U$Z)",
-                          "$0  完側荷2007.pfm", "10  内側(レベル1,2地震動)",
-                          "00  上 =     7.00(KN/m$U$Z)", "01  下 =     8.00(KN/m$U$Z)"}));
+    EXPECT_TRUE(
+        contains({"20  外側", "04  上 =     5.00(kN/m$U2$Z)", "05  下 =     6.00(kN/m$U2$Z)",
+                  "$0  完側荷2007.pfm", "10  内側(レベル1,2地震動)", "00  上 =     7.00(kN/m$U2$Z)",
+                  "01  下 =     8.00(kN/m$U2$Z)"}));
     // Serviceability: wall 0 without an inner load of its own shows the calm
     // state twice.
-    EXPECT_TRUE(
-        contains({"$0  2行.pfm", "01    使用時", "$0  1行.pfm", "00     法線直角方向側壁(堤頭側)",
-                  "$0  完側荷2007.pfm", "10  内側", "00  上 =     9.00(KN/m$U$Z)",
-                  "01  下 =    10.00(KN/m$U$Z)", "20  外側", "04  上 =     0.00(KN/m$U$Z)",
-                  "05  下 =     0.00(KN/m$U$Z)", "$0  完側荷2007.pfm", "10  内側(永続状態－静穏時)",
-                  "00  上 =     9.00(KN/m$U$Z)", "01  下 =    10.00(KN/m$U$Z)"}));
+    EXPECT_TRUE(contains(
+        {"$0  2行.pfm", "01    使用時", "$0  1行.pfm", "00     法線直角方向側壁(堤頭側)",
+         "$0  完側荷2007.pfm", "10  内側", "00  上 =     9.00(kN/m$U2$Z)",
+         "01  下 =    10.00(kN/m$U2$Z)", "20  外側", "04  上 =     0.00(kN/m$U2$Z)",
+         "05  下 =     0.00(kN/m$U2$Z)", "$0  完側荷2007.pfm", "10  内側(永続状態－静穏時)",
+         "00  上 =     9.00(kN/m$U2$Z)", "01  下 =    10.00(kN/m$U2$Z)"}));
 }
 
 }  // namespace

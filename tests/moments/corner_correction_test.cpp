@@ -308,8 +308,8 @@ TEST(OutFutsuriaiHyou, WritesTheCorrectionRows) {
     ASSERT_GT(second, 0);
     // The corrected moments have a head of their own, over lines Ⅰ' and Ⅲ'.
     EXPECT_EQ(l[second + 1], "$H  M不F2.pfm");
-    EXPECT_EQ(l[second + 3], "80  Ⅰ'");
-    EXPECT_EQ(l[second + 4], "81  Ⅲ'");
+    EXPECT_EQ(l[second + 3], "80  A(Ⅰ')");
+    EXPECT_EQ(l[second + 4], "81  A(Ⅲ')");
     const int r2 = findLine(l, "$0  M不N2.pfm", second);
     EXPECT_EQ(l[r2 + 1], "00  7' ");
     EXPECT_EQ(l[r2 + 2], "01      9.67");

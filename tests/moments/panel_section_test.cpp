@@ -72,7 +72,7 @@ TEST(OutBanMoment, UniformLoadOnAFourEdgeRoomPanel) {
     EXPECT_EQ(l[11], "$0  M帳票2.pfm");
     EXPECT_EQ(l[12], "01     20.00");
     EXPECT_EQ(l[13], "40   4.000");
-    EXPECT_EQ(l[14], "50   LY");
+    EXPECT_EQ(l[14], "50  (LY)");
     EXPECT_EQ(l[15], "05    320.00");
     EXPECT_EQ(findLine(l, "$0  M表B.pfm /F"), findLine(l, "#↓データ行(フッター指定)") + 1);
     EXPECT_EQ(test::countLines(l, "$0  M表B.pfm"), 12);  // five rows per line

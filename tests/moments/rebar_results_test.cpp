@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 
 #include "platform/runtime_error.h"
@@ -16,6 +17,7 @@
 namespace zuv::moments {
 
 using namespace data::codes;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -98,8 +100,11 @@ TEST_F(RebarResults, SideWallSpanBarsFollowTheRoomsAlongTheWall) {
 }
 
 TEST_F(RebarResults, RoomFigureCaptionsSwapInTheHeadDirection) {
-    // Room 2 of the head direction: locations 55..58, set 1. Layer 3 (upper
-    // bars of the second direction) at point 5, line Ⅲ: column 0, g = 1.
+    // Room 2 of the head direction of a head caisson with two rooms along
+    // the face line: locations 55..58, set 1. Layer 3 (upper bars of the
+    // second direction) at point 5, line Ⅲ: column 0, g = 1.
+    d->Teitou = TeitouKbn::Teitou;
+    d->Shitsusuu(ShitsusuuIchi::Heiko) = 2;
     bars(5, 3, 57, 1, 16, 0, 15.0);
     auto lines =
         reportLines(dir.path(), [&](data::ReportFile& rep) { Out_ZuTeibanHaikin(*d, rep, 2, 1); });
@@ -117,7 +122,8 @@ TEST_F(RebarResults, RoomFigureCaptionsSwapInTheHeadDirection) {
 
 TEST_F(RebarResults, PartitionFigureHasOneBarPerPointAndColumn) {
     d->MomentBunkatsu = BunkatsuSuu::Eight;
-    bars(9, 2, 44, 0, 13, 0, 20.0);  // vertical bars, line Ⅱ, top
+    d->Shitsusuu(ShitsusuuIchi::Heiko) = 2;  // the partition normal to the face line
+    bars(9, 2, 44, 0, 13, 0, 20.0);          // vertical bars, line Ⅱ, top
     auto lines =
         reportLines(dir.path(), [&](data::ReportFile& rep) { Out_ZuKakuhekiHaikin(*d, rep, 4); });
     EXPECT_EQ(lines[0], "$1  2行.pfm          K総鉄隔直.pzk");
@@ -170,6 +176,62 @@ TEST_F(RebarResults, FootingTablesOfOneSide) {
     ASSERT_NE(i, std::string::npos);
     EXPECT_EQ(lines[i + 1], "07  D13");
     EXPECT_EQ(lines[i + 2], "08    300");
+}
+
+// A figure of bars the caisson does not have is not written: the trunk-side
+// wall parts of a head caisson whose walls are not split (no wave height or
+// pressure of its own on the head side), the head direction's slab rooms of
+// a caisson that is no head caisson or whose head-direction slab check is
+// omitted, a room beyond the rooms, a partition of a direction with one room
+// and the footing of a caisson without one. Before, each was drawn with its
+// empty cells, every bar "D0 @0".
+TEST_F(RebarResults, NoFigureOfBarsTheCaissonDoesNotHave) {
+    d->Teitou = TeitouKbn::Teitou;
+    d->Shitsusuu(ShitsusuuIchi::Chokkaku) = 2;
+    d->FootingData(0).Kbn = FootingKbn::Nashi;
+    struct Case {
+        const char* what;
+        std::function<void()> setUp;
+        std::function<bool(data::ReportFile&)> write;
+        const char* figure;
+    };
+    const Case cases[] = {
+        {"trunk-side side wall", [] {}, [&](auto& r) { return Out_ZuSokuhekiHaikin(*d, r, 4); },
+         "K総側4.pzk"},
+        {"trunk-side front wall", [] {}, [&](auto& r) { return Out_ZuSokuhekiHaikin(*d, r, 5); },
+         "K総側5.pzk"},
+        {"head-direction room, slab check omitted",
+         [&] { d->TeitouTeibanShouryakuSw = TeitouTeibanShouryaku::Shouryaku; },
+         [&](auto& r) { return Out_ZuTeibanHaikin(*d, r, 1, 1); }, "K1総鉄.pzk"},
+        {"head-direction room of a trunk caisson", [&] { d->Teitou = TeitouKbn::Hyoujun; },
+         [&](auto& r) { return Out_ZuTeibanHaikin(*d, r, 1, 1); }, "K1総鉄.pzk"},
+        {"room 3 of two", [] {}, [&](auto& r) { return Out_ZuTeibanHaikin(*d, r, 3, 0); },
+         "KC総鉄.pzk"},
+        {"partition normal to the face line, one room along it", [] {},
+         [&](auto& r) { return Out_ZuKakuhekiHaikin(*d, r, 4); }, "K総鉄隔直.pzk"},
+        {"footing", [] {}, [&](auto& r) { return Out_FootingHaikin(*d, r); }, nullptr},
+    };
+    for (const Case& c : cases) {
+        c.setUp();
+        bool wrote = true;
+        const auto lines =
+            reportLines(dir.path(), [&](data::ReportFile& r) { wrote = c.write(r); });
+        EXPECT_FALSE(wrote) << c.what;
+        EXPECT_TRUE(lines.empty()) << c.what << ": " << lines.front();
+        if (c.figure) { EXPECT_FALSE(fs::exists(dir / c.figure)) << c.what; }
+    }
+    // What the caisson has is written: part 0, room 2 of two, the partition
+    // parallel to the face line (two rooms across it).
+    d->Teitou = TeitouKbn::Teitou;
+    const auto written = [&](const std::function<bool(data::ReportFile&)>& write) {
+        bool wrote = false;
+        const auto lines = reportLines(dir.path(), [&](data::ReportFile& r) { wrote = write(r); });
+        return wrote && !lines.empty();
+    };
+    EXPECT_TRUE(written([&](auto& r) { return Out_ZuSokuhekiHaikin(*d, r, 0); }));
+    EXPECT_TRUE(written([&](auto& r) { return Out_ZuTeibanHaikin(*d, r, 2, 0); }));
+    EXPECT_TRUE(written([&](auto& r) { return Out_ZuKakuhekiHaikin(*d, r, 5); }));
+    EXPECT_TRUE(fs::exists(dir / "K総鉄隔平.pzk"));
 }
 
 TEST_F(RebarResults, PartsAndRoomsOutsideTheirRangesAreSubscriptErrors) {

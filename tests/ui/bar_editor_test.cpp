@@ -255,6 +255,39 @@ TEST_F(BarEditorDialogTest, AFootingFaceWithoutStirrupsPaintsNoStirrupStress) {
     grabAndCheck(e, "bar_editor_ls_footing_no_stirrups.png");
 }
 
+// A footing face of the limit-state quay wall given a pair of bars the bar
+// table lacks (D7): no area, no shear capacity, no check made. The editor
+// painted Vyd = 0.00 = 0.00 + 0.00 and the ratios 0.000 in black, passes of
+// a capacity never computed; it paints "---" in red for each of them, and
+// the face itself red.
+bool paintedAs(QLabel* l, const QString& text, const QColor& colour);
+
+TEST_F(BarEditorDialogTest, AFootingFaceWithoutShearCapacityPaintsNoPassingRatio) {
+    open("quay_wall.zuv");
+    calculate();
+    const int p = 2, side = 1;  // seaward, lower bars
+    d->HaikinKei(p, side, 0, 0) = 7;
+    d->HaikinKei2(p, side, 0, 0) = 0;
+    BarEditorDialog& e = openEditor(0);
+    click(e.label("lbl_5", 1));
+    EXPECT_TRUE(d->FootingSendan(p, side, data::codes::JoutaiKbn::Syuukyoku).MiKeisan);
+    QApplication::processEvents();
+    // Vyd, γi·Vd/Vcd and γi·Vd/Vyd of the ordinary and the earthquake state,
+    // 0.7·Vcd and σwpd of the serviceability state.
+    for (int i : {1, 2, 3, 5, 6, 7, 13, 14}) {
+        QLabel* l = e.label("lbl_a5", i);
+        EXPECT_EQ(l->text(), QStringLiteral("---")) << i;
+        if (i != 1 && i != 5 && i != 13) {
+            EXPECT_EQ(textColour(l), kRed) << i;
+            EXPECT_TRUE(paintedAs(l, l->text(), kRed)) << i;
+        }
+    }
+    // Vd of the serviceability state, judged against a 0.7·Vcd not computed.
+    EXPECT_EQ(textColour(e.label("lbl_a5", 12)), kRed);
+    EXPECT_TRUE(paintedAs(e.label("lbl_5", 1), e.label("lbl_5", 1)->text(), kRed));
+    grabAndCheck(e, "bar_editor_ls_footing_not_made.png");
+}
+
 // A wall of the allowable-stress breakwater: the frame of the stresses and
 // the allowable stresses; a row apply through its "≪" button.
 TEST_F(BarEditorDialogTest, AllowableStressWall) {

@@ -1,5 +1,6 @@
 // The main window driven as the engineer drives it, every box answered by the
 // test: start-up and closing, the file commands and the recent list.
+#include <QAbstractButton>
 #include <QAction>
 #include <QDir>
 #include <QKeySequence>

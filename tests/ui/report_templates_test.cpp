@@ -237,9 +237,12 @@ TEST(SettlementReportLayoutTest, EachRowOfTheFootingBlocksShowsItsValues) {
     const LayoutItem *f1b = block("F-1B.pfm"), *f1f = block("F-1F.pfm"), *f2a = block("F-2A.pfm"),
                      *f2b = block("F-2B.pfm");
     ASSERT_TRUE(f1b && f1f && f2a && f2b);
+    // The summary F-1F shows yc where it is worked out and again where
+    // yt = H － yc puts it in.
     const auto yc = cells(*f1f, "34");
-    ASSERT_EQ(yc.size(), 1u);
+    ASSERT_EQ(yc.size(), 2u);
     const QString ycValue = std::get<2>(yc[0]);
+    EXPECT_EQ(std::get<2>(yc[1]), ycValue);
     const auto ycHead = cells(*f2a, "34");
     ASSERT_EQ(ycHead.size(), 1u);
     const int ycColumn = std::get<1>(ycHead[0]);

@@ -9,8 +9,10 @@
 // sum fall at the top of a page.
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
 #include <QString>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -121,6 +123,52 @@ TEST(SettlementPages, NoTwoTextsOfTheFigureReadAsOne) {
         int beside = 0;
         for (const auto& k : figure.all('K')) beside += k.tokens[0] > ends;
         EXPECT_GE(beside, 2) << name << ": the case sets two texts beside the level lines";
+    }
+}
+
+// Each substitution of the section's worked lines puts in a number for every
+// symbol of its formula, and the numbers give the value printed after them
+// (to the rounding of the numbers put in): yt = H － yc and Zt = I / yt of the
+// full section, X = 全高 － Y of the cracked one. Before, yc, I and Y stood
+// beside their neighbours' numbers ("yt = H － yc = 19.50 － yc = 12.64",
+// "Zt = I / yt = I / 12.64").
+TEST(SettlementPages, EverySymbolOfASubstitutionTakesItsNumber) {
+    const QString number = QStringLiteral("(-?\\d+\\.\\d+)");
+    struct Line {
+        const char* formula;  // the line up to its numbers, as the page's text reads it
+        char op;              // the operation of the two numbers
+        const char* unit;     // what follows the value
+    };
+    const Line lines[] = {
+        {"上縁までyt=H－yc=", '-', "m"},
+        {"引張側Zt=I/yt=", '/', "m"},  // m3, its 3 raised above the line
+        {"圧縮縁からX=全高－Y=", '-', "cm"},
+    };
+    for (const char* name : kCases) {
+        const Checked& c = checked(name);
+        for (const Line& l : lines) {
+            const QString op = l.op == '-' ? QStringLiteral("－") : QStringLiteral("/");
+            const QRegularExpression worked(
+                QStringLiteral("^") + QRegularExpression::escape(QString::fromUtf8(l.formula)) +
+                number + op + number + QStringLiteral("=") + number +
+                QRegularExpression::escape(QString::fromUtf8(l.unit)));
+            int found = 0;
+            for (const QStringList& page : c.lines)
+                for (const QString& line : page) {
+                    if (!line.startsWith(QString::fromUtf8(l.formula))) continue;
+                    ++found;
+                    const auto m = worked.match(line);
+                    ASSERT_TRUE(m.hasMatch()) << name << ": " << line.toStdString();
+                    const double a = m.captured(1).toDouble(), b = m.captured(2).toDouble();
+                    const double value = m.captured(3).toDouble();
+                    // Each number printed to 0.01: half of it off at most.
+                    const double worst =
+                        l.op == '-' ? 0.015 : 0.005 + 0.005 * (1 + std::abs(value)) / b;
+                    EXPECT_NEAR(l.op == '-' ? a - b : a / b, value, worst)
+                        << name << ": " << line.toStdString();
+                }
+            EXPECT_GE(found, 1) << name << ": " << l.formula;
+        }
     }
 }
 

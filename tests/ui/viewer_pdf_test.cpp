@@ -5,9 +5,11 @@
 #define POINTERHOLDER_TRANSITION 4
 #include <gtest/gtest.h>
 #include <QFontMetricsF>
+#include <QLineF>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <QTransform>
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -795,6 +797,221 @@ TEST_P(PrintedFiguresTest, NoWordRunsIntoTheRightMargin) {
     EXPECT_EQ(past, 0) << c.name << ": words past the printed area" << where;
 }
 
+// A unit of force prints as kN wherever it stands, in a report's text or a
+// figure's ("M(kN・m)" of the slab summary plans' legend), and the values of
+// the summary of the side-wall loads, pressures, read kN/m² (the raised 2
+// over each unit on the line above). Before, the legend read "M(KN・m)" and
+// the summary "上 = 52.56(KN/m)" with nothing raised.
+TEST_P(PrintedFiguresTest, EveryUnitOfForcePrintsAsKiloNewtons) {
+    const PrintedCase& c = GetParam();
+    const ExportedSet& set = exportedSet(c.name, c.open, false);
+    const auto pages = test::printedWords(set.pdf());
+    ASSERT_EQ(int(pages.size()), set.summary.pages()) << "pdftotext (poppler-utils) is needed";
+    int kn = 0;
+    std::string where;
+    for (std::size_t k = 0; k < pages.size(); ++k)
+        for (const test::PrintedWord& w : pages[k])
+            if (w.text.contains(QStringLiteral("KN")) && ++kn <= 10)
+                where += "\n  page " + std::to_string(k + 1) + ": " + w.text.toStdString();
+    EXPECT_EQ(kn, 0) << c.name << ": units written KN" << where;
+
+    const QRegularExpression raised(QStringLiteral("^2+$"));
+    int summaryLines = 0;
+    const std::vector<QStringList> lines = ui::test::pageLines(set.pdf());
+    for (std::size_t k = 0; k < lines.size(); ++k)
+        for (int i = 0; i < int(lines[k].size()); ++i) {
+            const QString& line = lines[k][i];
+            if (!line.contains(QStringLiteral("上=")) || !line.contains(QStringLiteral("(kN/m)")))
+                continue;
+            ++summaryLines;
+            const QString above = i > 0 ? lines[k][i - 1] : QString();
+            EXPECT_TRUE(raised.match(above).hasMatch() &&
+                        above.size() == line.count(QStringLiteral("(kN/m)")))
+                << c.name << ", page " << k + 1 << ": " << line.toStdString() << " under "
+                << above.toStdString();
+        }
+    if (c.name == "breakwater.zuv") { EXPECT_GT(summaryLines, 0) << c.name; }
+}
+
+// The lines a page strokes, each a segment in points with y downward (as
+// pdftotext boxes the words): the path segments of every stroke (m, l, re,
+// h; S, s) through the transformations in force.
+class PrintedLines : public QPDFObjectHandle::ParserCallbacks {
+  public:
+    explicit PrintedLines(double pageHeight) : height_(pageHeight) {}
+    std::vector<QLineF> lines;
+    void handleObject(QPDFObjectHandle obj) override {
+        if (!obj.isOperator()) {
+            operands_.push_back(obj.isNumber() ? obj.getNumericValue() : 0.0);
+            return;
+        }
+        const std::string op = obj.getOperatorValue();
+        const auto& v = operands_;
+        if (op == "q") saved_.push_back(ctm_);
+        if (op == "Q" && !saved_.empty()) {
+            ctm_ = saved_.back();
+            saved_.pop_back();
+        }
+        if (op == "cm" && v.size() == 6)
+            ctm_ = QTransform(v[0], v[1], v[2], v[3], v[4], v[5]) * ctm_;
+        if (op == "m" && v.size() == 2) start_ = at_ = QPointF(v[0], v[1]);
+        if (op == "l" && v.size() == 2) {
+            path_.emplace_back(at_, QPointF(v[0], v[1]));
+            at_ = QPointF(v[0], v[1]);
+        }
+        if (op == "h" || op == "s") path_.emplace_back(at_, start_);
+        if (op == "re" && v.size() == 4) {
+            const QPointF a(v[0], v[1]), b(v[0] + v[2], v[1]), c(v[0] + v[2], v[1] + v[3]),
+                d(v[0], v[1] + v[3]);
+            path_.insert(path_.end(), {QLineF(a, b), QLineF(b, c), QLineF(c, d), QLineF(d, a)});
+        }
+        if (op == "S" || op == "s") {
+            for (const QLineF& l : path_) {
+                const QPointF p1 = ctm_.map(l.p1()), p2 = ctm_.map(l.p2());
+                lines.emplace_back(p1.x(), height_ - p1.y(), p2.x(), height_ - p2.y());
+            }
+        }
+        if (op == "S" || op == "s" || op == "f" || op == "F" || op == "f*" || op == "B" ||
+            op == "B*" || op == "b" || op == "b*" || op == "n")
+            path_.clear();
+        operands_.clear();
+    }
+    void handleEOF() override {}
+
+  private:
+    double height_;
+    std::vector<double> operands_;
+    std::vector<QTransform> saved_;
+    QTransform ctm_;
+    std::vector<QLineF> path_;
+    QPointF start_, at_;
+};
+
+// Whether the segment `l` runs the way of a word (across the page, or up or
+// down it for an upright word), within a degree.
+bool alongRun(const QLineF& l, bool upright) {
+    const double angle = std::fmod(std::abs(l.angle()), 180.0);
+    const double off = upright ? std::abs(angle - 90.0) : std::min(angle, 180.0 - angle);
+    return l.length() > 0 && off < 1.0;
+}
+
+// Whether the segment `l` passes through the inside of `r` (Liang-Barsky).
+bool crosses(const QLineF& l, const QRectF& r) {
+    double t0 = 0, t1 = 1;
+    const double dx = l.dx(), dy = l.dy();
+    const double p[] = {-dx, dx, -dy, dy};
+    const double q[] = {l.x1() - r.left(), r.right() - l.x1(), l.y1() - r.top(),
+                        r.bottom() - l.y1()};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] <= 0) return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 >= t1) return false;
+    }
+    return true;
+}
+
+// The words of `pdf` a line the page strokes runs through, "page N: word"
+// each (the first ten named in `where`): a line along the word's run (across
+// the page, or up it for an upright word) through the band its glyphs take
+// across its line (the part of its line box a figure's glyphs, 0.7 em high
+// over the baseline, cover whichever way the word is turned: its baseline an
+// ascent from one edge of the box or a descent from the other), a tenth of
+// an em in from each end of its advance. A line a word stands on, or one
+// between two words set an em apart, runs through neither.
+int wordsALineRunsThrough(const fs::path& pdf, std::string& where, int* strokes = nullptr) {
+    const auto pages = test::printedWords(pdf);
+    const test::FaceMeasure face;
+    const double descent = face.line - face.ascent;
+    const double from = std::max(face.ascent - 0.7, descent);
+    const double to = std::min(face.ascent, descent + 0.7);
+    QPDF file;
+    file.processFile(pdf.string().c_str());
+    int page = 0, through = 0;
+    for (QPDFPageObjectHelper& p : QPDFPageDocumentHelper(file).getAllPages()) {
+        auto box = p.getMediaBox().getArrayAsVector();
+        PrintedLines printed(box.size() == 4 ? box[3].getNumericValue() : 841.89);
+        p.parseContents(&printed);
+        if (strokes) *strokes += int(printed.lines.size());
+        if (std::size_t(page) >= pages.size()) break;
+        for (const test::PrintedWord& w : pages[std::size_t(page)]) {
+            const double along = 0.1 * w.em;
+            const QRectF& b = w.box;
+            const QRectF inside = w.upright
+                                      ? QRectF(QPointF(b.left() + from * w.em, b.top() + along),
+                                               QPointF(b.left() + to * w.em, b.bottom() - along))
+                                      : QRectF(QPointF(b.left() + along, b.top() + from * w.em),
+                                               QPointF(b.right() - along, b.top() + to * w.em));
+            if (inside.width() <= 0 || inside.height() <= 0) continue;
+            for (const QLineF& l : printed.lines)
+                if (alongRun(l, w.upright) && crosses(l, inside)) {
+                    if (++through <= 10)
+                        where +=
+                            "\n  page " + std::to_string(page + 1) + ": " + w.text.toStdString();
+                    break;
+                }
+        }
+        ++page;
+    }
+    return through;
+}
+
+// No line of a figure or a page runs through a word (wordsALineRunsThrough).
+// The issue: the four texts of a check point of the slab summary plans
+// stand one line pitch apart across the quarter line of their cell, and a
+// line must not run through one of them ("5.2", "63.5").
+TEST_P(PrintedFiguresTest, NoLineRunsThroughAWord) {
+    const PrintedCase& c = GetParam();
+    const ExportedSet& set = exportedSet(c.name, c.open, false);
+    std::string where;
+    int strokes = 0;
+    EXPECT_EQ(wordsALineRunsThrough(set.pdf(), where, &strokes), 0)
+        << c.name << ": words a line runs through" << where;
+    EXPECT_GT(strokes, 0) << c.name;
+}
+
+// The check of the printed sets, on a figure that plants its faults: a
+// number with a line through the middle of its glyphs across the page, an
+// upright one with a line up through it, and beside them a number standing
+// on a line (the line at its baseline) and two numbers an em apart with a
+// line between them, as the four texts of a summary plan's check point
+// stand either side of their cell's line. Only the two planted are found.
+TEST(FigureLinesTest, TheCheckFindsALineThroughAWordAndNoneBesideOne) {
+    zuv::test::TempDir dir;
+    {
+        data::FigureFile f(dir.path(), "F.pzk", "F.pzk  β版", 65);
+        f.Write_ZuQ(0, 0, 10000, 10000);
+        // Through "12.34" (150 high, baseline 2000): a line at 1925.
+        f.Write_ZuK(1000, 2000, data::ZuTextSize(150, 150, 0), "12.34");
+        f.Write_ZuL(800, 1925, 2400, 1925);
+        // Up through the upright "56.78" (baseline x 6000): a line at 5925.
+        f.Write_ZuK(6000, 3000, data::ZuTextSize(150, 150, 90), "56.78");
+        f.Write_ZuL(5925, 3200, 5925, 1800);
+        // "9.01" on a line at its baseline; "2.34" and "5.67" 150 apart with
+        // a line between.
+        f.Write_ZuK(1000, 5000, data::ZuTextSize(150, 150, 0), "9.01");
+        f.Write_ZuL(800, 5000, 2400, 5000);
+        f.Write_ZuK(1000, 7000, data::ZuTextSize(150, 150, 0), "2.34");
+        f.Write_ZuK(1000, 7150, data::ZuTextSize(150, 150, 0), "5.67");
+        f.Write_ZuL(800, 7000, 2400, 7000);
+        f.Write_ZuClose();
+    }
+    zuv::test::writeBytes(dir / "K2.pdt",
+                          toCp932("設計荷重\r\n日付\r\n$0" + std::string(19, ' ') + "F.pzk\r\n"));
+    const fs::path pdf = dir / "f.pdf";
+    exportPdf({dir / "K2.pdt"}, dir.path(), pdf);
+    std::string where;
+    EXPECT_EQ(wordsALineRunsThrough(pdf, where), 2) << where;
+    EXPECT_NE(where.find("12.34"), std::string::npos) << where;
+    EXPECT_NE(where.find("56.78"), std::string::npos) << where;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Sets, PrintedFiguresTest,
     ::testing::Values(PrintedCase{"breakwater.zuv", {}}, PrintedCase{"breakwater_head.zuv", {}},
@@ -852,7 +1069,7 @@ INSTANTIATE_TEST_SUITE_P(
 //    baseline towards it where it has room: "123.45" to 6.5 (a font of
 //    4.68 pt), "678.90" not, under "123.45" (3.96 pt).
 //  - "93.78" 80 high alone: 4.68 pt.
-//  - "M(KN・m)" 150 high ending where " 検討ケース" starts, as the legend of
+//  - "M(kN・m)" 150 high ending where " 検討ケース" starts, as the legend of
 //    the slab summary plans: its writer right-aligns it by half its size a
 //    byte (600 units), the face draws it 4.7 sizes long.
 //  - an upright "D13,13@100" 150 high ending (at 6250) where the heading
@@ -868,7 +1085,7 @@ TEST(FigureTextsTest, NoTextPrintsOverAnotherAndOneWithRoomPrintsAtTheLeastSize)
         f.Write_ZuK(1000, 2000, data::ZuTextSize(80, 80, 0), "123.45");
         f.Write_ZuK(1000, 2080, data::ZuTextSize(80, 80, 0), "678.90");
         f.Write_ZuK(6000, 3000, data::ZuTextSize(80, 80, 0), "93.78");
-        f.Write_ZuK(1000, 5000, data::ZuTextSize(150, 150, 0), "M(KN・m)");
+        f.Write_ZuK(1000, 5000, data::ZuTextSize(150, 150, 0), "M(kN・m)");
         f.Write_ZuK(1600, 5000, data::ZuTextSize(150, 150, 0), " 検討ケース");
         f.Write_ZuK(7000, 7000, data::ZuTextSize(150, 150, 90), "D13,13@100");
         f.Write_ZuK(6700, 6250, data::ZuTextSize(150, 150, 0), "鉛直");

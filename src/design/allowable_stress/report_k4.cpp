@@ -43,9 +43,10 @@ bool hasPartitions(const DesignData& d) {
            d.Shitsusuu(data::ShitsusuuIchi::Heiko) != 1;
 }
 bool hasFooting(const DesignData& d) { return d.FootingData(0).Kbn != data::FootingKbn::Nashi; }
+// The head direction's slab rooms: those of a head caisson whose
+// head-direction slab check is not omitted.
 bool headSlab(const DesignData& d) {
-    return d.Teitou == data::TeitouKbn::Teitou &&
-           d.TeitouTeibanShouryakuSw != data::TeitouTeibanShouryaku::Shouryaku;
+    return data::hasRebarLocation(d, data::RebarLocation{data::HaikinIchi::TeibanFirst, 1});
 }
 
 // The member groups in the order of the selection and of the stress tables.
@@ -499,25 +500,7 @@ K4Result Out_K4Kyo(DesignData& d, Prompt& prompt, HaikinMode mode, const Clock& 
         r.heading(1, "フーチング");
         Out_FootingKyo(d, r);
     }
-    r.heading(1, "配筋結果－側壁");
-    const int parts = d.Teitou == data::TeitouKbn::Teitou ? 7 : 3;
-    for (int k = 0; k <= parts; ++k) moments::Out_ZuSokuhekiHaikin(d, r, k);
-    r.heading(1, "配筋結果－底版");
-    for (int room = 1; room <= d.Shitsusuu(data::ShitsusuuIchi::Chokkaku); ++room)
-        moments::Out_ZuTeibanHaikin(d, r, room, 0);
-    if (headSlab(d))
-        for (int room = 1; room <= d.Shitsusuu(data::ShitsusuuIchi::Heiko); ++room)
-            moments::Out_ZuTeibanHaikin(d, r, room, 1);
-    if (d.Shitsusuu(data::ShitsusuuIchi::Chokkaku) > 1 ||
-        d.Shitsusuu(data::ShitsusuuIchi::Heiko) > 1) {
-        r.heading(1, "配筋結果－隔壁");
-        if (d.Shitsusuu(data::ShitsusuuIchi::Heiko) > 1) moments::Out_ZuKakuhekiHaikin(d, r, 4);
-        if (d.Shitsusuu(data::ShitsusuuIchi::Chokkaku) > 1) moments::Out_ZuKakuhekiHaikin(d, r, 5);
-    }
-    if (hasFooting(d)) {
-        r.heading(1, "配筋結果－フーチング");
-        moments::Out_FootingHaikin(d, r);
-    }
+    moments::Out_HaikinKekka(d, r);
     summaryPlans(d, r);
     r.close();
     result.written.push_back(r.path());

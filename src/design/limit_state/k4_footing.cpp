@@ -252,6 +252,19 @@ class FootingSection {
                     const data::FootingSendanRec& s = d_.FootingSendan(row, side, k);
                     rowBlock("GSenB.pfm", row);
                     r_.field(0, footingRowLabel(d_, side, row));
+                    if (s.MiKeisan) {
+                        r_.field(1, 8, d_.KetaMoment, s.Vd);
+                        r_.field(2, 5, 1, d_.HaikinYuukouAtsu(row + 2, side, kFooting, 0));
+                        notComputed({{9, 4},
+                                     {10, 4},
+                                     {3, 7},
+                                     {4, 7},
+                                     {5, deep ? 7 : 4},
+                                     {6, 6},
+                                     {7, 8},
+                                     {8, 5}});
+                        continue;
+                    }
                     // γi and γb of the state, which Vcd and γi·Vd/Vcd take
                     // as they are held (the serviceability state's ratio
                     // takes its γi too).
@@ -300,6 +313,18 @@ class FootingSection {
                         const data::FootingSendanRec& s = d_.FootingSendan(row, side, k);
                         rowBlock("GSenB2.pfm", row);
                         r_.field(0, footingRowLabel(d_, side, row));
+                        if (s.MiKeisan) {
+                            r_.field(1, 8, d_.KetaMoment, s.Vd);
+                            notComputed({{12, 4},
+                                         {14, 5},
+                                         {20, 4},
+                                         {7, 8},
+                                         {15, 8},
+                                         {16, 8},
+                                         {17, 5},
+                                         {9, 4}});
+                            continue;
+                        }
                         r_.field(12, 4, 2, s.Fwyd);
                         r_.field(14, 5, 1, s.Z);
                         r_.field(20, data::FormatKetaOfValue(4, 2, s.GbS));
@@ -328,7 +353,8 @@ class FootingSection {
                 rowBlock("GSenB34.pfm", row);
                 r_.field(0, footingRowLabel(d_, side, row));
                 r_.field(11, 8, d_.KetaMoment, s.Vd);
-                r_.field(12, 8, d_.KetaMoment, s.Vcd07);
+                r_.field(12,
+                         !s.MiKeisan ? FormatKeta(8, d_.KetaMoment, s.Vcd07) : notApplicable(8));
                 r_.field(13, s.HitsuyouKbn == 1 ? "不要" : s.HitsuyouKbn == 0 ? "必要" : "----");
                 const bool stirrups = footingStirrupStressShown(d_, row, side);
                 r_.field(14, stirrups ? FormatKeta(8, d_.KetaMoment, s.Vpd) : "---");
@@ -339,6 +365,26 @@ class FootingSection {
                 r_.field(18, s.SendanHantei == 1 ? "OK" : s.SendanHantei == 0 ? "OUT" : "---");
             }
             r_.endTableHeader();
+            notMadeNote(side);
+        }
+    }
+
+    // The fields of a row whose capacity was not computed (bars the bar
+    // table lacks: no area to take), each code with the width of its value:
+    // "---" for what the check would have computed, never the zeros of a
+    // capacity and ratio that read as a pass.
+    void notComputed(std::initializer_list<std::pair<int, int>> fields) {
+        for (const auto& [code, width] : fields) r_.field(code, notApplicable(width));
+    }
+
+    // After the shear tables of a side, the faces whose check was not made,
+    // each named.
+    void notMadeNote(int side) {
+        for (int row = 1; row <= 2; ++row) {
+            if (!d_.FootingSendan(row, side, data::JoutaiKbn::Syuukyoku).MiKeisan) continue;
+            r_.block("1行.pfm");
+            r_.field(0, "   " + sideName(d_, side) + (row == 1 ? "上側" : "下側") +
+                            "：鉄筋量を求められないため、せん断に対する照査を行えない");
         }
     }
 

@@ -52,36 +52,11 @@ void plans(DesignData& d, ReportFile& r, const std::string& heading, int kind, i
 void Out_K4HaikinKekka(DesignData& d, ReportFile& r) {
     const bool head = d.Teitou == data::TeitouKbn::Teitou;
     const bool headSlab =
-        head && d.TeitouTeibanShouryakuSw != data::TeitouTeibanShouryaku::Shouryaku;
+        data::hasRebarLocation(d, data::RebarLocation{data::HaikinIchi::TeibanFirst, 1});
     const bool quay = d.Kouzou == data::KouzouKbn::Keisengan;
     const bool h19 = d.Kijun2007Sw == data::KijunKbn::H19;
 
-    // Side walls: parts 0..3 are the locations 1-4, 9-12, 17-20, 5-8; the
-    // trunk-side parts 4..7 (25-28, 13-16, 21-24, 29-32) exist only when the
-    // head caisson was designed in two sections.
-    r.heading(1, "配筋結果－側壁");
-    for (int part = 0; part <= 3; ++part) moments::Out_ZuSokuhekiHaikin(d, r, part);
-    if (head && data::Get_ShitsuType(d, data::TeitouHaatsu::Kouryo) > data::ShitsuTypeKbn::Fukusuu)
-        for (int part = 4; part <= 7; ++part) moments::Out_ZuSokuhekiHaikin(d, r, part);
-
-    r.heading(1, "配筋結果－底版");
-    for (int room = 1; room <= d.Shitsusuu(data::ShitsusuuIchi::Chokkaku); ++room)
-        moments::Out_ZuTeibanHaikin(d, r, room, 0);
-    if (headSlab)
-        for (int room = 1; room <= d.Shitsusuu(data::ShitsusuuIchi::Heiko); ++room)
-            moments::Out_ZuTeibanHaikin(d, r, room, 1);
-
-    if (d.Shitsusuu(data::ShitsusuuIchi::Chokkaku) > 1 ||
-        d.Shitsusuu(data::ShitsusuuIchi::Heiko) > 1) {
-        r.heading(1, "配筋結果－隔壁");
-        if (d.Shitsusuu(data::ShitsusuuIchi::Heiko) > 1) moments::Out_ZuKakuhekiHaikin(d, r, 4);
-        if (d.Shitsusuu(data::ShitsusuuIchi::Chokkaku) > 1) moments::Out_ZuKakuhekiHaikin(d, r, 5);
-    }
-
-    if (d.FootingData(0).Kbn != data::FootingKbn::Nashi) {
-        r.heading(1, "配筋結果－フーチング");
-        moments::Out_FootingHaikin(d, r);
-    }
+    moments::Out_HaikinKekka(d, r);
 
     // Check-value plans per verification case, the standard direction first.
     namespace J = data::JoutaiKbn;

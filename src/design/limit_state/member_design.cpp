@@ -16,9 +16,10 @@ bool hasPartitions(const data::DesignData& d) {
            d.Shitsusuu(data::ShitsusuuIchi::Chokkaku) != 1;
 }
 
+// The head direction's slab rooms: those of a head caisson whose
+// head-direction slab check is not omitted.
 bool headSlabChecked(const data::DesignData& d) {
-    return d.Teitou == data::TeitouKbn::Teitou &&
-           d.TeitouTeibanShouryakuSw != data::TeitouTeibanShouryaku::Shouryaku;
+    return data::hasRebarLocation(d, data::RebarLocation{data::HaikinIchi::TeibanFirst, 1});
 }
 
 // The side-wall tables of one location, all on set 0 and a new page each.

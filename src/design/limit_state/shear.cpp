@@ -67,6 +67,19 @@ bool Get_Vyd1(data::DesignData& d, const data::RebarCell& c, int kei1, int kei2,
     const double as = tableArea(d, c, kei1, kei2);
     if (as == 0.0) {
         noBarAreaMessage(prompt, "Get_Vyd1()");
+        // No capacity of these bars: the records keep the shear forces and
+        // lose what an earlier calculation of other bars left in them.
+        for (int state = JoutaiKbn::Syuukyoku; state <= JoutaiKbn::Jishin; ++state) {
+            data::FootingSendanRec& rec = d.FootingSendan(p, l, state);
+            data::FootingSendanRec forces;
+            forces.S = rec.S;
+            forces.Vd = rec.Vd;
+            forces.HitsuyouAb = rec.HitsuyouAb;
+            forces.HitsuyouKbn = 2;
+            forces.SendanHantei = 2;
+            forces.MiKeisan = true;
+            rec = forces;
+        }
         return false;
     }
     auto div = [&](double a, double b, const char* what) { return divide(d, a, b, c, what); };
@@ -178,6 +191,7 @@ bool Get_Vyd1(data::DesignData& d, const data::RebarCell& c, int kei1, int kei2,
         rec.Vcd07 = vcd07;
         rec.Vpd = vpd;
         rec.SigmaWpd = sigmaWpd;
+        rec.MiKeisan = false;
     }
     hokyou.Aw = aw;
     return true;

@@ -693,6 +693,15 @@ ResultTexts BarEditor::genkaiFootingResults(int i) {
     auto shear = [&](int state, int first) {
         const data::FootingSendanRec& s = d_.FootingSendan(row, side, state);
         t.push_back(text("lbl_a5", first, plain(s.Vd)));
+        if (s.MiKeisan) {
+            // Bars the bar table lacks have no capacity: the check is not
+            // made, "---" in the colour of a check not satisfied, never the
+            // ratio 0.000 of a capacity of 0 that reads as a pass.
+            t.push_back(text("lbl_a5", first + 1, "---"));
+            t.push_back(judged("lbl_a5", first + 2, "---", HanteiKbn::NG));
+            t.push_back(judged("lbl_a5", first + 3, "---", HanteiKbn::NG));
+            return;
+        }
         t.push_back(
             text("lbl_a5", first + 1, plain(s.Vyd) + " = " + plain(s.Vcd) + " + " + plain(s.Vsd)));
         const int16_t codeC = Chk_Hantei(d_, 0, 1.0, s.HiC, rr);
@@ -705,15 +714,18 @@ ResultTexts BarEditor::genkaiFootingResults(int i) {
     const data::FootingSendanRec& s2 = d_.FootingSendan(row, side, JoutaiKbn::Siyou);
     // Vd must stay below 0.7·Vcd. Judged again after an apply too: the new
     // bars give the concrete another Vcd, shown beside it.
+    const bool made = !s2.MiKeisan;
     t.push_back(judged("lbl_a5", 12, plain(s2.Vd),
-                       Chk_HanteiFugou(s2.Vcd07, HanteiFugou::Lt, s2.Vd, rr, HanteiKbn::OK)));
-    t.push_back(text("lbl_a5", 13, plain(s2.Vcd07)));
+                       made ? Chk_HanteiFugou(s2.Vcd07, HanteiFugou::Lt, s2.Vd, rr, HanteiKbn::OK)
+                            : HanteiKbn::NG));
+    t.push_back(text("lbl_a5", 13, made ? plain(s2.Vcd07) : std::string("---")));
     // σwd is evaluated only where Vd reaches 0.7·Vcd, and is a stress only
     // where the side has stirrups: without them the check fails with no
     // stress to show (the 999.99 the calculation holds is none), "---" in the
     // colour of the failed check, as the report prints "---" and OUT.
     const int16_t stirrupCode =
-        s2.HitsuyouKbn != 0
+        !made ? HanteiKbn::NG
+        : s2.HitsuyouKbn != 0
             ? HanteiKbn::OK
             : Chk_HanteiFugou(d_.SigmaSlGendo, HanteiFugou::Lt, s2.SigmaWpd, rr, HanteiKbn::OK);
     t.push_back(judged("lbl_a5", 14,

@@ -89,7 +89,7 @@ std::pair<std::string, std::string> valueAndLimit(const DesignData& d, const Han
 // the verdict (0.996 passing is not "1.00", 1.004 failing neither). A ratio
 // within a millionth of 1 prints 0.999999 or 1.000001.
 std::string ratioText(const HanteiValue& c) {
-    if (c.kind == HanteiCheck::Bars) return "no tabulated bars";
+    if (c.kind == HanteiCheck::Bars) return "no tabulated bars: its checks not made";
     const double r = c.ratio();
     if (std::isinf(r)) return "above a limit of 0";
     if (!(c.limit > 0.0)) return data::formatFixed(r, 2);

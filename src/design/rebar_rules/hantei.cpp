@@ -80,6 +80,8 @@ void genkaiCell(DesignData& d, CellHantei& c, const data::RebarCell& cell, Saike
     // The earthquake checks belong to quay walls only.
     c = sectionHantei(d, cell, quay ? JishinMage::Ari : JishinMage::Nashi);
     if (loc == kFooting) {
+        // A shear capacity not computed (bars without area) is no check made.
+        if (d.FootingSendan(p, l, JoutaiKbn::Syuukyoku).MiKeisan) return noBars(c);
         c.add(d, HanteiCheck::Shear, 1.0, d.FootingSendan(p, l, JoutaiKbn::Syuukyoku).Hi);
         const double sigmaWpd = d.FootingSendan(p, l, JoutaiKbn::Siyou).SigmaWpd;
         c.add(

@@ -93,7 +93,7 @@ void writeWater(ReportFile& r, const DesignData& d, const std::optional<WaterLev
                 const loads::TeibanKajuuTi& ti) {
     r.block("完底3.pfm");
     if (level) {
-        r.field(0, level->name + "時");
+        r.field(0, "(" + level->name + "時)");
         r.field(1, level->name);
         r.field(2, lengthText(level->elevation));
     }

@@ -274,7 +274,7 @@ void drawIndexPlan(const DesignData& d, Plan& plan, int kbn, int shitsu1, int sh
             LY = static_cast<int>(titleBox.bottom) + u + static_cast<int>(std::ceil(3.25 * u));
         plan.text(LX, CInt(LY - 3.25 * u), u, "・凡例     ", false, MojiIchiKbn::Owari);
         plan.text(LX, LY, u, "Asn(cm2)", false, MojiIchiKbn::Owari);
-        plan.text(LX, CInt(LY - 1.25 * u), u, "M(KN・m)", false, MojiIchiKbn::Owari);
+        plan.text(LX, CInt(LY - 1.25 * u), u, "M(kN・m)", false, MojiIchiKbn::Owari);
         plan.text(LX, LY + u, u, "径(mm)", false, MojiIchiKbn::Owari);
         plan.text(LX, CInt(LY + 2.25 * u), u, "As(cm2)", false, MojiIchiKbn::Owari);
         plan.text(LX, LY, u, " d(cm)", false, kNoMode);

@@ -421,7 +421,7 @@ void drawFigure(QPainter& p, const PzkFigure& figure, const QRectF& target, doub
                 // A text drawn taller than written keeps the length it was
                 // written in (condensed): it stays clear of the text beside
                 // it on its line, as "D13,16" of "@100". None runs longer
-                // than its writer gave it room for ("M(KN・m)" into
+                // than its writer gave it room for ("M(kN・m)" into
                 // " 検討ケース" after it, an upright "D13,13@100" into the
                 // heading over its column).
                 const double natural = markedWidth(shown, font, fonts);
