@@ -499,9 +499,13 @@ std::vector<Token> lex(const std::string& row) {
         const bool sign =
             c == '-' && i + 1 < s.size() && (isDigit(s[i + 1]) || s[i + 1] == '.') && !afterOperand;
         if (isDigit(c) || sign || (c == '.' && i + 1 < s.size() && isDigit(s[i + 1]))) {
+            // Digits joined to a word are the word's ("底版A室2", "函.1",
+            // "ケーソンNo.3"): its points between digits too.
             if (!sign && !space && !out.empty() && out.back().kind == Tk::Word) {
                 std::size_t k = i;
-                while (k < s.size() && isDigit(s[k])) ++k;
+                while (k < s.size() &&
+                       (isDigit(s[k]) || (s[k] == '.' && k + 1 < s.size() && isDigit(s[k + 1]))))
+                    ++k;
                 join(i, k);
                 i = k;
                 continue;

@@ -6,7 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <future>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace zuv::formulas {
@@ -206,6 +211,39 @@ const RowCase kRows[] = {
 
 INSTANTIATE_TEST_SUITE_P(Checker, PrintedRows, ::testing::ValuesIn(kRows),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Runs `f` on a thread of its own. A reading that has not ended within
+// `limit` fails the test and ends the test program at once: a row the
+// checker reads without end must fail the suite, not block it.
+template <class F>
+void endsWithin(std::chrono::seconds limit, const std::string& what, F f) {
+    std::packaged_task<void()> task(f);
+    auto done = task.get_future();
+    std::thread reader(std::move(task));
+    if (done.wait_for(limit) != std::future_status::ready) {
+        ADD_FAILURE() << what << ": not read to its end within " << limit.count() << " s";
+        std::fflush(nullptr);
+        std::_Exit(1);
+    }
+    reader.join();
+    done.get();
+}
+
+// The job title heads the input list ("業務名  ケーソンNo.3"), as the engineer
+// wrote it: a full-width character, a half-width katakana or a letter before
+// a point and digits, commas, brackets. The title is read to its end and is
+// no arithmetic: nothing is checked and nothing is at fault.
+TEST(JobTitles, AreReadToTheirEndAsWords) {
+    for (const char* title : {"ケーソンNo.3", "函No.12", "函.1", "函.", "ｹｰｿﾝNo.3", "ｹｰｿﾝ.3",
+                              "防波堤ケーソン 1,2,3号函", "No.5函(L=20.0m) 1.5工区",
+                              "岸壁改良工事（その２）.3函、4函", "函No.3.1-2"}) {
+        CheckResult r;
+        endsWithin(std::chrono::seconds(10), title, [&] {
+            r = checkRows({std::string("  業務名                   [") + title + "]"}, "Chk1.pfm");
+        });
+        EXPECT_TRUE(r.faults.empty()) << title << "\n" << faultList(r);
+    }
+}
 
 // A table with headings over its columns: "S=A・y" is evaluated with each
 // row's A and y, "Σn・As" adds each row's n・As to the value above it.
