@@ -6,12 +6,14 @@
 // usage: zuv-formula-check [--templates DIR] [--dump] [--unchecked] [--most N] FOLDER...
 //   --templates DIR  the page templates (default: templates beside the program)
 //   --dump           print every block as its template lays it out, and end
-//   --unchecked      list the formulas stated without a value that nothing
-//                    on their page gives a value for
+//   --unchecked      list the statements not checked: formulas stated
+//                    without a value that nothing on their page gives a
+//                    value for, and statements whose printed numbers bound
+//                    their value nowhere (a printed 0.00 under a divisor)
 //   --most N         list at most N faults of each template (all are counted)
-// Prints the statements checked and the faults of each template, then each
-// fault with its report, line and row. Exit status: 0 no fault, 1 a fault
-// (or a folder or report that cannot be read), 2 bad usage.
+// Prints the statements checked, left unchecked and at fault of each
+// template, then each fault with its report, line and row, and the totals. Exit status: 0 no fault,
+// 1 a fault (or a folder or report that cannot be read), 2 bad usage.
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -93,7 +95,8 @@ int main(int argc, char** argv) {
         for (const auto& folder : folders) all.add(formulas::checkFolder(folder, set));
         int checked = 0;
         for (const auto& [tpl, c] : all.perTemplate) {
-            std::cout << tpl << "\t" << c.checked << " checked\t" << c.faults << " faults\n";
+            std::cout << tpl << "\t" << c.checked << " checked\t" << c.unchecked << " unchecked\t"
+                      << c.faults << " faults\n";
             checked += c.checked;
         }
         std::map<std::string, long> listed;
@@ -107,7 +110,8 @@ int main(int argc, char** argv) {
                 for (const auto& [text, n] : m)
                     std::cout << "UNCHECKED " << tpl << ": " << text << " (" << n << ")\n";
         std::cout << all.reports << " reports, " << all.blocks << " blocks, " << checked
-                  << " statements checked, " << all.faults.size() << " faults\n";
+                  << " statements checked, " << all.uncheckedCount() << " unchecked, "
+                  << all.faults.size() << " faults\n";
         return all.faults.empty() ? 0 : 1;
     } catch (const std::exception& e) {
         std::cerr << "zuv-formula-check: " << e.what() << "\n";

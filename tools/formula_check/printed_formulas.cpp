@@ -197,9 +197,16 @@ std::string verdictName(Verdict v) {
     return "?";
 }
 
+int CheckResult::uncheckedCount() const {
+    int n = 0;
+    for (const auto& [tpl, c] : perTemplate) n += c.unchecked;
+    return n;
+}
+
 void CheckResult::add(const CheckResult& o) {
     for (const auto& [k, c] : o.perTemplate) {
         perTemplate[k].checked += c.checked;
+        perTemplate[k].unchecked += c.unchecked;
         perTemplate[k].faults += c.faults;
     }
     faults.insert(faults.end(), o.faults.begin(), o.faults.end());
@@ -257,9 +264,9 @@ Iv ivPow(Iv b, Iv e) {
     return {*std::min_element(p, p + 4), *std::max_element(p, p + 4)};
 }
 // Two readings of a number agree when their intervals meet (a hair of slack
-// for the binary fractions of the arithmetic).
+// for the binary fractions of the arithmetic). Both are bounded: what an
+// unbounded reading gives is not known (see gives).
 bool meet(Iv a, Iv b) {
-    if (!a.bounded() || !b.bounded()) return true;
     const double slack =
         1e-9 * std::max({1.0, std::fabs(a.lo), std::fabs(a.hi), std::fabs(b.lo), std::fabs(b.hi)});
     return a.lo <= b.hi + slack && b.lo <= a.hi + slack;
@@ -1209,17 +1216,29 @@ class Evaluator {
     std::set<std::string> unbound_;
 };
 
+// What the printed numbers say of a printed value.
+enum class Outcome {
+    Holds,   // some reading of them within their rounding gives it
+    Fails,   // none does
+    Unknown  // they bound the result nowhere (a printed 0.00 under a divisor,
+             // the logarithm of a value that may be 0 or below): not checked
+};
+
 // Does an evaluation give `want`: as the printed numbers stand, or converted
 // to newtons and metres where the units of both say how?
-bool gives(const Evaluation& e, const Quantity& want) {
-    if (meet(e.raw, want.raw)) return true;
-    if (!e.si.ok || !e.si.v.bounded()) return false;
+Outcome gives(const Evaluation& e, const Quantity& want) {
+    if (!e.raw.bounded() || !want.raw.bounded()) return Outcome::Unknown;
+    if (meet(e.raw, want.raw)) return Outcome::Holds;
+    if (!e.si.ok || !e.si.v.bounded()) return Outcome::Fails;
     const Si w = siOf(want);
     // A wall's and a slab's values are per metre of their width: a strip of
     // 1 m (bw = 1000 mm) gives a force in kN where the page says kN/m.
+    bool holds = false;
     if (want.unit && want.unit->dimensioned)
-        return w.force == e.si.force && std::abs(w.length - e.si.length) <= 1 && meet(e.si.v, w.v);
-    return e.si.force == 0 && e.si.length == 0 && meet(e.si.v, want.raw);
+        holds = w.force == e.si.force && std::abs(w.length - e.si.length) <= 1 && meet(e.si.v, w.v);
+    else
+        holds = e.si.force == 0 && e.si.length == 0 && meet(e.si.v, want.raw);
+    return holds ? Outcome::Holds : Outcome::Fails;
 }
 
 // The columns an expression reads: the most values a symbol of it holds.
@@ -1417,6 +1436,19 @@ struct ReportChecker::State {
         ++c.faults;
         result.faults.push_back({v, report, block->line, block->tpl, shownRow(row), what});
     }
+    // A statement of template `tpl` the printed numbers cannot decide: not
+    // checked, and never counted as holding.
+    void uncheck(const std::string& tpl, const std::string& what) {
+        ++result.perTemplate[tpl].unchecked;
+        ++result.unchecked[tpl][what];
+    }
+    // Counts a statement by what the printed numbers say of it.
+    void count(Outcome o, const std::string& what, const std::string& gave) {
+        if (o == Outcome::Unknown)
+            uncheck(block->tpl, what + ": the printed numbers bound it nowhere");
+        else
+            count(o == Outcome::Holds ? Verdict::Holds : Verdict::False, what + gave);
+    }
 
     // A value the page names: the symbol holds it from here on, and a formula
     // stated for it before is evaluated.
@@ -1477,7 +1509,8 @@ struct ReportChecker::State {
             const Quantity& want = v.size() == 1 ? v[0] : v[c];
             std::string names;
             for (const auto& u : e.unbound) names += (names.empty() ? "" : ", ") + u;
-            if (later && !with && v.size() == 1 && e.unbound.empty() && !gives(e, want)) {
+            if (later && !with && v.size() == 1 && e.unbound.empty() &&
+                gives(e, want) == Outcome::Fails) {
                 // Named before this block, by another group: read again with
                 // the values the blocks after it name.
                 std::set<std::string> symbols, waiting;
@@ -1494,7 +1527,7 @@ struct ReportChecker::State {
                 }
             }
             if (!e.unbound.empty() && later) {
-                ++result.unchecked[block->tpl][what + "   (no value printed for " + names + ")"];
+                uncheck(block->tpl, what + "   (no value printed for " + names + ")");
                 continue;
             }
             if (!e.unbound.empty() && !atBlockEnd && !later) {
@@ -1506,8 +1539,8 @@ struct ReportChecker::State {
                 count(Verdict::Unbound, what + ": no value printed for " + names);
                 continue;
             }
-            count(gives(e, want) ? Verdict::Holds : Verdict::False,
-                  what + givesText(e.raw, want.raw) +
+            count(gives(e, want), what,
+                  givesText(e.raw, want.raw) +
                       (cols > 1 ? " (column " + std::to_string(c + 1) + ")" : ""));
         }
     }
@@ -1886,7 +1919,7 @@ void ReportChecker::State::checkRow(const std::string& rowText, bool inTable) {
                 const std::string& name = chain[0].p.node.name;
                 for (auto it = pending.begin(); it != pending.end();)
                     if (it->symbol == name) {
-                        if (!it->used) ++result.unchecked[it->tpl][it->symbol + " = " + it->text];
+                        if (!it->used) uncheck(it->tpl, it->symbol + " = " + it->text);
                         it = pending.erase(it);
                     } else {
                         ++it;
@@ -2155,8 +2188,8 @@ void ReportChecker::State::reread(Reread& r, bool expired) {
         if (!e.unbound.empty())
             count(Verdict::False, r.what + r.verdict);
         else
-            count(gives(e, r.want) ? Verdict::Holds : Verdict::False,
-                  r.what + givesText(e.raw, r.want.raw) + " with the values named after it");
+            count(gives(e, r.want), r.what,
+                  givesText(e.raw, r.want.raw) + " with the values named after it");
     }
     block = was;
     row = wasRow;
@@ -2191,7 +2224,7 @@ CheckResult ReportChecker::finish() {
     s_->checkUpward();
     s_->expireRereads(true);
     for (const auto& p : s_->pending)
-        if (!p.used) ++s_->result.unchecked[p.tpl][p.symbol + " = " + p.text];
+        if (!p.used) s_->uncheck(p.tpl, p.symbol + " = " + p.text);
     s_->pending.clear();
     return std::move(s_->result);
 }

@@ -79,17 +79,22 @@ struct Finding {
 
 // The statements evaluated and the faults found, of one template.
 struct TemplateCount {
-    int checked = 0;  // statements evaluated (a table formula once a column)
+    int checked = 0;    // statements evaluated (a table formula once a column)
+    int unchecked = 0;  // statements stated that the printed numbers cannot decide
     int faults = 0;
 };
 
 struct CheckResult {
     std::map<std::string, TemplateCount> perTemplate;
     std::vector<Finding> faults;
-    // Formulas stated without a value that nothing on the page named by
-    // their symbol follows: what they state is not checked. By template,
-    // the formula's text, with how often it stood unchecked.
+    // Statements not checked: formulas stated without a value that nothing
+    // on the page named by their symbol follows, and statements whose
+    // printed numbers bound their value nowhere (a printed 0.00 under a
+    // divisor, the logarithm of a value that may be 0 or below, a value the
+    // page leaves out as "---"). Never counted as holding. By template, the
+    // statement's text, with how often it stood unchecked.
     std::map<std::string, std::map<std::string, int>> unchecked;
+    int uncheckedCount() const;
     int blocks = 0;
     int reports = 0;
     void add(const CheckResult& o);

@@ -23,6 +23,7 @@ struct RowCase {
     int checked;      // statements evaluated
     Verdict verdict;  // of the faults found (Holds: none)
     int faults;
+    int unchecked = 0;  // statements the printed numbers cannot decide
 };
 
 // The faults of `r`, a line each, for a failing expectation's message.
@@ -40,6 +41,7 @@ TEST_P(PrintedRows, AreReadAsTheCheckerReadsThem) {
     const std::string found = faultList(r);
     EXPECT_EQ(r.perTemplate.count("test") ? r.perTemplate.at("test").checked : 0, c.checked)
         << found;
+    EXPECT_EQ(r.uncheckedCount(), c.unchecked) << found;
     ASSERT_EQ(static_cast<int>(r.faults.size()), c.faults) << found;
     for (const auto& f : r.faults) EXPECT_EQ(f.verdict, c.verdict) << found;
 }
@@ -200,7 +202,27 @@ const RowCase kRows[] = {
      {"fud = fuk/γs", "f = [12.3]   u = [2.0]   k = [0.12]", "γs = [1.05]", "fud = [467]"},
      0,
      Verdict::Holds,
-     0},
+     0,
+     1},
+    // A printed 0.00 under a divisor may be any value up to 0.005 either
+    // way, so a / b may be any value; its logarithm, its non-integer power
+    // and its root likewise: the statements are not checked, and never
+    // counted as holding. With b = 2.00: 5.00 / 2.00 = 2.50, log 2.00 =
+    // 0.301, 2.00^0.5 = 1.414, √(2.00 − 1) = 1.00: the printed 123.45, 7.00
+    // and 3.00 are false, the 1.00 holds.
+    {"AZeroUnderADivisorIsNotChecked",
+     {"a = [5.00]   b = [0.00]", "x = a/b = [123.45]", "y = log(b) = [7.00]",
+      "z = b^{0.5} = [3.00]", "r = √(b － 1) = [1.00]"},
+     0,
+     Verdict::Holds,
+     0,
+     4},
+    {"TheSameWithAValueThatBoundsThem",
+     {"a = [5.00]   b = [2.00]", "x = a/b = [123.45]", "y = log(b) = [7.00]",
+      "z = b^{0.5} = [3.00]", "r = √(b － 1) = [1.00]"},
+     4,
+     Verdict::False,
+     3},
     {"AConstantTheTextStates",
      // n・As with n = 15 stated in the text: 15 × 50.00 = 750.00
      {"ヤング係数比 n = 15", "As = [50.00] cm2", "n・As = [750.00]"},
