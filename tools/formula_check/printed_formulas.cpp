@@ -1450,11 +1450,53 @@ struct ReportChecker::State {
             count(o == Outcome::Holds ? Verdict::Holds : Verdict::False, what + gave);
     }
 
+    // The values the page has named each symbol by in the derivation being
+    // read (the S and S' blocks of each state and the ΔS block that
+    // continues them): a number a formula puts in for a symbol ("ΔS = S' －
+    // S = 26.26 － 8.08") is one of them.
+    std::map<std::string, Values> named;
+
+    // A number put in for a symbol of a formula where the formula stands
+    // beside it with its numbers ("S' － S = 26.26 － 8.08"): where the page
+    // names the symbol's value in the derivation, the number is that value
+    // (a statement of its own, false where the number is another's) and the
+    // symbol is taken at it; where it names none, the number names it.
+    void putIn(const std::string& symbol, const Quantity& v) {
+        const auto it = named.find(symbol);
+        if (it == named.end()) {
+            bind(symbol, {v}, true, false);
+            return;
+        }
+        std::string printed;
+        for (const Quantity& q : it->second) {
+            const Outcome o = gives({v.raw, siOf(v), {}}, q);
+            if (o == Outcome::Fails) {
+                printed += (printed.empty() ? "" : ", ") + fmt(q.raw);
+                continue;
+            }
+            const std::string what = symbol + " put in as " + fmt(v.raw);
+            if (o == Outcome::Unknown)
+                uncheck(block->tpl, what + ": the printed numbers bound it nowhere");
+            else
+                count(Verdict::Holds, what);
+            bind(symbol, {q}, true, false);
+            return;
+        }
+        count(Verdict::False, symbol + " put in as " + fmt(v.raw) + ", where the page names " +
+                                  symbol + " " + printed);
+    }
+
     // A value the page names: the symbol holds it from here on, and a formula
     // stated for it before is evaluated.
     // `checks`: a value a template states ("N = 1" of a condition, "n = 15")
     // names the symbol but is no value a formula stated before must give.
-    void bind(const std::string& symbol, Values v, bool checks = true) {
+    // `byName`: the page names the symbol by this value (not a number a
+    // formula puts in for it).
+    void bind(const std::string& symbol, Values v, bool checks = true, bool byName = true) {
+        if (byName) {
+            auto& values = named[symbol];
+            values.insert(values.end(), v.begin(), v.end());
+        }
         for (auto it = pending.begin(); checks && it != pending.end();) {
             if (it->symbol != symbol) {
                 ++it;
@@ -1875,7 +1917,7 @@ void ReportChecker::State::checkRow(const std::string& rowText, bool inTable) {
                 if (!chain[k].p.symbols.empty() &&
                     sameShape(chain[k].p.node, chain[k + 1].p.node, put))
                     for (const auto& [name, v] : put)
-                        if (!chain[k + 1].p.symbols.count(name)) bind(name, {v});
+                        if (!chain[k + 1].p.symbols.count(name)) putIn(name, v);
             }
             for (std::size_t k = 0; k + 1 < chain.size(); ++k) {
                 const Member& m = chain[k];
@@ -2207,6 +2249,8 @@ void ReportChecker::State::expireRereads(bool all) {
     }
 }
 
+void ReportChecker::derivationStart() { s_->named.clear(); }
+
 void ReportChecker::tableEnd() {
     s_->checkUpward();
     s_->headings.clear();
@@ -2347,7 +2391,10 @@ CheckResult checkFolder(const fs::path& folder, const ui::viewer::TemplateSet& t
                 // before the tables of its members) holds under the headings
                 // that follow: a heading ends only a table it heads.
                 case ElementKind::Heading:
-                case ElementKind::IndexEntry: endImplicit(); break;
+                case ElementKind::IndexEntry:
+                    endImplicit();
+                    checker.derivationStart();
+                    break;
                 case ElementKind::TableStart:
                     endImplicit();
                     declared = true;
@@ -2362,6 +2409,7 @@ CheckResult checkFolder(const fs::path& folder, const ui::viewer::TemplateSet& t
                     checker.tableEnd();
                     break;
                 case ElementKind::Block:
+                    if (e.pageOpening) checker.derivationStart();
                     if (const PageTemplate* t = templates.find(e.text)) {
                         if (implicit && !rowTemplate.empty() && e.text != rowTemplate)
                             endImplicit();

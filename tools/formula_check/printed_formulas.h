@@ -114,6 +114,12 @@ class ReportChecker {
     // is a formula ("S=A・y", "γi・σ'c") is evaluated with the row's values.
     void tableStart(const BlockText& header);
     void tableEnd();
+    // A heading, or a block that opens a page, starts another derivation
+    // (another wall, another combination of loads). A number a formula puts
+    // in for a symbol is a value the page names the symbol by in the
+    // derivation being read (the S and S' blocks before "ΔS = S' － S =
+    // 26.26 － 8.08").
+    void derivationStart();
     void block(const BlockText& b);
     // Ends the report: the formulas still waiting for a value are counted
     // unchecked.

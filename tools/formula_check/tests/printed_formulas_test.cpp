@@ -223,6 +223,39 @@ const RowCase kRows[] = {
      4,
      Verdict::False,
      3},
+    // The S and S' blocks name the pressures at the slab, and the ΔS block
+    // puts them in: S' − S = 26.26 − 8.08 = 18.18. Each number put in is the
+    // value the page names its symbol by (2 statements), and the formula
+    // holds with them (2 more: S' − S and the numbers).
+    {"NumbersPutInAreTheSymbolsValues",
+     {"底版位置 S = [8.08] kN/m2", "底版位置 S' = [26.26] kN/m2",
+      "ΔS = S' － S = [26.26] － [8.08] = [18.18] kN/m2"},
+     4,
+     Verdict::Holds,
+     0},
+    // The formula written S − S' over the same numbers: the numbers still
+    // give 18.18, but S is put in as 26.26 where the page names S 8.08, and
+    // S' as 8.08 where it names S' 26.26; S − S' = 8.08 − 26.26 = −18.18.
+    {"NumbersPutInForSwappedSymbols",
+     {"底版位置 S = [8.08] kN/m2", "底版位置 S' = [26.26] kN/m2",
+      "ΔS = S － S' = [26.26] － [8.08] = [18.18] kN/m2"},
+     4,
+     Verdict::False,
+     3},
+    // A value under another label: b is put in as 3.00, the value of c;
+    // a × b = 2.00 × 4.00 = 8.00, not the printed 6.00.
+    {"ANumberPutInThatIsAnothersValue",
+     {"a = [2.00]   b = [4.00]   c = [3.00]", "d = a × b = [2.00] × [3.00] = [6.00]"},
+     4,
+     Verdict::False,
+     2},
+    // A dropped constant: M = w・L²/8 = 10.00 × 4.00² = 160.00; the numbers
+    // give 160.00, the formula 20.00.
+    {"ADroppedConstant",
+     {"w = [10.00] kN/m   L = [4.00] m", "M = w・L^{2}/8 = [10.00] × [4.00]^{2} = [160.00] kN・m"},
+     2,
+     Verdict::False,
+     1},
     {"AConstantTheTextStates",
      // n・As with n = 15 stated in the text: 15 × 50.00 = 750.00
      {"ヤング係数比 n = 15", "As = [50.00] cm2", "n・As = [750.00]"},
