@@ -1587,6 +1587,20 @@ struct ReportChecker::State {
         }
     }
 
+    // A formula the page states anew for `symbol` ("p' = As'/bd" beside a
+    // row of values, after "p' = p" of a footing's loads) takes the place of
+    // the one stated before: that one, not yet checked, stays unchecked.
+    void restate(const std::string& symbol, const Node& formula) {
+        for (auto it = pending.begin(); it != pending.end();)
+            if (it->symbol == symbol) {
+                if (!it->used) uncheck(it->tpl, it->symbol + " = " + it->text);
+                it = pending.erase(it);
+            } else {
+                ++it;
+            }
+        definitions[symbol] = formula;
+    }
+
     void checkRow(const std::string& row, bool inTable);
     bool checkTableRow(const std::vector<Token>& t, std::vector<bool>& used);
 };
@@ -1957,17 +1971,9 @@ void ReportChecker::State::checkRow(const std::string& rowText, bool inTable) {
             if (f.p.symbols.empty() && f.p.operators > 0)
                 count(Verdict::Unfinished, textOf(t, f.from, f.p.end) + " has no value after it");
             else if (f.p.operators > 0 || !f.p.symbols.empty()) {
-                // A formula stated anew for a symbol takes the place of the one before.
                 const std::string& name = chain[0].p.node.name;
-                for (auto it = pending.begin(); it != pending.end();)
-                    if (it->symbol == name) {
-                        if (!it->used) uncheck(it->tpl, it->symbol + " = " + it->text);
-                        it = pending.erase(it);
-                    } else {
-                        ++it;
-                    }
+                restate(name, f.p.node);
                 pending.push_back({name, f.p.node, textOf(t, f.from, f.p.end), block->tpl});
-                definitions[name] = f.p.node;
             }
         } else {
             for (const auto& m : chain) bindLabels(m.p);
@@ -2095,6 +2101,7 @@ void ReportChecker::State::checkRow(const std::string& rowText, bool inTable) {
                 if (onlyValues && vals.size() >= 2 && !isNumber(r.node) && chain.size() == 2 &&
                     chain[0].p.node.kind == Node::Sym && j == joints.size()) {
                     markUsed(chain[0].from, segEnd);
+                    restate(chain[0].p.node.name, r.node);
                     checkAgainst(r.node, textOf(t, segStart, r.end), chain[0].p.node.name, vals);
                     bind(chain[0].p.node.name, vals);
                     chain.clear();

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <future>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -25,6 +26,8 @@ struct RowCase {
     int faults;
     int unchecked = 0;  // statements the printed numbers cannot decide
 };
+
+void PrintTo(const RowCase& c, std::ostream* os) { *os << c.name; }
 
 // The faults of `r`, a line each, for a failing expectation's message.
 std::string faultList(const CheckResult& r) {
@@ -256,6 +259,20 @@ const RowCase kRows[] = {
      2,
      Verdict::False,
      1},
+    // A footing's load p' = p (its shear reduction) stated before the
+    // fatigue table of a section whose p' = As'/bd is the ratio of the
+    // compression bars: As/bd = 6.34 / (100 × 58.7) = 0.001080, As'/bd =
+    // 41.00 / 5870 = 0.006985, each of the three states (6 statements). The
+    // footing's formulas stay unchecked; p' is not the p of the row above.
+    {"AFormulaStatedAnewBesideItsRow",
+     {"p' = p・a / (3・d)   (a / (3・d) が 1 を超えるときは p' = p)",
+      "As = [6.34] cm2   As' = [41.00] cm2   b = 100 cm   d = [58.7] cm",
+      "p = As/bd         [0.001080]   [0.001080]   [0.001080]",
+      "p' = As'/bd       [0.006985]   [0.006985]   [0.006985]"},
+     6,
+     Verdict::Holds,
+     0,
+     2},
     {"AConstantTheTextStates",
      // n・As with n = 15 stated in the text: 15 × 50.00 = 750.00
      {"ヤング係数比 n = 15", "As = [50.00] cm2", "n・As = [750.00]"},
