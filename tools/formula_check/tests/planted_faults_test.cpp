@@ -51,5 +51,40 @@ TEST(InternalWaterVariation, PutsInThePressuresItsSymbolsAreNamedBy) {
     EXPECT_EQ(faultCount(swapped, "ΔS.pfm"), 3 * blocks) << faultsOf(swapped, "ΔS.pfm");
 }
 
+// The footing's shear section half the root height off the wall face:
+// v = w − h/2. Each block of a footing's part prints the root height h it
+// takes off, so that v is read with the footing's own h, not with another
+// h printed before (a wall's height). The breakwater sample's footings are
+// 1.00 m wide with a root 1.000 m high: v = 1.00 − 1.000 / 2 = 0.50 m.
+TEST(FootingShearSection, PrintsTheRootHeightItsDistanceTakesOff) {
+    zuv::test::TempDir dir;
+    calculateSample("breakwater.zuv", dir.path(), [](data::DesignData& d) {
+        d.FootingSendanDanmen = data::codes::SendanDanmenKbn::HanTaka;
+    });
+    const CheckResult r = checkFolder(dir.path(), shippedTemplates());
+    EXPECT_EQ(faultCount(r, "Mﾌ2.pfm"), 0) << faultsOf(r, "Mﾌ2.pfm");
+    ASSERT_TRUE(r.perTemplate.count("Mﾌ2.pfm"));
+    EXPECT_GT(r.perTemplate.at("Mﾌ2.pfm").checked, 0);
+    for (const auto& [tpl, texts] : r.unchecked)
+        for (const auto& [text, n] : texts)
+            EXPECT_EQ(text.find("v = w"), std::string::npos) << tpl << ": " << text;
+    for (const char* report : {"K3.pdt", "K5.pdt"}) {
+        const auto blocks = sampleBlocksOf(dir.path(), report);
+        int seen = 0;
+        for (const auto& b : blocks) {
+            if (b.tpl != "Mﾌ2.pfm") continue;
+            ASSERT_EQ(b.rows.size(), 3u) << textOf(b);
+            const auto h = words(b.rows[0]), w = words(b.rows[1]), v = words(b.rows[2]);
+            // "付け根の高さ h = 1.000 m", "w = 1.61 m …", "v = 1.11 m …"
+            ASSERT_TRUE(h.size() >= 4 && w.size() >= 3 && v.size() >= 3) << textOf(b);
+            EXPECT_EQ(h[1] + h[2] + h[3], "h=1.000") << textOf(b);
+            EXPECT_EQ(w[0] + w[1] + w[2], "w=1.00") << textOf(b);
+            EXPECT_EQ(v[0] + v[1] + v[2], "v=0.50") << textOf(b);
+            ++seen;
+        }
+        EXPECT_GT(seen, 0) << report;
+    }
+}
+
 }  // namespace
 }  // namespace zuv::formulas::test

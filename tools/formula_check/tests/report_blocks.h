@@ -68,10 +68,9 @@ inline void calculateSample(const std::string& sample, const std::filesystem::pa
     EXPECT_EQ(result.status, design::CalcStatus::Calculated);
 }
 
-// The blocks of report `report` of sample `sample`, laid out.
-inline std::vector<BlockText> sampleBlocks(const std::string& sample, const std::string& report) {
-    zuv::test::TempDir dir;
-    calculateSample(sample, dir.path());
+// The blocks of report `report` in folder `dir`, laid out.
+inline std::vector<BlockText> sampleBlocksOf(const std::filesystem::path& dir,
+                                             const std::string& report) {
     std::vector<BlockText> out;
     const auto doc = ui::viewer::readPdt(dir / report);
     for (const auto& e : doc.elements) {
@@ -83,6 +82,13 @@ inline std::vector<BlockText> sampleBlocks(const std::string& sample, const std:
         out.push_back(std::move(b));
     }
     return out;
+}
+
+// The blocks of report `report` of sample `sample`, laid out.
+inline std::vector<BlockText> sampleBlocks(const std::string& sample, const std::string& report) {
+    zuv::test::TempDir dir;
+    calculateSample(sample, dir.path());
+    return sampleBlocksOf(dir.path(), report);
 }
 
 // The words of a row, split at blanks.
