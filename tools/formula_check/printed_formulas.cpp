@@ -487,12 +487,22 @@ std::vector<Token> lex(const std::string& row) {
             ++i;
             continue;
         }
-        // A run of dashes stands for a value not given ("---").
+        // A run of dashes stands for a value not given ("---", "----×10^{--}"):
+        // printed, a value the page leaves out, which bounds nothing; in the
+        // text of a template, a word.
         if (c == '-' && i + 1 < s.size() && s[i + 1] == '-') {
             std::size_t k = i;
             while (k < s.size() && s[k] == '-') ++k;
+            const std::u32string sci = U"×10^{";
+            if (inValue && startsWith(s, k, sci)) {
+                std::size_t m = k + sci.size();
+                while (m < s.size() && s[m] == '-') ++m;
+                if (m < s.size() && s[m] == '}') k = m + 1;
+            }
             Token t;
-            t.kind = Tk::Word;
+            t.kind = inValue ? Tk::Num : Tk::Word;
+            t.printed = inValue;
+            t.value = Iv::all();
             t.text = encode(s.substr(i, k - i));
             push(std::move(t), i, k);
             i = k;
@@ -2165,6 +2175,11 @@ void ReportChecker::State::checkRow(const std::string& rowText, bool inTable) {
         if (r + 1 < n && t[r].kind == Tk::Sym && t[r + 1].kind == Tk::Eq) r += 2;
         if (r + 1 < n && t[r].kind == Tk::Word && t[r + 1].kind == Tk::Num) ++r;
         if (l < 0 || r >= n || t[l].kind != Tk::Num || t[r].kind != Tk::Num) continue;
+        if (!t[l].value.bounded() || !t[r].value.bounded()) {
+            // "--- ＞ 1.0": a value the page leaves out is compared with nothing
+            uncheck(block->tpl, textOf(t, l, r + 1) + ": the printed numbers bound it nowhere");
+            continue;
+        }
         Si a = siOf({t[l].value, unitAfter(t, l)}), c = siOf({t[r].value, unitAfter(t, r)});
         if (a.force != c.force || a.length != c.length) a.v = t[l].value, c.v = t[r].value;
         bool ok = true;

@@ -273,6 +273,22 @@ const RowCase kRows[] = {
      Verdict::Holds,
      0,
      2},
+    // The footing's fatigue capacity left out ("---": no capacity where Vpd
+    // ≧ Vcd): the ratio, the numbers and the comparison with 1.0 are not
+    // checked, and no arithmetic is left unfinished. With the capacity
+    // given: 1.00 × 388.330 / (1500.00 / 1.00) = 0.2589, printed 0.26 <
+    // 1.0.
+    {"AValueLeftOut",
+     {"γi・Vrd/(Vrcd/γb) = [1.00] × [388.330] /( [---] / [1.00] ) = [---]   ＞ 1.0 OUT"},
+     0,
+     Verdict::Holds,
+     0,
+     3},
+    {"TheValueGiven",
+     {"γi・Vrd/(Vrcd/γb) = [1.00] × [388.330] /( [1500.00] / [1.00] ) = [0.26]   ＜ 1.0 OK"},
+     3,
+     Verdict::Holds,
+     0},
     {"AConstantTheTextStates",
      // n・As with n = 15 stated in the text: 15 × 50.00 = 750.00
      {"ヤング係数比 n = 15", "As = [50.00] cm2", "n・As = [750.00]"},
