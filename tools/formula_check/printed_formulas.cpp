@@ -286,6 +286,23 @@ std::string fmt(Iv v) {
     return fmt(v.mid()) + " [" + fmt(v.lo) + ", " + fmt(v.hi) + "]";
 }
 
+// The values a number printed as `v` to a last digit of `unit` stands for:
+// those the program's rounding prints so, under either of its methods, and
+// those its formatting prints so. The program rounds a value's magnitude and
+// puts the sign back: half up as Int(y + 0.501), so that a fraction of the
+// unit from 0.499 goes up (24.99 kN/m² = 0.02499 N/mm² prints 0.03), or
+// half to even with a tie band from 0.4999 to 0.5001; its formatting rounds
+// the decimal form half away from zero. A printed 0 stands for magnitudes
+// that go down under every rule.
+Iv printedReading(double v, double unit) {
+    const double down = 0.5001 * unit;  // the most a magnitude rounded down sheds
+    const double up = 0.501 * unit;     // the most a magnitude rounded up gains
+    const double m = std::fabs(v);
+    if (m == 0) return {-down, down};
+    const Iv magnitude{m - up, m + down};
+    return v < 0 ? -magnitude : magnitude;
+}
+
 // ---------------------------------------------------------------------------
 // Units: a number's unit gives its value in newtons and metres, so that a
 // formula of values in several units (M in kN・m, X in cm, I in cm4, σ in
@@ -559,9 +576,8 @@ std::vector<Token> lex(const std::string& row) {
             t.kind = Tk::Num;
             t.text = encode(s.substr(i, k - i));
             t.printed = inValue;
-            const double half = inValue ? 0.5 * std::pow(10.0, -decimals) : 0.0;
-            t.value = {(v - half) * scale, (v + half) * scale};
-            if (t.value.lo > t.value.hi) std::swap(t.value.lo, t.value.hi);
+            t.value = inValue ? printedReading(v, std::pow(10.0, -decimals)) : Iv::exact(v);
+            t.value = t.value * Iv::exact(scale);
             push(std::move(t), i, k);
             i = k;
             continue;

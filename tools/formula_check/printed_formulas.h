@@ -18,10 +18,12 @@
 // - "41.906 ×1.0  0.000 ×1.0": numbers joined by an operator with no value
 //   after them are arithmetic the page leaves unfinished: a fault, as is a
 //   term left empty ("+ ×").
-// A printed number is taken as the interval its digits stand for (half a
-// unit of its last digit either way) and the arithmetic is done on
-// intervals, so a value holds when some reading of the printed numbers
-// within their rounding gives it. Numbers of a template's fixed text (the
+// A printed number is taken as the interval its digits stand for under the
+// program's rounding (about half a unit of its last digit either way: half
+// up takes a fraction from 0.499 up, half to even a tie band to 0.5001) and
+// the arithmetic is done on intervals, so a value holds when some reading of
+// the printed numbers within their rounding gives it, and is unchecked when
+// they bound it nowhere. Numbers of a template's fixed text (the
 // 0.85 of a formula) are exact.
 #pragma once
 

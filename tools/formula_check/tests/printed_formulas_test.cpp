@@ -150,6 +150,24 @@ const RowCase kRows[] = {
      2,
      Verdict::Holds,
      0},
+    // The settlement check's stresses, rounded half up as the program
+    // rounds (Int(y + 0.501): a fraction from 0.499 goes up): 261.64 /
+    // 10.47 = 24.990 kN/m² = 0.02499 N/mm², which prints 0.03; and the
+    // same of a tension printed negative. At 24.80 kN/m² (259.66 / 10.47)
+    // the 0.03 is false: 0.0248 goes to 0.02 under either method.
+    {"RoundedHalfUpFromFourNinetyNine",
+     {"M = [261.64] kN・m   Zt = [10.47] m^{3}   Mt = [-261.64] kN・m",
+      "σt = M / Zt = [24.99] kN/m^{2} = [0.03] N/mm^{2}",
+      "σt = Mt / Zt = [-24.99] kN/m^{2} = [-0.03] N/mm^{2}"},
+     4,
+     Verdict::Holds,
+     0},
+    {"NotRoundedUpFromLess",
+     {"M = [259.66] kN・m   Zt = [10.47] m^{3}",
+      "σt = M / Zt = [24.80] kN/m^{2} = [0.03] N/mm^{2}"},
+     2,
+     Verdict::False,
+     1},
     {"ComparisonsThatHold",
      {"判定  圧縮側 [0.56] ≦ 1.0   引張側 [0.95] ＜ 1.0"},
      2,
