@@ -9,6 +9,7 @@
 #include <tuple>
 #include <utility>
 
+#include "ui/viewer/block_rows.h"
 #include "ui/viewer/template_check.h"
 
 namespace zuv::formulas {
@@ -75,6 +76,12 @@ std::string encode(const std::u32string& s) {
 
 constexpr char32_t kOpen = 0xE000;
 constexpr char32_t kClose = 0xE001;
+// A column mark: the text after it stands at the column of the character
+// after the mark (kColumn0 + column), where the page places it; a mark
+// behind the text before it ends that text there (a value condensed into
+// the room of its row).
+constexpr char32_t kAt = 0xE002;
+constexpr char32_t kColumn0 = 0xE100;
 
 // The markup of the reports read as text: "$U…$Z" raised ("^{…}"), "$S…$Z"
 // lowered (joined), "\D0" lowered digits after a marker letter.
@@ -121,57 +128,69 @@ std::string trimmed(const std::string& s) {
     return s.substr(b, s.find_last_not_of(' ') - b + 1);
 }
 
+std::string columnMark(int column) {
+    return encode(kAt) + encode(kColumn0 + static_cast<char32_t>(std::clamp(column, 0, 255)));
+}
+
 }  // namespace
 
 std::vector<std::string> layoutRows(const PageTemplate& t, const Element& e) {
+    // A text of the row where the page places it: a value as valueSpan
+    // places it, `drawn` columns of its own `natural` where it is condensed.
     struct Piece {
-        int column;
+        double from;
         std::string text;
         bool value;
+        double drawn;
+        int natural;
     };
-    std::vector<std::vector<Piece>> rows(static_cast<std::size_t>(std::max(t.rows, 0)));
+    const auto places = ui::viewer::placeFields(t, e.fields);
+    const std::string shown = ui::viewer::shownRows(t, e, places);
+    std::vector<std::vector<Piece>> rows(shown.size());
     for (const auto& x : t.texts)
-        if (x.row >= 0 && x.row < t.rows)
-            rows[x.row].push_back({x.column, readMarkup(x.text), false});
-    for (const auto& [f, place, shown] : ui::viewer::placeFields(t, e.fields)) {
-        if (!place) continue;
-        const std::string v = trimmed(readMarkup(f->value));
-        if (v.empty()) continue;
-        int col = place->column;
+        if (x.row >= 0 && x.row < t.rows && shown[std::size_t(x.row)] == '1') {
+            std::string text = readMarkup(x.text);
+            const int w = pageColumns(text);
+            rows[std::size_t(x.row)].push_back(
+                {double(x.column), std::move(text), false, double(w), w});
+        }
+    for (const auto& [f, place, already] : places) {
+        if (!place || shown[std::size_t(place->row)] != '1' ||
+            f->value.find_first_not_of(' ') == std::string::npos)
+            continue;
+        // The blanks around a value are its field's: the value stands in its
+        // field's column as its alignment says.
+        std::string v = trimmed(readMarkup(f->value));
         const int w = pageColumns(v);
-        if (place->align == FieldAlign::Right) col = place->column + std::max(0, place->width - w);
-        if (place->align == FieldAlign::Centre)
-            col = place->column + std::max(0, (place->width - w) / 2);
-        rows[place->row].push_back({col, v, true});
+        const auto [left, right] = ui::viewer::freeColumns(t, *place);
+        const auto span =
+            ui::viewer::valueSpan(place->column, place->width, place->align, left, right, w, 0.5);
+        rows[std::size_t(place->row)].push_back({span.from, std::move(v), true, span.width, w});
     }
-    // An optional row the block fills no field of is not shown.
-    std::vector<bool> filled(rows.size(), false);
-    for (std::size_t r = 0; r < rows.size(); ++r)
-        for (const auto& p : rows[r])
-            if (p.value) filled[r] = true;
     std::vector<std::string> out;
     for (std::size_t r = 0; r < rows.size(); ++r) {
-        if (!filled[r] && std::find(t.optionalRows.begin(), t.optionalRows.end(),
-                                    static_cast<int>(r)) != t.optionalRows.end())
-            continue;
+        if (shown[r] != '1') continue;
         auto& row = rows[r];
         std::stable_sort(row.begin(), row.end(),
-                         [](const Piece& a, const Piece& b) { return a.column < b.column; });
+                         [](const Piece& a, const Piece& b) { return a.from < b.from; });
         std::string line;
         int width = 0;
         for (const auto& p : row) {
+            const int at = static_cast<int>(std::floor(p.from + 1e-9));
             if (width > 0) {
-                const int gap = std::max(1, p.column - width);
+                const int gap = std::max(1, at - width);
                 line += std::string(static_cast<std::size_t>(gap), ' ');
                 width += gap;
-            } else if (p.column > 0) {
-                line += std::string(static_cast<std::size_t>(p.column), ' ');
-                width = p.column;
+            } else if (at > 0) {
+                line += std::string(static_cast<std::size_t>(at), ' ');
+                width = at;
             }
             if (p.value) line += kValueOpen;
             line += p.text;
             if (p.value) line += kValueClose;
-            width += pageColumns(p.text);
+            width += p.natural;
+            // A value condensed into the room of its row ends where the room does.
+            if (p.drawn < p.natural) line += columnMark(width = static_cast<int>(p.from + p.drawn));
         }
         out.push_back(line);
     }
@@ -180,8 +199,14 @@ std::vector<std::string> layoutRows(const PageTemplate& t, const Element& e) {
 
 std::string shownRow(const std::string& row) {
     std::string out;
-    for (char32_t c : decode(row))
-        if (c != kOpen && c != kClose) out += encode(c);
+    const std::u32string s = decode(row);
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == kAt) {
+            ++i;
+            continue;
+        }
+        if (s[i] != kOpen && s[i] != kClose) out += encode(s[i]);
+    }
     return out;
 }
 
@@ -489,11 +514,30 @@ std::vector<Token> lex(const std::string& row) {
         col += width(from, to);
         out.back().endCol = col;
     };
+    // The first token of the text since the last value or column mark, and
+    // its column: a mark behind it condenses that text to end at the mark.
+    std::size_t textFirst = 0;
+    int textCol = 0;
     while (i < s.size()) {
         const char32_t c = s[i];
         if (c == kOpen || c == kClose) {
             inValue = c == kOpen;
+            if (inValue) textFirst = out.size(), textCol = col;
             ++i;
+            continue;
+        }
+        if (c == kAt && i + 1 < s.size()) {
+            const int at = static_cast<int>(s[i + 1] - kColumn0);
+            if (at < col && col > textCol) {
+                const double scale = double(std::max(at - textCol, 0)) / (col - textCol);
+                for (std::size_t k = textFirst; k < out.size(); ++k) {
+                    out[k].col = textCol + static_cast<int>((out[k].col - textCol) * scale);
+                    out[k].endCol = textCol + static_cast<int>((out[k].endCol - textCol) * scale);
+                }
+            }
+            col = at;
+            textFirst = out.size(), textCol = col;
+            i += 2;
             continue;
         }
         if (isSpace(c)) {

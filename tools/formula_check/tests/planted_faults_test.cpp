@@ -86,5 +86,56 @@ TEST(FootingShearSection, PrintsTheRootHeightItsDistanceTakesOff) {
     }
 }
 
+// A footing's row of the ultimate bending table named by a long side name
+// ("背面埋立側" + "上", 12 columns in a field of 8): the page draws it in the
+// room of its row, condensed before the next field, and each value stands
+// under its heading: γi・Md/Mud = 1.10 × 86.86 / 283.807 = 0.3367, printed
+// 0.34 (0.43 is at fault).
+CheckResult ultimateRow(const std::string& name, const std::string& ratio) {
+    using ui::viewer::Element;
+    using ui::viewer::ElementKind;
+    const auto& set = shippedTemplates();
+    const auto* head = set.find("G配筋終H.pfm");
+    const auto* row = set.find("G配筋終.pfm");
+    EXPECT_TRUE(head && row);
+    Element header{ElementKind::Block, 0, "G配筋終H.pfm", false, false, "", {}, 1};
+    const Element headerBlock{ElementKind::Block, 0, "G配筋終H.pfm", false, false, "",
+                              {{"50", "1.10"}},   2};
+    const Element values{ElementKind::Block,
+                         0,
+                         "G配筋終.pfm",
+                         false,
+                         true,
+                         "",
+                         {{"00", name},
+                          {"02", "   86.86"},
+                          {"03", "92.0"},
+                          {"04", "3.32"},
+                          {"05", "D16"},
+                          {"06", "20.0"},
+                          {"07", "9.93"},
+                          {"08", " 283.807"},
+                          {"09", ratio},
+                          {"10", "  "}},
+                         3};
+    ReportChecker c("K4.pdt");
+    c.tableStart({"G配筋終H.pfm", 1, layoutRows(*head, header)});
+    c.block({"G配筋終H.pfm", 2, layoutRows(*head, headerBlock)});
+    c.block({"G配筋終.pfm", 3, layoutRows(*row, values)});
+    c.tableEnd();
+    return c.finish();
+}
+
+TEST(BlockLayout, ALongNameStandsInTheRoomOfItsRowAndTheValuesUnderTheirHeadings) {
+    for (const std::string name : {"港外側上", "背面埋立側上"}) {
+        const CheckResult r = ultimateRow(name, "0.34");
+        EXPECT_EQ(faultCount(r, "G配筋終.pfm"), 0) << name << "\n" << faultsOf(r, "G配筋終.pfm");
+        ASSERT_TRUE(r.perTemplate.count("G配筋終.pfm")) << name;
+        EXPECT_EQ(r.perTemplate.at("G配筋終.pfm").checked, 1) << name;
+        const CheckResult wrong = ultimateRow(name, "0.43");
+        EXPECT_EQ(faultCount(wrong, "G配筋終.pfm"), 1) << name;
+    }
+}
+
 }  // namespace
 }  // namespace zuv::formulas::test
