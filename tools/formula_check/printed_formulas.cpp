@@ -2455,65 +2455,68 @@ CheckResult checkRows(const std::vector<std::string>& rows, const std::string& t
 
 CheckResult checkFolder(const fs::path& folder, const ui::viewer::TemplateSet& templates) {
     CheckResult all;
-    for (const fs::path& file : ui::viewer::listReports(folder)) {
-        const ui::viewer::PdtDocument doc = ui::viewer::readPdt(file);
-        ReportChecker checker(file.filename().string());
-        // A framed block of headings alone that the report does not declare
-        // a table's header (the ranks of a footing's shear) heads the rows
-        // of one template that follow it.
-        bool declared = false, implicit = false;
-        std::string rowTemplate;
-        auto endImplicit = [&] {
-            if (implicit) checker.tableEnd();
-            implicit = false;
-        };
-        for (const Element& e : doc.elements) {
-            switch (e.kind) {
-                // What a report states of its method ("σs = M / (As・j・d)"
-                // before the tables of its members) holds under the headings
-                // that follow: a heading ends only a table it heads.
-                case ElementKind::Heading:
-                case ElementKind::IndexEntry:
-                    endImplicit();
-                    checker.derivationStart();
-                    break;
-                case ElementKind::TableStart:
-                    endImplicit();
-                    declared = true;
-                    if (const PageTemplate* t = templates.find(e.text)) {
-                        Element header = e;
-                        header.fields.clear();
-                        checker.tableStart({e.text, e.line, layoutRows(*t, header)});
-                    }
-                    break;
-                case ElementKind::TableEnd:
-                    declared = false;
-                    checker.tableEnd();
-                    break;
-                case ElementKind::Block:
-                    if (e.pageOpening) checker.derivationStart();
-                    if (const PageTemplate* t = templates.find(e.text)) {
-                        if (implicit && !rowTemplate.empty() && e.text != rowTemplate)
-                            endImplicit();
-                        else if (implicit && rowTemplate.empty())
-                            rowTemplate = e.text;
-                        const BlockText b{e.text, e.line, layoutRows(*t, e)};
-                        if (!declared && !implicit && t->frame && e.fields.empty() &&
-                            b.rows.size() >= 2) {
-                            implicit = true;
-                            rowTemplate.clear();
-                            checker.tableStart(b);
-                        }
-                        checker.block(b);
-                    }
-                    break;
-                default: break;
-            }
-        }
-        endImplicit();
-        all.add(checker.finish());
-    }
+    for (const fs::path& file : ui::viewer::listReports(folder))
+        all.add(checkReport(file, templates));
     return all;
+}
+
+CheckResult checkReport(const fs::path& file, const ui::viewer::TemplateSet& templates) {
+    const ui::viewer::PdtDocument doc = ui::viewer::readPdt(file);
+    ReportChecker checker((file.parent_path().filename() / file.filename()).string());
+    // A framed block of headings alone that the report does not declare
+    // a table's header (the ranks of a footing's shear) heads the rows
+    // of one template that follow it.
+    bool declared = false, implicit = false;
+    std::string rowTemplate;
+    auto endImplicit = [&] {
+        if (implicit) checker.tableEnd();
+        implicit = false;
+    };
+    for (const Element& e : doc.elements) {
+        switch (e.kind) {
+            // What a report states of its method ("σs = M / (As・j・d)"
+            // before the tables of its members) holds under the headings
+            // that follow: a heading ends only a table it heads.
+            case ElementKind::Heading:
+            case ElementKind::IndexEntry:
+                endImplicit();
+                checker.derivationStart();
+                break;
+            case ElementKind::TableStart:
+                endImplicit();
+                declared = true;
+                if (const PageTemplate* t = templates.find(e.text)) {
+                    Element header = e;
+                    header.fields.clear();
+                    checker.tableStart({e.text, e.line, layoutRows(*t, header)});
+                }
+                break;
+            case ElementKind::TableEnd:
+                declared = false;
+                checker.tableEnd();
+                break;
+            case ElementKind::Block:
+                if (e.pageOpening) checker.derivationStart();
+                if (const PageTemplate* t = templates.find(e.text)) {
+                    if (implicit && !rowTemplate.empty() && e.text != rowTemplate)
+                        endImplicit();
+                    else if (implicit && rowTemplate.empty())
+                        rowTemplate = e.text;
+                    const BlockText b{e.text, e.line, layoutRows(*t, e)};
+                    if (!declared && !implicit && t->frame && e.fields.empty() &&
+                        b.rows.size() >= 2) {
+                        implicit = true;
+                        rowTemplate.clear();
+                        checker.tableStart(b);
+                    }
+                    checker.block(b);
+                }
+                break;
+            default: break;
+        }
+    }
+    endImplicit();
+    return checker.finish();
 }
 
 }  // namespace zuv::formulas

@@ -72,7 +72,7 @@ std::string verdictName(Verdict v);
 
 struct Finding {
     Verdict verdict = Verdict::Holds;
-    std::string report;  // file name
+    std::string report;  // the report's folder and file name ("quay_wall/K2.pdt")
     int line = 0;        // report line of the block
     std::string tpl;
     std::string row;   // the row as printed
@@ -134,6 +134,9 @@ class ReportChecker {
 
 // Checks every report (*.pdt) of `folder` with `templates`.
 CheckResult checkFolder(const std::filesystem::path& folder,
+                        const ui::viewer::TemplateSet& templates);
+// Checks one report.
+CheckResult checkReport(const std::filesystem::path& file,
                         const ui::viewer::TemplateSet& templates);
 
 // Checks rows given as text, as one block of template `tpl`: a printed value
