@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "ui/viewer/block_rows.h"
+#include "ui/viewer/marked_text.h"
 #include "ui/viewer/template_check.h"
 
 namespace zuv::formulas {
@@ -25,54 +26,11 @@ using ui::viewer::PageTemplate;
 
 namespace {
 
-std::u32string decode(const std::string& s) {
-    std::u32string out;
-    for (std::size_t i = 0; i < s.size();) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        char32_t cp = c;
-        std::size_t n = 1;
-        if (c >= 0xF0 && i + 3 < s.size() + 0) {
-            cp = (c & 0x07u) << 18 | (s[i + 1] & 0x3Fu) << 12 | (s[i + 2] & 0x3Fu) << 6 |
-                 (s[i + 3] & 0x3Fu);
-            n = 4;
-        } else if (c >= 0xE0 && i + 2 < s.size()) {
-            cp = (c & 0x0Fu) << 12 | (s[i + 1] & 0x3Fu) << 6 | (s[i + 2] & 0x3Fu);
-            n = 3;
-        } else if (c >= 0xC0 && i + 1 < s.size()) {
-            cp = (c & 0x1Fu) << 6 | (s[i + 1] & 0x3Fu);
-            n = 2;
-        }
-        out += cp;
-        i += n;
-    }
-    return out;
-}
-
-std::string encode(char32_t c) {
-    std::string s;
-    if (c < 0x80) {
-        s += static_cast<char>(c);
-    } else if (c < 0x800) {
-        s += static_cast<char>(0xC0 | (c >> 6));
-        s += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        s += static_cast<char>(0xE0 | (c >> 12));
-        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        s += static_cast<char>(0xF0 | (c >> 18));
-        s += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (c & 0x3F));
-    }
-    return s;
-}
-
-std::string encode(const std::u32string& s) {
-    std::string out;
-    for (char32_t c : s) out += encode(c);
-    return out;
-}
+// The characters of a laid-out row, and the text of characters, as the
+// viewer reads them.
+std::u32string decode(std::string_view s) { return ui::viewer::codePoints(s); }
+std::string encode(std::u32string_view s) { return ui::viewer::utf8Text(s); }
+std::string encode(char32_t c) { return ui::viewer::utf8Text(std::u32string_view(&c, 1)); }
 
 constexpr char32_t kOpen = 0xE000;
 constexpr char32_t kClose = 0xE001;
@@ -83,33 +41,16 @@ constexpr char32_t kClose = 0xE001;
 constexpr char32_t kAt = 0xE002;
 constexpr char32_t kColumn0 = 0xE100;
 
-// The markup of the reports read as text: "$U…$Z" raised ("^{…}"), "$S…$Z"
-// lowered (joined), "\D0" lowered digits after a marker letter.
+// The markup of the reports read as text, in the runs the viewer draws
+// (markedRuns): raised text written "^{…}", lowered text joined to what it
+// lowers ("σ$Ss$Z" reads "σs", "Ｄ\\D0" reads "Ｄ0").
 std::string readMarkup(const std::string& text) {
+    if (text.find_first_of("$\\") == std::string::npos) return text;
     std::string out;
-    bool raised = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '$' && i + 1 < text.size() &&
-            (text[i + 1] == 'U' || text[i + 1] == 'S' || text[i + 1] == 'Z')) {
-            const char m = text[i + 1];
-            if (raised && m != 'U') out += '}';
-            raised = false;
-            if (m == 'U') {
-                out += "^{";
-                raised = true;
-            }
-            ++i;
-            continue;
-        }
-        if (c == '\\' && i + 1 < text.size() &&
-            std::isalpha(static_cast<unsigned char>(text[i + 1]))) {
-            ++i;  // the marker letter; the digits after it are lowered, joined
-            continue;
-        }
-        out += c;
+    for (const ui::viewer::TextRun& run : ui::viewer::markedRuns(QString::fromStdString(text))) {
+        const std::string t = run.text.toStdString();
+        out += run.shift == ui::viewer::RunShift::Raised ? "^{" + t + "}" : t;
     }
-    if (raised) out += '}';
     return out;
 }
 
@@ -340,26 +281,27 @@ struct Unit {
     bool dimensioned;
 };
 
-// Longest first where one begins another.
+// Longest first where one begins another. "KN/m" is the side walls'
+// summary's own spelling ("上 = 52.56(KN/m)").
 const Unit kUnits[] = {
     {"kN・m/m", 1e3, 1, 0, true},   {"kN·m/m", 1e3, 1, 0, true},
     {"kN・m", 1e3, 1, 1, true},     {"kN·m", 1e3, 1, 1, true},
     {"MN・m", 1e6, 1, 1, true},     {"MN·m", 1e6, 1, 1, true},
     {"kN/m^{3}", 1e3, 1, -3, true}, {"kN/m^{2}", 1e3, 1, -2, true},
     {"kN/m2", 1e3, 1, -2, true},    {"kN/mm^{2}", 1e9, 1, -2, true},
-    {"kN/m", 1e3, 1, -1, true},     {"N/mm^{2}", 1e6, 1, -2, true},
-    {"N/mm2", 1e6, 1, -2, true},    {"kN", 1e3, 1, 0, true},
-    {"MN", 1e6, 1, 0, true},        {"cm^{2}/m", 1e-4, 0, 1, true},
-    {"mm^{2}/m", 1e-6, 0, 1, true}, {"mm^{2}", 1e-6, 0, 2, true},
-    {"cm^{2}", 1e-4, 0, 2, true},   {"m^{2}", 1, 0, 2, true},
-    {"cm^{3}", 1e-6, 0, 3, true},   {"m^{3}", 1, 0, 3, true},
-    {"cm^{4}", 1e-8, 0, 4, true},   {"m^{4}", 1, 0, 4, true},
-    {"mm", 1e-3, 0, 1, true},       {"cm", 1e-2, 0, 1, true},
-    {"m", 1, 0, 1, true},           {"N", 1, 1, 0, true},
-    {"%", 1, 0, 0, false},          {"°", 1, 0, 0, false},
-    {"千回", 1, 0, 0, false},       {"回", 1, 0, 0, false},
-    {"年", 1, 0, 0, false},         {"kg/m^{3}", 1, 0, 0, false},
-    {"本", 1, 0, 0, false},
+    {"kN/m", 1e3, 1, -1, true},     {"KN/m", 1e3, 1, -1, true},
+    {"N/mm^{2}", 1e6, 1, -2, true}, {"N/mm2", 1e6, 1, -2, true},
+    {"kN", 1e3, 1, 0, true},        {"MN", 1e6, 1, 0, true},
+    {"cm^{2}/m", 1e-4, 0, 1, true}, {"mm^{2}/m", 1e-6, 0, 1, true},
+    {"mm^{2}", 1e-6, 0, 2, true},   {"cm^{2}", 1e-4, 0, 2, true},
+    {"m^{2}", 1, 0, 2, true},       {"cm^{3}", 1e-6, 0, 3, true},
+    {"m^{3}", 1, 0, 3, true},       {"cm^{4}", 1e-8, 0, 4, true},
+    {"m^{4}", 1, 0, 4, true},       {"mm", 1e-3, 0, 1, true},
+    {"cm", 1e-2, 0, 1, true},       {"m", 1, 0, 1, true},
+    {"N", 1, 1, 0, true},           {"%", 1, 0, 0, false},
+    {"°", 1, 0, 0, false},          {"千回", 1, 0, 0, false},
+    {"回", 1, 0, 0, false},         {"年", 1, 0, 0, false},
+    {"kg/m^{3}", 1, 0, 0, false},   {"本", 1, 0, 0, false},
 };
 
 // A printed value with its unit.
@@ -477,7 +419,7 @@ const Unit* unitAt(const std::u32string& s, std::size_t i, std::size_t& len) {
 
 int columnsOf(char32_t c) {
     if (c == kOpen || c == kClose || c == '^' || c == '{' || c == '}') return 0;
-    return ui::viewer::displayColumns(encode(c));
+    return ui::viewer::displayColumns(c);
 }
 
 std::vector<Token> lex(const std::string& row) {
