@@ -393,8 +393,8 @@ bool isSep(char32_t c) {
            c == 0xFF1A || c == 0x3002;
 }
 
-bool startsWith(const std::u32string& s, std::size_t i, const std::u32string& p) {
-    return s.compare(i, p.size(), p) == 0;
+bool startsWith(std::u32string_view s, std::size_t i, std::u32string_view p) {
+    return i <= s.size() && s.substr(i).substr(0, p.size()) == p;
 }
 
 // Does a symbol's character continue at s[i]?
@@ -422,273 +422,283 @@ int columnsOf(char32_t c) {
     return ui::viewer::displayColumns(c);
 }
 
-std::vector<Token> lex(const std::string& row) {
-    const std::u32string s = decode(row);
-    std::vector<Token> out;
-    bool inValue = false;
-    bool space = true;
-    int gap = 0;
-    int col = 0;
-    std::size_t i = 0;
-    auto prevKind = [&]() -> std::optional<Tk> {
-        if (out.empty()) return std::nullopt;
-        return out.back().kind;
-    };
-    // The columns of s[from, to).
-    auto width = [&](std::size_t from, std::size_t to) {
+// A row read into tokens: each reading below reads one kind of text at the
+// character it stands at (and what it joins), and says whether it read it;
+// the first that reads a character reads it, in the order of `lex`.
+class RowLexer {
+  public:
+    explicit RowLexer(const std::string& row) : s_(decode(row)) {}
+
+    std::vector<Token> tokens() {
+        while (i_ < s_.size()) {
+            const std::size_t at = i_;
+            const bool read = readMark() || readBlank() || readLeftOut() || readNumber() ||
+                              readUnit() || readProductX() || readSumName() || readLetters() ||
+                              readListDot();
+            // Every character is read: what no reading takes (and a reading
+            // that took nothing) is a sign or a word of the page.
+            if (!read || i_ == at) readSign();
+        }
+        return std::move(out_);
+    }
+
+  private:
+    char32_t at(std::size_t k) const { return k < s_.size() ? s_[k] : 0; }
+    bool after(Tk kind) const { return !out_.empty() && out_.back().kind == kind; }
+    // Whether the text just read is joined to a word before it.
+    bool joinedToWord() const { return !space_ && after(Tk::Word); }
+
+    // The columns of s_[from, to).
+    int width(std::size_t from, std::size_t to) const {
         int w = 0;
-        for (std::size_t k = from; k < to; ++k) w += columnsOf(s[k]);
+        for (std::size_t k = from; k < to; ++k) w += columnsOf(s_[k]);
         return w;
-    };
-    auto push = [&](Token t, std::size_t from, std::size_t to) {
-        t.space = space;
-        t.gap = gap;
-        t.col = col;
-        t.endCol = col + width(from, to);
-        col = t.endCol;
-        space = false;
-        gap = 0;
-        out.push_back(std::move(t));
-    };
-    // Text joined to the token before it (a word's digits, "底版A室").
-    auto join = [&](std::size_t from, std::size_t to) {
-        out.back().text += encode(s.substr(from, to - from));
-        col += width(from, to);
-        out.back().endCol = col;
-    };
-    // The first token of the text since the last value or column mark, and
-    // its column: a mark behind it condenses that text to end at the mark.
-    std::size_t textFirst = 0;
-    int textCol = 0;
-    while (i < s.size()) {
-        const char32_t c = s[i];
+    }
+    // A token of s_[i_, to), read to `to`.
+    void push(Token t, std::size_t to) {
+        if (t.text.empty()) t.text = encode(std::u32string_view(s_).substr(i_, to - i_));
+        t.space = space_;
+        t.gap = gap_;
+        t.col = col_;
+        t.endCol = col_ + width(i_, to);
+        col_ = t.endCol;
+        space_ = false;
+        gap_ = 0;
+        out_.push_back(std::move(t));
+        i_ = to;
+    }
+    // Text joined to the token before it (a word's digits, "底版A室"), read to `to`.
+    void join(std::size_t to) {
+        out_.back().text += encode(std::u32string_view(s_).substr(i_, to - i_));
+        col_ += width(i_, to);
+        out_.back().endCol = col_;
+        i_ = to;
+    }
+
+    // The marks of the laid-out row: a value's bounds, and a column mark
+    // (where the page places what follows; one behind the text before it
+    // condenses that text to end there).
+    bool readMark() {
+        const char32_t c = s_[i_];
         if (c == kOpen || c == kClose) {
-            inValue = c == kOpen;
-            if (inValue) textFirst = out.size(), textCol = col;
-            ++i;
-            continue;
+            inValue_ = c == kOpen;
+            if (inValue_) textFirst_ = out_.size(), textCol_ = col_;
+            ++i_;
+            return true;
         }
-        if (c == kAt && i + 1 < s.size()) {
-            const int at = static_cast<int>(s[i + 1] - kColumn0);
-            if (at < col && col > textCol) {
-                const double scale = double(std::max(at - textCol, 0)) / (col - textCol);
-                for (std::size_t k = textFirst; k < out.size(); ++k) {
-                    out[k].col = textCol + static_cast<int>((out[k].col - textCol) * scale);
-                    out[k].endCol = textCol + static_cast<int>((out[k].endCol - textCol) * scale);
-                }
+        if (c != kAt || i_ + 1 >= s_.size()) return false;
+        const int to = static_cast<int>(s_[i_ + 1] - kColumn0);
+        if (to < col_ && col_ > textCol_) {
+            const double scale = double(std::max(to - textCol_, 0)) / (col_ - textCol_);
+            for (std::size_t k = textFirst_; k < out_.size(); ++k) {
+                out_[k].col = textCol_ + static_cast<int>((out_[k].col - textCol_) * scale);
+                out_[k].endCol = textCol_ + static_cast<int>((out_[k].endCol - textCol_) * scale);
             }
-            col = at;
-            textFirst = out.size(), textCol = col;
-            i += 2;
-            continue;
         }
-        if (isSpace(c)) {
-            space = true;
-            const int w = columnsOf(c);
-            gap += w;
-            col += w;
-            ++i;
-            continue;
+        col_ = to;
+        textFirst_ = out_.size(), textCol_ = col_;
+        i_ += 2;
+        return true;
+    }
+
+    bool readBlank() {
+        if (!isSpace(s_[i_])) return false;
+        space_ = true;
+        const int w = columnsOf(s_[i_]);
+        gap_ += w;
+        col_ += w;
+        ++i_;
+        return true;
+    }
+
+    // A run of dashes stands for a value not given ("---", "----×10^{--}"):
+    // printed, a value the page leaves out, which bounds nothing; in the
+    // text of a template, a word.
+    bool readLeftOut() {
+        if (s_[i_] != '-' || at(i_ + 1) != '-') return false;
+        std::size_t k = i_;
+        while (k < s_.size() && s_[k] == '-') ++k;
+        if (inValue_ && startsWith(s_, k, kTimesTenTo)) {
+            std::size_t m = k + kTimesTenTo.size();
+            while (m < s_.size() && s_[m] == '-') ++m;
+            if (m < s_.size() && s_[m] == '}') k = m + 1;
         }
-        // A run of dashes stands for a value not given ("---", "----×10^{--}"):
-        // printed, a value the page leaves out, which bounds nothing; in the
-        // text of a template, a word.
-        if (c == '-' && i + 1 < s.size() && s[i + 1] == '-') {
-            std::size_t k = i;
-            while (k < s.size() && s[k] == '-') ++k;
-            const std::u32string sci = U"×10^{";
-            if (inValue && startsWith(s, k, sci)) {
-                std::size_t m = k + sci.size();
-                while (m < s.size() && s[m] == '-') ++m;
-                if (m < s.size() && s[m] == '}') k = m + 1;
-            }
-            Token t;
-            t.kind = inValue ? Tk::Num : Tk::Word;
-            t.printed = inValue;
-            t.value = Iv::all();
-            t.text = encode(s.substr(i, k - i));
-            push(std::move(t), i, k);
-            i = k;
-            continue;
-        }
-        // A number, with its sign where the minus stands before it alone.
+        Token t;
+        t.kind = inValue_ ? Tk::Num : Tk::Word;
+        t.printed = inValue_;
+        t.value = Iv::all();
+        push(std::move(t), k);
+        return true;
+    }
+
+    // A number, with its sign where the minus stands before it alone, and
+    // its power of ten ("4.377×10^{8}"); digits joined to a word are the
+    // word's ("底版A室2", "函.1", "ケーソンNo.3"), its points between digits too.
+    bool readNumber() {
+        const char32_t c = s_[i_];
         const bool afterOperand =
-            !out.empty() && !space &&
-            (prevKind() == Tk::Num || prevKind() == Tk::Sym || prevKind() == Tk::RParen ||
-             prevKind() == Tk::RBrace || prevKind() == Tk::Unit || prevKind() == Tk::Bar);
-        const bool sign =
-            c == '-' && i + 1 < s.size() && (isDigit(s[i + 1]) || s[i + 1] == '.') && !afterOperand;
-        if (isDigit(c) || sign || (c == '.' && i + 1 < s.size() && isDigit(s[i + 1]))) {
-            // Digits joined to a word are the word's ("底版A室2", "函.1",
-            // "ケーソンNo.3"): its points between digits too.
-            if (!sign && !space && !out.empty() && out.back().kind == Tk::Word) {
-                std::size_t k = i;
-                while (k < s.size() &&
-                       (isDigit(s[k]) || (s[k] == '.' && k + 1 < s.size() && isDigit(s[k + 1]))))
-                    ++k;
-                join(i, k);
-                i = k;
-                continue;
-            }
-            std::size_t k = i;
-            if (sign) ++k;
-            std::string digits;
-            while (k < s.size() && isDigit(s[k])) digits += static_cast<char>(s[k++]);
-            int decimals = 0;
-            if (k + 1 < s.size() && s[k] == '.' && isDigit(s[k + 1])) {
-                digits += '.';
-                ++k;
-                while (k < s.size() && isDigit(s[k])) {
-                    digits += static_cast<char>(s[k++]);
-                    ++decimals;
-                }
-            }
-            double v = std::stod(digits.empty() ? "0" : digits);
-            if (sign) v = -v;
-            double scale = 1;
-            // "4.377×10^{8}"
-            const std::u32string sci = U"×10^{";
-            if (startsWith(s, k, sci)) {
-                std::size_t m = k + sci.size();
-                std::string ex;
-                if (m < s.size() && (s[m] == '-' || s[m] == 0x2212)) ex += '-', ++m;
-                while (m < s.size() && isDigit(s[m])) ex += static_cast<char>(s[m++]);
-                if (m < s.size() && s[m] == '}' && !ex.empty() && ex != "-") {
-                    scale = std::pow(10.0, std::stoi(ex));
-                    k = m + 1;
-                }
-            }
-            Token t;
-            t.kind = Tk::Num;
-            t.text = encode(s.substr(i, k - i));
-            t.printed = inValue;
-            t.value = inValue ? printedReading(v, std::pow(10.0, -decimals)) : Iv::exact(v);
-            t.value = t.value * Iv::exact(scale);
-            push(std::move(t), i, k);
-            i = k;
-            continue;
+            !space_ && (after(Tk::Num) || after(Tk::Sym) || after(Tk::RParen) ||
+                        after(Tk::RBrace) || after(Tk::Unit) || after(Tk::Bar));
+        const bool sign = c == '-' && (isDigit(at(i_ + 1)) || at(i_ + 1) == '.') && !afterOperand;
+        if (!isDigit(c) && !sign && !(c == '.' && isDigit(at(i_ + 1)))) return false;
+        if (!sign && joinedToWord()) {
+            std::size_t k = i_;
+            while (k < s_.size() && (isDigit(s_[k]) || (s_[k] == '.' && isDigit(at(k + 1))))) ++k;
+            join(k);
+            return true;
         }
-        // A unit after a number or a closing bracket, or alone in brackets.
-        {
-            std::size_t len = 0;
-            const bool afterNumber =
-                !out.empty() &&
-                (prevKind() == Tk::Num || prevKind() == Tk::RParen || prevKind() == Tk::Unit);
-            const bool inBrackets = !out.empty() && prevKind() == Tk::LParen;
-            if (afterNumber || inBrackets) {
-                if (const Unit* u = unitAt(s, i, len)) {
-                    const std::size_t e = i + len;
-                    const bool closes = e < s.size() && (s[e] == ')' || s[e] == 0xFF09);
-                    if (afterNumber || closes) {
-                        Token t;
-                        t.kind = Tk::Unit;
-                        t.text = encode(s.substr(i, len));
-                        t.unit = u;
-                        push(std::move(t), i, e);
-                        i = e;
-                        continue;
-                    }
-                }
+        std::size_t k = sign ? i_ + 1 : i_;
+        std::string digits;
+        while (k < s_.size() && isDigit(s_[k])) digits += static_cast<char>(s_[k++]);
+        int decimals = 0;
+        if (at(k) == '.' && isDigit(at(k + 1))) {
+            digits += '.';
+            ++k;
+            while (k < s_.size() && isDigit(s_[k])) {
+                digits += static_cast<char>(s_[k++]);
+                ++decimals;
             }
         }
-        // "0.0035x7": a product written with the letter x
-        if (c == 'x' && !space && !out.empty() && out.back().kind == Tk::Num && i + 1 < s.size() &&
-            (isDigit(s[i + 1]) || s[i + 1] == kOpen)) {
-            Token t;
-            t.kind = Tk::Op;
-            t.op = '*';
-            t.text = "x";
-            push(std::move(t), i, i + 1);
-            ++i;
-            continue;
+        double v = std::stod(digits.empty() ? "0" : digits);
+        if (sign) v = -v;
+        double scale = 1;
+        if (startsWith(s_, k, kTimesTenTo)) {
+            std::size_t m = k + kTimesTenTo.size();
+            std::string ex;
+            if (at(m) == '-' || at(m) == 0x2212) ex += '-', ++m;
+            while (m < s_.size() && isDigit(s_[m])) ex += static_cast<char>(s_[m++]);
+            if (at(m) == '}' && !ex.empty() && ex != "-") {
+                scale = std::pow(10.0, std::stoi(ex));
+                k = m + 1;
+            }
         }
-        // "Σn・As", "ΣH": the name of a sum, up to a blank, "=" or an
-        // operator outside brackets ("2ΣP/H" is ΣP over H); "・" joins the
-        // factors of what is summed
-        // "Σn/N": the damage by Miner's rule, a sum of ratios, is a name
-        if (startsWith(s, i, U"Σn/N")) {
-            Token t;
-            t.kind = Tk::Sym;
-            t.text = encode(s.substr(i, 4));
-            push(std::move(t), i, i + 4);
-            i += 4;
-            continue;
-        }
-        if (c == 0x3A3 && i + 1 < s.size() && !isSpace(s[i + 1]) && s[i + 1] != '=') {
-            std::size_t k = i + 1;
+        Token t;
+        t.kind = Tk::Num;
+        t.printed = inValue_;
+        t.value = inValue_ ? printedReading(v, std::pow(10.0, -decimals)) : Iv::exact(v);
+        t.value = t.value * Iv::exact(scale);
+        push(std::move(t), k);
+        return true;
+    }
+
+    // A unit after a number or a closing bracket, or alone in brackets.
+    bool readUnit() {
+        const bool afterNumber = after(Tk::Num) || after(Tk::RParen) || after(Tk::Unit);
+        if (!afterNumber && !after(Tk::LParen)) return false;
+        std::size_t len = 0;
+        const Unit* u = unitAt(s_, i_, len);
+        if (!u) return false;
+        const std::size_t e = i_ + len;
+        if (!afterNumber && at(e) != ')' && at(e) != 0xFF09) return false;
+        Token t;
+        t.kind = Tk::Unit;
+        t.unit = u;
+        push(std::move(t), e);
+        return true;
+    }
+
+    // "0.0035x7": a product written with the letter x.
+    bool readProductX() {
+        if (s_[i_] != 'x' || space_ || !after(Tk::Num) ||
+            !(isDigit(at(i_ + 1)) || at(i_ + 1) == kOpen))
+            return false;
+        Token t;
+        t.kind = Tk::Op;
+        t.op = '*';
+        push(std::move(t), i_ + 1);
+        return true;
+    }
+
+    // "Σn・As", "ΣH": the name of a sum, up to a blank, "=" or an operator
+    // outside brackets ("2ΣP/H" is ΣP over H); "・" joins the factors of what
+    // is summed. "Σn/N", the damage by Miner's rule, a sum of ratios, is a name.
+    bool readSumName() {
+        if (s_[i_] != 0x3A3) return false;
+        std::size_t k = i_ + 1;
+        if (startsWith(s_, i_, U"Σn/N")) {
+            k = i_ + 4;
+        } else {
+            if (k >= s_.size() || isSpace(s_[k]) || s_[k] == '=') return false;
             int depth = 0;
-            auto ends = [&](char32_t x) {
+            auto ends = [](char32_t x) {
                 return x == ')' || x == 0xFF09 || x == '-' || (opOf(x) && x != 0x30FB);
             };
-            while (k < s.size() && !isSpace(s[k]) && s[k] != '=' && s[k] != 0xFF1D &&
-                   s[k] != kClose && (depth > 0 || !ends(s[k]))) {
-                if (s[k] == '(' || s[k] == 0xFF08) ++depth;
-                if (s[k] == ')' || s[k] == 0xFF09) --depth;
+            while (k < s_.size() && !isSpace(s_[k]) && s_[k] != '=' && s_[k] != 0xFF1D &&
+                   s_[k] != kClose && (depth > 0 || !ends(s_[k]))) {
+                if (s_[k] == '(' || s_[k] == 0xFF08) ++depth;
+                if (s_[k] == ')' || s_[k] == 0xFF09) --depth;
                 ++k;
             }
-            Token t;
-            t.kind = Tk::Sym;
-            t.text = encode(s.substr(i, k - i));
-            push(std::move(t), i, k);
-            i = k;
-            continue;
         }
-        if (isLetter(c)) {
-            if (!space && !out.empty() && out.back().kind == Tk::Word) {
-                std::size_t k = i;
-                while (k < s.size() && symbolChar(s, k)) ++k;
-                join(i, k);
-                i = k;
-                continue;
-            }
-            std::size_t k = i;
-            while (k < s.size() && symbolChar(s, k)) ++k;
-            // "H1/3": the significant wave height is a name, not a division
-            if (startsWith(s, i, U"H1/3")) k = i + 4;
-            // "AS'+ =": a sign closing a symbol's index
-            if (k + 1 < s.size() && (s[k] == '+' || s[k] == 0x2212) && isSpace(s[k + 1])) {
-                std::size_t m = k + 1;
-                while (m < s.size() && isSpace(s[m])) ++m;
-                if (m < s.size() &&
-                    (s[m] == '=' || s[m] == 0xFF1D || (opOf(s[m]) && s[m] != 0x30FB)))
-                    ++k;
-            }
-            std::string name;
-            for (std::size_t m = i; m < k; ++m) name += encode(isPrime(s[m]) ? U'\'' : s[m]);
-            // "A(Ⅲ)", "A'(Ⅰ')": a value of a line, named by the line
-            if (k < s.size() && (s[k] == '(' || s[k] == 0xFF08)) {
-                std::size_t m = k + 1;
-                std::string line;
-                while (m < s.size() &&
-                       (s[m] == kOpen || s[m] == kClose || (s[m] >= 0x2160 && s[m] <= 0x216B) ||
-                        isPrime(s[m]) || isSpace(s[m]))) {
-                    if (s[m] != kOpen && s[m] != kClose && !isSpace(s[m]))
-                        line += encode(isPrime(s[m]) ? U'\'' : s[m]);
-                    ++m;
-                }
-                if (!line.empty() && m < s.size() && (s[m] == ')' || s[m] == 0xFF09)) {
-                    name += "(" + line + ")";
-                    k = m + 1;
-                }
-            }
-            Token t;
-            t.kind = Tk::Sym;
-            if (name == "log10") name = "log";
-            // "log(x)", "log σr", "ln x": a function of what follows it
-            if (name == "log" || name == "ln" || name == "exp" || name == "erf") t.kind = Tk::Func;
-            t.text = name;
-            push(std::move(t), i, k);
-            i = k;
-            continue;
+        Token t;
+        t.kind = Tk::Sym;
+        push(std::move(t), k);
+        return true;
+    }
+
+    // Letters: joined to a word they are the word's; else a symbol ("γw",
+    // "H.W.L", "AS'+" before "=", "H1/3", "A(Ⅲ)" a value of a line) or a
+    // function of what follows it ("log σr", "ln x").
+    bool readLetters() {
+        if (!isLetter(s_[i_])) return false;
+        std::size_t k = i_;
+        while (k < s_.size() && symbolChar(s_, k)) ++k;
+        if (joinedToWord()) {
+            join(k);
+            return true;
         }
-        // "自重・積載荷重": a middle dot between words lists them
-        if (c == 0x30FB && !space && !out.empty() && out.back().kind == Tk::Word &&
-            i + 1 < s.size() && !isSpace(s[i + 1]) && !isLetter(s[i + 1]) && !isDigit(s[i + 1]) &&
-            s[i + 1] != '(' && s[i + 1] != 0xFF08 && s[i + 1] != kOpen) {
-            join(i, i + 1);
-            ++i;
-            continue;
+        // "H1/3": the significant wave height is a name, not a division
+        if (startsWith(s_, i_, U"H1/3")) k = i_ + 4;
+        // "AS'+ =": a sign closing a symbol's index
+        if ((at(k) == '+' || at(k) == 0x2212) && isSpace(at(k + 1))) {
+            std::size_t m = k + 1;
+            while (m < s_.size() && isSpace(s_[m])) ++m;
+            if (at(m) == '=' || at(m) == 0xFF1D || (opOf(at(m)) && at(m) != 0x30FB)) ++k;
         }
+        std::u32string name;
+        for (std::size_t m = i_; m < k; ++m) name += isPrime(s_[m]) ? U'\'' : s_[m];
+        k = readLineOf(k, name);
+        Token t;
+        t.kind = Tk::Sym;
+        t.text = encode(name);
+        if (t.text == "log10") t.text = "log";
+        if (t.text == "log" || t.text == "ln" || t.text == "exp" || t.text == "erf")
+            t.kind = Tk::Func;
+        push(std::move(t), k);
+        return true;
+    }
+    // "A(Ⅲ)", "A'(Ⅰ')" (the line's numeral a field value, blanks beside
+    // it): the value of a line, named by the line. Returns where the name ends.
+    std::size_t readLineOf(std::size_t k, std::u32string& name) const {
+        if (at(k) != '(' && at(k) != 0xFF08) return k;
+        std::size_t m = k + 1;
+        std::u32string line;
+        while (m < s_.size() &&
+               (s_[m] == kOpen || s_[m] == kClose || (s_[m] >= 0x2160 && s_[m] <= 0x216B) ||
+                isPrime(s_[m]) || isSpace(s_[m]))) {
+            if (s_[m] != kOpen && s_[m] != kClose && !isSpace(s_[m]))
+                line += isPrime(s_[m]) ? U'\'' : s_[m];
+            ++m;
+        }
+        if (line.empty() || (at(m) != ')' && at(m) != 0xFF09)) return k;
+        name += U"(" + line + U")";
+        return m + 1;
+    }
+
+    // "自重・積載荷重": a middle dot between words lists them.
+    bool readListDot() {
+        const char32_t n = at(i_ + 1);
+        if (s_[i_] != 0x30FB || !joinedToWord() || i_ + 1 >= s_.size() || isSpace(n) ||
+            isLetter(n) || isDigit(n) || n == '(' || n == 0xFF08 || n == kOpen)
+            return false;
+        join(i_ + 1);
+        return true;
+    }
+
+    // An operator, a comparison, a bracket, "=", "→", "√", a separator; any
+    // other character is a word of the page, joined to the word before it.
+    void readSign() {
+        const char32_t c = s_[i_];
         Token t;
         if (const int op = opOf(c); op || c == '-') {
             t.kind = Tk::Op;
@@ -717,21 +727,31 @@ std::vector<Token> lex(const std::string& row) {
             t.text = "sqrt";
         } else if (isSep(c)) {
             t.kind = Tk::Sep;
+        } else if (joinedToWord()) {
+            join(i_ + 1);
+            return;
         } else {
-            // Any other character: words of the page, joined.
-            if (!space && !out.empty() && out.back().kind == Tk::Word) {
-                join(i, i + 1);
-                ++i;
-                continue;
-            }
             t.kind = Tk::Word;
         }
-        if (t.text.empty()) t.text = encode(c);
-        push(std::move(t), i, i + 1);
-        ++i;
+        push(std::move(t), i_ + 1);
     }
-    return out;
-}
+
+    static constexpr std::u32string_view kTimesTenTo = U"×10^{";
+
+    const std::u32string s_;
+    std::vector<Token> out_;
+    std::size_t i_ = 0;
+    bool inValue_ = false;
+    bool space_ = true;  // a blank before what is read next (the row's start counts)
+    int gap_ = 0;        // its columns
+    int col_ = 0;
+    // The first token of the text since the last value or column mark, and
+    // its column: a mark behind it condenses that text to end at the mark.
+    std::size_t textFirst_ = 0;
+    int textCol_ = 0;
+};
+
+std::vector<Token> lex(const std::string& row) { return RowLexer(row).tokens(); }
 
 // ---------------------------------------------------------------------------
 // Expressions
