@@ -1633,6 +1633,7 @@ struct ReportChecker::State {
         definitions[symbol] = formula;
     }
 
+    class RowReading;
     void checkRow(const std::string& row, bool inTable);
     bool checkTableRow(const std::vector<Token>& t, std::vector<bool>& used);
 };
@@ -1925,294 +1926,372 @@ bool ReportChecker::State::checkTableRow(const std::vector<Token>& t, std::vecto
     return checked;
 }
 
-void ReportChecker::State::checkRow(const std::string& rowText, bool inTable) {
-    row = rowText;
-    ++rowsRead;
-    const std::vector<Token> t = lex(rowText);
-    const int n = static_cast<int>(t.size());
-    std::vector<bool> used(static_cast<std::size_t>(n), false);
-    auto markUsed = [&](int from, int to) {
-        for (int i = std::max(0, from); i < std::min(n, to); ++i)
-            used[static_cast<std::size_t>(i)] = true;
-    };
-    // A row of a table with headings over its columns, or one named on its left.
-    const bool underHeadings = inTable && checkTableRow(t, used);
-    // Numbers named by the word or symbol before them ("喫水 8.500 m").
-    for (int i = 0; i + 1 < n; ++i)
-        if (t[i + 1].kind == Tk::Num && t[i + 1].printed && t[i + 1].space &&
-            (t[i].kind == Tk::Word || (t[i].kind == Tk::Sym && t[i + 1].gap <= 2)))
-            bind(t[i].text, {{t[i + 1].value, unitAfter(t, i + 1)}});
+// One row read by the readings of what a row says, in order: a row of a
+// table under its headings, numbers named by the word or symbol before
+// them, a row named on its left or the statements its "=" joins,
+// arithmetic the row leaves unfinished, and its comparisons.
+class ReportChecker::State::RowReading {
+  public:
+    RowReading(State& s, const std::string& row, bool inTable)
+        : s_(s), t_(lex(row)), n_(static_cast<int>(t_.size())), used_(t_.size(), false) {
+        s_.row = row;
+        ++s_.rowsRead;
+        underHeadings_ = inTable && s_.checkTableRow(t_, used_);
+    }
 
+    void read() {
+        readNamedNumbers();
+        std::vector<int> joints;
+        for (int i = 0; i < n_; ++i)
+            if (t_[i].kind == Tk::Eq || t_[i].kind == Tk::Arrow) joints.push_back(i);
+        if (joints.empty())
+            readRowNamedOnItsLeft();
+        else
+            readStatements(joints);
+        readUnfinishedArithmetic();
+        readComparisons();
+    }
+
+  private:
+    // A member of a chain of statements "a = b = … = 12.3".
     struct Member {
         Parsed p;
         int from;
     };
-    std::vector<Member> chain;
-    auto bindLabels = [&](const Parsed& p) {
-        for (const auto& [name, tok] : p.labels) bind(name, {{t[tok].value, unitAfter(t, tok)}});
-    };
-    // The statements of a chain "a = b = … = 12.3": each member is the next
-    // printed number after it.
-    auto close = [&]() {
-        if (chain.empty()) return;
-        const Member& last = chain.back();
-        if (chain.size() >= 2 && isPrintedNumber(last.p.node)) {
-            markUsed(last.from, last.p.end);
-            for (std::size_t k = 0; k + 2 < chain.size(); ++k) {
-                std::map<std::string, Quantity> put;
-                if (!chain[k].p.symbols.empty() &&
-                    sameShape(chain[k].p.node, chain[k + 1].p.node, put))
-                    for (const auto& [name, v] : put)
-                        if (!chain[k + 1].p.symbols.count(name)) putIn(name, v);
-            }
-            for (std::size_t k = 0; k + 1 < chain.size(); ++k) {
-                const Member& m = chain[k];
-                std::size_t j = k + 1;
-                while (!isPrintedNumber(chain[j].p.node)) ++j;
-                const Member& target = chain[j];
-                const Quantity want = numberOf(target.p.node);
-                markUsed(m.from, m.p.end);
-                bindLabels(m.p);
-                // "Neq = ΣNeq = 1.333×10^4": the total of the column Neq of
-                // the table above, a value to give; Neq under the table is
-                // that total, not a row's value its rows' formula gives.
-                auto totalOf = [&](std::size_t a, std::size_t b) {  // chain[b] = Σchain[a]
-                    return chain[a].p.node.kind == Node::Sym && chain[b].p.node.kind == Node::Sym &&
-                           "Σ" + chain[a].p.node.name == chain[b].p.node.name &&
-                           isColumnTotal(chain[b].p.node.name);
-                };
-                const bool total = k > 0 && totalOf(k - 1, k);
-                const bool totalNamed = k + 1 < chain.size() && totalOf(k, k + 1);
-                if (m.p.node.kind == Node::Sym && !total) {
-                    bind(m.p.node.name, {want}, !totalNamed);
-                    continue;
-                }
-                checkAgainst(m.p.node, textOf(t, m.from, m.p.end), "", {want});
-            }
-            bindLabels(last.p);
-        } else if (chain.size() == 2 && chain[0].p.node.kind == Node::Sym &&
-                   isNumber(last.p.node)) {
-            // "n = 15": a constant the page states
-            markUsed(chain[0].from, last.p.end);
-            bind(chain[0].p.node.name, {numberOf(last.p.node)}, false);
-        } else if (chain.size() >= 2 && chain[0].p.node.kind == Node::Sym) {
-            // A formula stated without a value: its symbol's value comes later.
-            markUsed(chain[0].from, chain.back().p.end);
-            const Member& f = chain[1];
-            for (const auto& m : chain) bindLabels(m.p);
-            if (f.p.symbols.empty() && f.p.operators > 0)
-                count(Verdict::Unfinished, textOf(t, f.from, f.p.end) + " has no value after it");
-            else if (f.p.operators > 0 || !f.p.symbols.empty()) {
-                const std::string& name = chain[0].p.node.name;
-                restate(name, f.p.node);
-                pending.push_back({name, f.p.node, textOf(t, f.from, f.p.end), block->tpl});
-            }
-        } else {
-            for (const auto& m : chain) bindLabels(m.p);
-        }
-        chain.clear();
-    };
-    // The longest expression that ends at `to`.
-    auto tail = [&](int from, int to) -> std::optional<Member> {
+
+    void markUsed(int from, int to) {
+        for (int i = std::max(0, from); i < std::min(n_, to); ++i)
+            used_[static_cast<std::size_t>(i)] = true;
+    }
+    Quantity quantityAt(int i) const { return {t_[i].value, unitAfter(t_, i)}; }
+    void bindLabels(const Parsed& p) {
+        for (const auto& [name, tok] : p.labels) s_.bind(name, {quantityAt(tok)});
+    }
+    std::string text(int from, int to) const { return textOf(t_, from, to); }
+
+    // The longest expression that ends at `to`; "上端 = …": a word before
+    // "=" names the value.
+    std::optional<Member> tail(int from, int to) const {
         for (int i = from; i < to; ++i) {
-            Parser p(t, to);
+            Parser p(t_, to);
             Parsed r = p.at(i);
             if (r.ok && r.end == to) return Member{r, i};
         }
-        // "上端 = …": a word before "=" names the value
-        if (to - 1 >= from && t[to - 1].kind == Tk::Word && to < n && t[to].kind == Tk::Eq) {
+        if (to - 1 >= from && t_[to - 1].kind == Tk::Word && to < n_ && t_[to].kind == Tk::Eq) {
             Parsed w;
-            w.node = Node::of(Node::Sym, {}, 0, t[to - 1].text);
+            w.node = Node::of(Node::Sym, {}, 0, t_[to - 1].text);
             w.end = to;
             w.ok = true;
             return Member{w, to - 1};
         }
         return std::nullopt;
-    };
-    // The printed values of a table row (not those a comparison compares with).
-    auto tableValues = [&](int from, int to, Values& vals, std::vector<int>& at) {
+    }
+
+    // The printed values of a row in [from, to) (not those a comparison
+    // compares with), and their tokens.
+    Values rowValues(int from, int to, std::vector<int>& at) const {
+        Values vals;
         for (int i = from; i < to; ++i)
-            if (t[i].kind == Tk::Num && t[i].printed && !(i > 0 && t[i - 1].kind == Tk::Cmp)) {
-                vals.push_back({t[i].value, unitAfter(t, i)});
+            if (t_[i].kind == Tk::Num && t_[i].printed && !(i > 0 && t_[i - 1].kind == Tk::Cmp)) {
+                vals.push_back(quantityAt(i));
                 at.push_back(i);
             }
-    };
+        return vals;
+    }
 
-    std::vector<int> joints;
-    for (int i = 0; i < n; ++i)
-        if (t[i].kind == Tk::Eq || t[i].kind == Tk::Arrow) joints.push_back(i);
+    // "喫水 8.500 m", "γw 10.10": a number named by the word or symbol before it.
+    void readNamedNumbers() {
+        for (int i = 0; i + 1 < n_; ++i)
+            if (t_[i + 1].kind == Tk::Num && t_[i + 1].printed && t_[i + 1].space &&
+                (t_[i].kind == Tk::Word || (t_[i].kind == Tk::Sym && t_[i + 1].gap <= 2)))
+                s_.bind(t_[i].text, {quantityAt(i + 1)});
+    }
 
-    if (joints.empty()) {
-        // A row named on its left: "σr (N/mm2)  2.668  0.285", "3/4・σc  1.2  1.4".
+    // A row of values named on its left: "σr (N/mm2)  2.668  0.285" names
+    // σr, "3/4・σc  1.2  1.4" states a formula of each value, "疲労寿命 N
+    // 4.377×10^8" names its last symbol.
+    void readRowNamedOnItsLeft() {
         int first = -1;
-        for (int i = 0; i < n && first < 0; ++i)
-            if (t[i].kind == Tk::Num && t[i].printed) first = i;
+        for (int i = 0; i < n_ && first < 0; ++i)
+            if (t_[i].kind == Tk::Num && t_[i].printed) first = i;
         bool operatorBetween = false;
-        for (int i = std::max(first, 0); i < n; ++i)
-            if (t[i].kind == Tk::Op && !countCell(t, i)) operatorBetween = true;
-        if (first > 0 && !operatorBetween && !underHeadings) {
-            Values vals;
-            std::vector<int> at;
-            tableValues(first, n, vals, at);
-            int labelEnd = first;
-            const Unit* unit = nullptr;
-            while (labelEnd > 0) {
-                const Tk k = t[labelEnd - 1].kind;
-                if (k == Tk::Word || k == Tk::Unit) {
-                    --labelEnd;
-                    continue;
-                }
-                if (k == Tk::RParen && labelEnd >= 3 && t[labelEnd - 2].kind == Tk::Unit &&
-                    t[labelEnd - 3].kind == Tk::LParen) {
-                    unit = t[labelEnd - 2].unit;
-                    labelEnd -= 3;
-                    continue;
-                }
-                break;
-            }
-            if (unit)
-                for (auto& q : vals)
-                    if (!q.unit) q.unit = unit;
-            if (auto m = tail(0, labelEnd)) {
-                markUsed(m->from, labelEnd);
-                if (m->p.node.kind == Node::Sym)
-                    bind(m->p.node.name, vals);
-                else if (m->p.operators > 0)
-                    checkAgainst(m->p.node, textOf(t, m->from, labelEnd), "", vals);
-                for (int i : at) used[static_cast<std::size_t>(i)] = true;
-            } else if (labelEnd < first) {
-                // "疲労寿命 N": the name is the last symbol of the words
-                for (int i = first - 1; i >= 0; --i)
-                    if (t[i].kind == Tk::Sym) {
-                        bind(t[i].text, vals);
-                        break;
-                    }
-            }
-        }
-    } else {
-        int segStart = 0;
-        for (std::size_t j = 0; j <= joints.size(); ++j) {
-            const int segEnd = j < joints.size() ? joints[j] : n;
-            if (j == 0) {
-                if (auto m = tail(segStart, segEnd)) chain.push_back(*m);
-                segStart = segEnd + 1;
+        for (int i = std::max(first, 0); i < n_; ++i)
+            if (t_[i].kind == Tk::Op && !countCell(t_, i)) operatorBetween = true;
+        if (first <= 0 || operatorBetween || underHeadings_) return;
+        std::vector<int> at;
+        Values vals = rowValues(first, n_, at);
+        // The label, and the unit in brackets it gives the values.
+        int labelEnd = first;
+        const Unit* unit = nullptr;
+        while (labelEnd > 0) {
+            const Tk k = t_[labelEnd - 1].kind;
+            if (k == Tk::Word || k == Tk::Unit) {
+                --labelEnd;
                 continue;
             }
-            // "→" equates only arithmetic to the number after it.
-            if (t[joints[j - 1]].kind == Tk::Arrow &&
-                !(!chain.empty() && chain.back().p.operators > 0))
-                close();
-            Parser p(t, segEnd);
-            Parsed r = p.at(segStart);
-            if (r.ok && r.end == segEnd) {
-                chain.push_back({r, segStart});
-            } else if (r.ok && (t[r.end].kind == Tk::Op || t[r.end].kind == Tk::Caret)) {
-                // "28.74 × 1.0 + ×": the formula does not read past an operator
-                const int from = chain.empty() ? segStart : chain.front().from;
-                count(Verdict::Unreadable,
-                      textOf(t, from, segEnd) + ": does not read past its operator");
-                markUsed(from, j + 1 < joints.size() + 1 && segEnd < n ? segEnd + 1 : segEnd);
-                chain.clear();
-                // the value after it is the value of what could not be read
-                if (j < joints.size()) {
-                    const int next = j + 1 < joints.size() ? joints[j + 1] : n;
-                    Parser q(t, next);
-                    Parsed v = q.at(segEnd + 1);
-                    if (v.ok && isNumber(v.node)) markUsed(segEnd + 1, v.end);
+            if (k == Tk::RParen && labelEnd >= 3 && t_[labelEnd - 2].kind == Tk::Unit &&
+                t_[labelEnd - 3].kind == Tk::LParen) {
+                unit = t_[labelEnd - 2].unit;
+                labelEnd -= 3;
+                continue;
+            }
+            break;
+        }
+        if (unit)
+            for (auto& q : vals)
+                if (!q.unit) q.unit = unit;
+        if (auto m = tail(0, labelEnd)) {
+            markUsed(m->from, labelEnd);
+            if (m->p.node.kind == Node::Sym)
+                s_.bind(m->p.node.name, vals);
+            else if (m->p.operators > 0)
+                s_.checkAgainst(m->p.node, text(m->from, labelEnd), "", vals);
+            for (int i : at) used_[static_cast<std::size_t>(i)] = true;
+        } else if (labelEnd < first) {
+            for (int i = first - 1; i >= 0; --i)
+                if (t_[i].kind == Tk::Sym) {
+                    s_.bind(t_[i].text, vals);
+                    break;
                 }
-            } else if (r.ok) {
-                chain.push_back({r, segStart});
-                // "p = As/bd  0.0023  0.0045": a formula naming a table row
-                Values vals;
-                std::vector<int> at;
-                tableValues(r.end, segEnd, vals, at);
-                bool onlyValues = !vals.empty();
-                for (int i = r.end; i < segEnd; ++i)
-                    if (t[i].kind != Tk::Num && t[i].kind != Tk::Unit && t[i].kind != Tk::Word)
-                        onlyValues = false;
-                if (onlyValues && vals.size() >= 2 && !isNumber(r.node) && chain.size() == 2 &&
-                    chain[0].p.node.kind == Node::Sym && j == joints.size()) {
-                    markUsed(chain[0].from, segEnd);
-                    restate(chain[0].p.node.name, r.node);
-                    checkAgainst(r.node, textOf(t, segStart, r.end), chain[0].p.node.name, vals);
-                    bind(chain[0].p.node.name, vals);
-                    chain.clear();
-                    segStart = segEnd + 1;
-                    continue;
-                }
-                close();
-                if (auto m = tail(r.end, segEnd)) chain.push_back(*m);
+        }
+    }
+
+    // The segments a row's "=" and "→" part, read into chains of members
+    // (see closeChain); "→" equates only arithmetic to the number after it.
+    void readStatements(const std::vector<int>& joints) {
+        int segStart = 0;
+        for (std::size_t j = 0; j <= joints.size(); ++j) {
+            const int segEnd = j < joints.size() ? joints[j] : n_;
+            const int next = j + 1 < joints.size() ? joints[j + 1] : n_;
+            if (j == 0) {
+                if (auto m = tail(segStart, segEnd)) chain_.push_back(*m);
             } else {
-                // "= + × =": a term left empty
-                if (segStart < segEnd && t[segStart].kind == Tk::Op && !chain.empty()) {
-                    count(Verdict::Unreadable,
-                          textOf(t, chain.front().from, segEnd) + ": a term is empty");
-                    markUsed(chain.front().from, segEnd);
-                    chain.clear();
-                }
-                close();
-                if (auto m = tail(segStart, segEnd)) chain.push_back(*m);
+                if (t_[joints[j - 1]].kind == Tk::Arrow &&
+                    !(!chain_.empty() && chain_.back().p.operators > 0))
+                    closeChain();
+                readSegment(segStart, segEnd, j < joints.size() ? next : -1);
             }
             segStart = segEnd + 1;
         }
-        close();
+        closeChain();
     }
 
-    // Arithmetic the row leaves unfinished, and terms left empty.
-    auto operand = [&](int k) {
-        return k >= 0 && k < n &&
-               (t[k].kind == Tk::Num || t[k].kind == Tk::Sym || t[k].kind == Tk::RParen);
-    };
-    for (int i = 0; i < n; ++i) {
-        if (used[static_cast<std::size_t>(i)] || t[i].kind != Tk::Op || countCell(t, i)) continue;
-        // An operator in a column of its own in a table read by its
-        // headings ("前段の値  +  断面積" under a formula that says what the
-        // row's values make) marks the columns, not a sum left unfinished.
-        if (underHeadings && t[i].gap >= 2 && i + 1 < n && t[i + 1].gap >= 2) continue;
-        int l = i - 1;
-        while (l >= 0 && t[l].kind == Tk::Unit) --l;
-        int r = i + 1;
-        if (r + 1 < n && (t[r].kind == Tk::Word || t[r].kind == Tk::Sym) &&
-            t[r + 1].kind == Tk::Num)
-            ++r;
-        const bool numbers = l >= 0 && t[l].kind == Tk::Num && r < n && t[r].kind == Tk::Num &&
-                             (t[l].printed || t[r].printed);
-        const bool empty =
-            operand(l) && (i + 1 >= n || t[i + 1].kind == Tk::Op || t[i + 1].kind == Tk::Eq);
-        if (numbers) {
-            count(Verdict::Unfinished,
-                  textOf(t, l, r + 1) + ": arithmetic without a value after it");
-            markUsed(l, r + 1);
-        } else if (empty) {
-            count(Verdict::Unreadable, textOf(t, l, std::min(n, i + 2)) + ": a term is empty");
+    // The segment [from, to) after an "=", `next` the end of the segment
+    // after it (-1: none).
+    void readSegment(int from, int to, int next) {
+        Parser p(t_, to);
+        Parsed r = p.at(from);
+        if (r.ok && r.end == to) {
+            chain_.push_back({r, from});
+        } else if (r.ok && (t_[r.end].kind == Tk::Op || t_[r.end].kind == Tk::Caret)) {
+            readPastItsOperator(from, to, next);
+        } else if (r.ok) {
+            chain_.push_back({r, from});
+            if (readRowOfAFormula(r, from, to, next < 0)) return;
+            closeChain();
+            if (auto m = tail(r.end, to)) chain_.push_back(*m);
+        } else {
+            readEmptyTerm(from, to);
+            closeChain();
+            if (auto m = tail(from, to)) chain_.push_back(*m);
         }
     }
 
-    // Comparisons: "0.0017 ＜ 1.0", "1.23 ≦ σca = 5.0".
-    for (int i = 0; i < n; ++i) {
-        if (t[i].kind != Tk::Cmp) continue;
-        int l = i - 1;
-        while (l >= 0 && t[l].kind == Tk::Unit) --l;
-        int r = i + 1;
-        if (r + 1 < n && t[r].kind == Tk::Sym && t[r + 1].kind == Tk::Eq) r += 2;
-        if (r + 1 < n && t[r].kind == Tk::Word && t[r + 1].kind == Tk::Num) ++r;
-        if (l < 0 || r >= n || t[l].kind != Tk::Num || t[r].kind != Tk::Num) continue;
-        if (!t[l].value.bounded() || !t[r].value.bounded()) {
-            // "--- ＞ 1.0": a value the page leaves out is compared with nothing
-            uncheck(block->tpl, textOf(t, l, r + 1) + ": the printed numbers bound it nowhere");
-            continue;
-        }
-        Si a = siOf({t[l].value, unitAfter(t, l)}), c = siOf({t[r].value, unitAfter(t, r)});
-        if (a.force != c.force || a.length != c.length) a.v = t[l].value, c.v = t[r].value;
-        bool ok = true;
-        switch (t[i].op) {
-            case '<': ok = a.v.lo < c.v.hi; break;
-            case '>': ok = a.v.hi > c.v.lo; break;
-            case 'l': ok = a.v.lo <= c.v.hi; break;
-            case 'g': ok = a.v.hi >= c.v.lo; break;
-        }
-        count(ok ? Verdict::Holds : Verdict::Untrue, textOf(t, l, r + 1));
+    // "28.74 × 1.0 + × = 36.82": the formula does not read past an
+    // operator; the value after it is the value of what could not be read.
+    void readPastItsOperator(int from, int to, int next) {
+        const int start = chain_.empty() ? from : chain_.front().from;
+        s_.count(Verdict::Unreadable, text(start, to) + ": does not read past its operator");
+        markUsed(start, to < n_ ? to + 1 : to);
+        chain_.clear();
+        if (next < 0) return;
+        Parser q(t_, next);
+        Parsed v = q.at(to + 1);
+        if (v.ok && isNumber(v.node)) markUsed(to + 1, v.end);
     }
+
+    // "= + × =": a term left empty.
+    void readEmptyTerm(int from, int to) {
+        if (from >= to || t_[from].kind != Tk::Op || chain_.empty()) return;
+        s_.count(Verdict::Unreadable, text(chain_.front().from, to) + ": a term is empty");
+        markUsed(chain_.front().from, to);
+        chain_.clear();
+    }
+
+    // "p = As/bd  0.0023  0.0045": a formula naming a row of values (the
+    // last segment of its row), each value the formula's.
+    bool readRowOfAFormula(const Parsed& r, int from, int to, bool last) {
+        std::vector<int> at;
+        const Values vals = rowValues(r.end, to, at);
+        bool onlyValues = !vals.empty();
+        for (int i = r.end; i < to; ++i)
+            if (t_[i].kind != Tk::Num && t_[i].kind != Tk::Unit && t_[i].kind != Tk::Word)
+                onlyValues = false;
+        if (!onlyValues || vals.size() < 2 || isNumber(r.node) || chain_.size() != 2 ||
+            chain_[0].p.node.kind != Node::Sym || !last)
+            return false;
+        const std::string& name = chain_[0].p.node.name;
+        markUsed(chain_[0].from, to);
+        s_.restate(name, r.node);
+        s_.checkAgainst(r.node, text(from, r.end), name, vals);
+        s_.bind(name, vals);
+        chain_.clear();
+        return true;
+    }
+
+    // The statements of a chain, by what ends it: a printed value (each
+    // member gives the next printed number after it), a constant ("n =
+    // 15"), or a formula stated for a symbol without its value.
+    void closeChain() {
+        if (chain_.empty()) return;
+        const Member& last = chain_.back();
+        if (chain_.size() >= 2 && isPrintedNumber(last.p.node))
+            readValuedChain();
+        else if (chain_.size() == 2 && chain_[0].p.node.kind == Node::Sym && isNumber(last.p.node))
+            readConstant();
+        else if (chain_.size() >= 2 && chain_[0].p.node.kind == Node::Sym)
+            readFormulaStated();
+        else
+            for (const auto& m : chain_) bindLabels(m.p);
+        chain_.clear();
+    }
+
+    // "Neq = ΣNeq" of chain members a and b: the total of the column Neq of
+    // the table above, a value to give; Neq under the table is that total,
+    // not a row's value its rows' formula gives.
+    bool totalOf(std::size_t a, std::size_t b) const {
+        const Node& x = chain_[a].p.node;
+        const Node& y = chain_[b].p.node;
+        return x.kind == Node::Sym && y.kind == Node::Sym && "Σ" + x.name == y.name &&
+               s_.isColumnTotal(y.name);
+    }
+
+    // "ΔS = S' － S = 26.26 － 8.08 = 18.18": the numbers put in for the
+    // symbols of a formula beside it, then each member against the next
+    // printed number after it (a symbol is named by it).
+    void readValuedChain() {
+        const Member& last = chain_.back();
+        markUsed(last.from, last.p.end);
+        for (std::size_t k = 0; k + 2 < chain_.size(); ++k) {
+            std::map<std::string, Quantity> put;
+            if (!chain_[k].p.symbols.empty() &&
+                sameShape(chain_[k].p.node, chain_[k + 1].p.node, put))
+                for (const auto& [name, v] : put)
+                    if (!chain_[k + 1].p.symbols.count(name)) s_.putIn(name, v);
+        }
+        for (std::size_t k = 0; k + 1 < chain_.size(); ++k) {
+            const Member& m = chain_[k];
+            std::size_t j = k + 1;
+            while (!isPrintedNumber(chain_[j].p.node)) ++j;
+            const Quantity want = numberOf(chain_[j].p.node);
+            markUsed(m.from, m.p.end);
+            bindLabels(m.p);
+            const bool total = k > 0 && totalOf(k - 1, k);
+            const bool totalNamed = k + 1 < chain_.size() && totalOf(k, k + 1);
+            if (m.p.node.kind == Node::Sym && !total) {
+                s_.bind(m.p.node.name, {want}, !totalNamed);
+                continue;
+            }
+            s_.checkAgainst(m.p.node, text(m.from, m.p.end), "", {want});
+        }
+        bindLabels(last.p);
+    }
+
+    // "n = 15": a constant the page states.
+    void readConstant() {
+        markUsed(chain_[0].from, chain_.back().p.end);
+        s_.bind(chain_[0].p.node.name, {numberOf(chain_.back().p.node)}, false);
+    }
+
+    // "ΔS = S' － S" without a value: the symbol's value comes later; numbers
+    // joined by operators with no value after them are left unfinished.
+    void readFormulaStated() {
+        markUsed(chain_[0].from, chain_.back().p.end);
+        const Member& f = chain_[1];
+        for (const auto& m : chain_) bindLabels(m.p);
+        if (f.p.symbols.empty() && f.p.operators > 0) {
+            s_.count(Verdict::Unfinished, text(f.from, f.p.end) + " has no value after it");
+        } else if (f.p.operators > 0 || !f.p.symbols.empty()) {
+            const std::string& name = chain_[0].p.node.name;
+            s_.restate(name, f.p.node);
+            s_.pending.push_back({name, f.p.node, text(f.from, f.p.end), s_.block->tpl});
+        }
+    }
+
+    // "41.906 ×1.0  0.000 ×1.0": numbers joined by an operator with no value
+    // after them, and operators with an empty term ("+ ×").
+    void readUnfinishedArithmetic() {
+        auto operand = [&](int k) {
+            return k >= 0 && k < n_ &&
+                   (t_[k].kind == Tk::Num || t_[k].kind == Tk::Sym || t_[k].kind == Tk::RParen);
+        };
+        for (int i = 0; i < n_; ++i) {
+            if (used_[static_cast<std::size_t>(i)] || t_[i].kind != Tk::Op || countCell(t_, i))
+                continue;
+            // An operator in a column of its own in a table read by its
+            // headings ("前段の値  +  断面積" under a formula that says what
+            // the row's values make) marks the columns, not a sum left
+            // unfinished.
+            if (underHeadings_ && t_[i].gap >= 2 && i + 1 < n_ && t_[i + 1].gap >= 2) continue;
+            int l = i - 1;
+            while (l >= 0 && t_[l].kind == Tk::Unit) --l;
+            int r = i + 1;
+            if (r + 1 < n_ && (t_[r].kind == Tk::Word || t_[r].kind == Tk::Sym) &&
+                t_[r + 1].kind == Tk::Num)
+                ++r;
+            const bool numbers = l >= 0 && t_[l].kind == Tk::Num && r < n_ &&
+                                 t_[r].kind == Tk::Num && (t_[l].printed || t_[r].printed);
+            const bool empty =
+                operand(l) && (i + 1 >= n_ || t_[i + 1].kind == Tk::Op || t_[i + 1].kind == Tk::Eq);
+            if (numbers) {
+                s_.count(Verdict::Unfinished,
+                         text(l, r + 1) + ": arithmetic without a value after it");
+                markUsed(l, r + 1);
+            } else if (empty) {
+                s_.count(Verdict::Unreadable, text(l, std::min(n_, i + 2)) + ": a term is empty");
+            }
+        }
+    }
+
+    // "0.0017 ＜ 1.0", "1.23 ≦ σca = 5.0": each comparison holds; a value
+    // the page leaves out ("--- ＞ 1.0") is compared with nothing.
+    void readComparisons() {
+        for (int i = 0; i < n_; ++i) {
+            if (t_[i].kind != Tk::Cmp) continue;
+            int l = i - 1;
+            while (l >= 0 && t_[l].kind == Tk::Unit) --l;
+            int r = i + 1;
+            if (r + 1 < n_ && t_[r].kind == Tk::Sym && t_[r + 1].kind == Tk::Eq) r += 2;
+            if (r + 1 < n_ && t_[r].kind == Tk::Word && t_[r + 1].kind == Tk::Num) ++r;
+            if (l < 0 || r >= n_ || t_[l].kind != Tk::Num || t_[r].kind != Tk::Num) continue;
+            if (!t_[l].value.bounded() || !t_[r].value.bounded()) {
+                s_.uncheck(s_.block->tpl,
+                           text(l, r + 1) + ": the printed numbers bound it nowhere");
+                continue;
+            }
+            Si a = siOf(quantityAt(l)), c = siOf(quantityAt(r));
+            if (a.force != c.force || a.length != c.length) a.v = t_[l].value, c.v = t_[r].value;
+            bool ok = true;
+            switch (t_[i].op) {
+                case '<': ok = a.v.lo < c.v.hi; break;
+                case '>': ok = a.v.hi > c.v.lo; break;
+                case 'l': ok = a.v.lo <= c.v.hi; break;
+                case 'g': ok = a.v.hi >= c.v.lo; break;
+            }
+            s_.count(ok ? Verdict::Holds : Verdict::Untrue, text(l, r + 1));
+        }
+    }
+
+    State& s_;
+    const std::vector<Token> t_;
+    const int n_;
+    std::vector<bool> used_;
+    bool underHeadings_ = false;
+    std::vector<Member> chain_;
+};
+
+void ReportChecker::State::checkRow(const std::string& rowText, bool inTable) {
+    RowReading(*this, rowText, inTable).read();
 }
 
 ReportChecker::ReportChecker(std::string report) : s_(std::make_unique<State>()) {
