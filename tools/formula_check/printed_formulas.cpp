@@ -1076,11 +1076,8 @@ class Evaluator {
               const std::set<std::string>* fresh = nullptr)
         : b_(b), col_(col), defs_(defs), boundAt_(boundAt), fresh_(fresh) {}
     Evaluation run(const Node& n) {
-        Evaluation e;
-        e.raw = raw(n);
-        e.si = si(n);
-        e.unbound = unbound_;
-        return e;
+        const Both v = walk(n);
+        return {v.raw, v.si, unbound_};
     }
 
   private:
@@ -1121,40 +1118,107 @@ class Evaluator {
         return out;
     }
 
-    Iv raw(const Node& n) {
+    // A node's value read both ways in one walk: as the printed numbers
+    // stand, and in newtons and metres with its dimension.
+    struct Both {
+        Iv raw;
+        Si si;
+    };
+    static Si noDimension() { return {Iv::all(), 0, 0, false}; }
+
+    Both walk(const Node& n) {
         switch (n.kind) {
-            case Node::Num: return n.value;
-            case Node::Sym: {
-                if (auto q = find(n.name)) return q->raw;
-                if (const Node* d = definition(n.name)) {
-                    ++depth_;
-                    const Iv v = raw(*d);
-                    --depth_;
-                    return v;
-                }
-                if (const auto ls = letters(n.name); !ls.empty()) {
-                    Iv prod = Iv::exact(1);
-                    for (const auto& l : ls) prod = prod * raw(Node::of(Node::Sym, {}, 0, l));
-                    return prod;
-                }
-                unbound_.insert(n.name);
-                return Iv::all();
+            case Node::Num: return {n.value, siOf({n.value, n.unit})};
+            case Node::Sym: return symbol(n.name);
+            case Node::Neg: {
+                Both a = walk(n.kids[0]);
+                a.raw = -a.raw;
+                a.si.v = -a.si.v;
+                return a;
             }
-            case Node::Neg: return -raw(n.kids[0]);
-            case Node::Abs: return ivAbs(raw(n.kids[0]));
-            case Node::Pow: return ivPow(raw(n.kids[0]), raw(n.kids[1]));
-            case Node::Fn: return fn(n.name, raw(n.kids[0]));
+            case Node::Abs: {
+                Both a = walk(n.kids[0]);
+                a.raw = ivAbs(a.raw);
+                a.si.v = ivAbs(a.si.v);
+                return a;
+            }
+            case Node::Pow: {
+                const Both b = walk(n.kids[0]), e = walk(n.kids[1]);
+                return {ivPow(b.raw, e.raw), power(b.si, e.si)};
+            }
+            case Node::Fn: {
+                Both a = walk(n.kids[0]);
+                a.raw = fn(n.name, a.raw);
+                if (!a.si.ok || a.si.force || a.si.length)
+                    a.si = noDimension();
+                else
+                    a.si.v = fn(n.name, a.si.v);
+                return a;
+            }
             case Node::Bin: {
-                const Iv l = raw(n.kids[0]), r = raw(n.kids[1]);
-                switch (n.op) {
-                    case '+': return l + r;
-                    case '-': return l - r;
-                    case '*': return l * r;
-                    default: return l / r;
-                }
+                const Both l = walk(n.kids[0]), r = walk(n.kids[1]);
+                return {arithmetic(n.op, l.raw, r.raw), arithmetic(n.op, l.si, r.si)};
             }
         }
-        return Iv::all();
+        return {Iv::all(), noDimension()};
+    }
+
+    // The value the page names a symbol by; else the formula it states for
+    // it; else a product of two letters each given ("bd"); else none.
+    Both symbol(const std::string& name) {
+        if (auto q = find(name)) return {q->raw, siOf(*q)};
+        if (const Node* d = definition(name)) {
+            ++depth_;
+            const Both v = walk(*d);
+            --depth_;
+            return v;
+        }
+        if (const auto ls = letters(name); !ls.empty()) {
+            Both prod{Iv::exact(1), {Iv::exact(1), 0, 0}};
+            for (const auto& l : ls) {
+                const Both f = symbol(l);
+                prod.raw = prod.raw * f.raw;
+                if (!prod.si.ok) continue;
+                prod.si = f.si.ok ? Si{prod.si.v * f.si.v, prod.si.force + f.si.force,
+                                       prod.si.length + f.si.length}
+                                  : noDimension();
+            }
+            return prod;
+        }
+        unbound_.insert(name);
+        return {Iv::all(), noDimension()};
+    }
+
+    static Iv arithmetic(char op, Iv l, Iv r) {
+        switch (op) {
+            case '+': return l + r;
+            case '-': return l - r;
+            case '*': return l * r;
+            default: return l / r;
+        }
+    }
+    // Sums of one dimension; products and quotients add and take theirs.
+    static Si arithmetic(char op, const Si& l, const Si& r) {
+        if (!l.ok || !r.ok) return noDimension();
+        switch (op) {
+            case '+':
+            case '-':
+                if (l.force != r.force || l.length != r.length) return noDimension();
+                return {arithmetic(op, l.v, r.v), l.force, l.length};
+            case '*': return {l.v * r.v, l.force + r.force, l.length + r.length};
+            default: return {l.v / r.v, l.force - r.force, l.length - r.length};
+        }
+    }
+    // A power of a dimension by a whole exponent without one.
+    static Si power(Si b, const Si& e) {
+        if (!b.ok || !e.ok || e.force || e.length) return noDimension();
+        if (b.force || b.length) {
+            if (!integral(e.v)) return noDimension();
+            b.force *= static_cast<int>(e.v.lo);
+            b.length *= static_cast<int>(e.v.lo);
+        }
+        b.v = ivPow(b.v, e.v);
+        return b;
     }
 
     static Iv fn(const std::string& name, Iv a) {
@@ -1164,73 +1228,6 @@ class Evaluator {
         if (name == "exp") return {std::exp(a.lo), std::exp(a.hi)};
         if (name == "erf") return {std::erf(a.lo), std::erf(a.hi)};
         return Iv::all();
-    }
-
-    Si si(const Node& n) {
-        switch (n.kind) {
-            case Node::Num: return siOf({n.value, n.unit});
-            case Node::Sym: {
-                if (auto q = find(n.name)) return siOf(*q);
-                if (const Node* d = definition(n.name)) {
-                    ++depth_;
-                    const Si v = si(*d);
-                    --depth_;
-                    return v;
-                }
-                if (const auto ls = letters(n.name); !ls.empty()) {
-                    Si prod{Iv::exact(1), 0, 0};
-                    for (const auto& l : ls) {
-                        const Si f = si(Node::of(Node::Sym, {}, 0, l));
-                        if (!f.ok) return {Iv::all(), 0, 0, false};
-                        prod = {prod.v * f.v, prod.force + f.force, prod.length + f.length};
-                    }
-                    return prod;
-                }
-                return {Iv::all(), 0, 0, false};
-            }
-            case Node::Neg: {
-                Si a = si(n.kids[0]);
-                a.v = -a.v;
-                return a;
-            }
-            case Node::Abs: {
-                Si a = si(n.kids[0]);
-                a.v = ivAbs(a.v);
-                return a;
-            }
-            case Node::Pow: {
-                Si b = si(n.kids[0]);
-                const Si e = si(n.kids[1]);
-                if (!b.ok || !e.ok || e.force || e.length) return {Iv::all(), 0, 0, false};
-                if (b.force || b.length) {
-                    if (!integral(e.v)) return {Iv::all(), 0, 0, false};
-                    b.force *= static_cast<int>(e.v.lo);
-                    b.length *= static_cast<int>(e.v.lo);
-                }
-                b.v = ivPow(b.v, e.v);
-                return b;
-            }
-            case Node::Fn: {
-                Si a = si(n.kids[0]);
-                if (!a.ok || a.force || a.length) return {Iv::all(), 0, 0, false};
-                a.v = fn(n.name, a.v);
-                return a;
-            }
-            case Node::Bin: {
-                const Si l = si(n.kids[0]), r = si(n.kids[1]);
-                if (!l.ok || !r.ok) return {Iv::all(), 0, 0, false};
-                switch (n.op) {
-                    case '+':
-                    case '-':
-                        if (l.force != r.force || l.length != r.length)
-                            return {Iv::all(), 0, 0, false};
-                        return {n.op == '+' ? l.v + r.v : l.v - r.v, l.force, l.length};
-                    case '*': return {l.v * r.v, l.force + r.force, l.length + r.length};
-                    default: return {l.v / r.v, l.force - r.force, l.length - r.length};
-                }
-            }
-        }
-        return {Iv::all(), 0, 0, false};
     }
 
     const Node* definition(const std::string& name) const {
