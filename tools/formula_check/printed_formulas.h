@@ -9,6 +9,11 @@
 //   page names Lf and Ls ("Lf = 3.985"), gives the value after it;
 // - "(1.600 m － -17.000 m) × γw 10.10 = 187.86": arithmetic of printed
 //   numbers (labels and units are skipped) gives the value after it;
+// - "ΔS = S' － S = 26.26 － 8.08 = 18.18": each number put in for a symbol
+//   is a value the page names the symbol by in the derivation being read
+//   (since the last heading or page-opening block: the S and S' blocks
+//   before it), and the formula holds with it; a number that is another's
+//   value is a fault;
 // - "ΔS = S － S'" stated without a value: the value the page names ΔS
 //   later ("ΔS = 18.18"), or a table row named ΔS, value by value, is the
 //   formula evaluated with the values of its symbols (a table's row of σr
@@ -17,7 +22,12 @@
 // - "0.0017 ＜ 1.0": the comparison holds;
 // - "41.906 ×1.0  0.000 ×1.0": numbers joined by an operator with no value
 //   after them are arithmetic the page leaves unfinished: a fault, as is a
-//   term left empty ("+ ×").
+//   term left empty ("+ ×");
+// - "---" printed for a value: a value the page leaves out; what it enters
+//   is unchecked.
+// The rows are those the report viewer shows, each value where it places it
+// (ui/viewer/block_rows.h: a long name condensed into the room of its row),
+// the text read with the viewer's UTF-8 reading and markup.
 // A printed number is taken as the interval its digits stand for under the
 // program's rounding (about half a unit of its last digit either way: half
 // up takes a fraction from 0.499 up, half to even a tie band to 0.5001) and
