@@ -29,12 +29,16 @@ for method in 1 2; do
 done
 
 status=0
-"$bin/zuv-formula-check" --time-limit 120 --most 5 --templates "$src/resources/templates" \
-    $(cat "$tmp/folders") >"$tmp/check.log" 2>&1 || status=$?
+"$bin/zuv-formula-check" --time-limit 120 --most 5 --unchecked \
+    --templates "$src/resources/templates" $(cat "$tmp/folders") >"$tmp/check.log" 2>&1 || status=$?
 cat "$tmp/check.log"
 [ $status -eq 0 ] || fail "printed formulas that do not give their printed values, or a report not read (status $status)"
 grep -Eq '^[0-9]+ reports, [0-9]+ blocks, [0-9]+ statements checked, [0-9]+ unchecked, 0 faults$' \
     "$tmp/check.log" || fail "no summary of the statements checked and unchecked"
+# What the printed numbers cannot decide is listed as unchecked (the
+# footing's fatigue capacity the page leaves out, "---").
+grep -q '^UNCHECKED Hirou23.pfm: .*bound it nowhere' "$tmp/check.log" ||
+    fail "the statements the printed numbers bound nowhere are not listed"
 
 # The derivations the reports print are read, each of them.
 for tpl in Hirou06-2.pfm Hirou07-2.pfm M補正1.pfm ΔS.pfm 完底3.pfm 完底変1.pfm 完波設台G.pfm \
