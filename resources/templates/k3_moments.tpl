@@ -111,6 +111,8 @@
 |    (p1: 先端、p2: 付け根、ps: せん断力の照査断面の荷重強度、p1'・ps': せん断力の計算に用いる値)
 
 @template Mﾌ2.pfm
+@optional
+|    付け根の高さ h = {46    } m
 |    w = {44    } m   p1 = {01      } kN/m$U2$Z   p2 = {03      } kN/m$U2$Z   M = {05     } kN・m/m
 |    v = {45     } m  p1'= {07      } kN/m$U2$Z   ps'= {09      } kN/m$U2$Z   S = {11     } kN/m
 

@@ -102,6 +102,9 @@ void writeWaterPressure(ReportFile& r, const DesignData& d, const WaterBlock& w)
     using data::FormatKetaKakko;
     const int KK = d.KetaKajuu;
     r.block(w.tpl);
+    // The symbol heads the block and names its pressure at the slab (the
+    // value ΔS = S' － S puts in).
+    r.field(70, w.symbol);
     r.field(70, w.symbol);
     r.field(40, FormatKetaKakko(8, KK, w.p));
     r.field(50, 8, KK, w.p);
@@ -118,6 +121,7 @@ void writeWaterPressure(ReportFile& r, const DesignData& d, const WaterBlock& w)
     }
     if (w.clipped) {
         r.block("S3.pfm");
+        r.field(70, w.symbol);
         r.field(10, 8, KK, w.pClipped);
         r.field(51, 8, KK, w.totalClipped);
     }

@@ -87,6 +87,10 @@ void writeFootingPart(const DesignData& d, ReportFile& report, const FootingSide
     report.block("1行.pfm");
     report.field(0, "     モーメント、せん断力");
     report.block("Mﾌ2.pfm");
+    // The root height whose half v = w － h/2 takes off (where the check
+    // section lies off the wall face).
+    if (d.FootingSendanDanmen != SendanDanmenKbn::Hekimen)
+        report.field(46, FootingLengthText(7, 3, s.h));
     report.field(44, FootingLengthText(7, 2, s.w));
     report.field(1, 8, kk, p.pTip);
     report.field(3, 8, kk, p.pRoot);

@@ -268,11 +268,12 @@ TEST_F(HirouFootingTest, WorkedExampleAtTheCheckSection) {
     EXPECT_EQ(d->HirouWork3(2, 1, kYama), 0.0);
 
     const auto lines = probe.lines();
-    const std::vector<std::string> upper = {"$0  Mﾌ2.pfm",    "44     1.50",    "01  (  -20.00)",
-                                            "03  (  -32.00)", "05    -27.00",   "45      1.00",
-                                            "07    -20.00",   "09  (  -28.00)", "11    -24.00"};
+    // The root height h = 1.0 m whose half x takes off the width.
+    const std::vector<std::string> upper = {
+        "$0  Mﾌ2.pfm",  "46    1.000",  "44     1.50",  "01  (  -20.00)", "03  (  -32.00)",
+        "05    -27.00", "45      1.00", "07    -20.00", "09  (  -28.00)", "11    -24.00"};
     ASSERT_GE(lines.size(), upper.size());
-    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 9), upper);
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 10), upper);
     EXPECT_EQ(moments::test::findLine(lines, "$0  Mﾌ4.pfm"),
               -1);  // no reduction block with option 2
 }
@@ -353,10 +354,11 @@ TEST_F(HirouFootingTest, LengthsPrintAsTheValuesTheRowsWereWorkedOutWith) {
     EXPECT_EQ(lines[block + 9], "08     -5.21");
     const int m = moments::test::findLine(lines, "$0  Mﾌ2.pfm");
     ASSERT_GE(m, 0);
-    EXPECT_EQ(lines[m + 1], "44    1.505");
-    EXPECT_EQ(lines[m + 4], "05    -27.18");
-    EXPECT_EQ(lines[m + 5], "45    1.0025");
-    EXPECT_EQ(lines[m + 8], "11     -8.20");
+    EXPECT_EQ(lines[m + 1], "46    1.005");
+    EXPECT_EQ(lines[m + 2], "44    1.505");
+    EXPECT_EQ(lines[m + 5], "05    -27.18");
+    EXPECT_EQ(lines[m + 6], "45    1.0025");
+    EXPECT_EQ(lines[m + 9], "11     -8.20");
 }
 
 // The reduction of option 3 takes the effective depth of the footing's own

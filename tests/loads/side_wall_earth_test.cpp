@@ -77,16 +77,16 @@ TEST(SideWallEarth, QuayWallLimitStateTakesTheQuayWallFactors) {
         "01  0.000", "02    0.00", "60  0.500", "61   24.00", "03     13.50", "04   5.000",
         "05   10.00", "06     38.50", "11    7.500", "50    418.75",
         // internal water
-        "$0  S01.pfm", "00  内部水圧", "$0  S1.pfm", "70  S", "40     10.10", "50     10.10",
-        "13     1.000", "60     1.000", "14    11.500", "41    121.20", "08   10.10",
-        "20     1.000",
+        "$0  S01.pfm", "00  内部水圧", "$0  S1.pfm", "70  S", "70  S", "40     10.10",
+        "50     10.10", "13     1.000", "60     1.000", "14    11.500", "41    121.20",
+        "08   10.10", "20     1.000",
         // active earth pressure: one triangle
         "$0  1行.pfm", "00         主働土圧", "$0  H_Da2.pfm", "00   Da1", "01     50.00",
         "02    12.500", "03    312.50", "$0  H_Da0.pfm", "00  Da", "01    312.50",
         // residual water
-        "$0  S01.pfm", "00  残留水圧", "$0  S1.pfm", "70  Sr", "40      5.05", "50      5.05",
-        "13     0.500", "60     0.500", "14    11.500", "41     59.34", "08   10.10",
-        "20     0.500",
+        "$0  S01.pfm", "00  残留水圧", "$0  S1.pfm", "70  Sr", "70  Sr", "40      5.05",
+        "50      5.05", "13     0.500", "60     0.500", "14    11.500", "41     59.34",
+        "08   10.10", "20     0.500",
         // ultimate limit state
         // with the totals the factors multiply (AD 418.75, S 121.20, Da
         // 312.50, Sr 59.34): 1.2 x 418.75 + 1.3 x 121.20 = 502.50 + 157.56 =
@@ -282,8 +282,10 @@ TEST(SideWallEarth, FrontLevelAboveTheInternalLevelDropsTheInternalWater) {
     ASSERT_NE(it, lines.end());
     auto s3 = std::find(it, lines.end(), "$0  S3.pfm");
     ASSERT_NE(s3, lines.end());
-    EXPECT_EQ(*(s3 + 1), "10      0.00");
-    EXPECT_EQ(*(s3 + 2), "51      0.00");
+    // The pressure counted as 0 is named by the block's symbol.
+    EXPECT_EQ(*(s3 + 1), "70  S");
+    EXPECT_EQ(*(s3 + 2), "10      0.00");
+    EXPECT_EQ(*(s3 + 3), "51      0.00");
 }
 
 TEST(SideWallEarth, FillingBelowTheSlabMidPlanePressesNothing) {

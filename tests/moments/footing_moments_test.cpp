@@ -200,8 +200,10 @@ TEST_F(FootingMoments, CheckSectionAtHalfTheRootHeight) {
     EXPECT_EQ(lines[1], "$0  Mﾌ5.pfm");
     const int m = findLine(lines, "$0  Mﾌ2.pfm");
     ASSERT_NE(m, -1);
-    EXPECT_EQ(lines[m + 5], "45     1.00");
-    EXPECT_EQ(lines[m + 7], "09     17.33");
+    // The root height v takes half of off the width.
+    EXPECT_EQ(lines[m + 1], "46    1.000");
+    EXPECT_EQ(lines[m + 6], "45     1.00");
+    EXPECT_EQ(lines[m + 8], "09     17.33");
 }
 
 TEST_F(FootingMoments, ReducedLoadsAreCappedAtTheWholeLoad) {
@@ -362,8 +364,9 @@ TEST_F(FootingMoments, CheckSectionBeyondTheTipCarriesNoShear) {
     EXPECT_DOUBLE_EQ(d->FootingSendan(1, 1, 1).Vd, 0.0);
     const int m = findLine(lines, "$0  Mﾌ2.pfm");
     ASSERT_NE(m, -1);
-    EXPECT_EQ(lines[m + 5], "45     0.00");
-    EXPECT_EQ(lines[m + 8], "11      0.00");
+    EXPECT_EQ(lines[m + 1], "46    1.200");
+    EXPECT_EQ(lines[m + 6], "45     0.00");
+    EXPECT_EQ(lines[m + 9], "11      0.00");
 }
 
 // The lengths of the footing rows print as the values the loads, the moment
@@ -397,10 +400,11 @@ TEST_F(FootingMoments, LengthsPrintAsTheValuesTheRowsWereWorkedOutWith) {
     EXPECT_EQ(lines[r + 8], "08      3.23");
     const int m = findLine(lines, "$0  Mﾌ2.pfm");
     ASSERT_NE(m, -1);
-    EXPECT_EQ(lines[m + 1], "44    1.505");
-    EXPECT_EQ(lines[m + 4], "05     16.61");
-    EXPECT_EQ(lines[m + 5], "45   1.0025");
-    EXPECT_EQ(lines[m + 8], "11      4.97");
+    EXPECT_EQ(lines[m + 1], "46    1.005");
+    EXPECT_EQ(lines[m + 2], "44    1.505");
+    EXPECT_EQ(lines[m + 5], "05     16.61");
+    EXPECT_EQ(lines[m + 6], "45   1.0025");
+    EXPECT_EQ(lines[m + 9], "11      4.97");
 }
 
 }  // namespace

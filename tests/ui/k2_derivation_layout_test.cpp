@@ -325,6 +325,9 @@ TEST_F(K2SideWallInsideTest, TheWaterPressureStatesItsResultantAndHead) {
         EXPECT_NEAR(k2Number(*b, 8) * k2Number(*b, 13), k2Number(*b, 40), 0.005);
     }
     EXPECT_EQ(k2Text(*s, 41), "90.60");
+    // The pressure at the slab is named by the block's symbol.
+    EXPECT_EQ(k2Row(*s, 40), "底版位置S=γw・Δh=6.06(6.06)kN/m2一定部の高さe=14.650m");
+    EXPECT_EQ(k2Row(*t, 40), "底版位置S'=γw・Δh=10.10(10.10)kN/m2一定部の高さe=14.250m");
     EXPECT_EQ(k2Text(*t, 13), "1.000");
     EXPECT_EQ(k2Text(*t, 41), "148.98");
     // The trough's head is the head at rest Δh0 and the drop d = HD / 3,
@@ -342,6 +345,12 @@ TEST_F(K2SideWallInsideTest, TheVariationIsTheTroughLessTheRest) {
     const LayoutItem* v = trough("ΔS.pfm");
     ASSERT_NE(v, nullptr);
     EXPECT_EQ(k2Row(*v, 64), "ΔS=S'－S=10.10－6.06=4.04kN/m2(底版位置)");
+    // The numbers it puts in are those the blocks above name S' and S by.
+    const LayoutItem* s = trough("S1.pfm");
+    const LayoutItem* t = trough("S2.pfm");
+    ASSERT_TRUE(s && t);
+    EXPECT_EQ(k2Text(*v, 70), k2Text(*t, 50));
+    EXPECT_EQ(k2Text(*v, 10), k2Text(*s, 50));
     EXPECT_EQ(k2Row(*v, 65), "AΔS=AS'+－AS+=148.98－90.60=58.38kN/m");
     EXPECT_NEAR(k2Number(*v, 70) - k2Number(*v, 10), k2Number(*v, 64), 0.005);
     EXPECT_NEAR(k2Number(*v, 63) - k2Number(*v, 51), k2Number(*v, 65), 0.005);
@@ -360,7 +369,8 @@ TEST_F(K2SideWallInsideTest, TheDesignTrapezoidAddsItsTermsAndStatesItsTop) {
     // The totals the factors multiply are printed beside them: the fill's
     // AD, the water's positive part and the variation's (those of the
     // blocks above).
-    EXPECT_EQ(k2Row(*total, 4), "合計荷重T=γD・AD+γS・A+γ3・A3(A:Sの合計の正の部分、A3:ΔSの合計)");
+    EXPECT_EQ(k2Row(*total, 4),
+              "合計荷重T=γD・AD+γS・A++γ3・A3(A+:Sの合計の正の部分、A3:ΔSの合計)");
     EXPECT_EQ(k2Row(*total, 0), "=1.1×575.52+1.1×90.60+1.2×58.38=802.79kN/m");
     EXPECT_NEAR(1.1 * 575.52 + 1.1 * 90.60 + 1.2 * 58.38, k2Number(*total, 0), 0.005);
     EXPECT_EQ(k2Row(*trap, 20), k2Formula(*trap, {"下端=", "×", "+", "×", "+", "×", "=", "kN/m2"},
@@ -380,9 +390,9 @@ TEST_F(K2SideWallInsideTest, TheDesignTrapezoidAddsItsTermsAndStatesItsTop) {
     EXPECT_EQ(k2Row(*rest, 20), "下端=40.26×1.0+6.06×1.0=46.32kN/m2(底版中心の値×荷重係数)");
     EXPECT_EQ(k2Row(*rest, 16), "上端=2T/h－下端=41.04kN/m2");
     // 575.52 + 90.60 = 666.12
-    EXPECT_EQ(k2Row(*restTotal, 0), "合計荷重T=γD・AD+γS・A=1.0×575.52+1.0×90.60=666.12kN/m");
+    EXPECT_EQ(k2Row(*restTotal, 0), "合計荷重T=γD・AD+γS・A+=1.0×575.52+1.0×90.60=666.12kN/m");
     EXPECT_EQ(k2Row(*restTotal, 4),
-              "(AD:中詰め土圧の合計、A:内部水圧の合計の正の部分。ΔSは考えない:係数1.0)");
+              "(AD:中詰め土圧の合計、A+:内部水圧の合計の正の部分。ΔSは考えない:係数1.0)");
 }
 
 // The same loads converted into a uniform load (SokuhekiKanzan 1): the
@@ -510,10 +520,10 @@ TEST(K2EarthPressureTest, TheNetIntensitiesCarryTheirSigns) {
         // Each total with its factor and the total it multiplies, as the
         // blocks above print them (checked below).
         EXPECT_EQ(k2Row(*c, 0),
-                  k2Formula(*c, {"内側の合計=γD・AD+γS・S=", "×", "+", "×", "=", "kN/m"},
+                  k2Formula(*c, {"内側の合計=γD・AD+γS・AS+=", "×", "+", "×", "=", "kN/m"},
                             {10, 5, 11, 6, 0}));
         EXPECT_EQ(k2Row(*c, 1),
-                  k2Formula(*c, {"外側の合計=γDa・Da+γSr・Sr=", "×", "+", "×", "=", "kN/m"},
+                  k2Formula(*c, {"外側の合計=γDa・Da+γSr・ASr+=", "×", "+", "×", "=", "kN/m"},
                             {12, 7, 13, 8, 1}));
         EXPECT_NEAR(k2Number(*c, 10) * k2Number(*c, 5) + k2Number(*c, 11) * k2Number(*c, 6),
                     k2Number(*c, 0), 0.005);

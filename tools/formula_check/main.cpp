@@ -3,20 +3,31 @@
 // printed beside it (tools/formula_check/printed_formulas.h says how a line
 // is read).
 //
-// usage: zuv-formula-check [--templates DIR] [--dump] [--unchecked] [--most N] FOLDER...
+// usage: zuv-formula-check [--templates DIR] [--dump] [--unchecked] [--most N]
+//                          [--time-limit S] FOLDER...
 //   --templates DIR  the page templates (default: templates beside the program)
 //   --dump           print every block as its template lays it out, and end
-//   --unchecked      list the formulas stated without a value that nothing
-//                    on their page gives a value for
+//   --unchecked      list the statements not checked: formulas stated
+//                    without a value that nothing on their page gives a
+//                    value for, and statements whose printed numbers bound
+//                    their value nowhere (a printed 0.00 under a divisor)
 //   --most N         list at most N faults of each template (all are counted)
-// Prints the statements checked and the faults of each template, then each
-// fault with its report, line and row. Exit status: 0 no fault, 1 a fault
-// (or a folder or report that cannot be read), 2 bad usage.
+//   --time-limit S   a report not read within S seconds ends the check with
+//                    status 1, naming the report (a reading without end
+//                    fails a test rather than blocking it)
+// Prints the statements checked, left unchecked and at fault of each
+// template, then each fault with its report, line and row, and the totals. Exit status: 0 no fault,
+// 1 a fault (or a folder or report that cannot be read), 2 bad usage.
+#include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <map>
+#include <mutex>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "printed_formulas.h"
@@ -26,10 +37,79 @@
 namespace fs = std::filesystem;
 using namespace zuv;
 
+namespace {
+
+const char* const kUsage =
+    "usage: zuv-formula-check [--templates DIR] [--dump] [--unchecked] [--most N] "
+    "[--time-limit S] FOLDER...\n";
+
+// The time each report may take: a thread that ends the program, naming the
+// report, when one is not read within the limit.
+class ReportDeadline {
+  public:
+    explicit ReportDeadline(std::chrono::seconds limit)
+        : limit_(limit), watcher_([this] { watch(); }) {}
+    ~ReportDeadline() {
+        {
+            std::lock_guard<std::mutex> lock(m_);
+            stop_ = true;
+        }
+        cv_.notify_all();
+        watcher_.join();
+    }
+    ReportDeadline(const ReportDeadline&) = delete;
+    ReportDeadline& operator=(const ReportDeadline&) = delete;
+    // Report `report` is read from now on.
+    void start(const fs::path& report) {
+        {
+            std::lock_guard<std::mutex> lock(m_);
+            report_ = report.string();
+            since_ = std::chrono::steady_clock::now();
+            ++serial_;
+        }
+        cv_.notify_all();
+    }
+
+  private:
+    void watch() {
+        std::unique_lock<std::mutex> lock(m_);
+        while (!stop_) {
+            if (report_.empty()) {
+                cv_.wait(lock);
+                continue;
+            }
+            const long serial = serial_;
+            if (cv_.wait_until(lock, since_ + limit_, [&] { return stop_ || serial_ != serial; }))
+                continue;
+            std::cerr << "zuv-formula-check: " << report_ << " not read within " << limit_.count()
+                      << " s\n";
+            std::_Exit(1);
+        }
+    }
+
+    std::chrono::seconds limit_;
+    std::mutex m_;
+    std::condition_variable cv_;
+    std::string report_;
+    std::chrono::steady_clock::time_point since_;
+    long serial_ = 0;
+    bool stop_ = false;
+    std::thread watcher_;  // last: it starts once the members above are made
+};
+
+// A whole number of at least 0, or -1.
+long count(const char* text) {
+    char* end = nullptr;
+    const long v = std::strtol(text, &end, 10);
+    return end != text && *end == '\0' && v >= 0 ? v : -1;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     fs::path templates = fs::path(argv[0]).parent_path() / "templates";
     bool dump = false, unchecked = false;
-    long most = -1;
+    long most = -1, limit = 0;
     std::vector<fs::path> folders;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -40,15 +120,19 @@ int main(int argc, char** argv) {
         } else if (a == "--unchecked") {
             unchecked = true;
         } else if (a == "--most" && i + 1 < argc) {
-            char* end = nullptr;
-            most = std::strtol(argv[++i], &end, 10);
-            if (*end || most < 0) {
+            most = count(argv[++i]);
+            if (most < 0) {
                 std::cerr << "zuv-formula-check: --most takes a count\n";
                 return 2;
             }
+        } else if (a == "--time-limit" && i + 1 < argc) {
+            limit = count(argv[++i]);
+            if (limit <= 0) {
+                std::cerr << "zuv-formula-check: --time-limit takes a number of seconds\n";
+                return 2;
+            }
         } else if (a == "-h" || a == "--help") {
-            std::cout << "usage: zuv-formula-check [--templates DIR] [--dump] [--unchecked] "
-                         "[--most N] FOLDER...\n";
+            std::cout << kUsage;
             return 0;
         } else if (!a.empty() && a[0] == '-') {
             std::cerr << "zuv-formula-check: unknown option " << a << "\n";
@@ -58,8 +142,7 @@ int main(int argc, char** argv) {
         }
     }
     if (folders.empty()) {
-        std::cerr << "usage: zuv-formula-check [--templates DIR] [--dump] [--unchecked] [--most N] "
-                     "FOLDER...\n";
+        std::cerr << kUsage;
         return 2;
     }
     try {
@@ -90,10 +173,17 @@ int main(int argc, char** argv) {
             return 0;
         }
         formulas::CheckResult all;
-        for (const auto& folder : folders) all.add(formulas::checkFolder(folder, set));
+        std::optional<ReportDeadline> deadline;
+        if (limit > 0) deadline.emplace(std::chrono::seconds(limit));
+        for (const auto& folder : folders)
+            for (const auto& file : ui::viewer::listReports(folder)) {
+                if (deadline) deadline->start(file);
+                all.add(formulas::checkReport(file, set));
+            }
         int checked = 0;
         for (const auto& [tpl, c] : all.perTemplate) {
-            std::cout << tpl << "\t" << c.checked << " checked\t" << c.faults << " faults\n";
+            std::cout << tpl << "\t" << c.checked << " checked\t" << c.unchecked << " unchecked\t"
+                      << c.faults << " faults\n";
             checked += c.checked;
         }
         std::map<std::string, long> listed;
@@ -107,7 +197,8 @@ int main(int argc, char** argv) {
                 for (const auto& [text, n] : m)
                     std::cout << "UNCHECKED " << tpl << ": " << text << " (" << n << ")\n";
         std::cout << all.reports << " reports, " << all.blocks << " blocks, " << checked
-                  << " statements checked, " << all.faults.size() << " faults\n";
+                  << " statements checked, " << all.uncheckedCount() << " unchecked, "
+                  << all.faults.size() << " faults\n";
         return all.faults.empty() ? 0 : 1;
     } catch (const std::exception& e) {
         std::cerr << "zuv-formula-check: " << e.what() << "\n";

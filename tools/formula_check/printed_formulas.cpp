@@ -9,6 +9,8 @@
 #include <tuple>
 #include <utility>
 
+#include "ui/viewer/block_rows.h"
+#include "ui/viewer/marked_text.h"
 #include "ui/viewer/template_check.h"
 
 namespace zuv::formulas {
@@ -24,85 +26,31 @@ using ui::viewer::PageTemplate;
 
 namespace {
 
-std::u32string decode(const std::string& s) {
-    std::u32string out;
-    for (std::size_t i = 0; i < s.size();) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        char32_t cp = c;
-        std::size_t n = 1;
-        if (c >= 0xF0 && i + 3 < s.size() + 0) {
-            cp = (c & 0x07u) << 18 | (s[i + 1] & 0x3Fu) << 12 | (s[i + 2] & 0x3Fu) << 6 |
-                 (s[i + 3] & 0x3Fu);
-            n = 4;
-        } else if (c >= 0xE0 && i + 2 < s.size()) {
-            cp = (c & 0x0Fu) << 12 | (s[i + 1] & 0x3Fu) << 6 | (s[i + 2] & 0x3Fu);
-            n = 3;
-        } else if (c >= 0xC0 && i + 1 < s.size()) {
-            cp = (c & 0x1Fu) << 6 | (s[i + 1] & 0x3Fu);
-            n = 2;
-        }
-        out += cp;
-        i += n;
-    }
-    return out;
-}
-
-std::string encode(char32_t c) {
-    std::string s;
-    if (c < 0x80) {
-        s += static_cast<char>(c);
-    } else if (c < 0x800) {
-        s += static_cast<char>(0xC0 | (c >> 6));
-        s += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        s += static_cast<char>(0xE0 | (c >> 12));
-        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        s += static_cast<char>(0xF0 | (c >> 18));
-        s += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (c & 0x3F));
-    }
-    return s;
-}
-
-std::string encode(const std::u32string& s) {
-    std::string out;
-    for (char32_t c : s) out += encode(c);
-    return out;
-}
+// The characters of a laid-out row, and the text of characters, as the
+// viewer reads them.
+std::u32string decode(std::string_view s) { return ui::viewer::codePoints(s); }
+std::string encode(std::u32string_view s) { return ui::viewer::utf8Text(s); }
+std::string encode(char32_t c) { return ui::viewer::utf8Text(std::u32string_view(&c, 1)); }
 
 constexpr char32_t kOpen = 0xE000;
 constexpr char32_t kClose = 0xE001;
+// A column mark: the text after it stands at the column of the character
+// after the mark (kColumn0 + column), where the page places it; a mark
+// behind the text before it ends that text there (a value condensed into
+// the room of its row).
+constexpr char32_t kAt = 0xE002;
+constexpr char32_t kColumn0 = 0xE100;
 
-// The markup of the reports read as text: "$U…$Z" raised ("^{…}"), "$S…$Z"
-// lowered (joined), "\D0" lowered digits after a marker letter.
+// The markup of the reports read as text, in the runs the viewer draws
+// (markedRuns): raised text written "^{…}", lowered text joined to what it
+// lowers ("σ$Ss$Z" reads "σs", "Ｄ\\D0" reads "Ｄ0").
 std::string readMarkup(const std::string& text) {
+    if (text.find_first_of("$\\") == std::string::npos) return text;
     std::string out;
-    bool raised = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '$' && i + 1 < text.size() &&
-            (text[i + 1] == 'U' || text[i + 1] == 'S' || text[i + 1] == 'Z')) {
-            const char m = text[i + 1];
-            if (raised && m != 'U') out += '}';
-            raised = false;
-            if (m == 'U') {
-                out += "^{";
-                raised = true;
-            }
-            ++i;
-            continue;
-        }
-        if (c == '\\' && i + 1 < text.size() &&
-            std::isalpha(static_cast<unsigned char>(text[i + 1]))) {
-            ++i;  // the marker letter; the digits after it are lowered, joined
-            continue;
-        }
-        out += c;
+    for (const ui::viewer::TextRun& run : ui::viewer::markedRuns(QString::fromStdString(text))) {
+        const std::string t = run.text.toStdString();
+        out += run.shift == ui::viewer::RunShift::Raised ? "^{" + t + "}" : t;
     }
-    if (raised) out += '}';
     return out;
 }
 
@@ -121,57 +69,69 @@ std::string trimmed(const std::string& s) {
     return s.substr(b, s.find_last_not_of(' ') - b + 1);
 }
 
+std::string columnMark(int column) {
+    return encode(kAt) + encode(kColumn0 + static_cast<char32_t>(std::clamp(column, 0, 255)));
+}
+
 }  // namespace
 
 std::vector<std::string> layoutRows(const PageTemplate& t, const Element& e) {
+    // A text of the row where the page places it: a value as valueSpan
+    // places it, `drawn` columns of its own `natural` where it is condensed.
     struct Piece {
-        int column;
+        double from;
         std::string text;
         bool value;
+        double drawn;
+        int natural;
     };
-    std::vector<std::vector<Piece>> rows(static_cast<std::size_t>(std::max(t.rows, 0)));
+    const auto places = ui::viewer::placeFields(t, e.fields);
+    const std::string shown = ui::viewer::shownRows(t, e, places);
+    std::vector<std::vector<Piece>> rows(shown.size());
     for (const auto& x : t.texts)
-        if (x.row >= 0 && x.row < t.rows)
-            rows[x.row].push_back({x.column, readMarkup(x.text), false});
-    for (const auto& [f, place, shown] : ui::viewer::placeFields(t, e.fields)) {
-        if (!place) continue;
-        const std::string v = trimmed(readMarkup(f->value));
-        if (v.empty()) continue;
-        int col = place->column;
+        if (x.row >= 0 && x.row < t.rows && shown[std::size_t(x.row)] == '1') {
+            std::string text = readMarkup(x.text);
+            const int w = pageColumns(text);
+            rows[std::size_t(x.row)].push_back(
+                {double(x.column), std::move(text), false, double(w), w});
+        }
+    for (const auto& [f, place, already] : places) {
+        if (!place || shown[std::size_t(place->row)] != '1' ||
+            f->value.find_first_not_of(' ') == std::string::npos)
+            continue;
+        // The blanks around a value are its field's: the value stands in its
+        // field's column as its alignment says.
+        std::string v = trimmed(readMarkup(f->value));
         const int w = pageColumns(v);
-        if (place->align == FieldAlign::Right) col = place->column + std::max(0, place->width - w);
-        if (place->align == FieldAlign::Centre)
-            col = place->column + std::max(0, (place->width - w) / 2);
-        rows[place->row].push_back({col, v, true});
+        const auto [left, right] = ui::viewer::freeColumns(t, *place);
+        const auto span =
+            ui::viewer::valueSpan(place->column, place->width, place->align, left, right, w, 0.5);
+        rows[std::size_t(place->row)].push_back({span.from, std::move(v), true, span.width, w});
     }
-    // An optional row the block fills no field of is not shown.
-    std::vector<bool> filled(rows.size(), false);
-    for (std::size_t r = 0; r < rows.size(); ++r)
-        for (const auto& p : rows[r])
-            if (p.value) filled[r] = true;
     std::vector<std::string> out;
     for (std::size_t r = 0; r < rows.size(); ++r) {
-        if (!filled[r] && std::find(t.optionalRows.begin(), t.optionalRows.end(),
-                                    static_cast<int>(r)) != t.optionalRows.end())
-            continue;
+        if (shown[r] != '1') continue;
         auto& row = rows[r];
         std::stable_sort(row.begin(), row.end(),
-                         [](const Piece& a, const Piece& b) { return a.column < b.column; });
+                         [](const Piece& a, const Piece& b) { return a.from < b.from; });
         std::string line;
         int width = 0;
         for (const auto& p : row) {
+            const int at = static_cast<int>(std::floor(p.from + 1e-9));
             if (width > 0) {
-                const int gap = std::max(1, p.column - width);
+                const int gap = std::max(1, at - width);
                 line += std::string(static_cast<std::size_t>(gap), ' ');
                 width += gap;
-            } else if (p.column > 0) {
-                line += std::string(static_cast<std::size_t>(p.column), ' ');
-                width = p.column;
+            } else if (at > 0) {
+                line += std::string(static_cast<std::size_t>(at), ' ');
+                width = at;
             }
             if (p.value) line += kValueOpen;
             line += p.text;
             if (p.value) line += kValueClose;
-            width += pageColumns(p.text);
+            width += p.natural;
+            // A value condensed into the room of its row ends where the room does.
+            if (p.drawn < p.natural) line += columnMark(width = static_cast<int>(p.from + p.drawn));
         }
         out.push_back(line);
     }
@@ -180,8 +140,14 @@ std::vector<std::string> layoutRows(const PageTemplate& t, const Element& e) {
 
 std::string shownRow(const std::string& row) {
     std::string out;
-    for (char32_t c : decode(row))
-        if (c != kOpen && c != kClose) out += encode(c);
+    const std::u32string s = decode(row);
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == kAt) {
+            ++i;
+            continue;
+        }
+        if (s[i] != kOpen && s[i] != kClose) out += encode(s[i]);
+    }
     return out;
 }
 
@@ -197,9 +163,16 @@ std::string verdictName(Verdict v) {
     return "?";
 }
 
+int CheckResult::uncheckedCount() const {
+    int n = 0;
+    for (const auto& [tpl, c] : perTemplate) n += c.unchecked;
+    return n;
+}
+
 void CheckResult::add(const CheckResult& o) {
     for (const auto& [k, c] : o.perTemplate) {
         perTemplate[k].checked += c.checked;
+        perTemplate[k].unchecked += c.unchecked;
         perTemplate[k].faults += c.faults;
     }
     faults.insert(faults.end(), o.faults.begin(), o.faults.end());
@@ -257,9 +230,9 @@ Iv ivPow(Iv b, Iv e) {
     return {*std::min_element(p, p + 4), *std::max_element(p, p + 4)};
 }
 // Two readings of a number agree when their intervals meet (a hair of slack
-// for the binary fractions of the arithmetic).
+// for the binary fractions of the arithmetic). Both are bounded: what an
+// unbounded reading gives is not known (see gives).
 bool meet(Iv a, Iv b) {
-    if (!a.bounded() || !b.bounded()) return true;
     const double slack =
         1e-9 * std::max({1.0, std::fabs(a.lo), std::fabs(a.hi), std::fabs(b.lo), std::fabs(b.hi)});
     return a.lo <= b.hi + slack && b.lo <= a.hi + slack;
@@ -279,6 +252,23 @@ std::string fmt(Iv v) {
     return fmt(v.mid()) + " [" + fmt(v.lo) + ", " + fmt(v.hi) + "]";
 }
 
+// The values a number printed as `v` to a last digit of `unit` stands for:
+// those the program's rounding prints so, under either of its methods, and
+// those its formatting prints so. The program rounds a value's magnitude and
+// puts the sign back: half up as Int(y + 0.501), so that a fraction of the
+// unit from 0.499 goes up (24.99 kN/m² = 0.02499 N/mm² prints 0.03), or
+// half to even with a tie band from 0.4999 to 0.5001; its formatting rounds
+// the decimal form half away from zero. A printed 0 stands for magnitudes
+// that go down under every rule.
+Iv printedReading(double v, double unit) {
+    const double down = 0.5001 * unit;  // the most a magnitude rounded down sheds
+    const double up = 0.501 * unit;     // the most a magnitude rounded up gains
+    const double m = std::fabs(v);
+    if (m == 0) return {-down, down};
+    const Iv magnitude{m - up, m + down};
+    return v < 0 ? -magnitude : magnitude;
+}
+
 // ---------------------------------------------------------------------------
 // Units: a number's unit gives its value in newtons and metres, so that a
 // formula of values in several units (M in kN・m, X in cm, I in cm4, σ in
@@ -291,26 +281,27 @@ struct Unit {
     bool dimensioned;
 };
 
-// Longest first where one begins another.
+// Longest first where one begins another. "KN/m" is the side walls'
+// summary's own spelling ("上 = 52.56(KN/m)").
 const Unit kUnits[] = {
     {"kN・m/m", 1e3, 1, 0, true},   {"kN·m/m", 1e3, 1, 0, true},
     {"kN・m", 1e3, 1, 1, true},     {"kN·m", 1e3, 1, 1, true},
     {"MN・m", 1e6, 1, 1, true},     {"MN·m", 1e6, 1, 1, true},
     {"kN/m^{3}", 1e3, 1, -3, true}, {"kN/m^{2}", 1e3, 1, -2, true},
     {"kN/m2", 1e3, 1, -2, true},    {"kN/mm^{2}", 1e9, 1, -2, true},
-    {"kN/m", 1e3, 1, -1, true},     {"N/mm^{2}", 1e6, 1, -2, true},
-    {"N/mm2", 1e6, 1, -2, true},    {"kN", 1e3, 1, 0, true},
-    {"MN", 1e6, 1, 0, true},        {"cm^{2}/m", 1e-4, 0, 1, true},
-    {"mm^{2}/m", 1e-6, 0, 1, true}, {"mm^{2}", 1e-6, 0, 2, true},
-    {"cm^{2}", 1e-4, 0, 2, true},   {"m^{2}", 1, 0, 2, true},
-    {"cm^{3}", 1e-6, 0, 3, true},   {"m^{3}", 1, 0, 3, true},
-    {"cm^{4}", 1e-8, 0, 4, true},   {"m^{4}", 1, 0, 4, true},
-    {"mm", 1e-3, 0, 1, true},       {"cm", 1e-2, 0, 1, true},
-    {"m", 1, 0, 1, true},           {"N", 1, 1, 0, true},
-    {"%", 1, 0, 0, false},          {"°", 1, 0, 0, false},
-    {"千回", 1, 0, 0, false},       {"回", 1, 0, 0, false},
-    {"年", 1, 0, 0, false},         {"kg/m^{3}", 1, 0, 0, false},
-    {"本", 1, 0, 0, false},
+    {"kN/m", 1e3, 1, -1, true},     {"KN/m", 1e3, 1, -1, true},
+    {"N/mm^{2}", 1e6, 1, -2, true}, {"N/mm2", 1e6, 1, -2, true},
+    {"kN", 1e3, 1, 0, true},        {"MN", 1e6, 1, 0, true},
+    {"cm^{2}/m", 1e-4, 0, 1, true}, {"mm^{2}/m", 1e-6, 0, 1, true},
+    {"mm^{2}", 1e-6, 0, 2, true},   {"cm^{2}", 1e-4, 0, 2, true},
+    {"m^{2}", 1, 0, 2, true},       {"cm^{3}", 1e-6, 0, 3, true},
+    {"m^{3}", 1, 0, 3, true},       {"cm^{4}", 1e-8, 0, 4, true},
+    {"m^{4}", 1, 0, 4, true},       {"mm", 1e-3, 0, 1, true},
+    {"cm", 1e-2, 0, 1, true},       {"m", 1, 0, 1, true},
+    {"N", 1, 1, 0, true},           {"%", 1, 0, 0, false},
+    {"°", 1, 0, 0, false},          {"千回", 1, 0, 0, false},
+    {"回", 1, 0, 0, false},         {"年", 1, 0, 0, false},
+    {"kg/m^{3}", 1, 0, 0, false},   {"本", 1, 0, 0, false},
 };
 
 // A printed value with its unit.
@@ -402,8 +393,8 @@ bool isSep(char32_t c) {
            c == 0xFF1A || c == 0x3002;
 }
 
-bool startsWith(const std::u32string& s, std::size_t i, const std::u32string& p) {
-    return s.compare(i, p.size(), p) == 0;
+bool startsWith(std::u32string_view s, std::size_t i, std::u32string_view p) {
+    return i <= s.size() && s.substr(i).substr(0, p.size()) == p;
 }
 
 // Does a symbol's character continue at s[i]?
@@ -428,244 +419,286 @@ const Unit* unitAt(const std::u32string& s, std::size_t i, std::size_t& len) {
 
 int columnsOf(char32_t c) {
     if (c == kOpen || c == kClose || c == '^' || c == '{' || c == '}') return 0;
-    return ui::viewer::displayColumns(encode(c));
+    return ui::viewer::displayColumns(c);
 }
 
-std::vector<Token> lex(const std::string& row) {
-    const std::u32string s = decode(row);
-    std::vector<Token> out;
-    bool inValue = false;
-    bool space = true;
-    int gap = 0;
-    int col = 0;
-    std::size_t i = 0;
-    auto prevKind = [&]() -> std::optional<Tk> {
-        if (out.empty()) return std::nullopt;
-        return out.back().kind;
-    };
-    // The columns of s[from, to).
-    auto width = [&](std::size_t from, std::size_t to) {
+// A row read into tokens: each reading below reads one kind of text at the
+// character it stands at (and what it joins), and says whether it read it;
+// the first that reads a character reads it, in the order of `lex`.
+class RowLexer {
+  public:
+    explicit RowLexer(const std::string& row) : s_(decode(row)) {}
+
+    std::vector<Token> tokens() {
+        while (i_ < s_.size()) {
+            const std::size_t at = i_;
+            const bool read = readMark() || readBlank() || readLeftOut() || readNumber() ||
+                              readUnit() || readProductX() || readSumName() || readLetters() ||
+                              readListDot();
+            // Every character is read: what no reading takes (and a reading
+            // that took nothing) is a sign or a word of the page.
+            if (!read || i_ == at) readSign();
+        }
+        return std::move(out_);
+    }
+
+  private:
+    char32_t at(std::size_t k) const { return k < s_.size() ? s_[k] : 0; }
+    bool after(Tk kind) const { return !out_.empty() && out_.back().kind == kind; }
+    // Whether the text just read is joined to a word before it.
+    bool joinedToWord() const { return !space_ && after(Tk::Word); }
+
+    // The columns of s_[from, to).
+    int width(std::size_t from, std::size_t to) const {
         int w = 0;
-        for (std::size_t k = from; k < to; ++k) w += columnsOf(s[k]);
+        for (std::size_t k = from; k < to; ++k) w += columnsOf(s_[k]);
         return w;
-    };
-    auto push = [&](Token t, std::size_t from, std::size_t to) {
-        t.space = space;
-        t.gap = gap;
-        t.col = col;
-        t.endCol = col + width(from, to);
-        col = t.endCol;
-        space = false;
-        gap = 0;
-        out.push_back(std::move(t));
-    };
-    // Text joined to the token before it (a word's digits, "底版A室").
-    auto join = [&](std::size_t from, std::size_t to) {
-        out.back().text += encode(s.substr(from, to - from));
-        col += width(from, to);
-        out.back().endCol = col;
-    };
-    while (i < s.size()) {
-        const char32_t c = s[i];
+    }
+    // A token of s_[i_, to), read to `to`.
+    void push(Token t, std::size_t to) {
+        if (t.text.empty()) t.text = encode(std::u32string_view(s_).substr(i_, to - i_));
+        t.space = space_;
+        t.gap = gap_;
+        t.col = col_;
+        t.endCol = col_ + width(i_, to);
+        col_ = t.endCol;
+        space_ = false;
+        gap_ = 0;
+        out_.push_back(std::move(t));
+        i_ = to;
+    }
+    // Text joined to the token before it (a word's digits, "底版A室"), read to `to`.
+    void join(std::size_t to) {
+        out_.back().text += encode(std::u32string_view(s_).substr(i_, to - i_));
+        col_ += width(i_, to);
+        out_.back().endCol = col_;
+        i_ = to;
+    }
+
+    // The marks of the laid-out row: a value's bounds, and a column mark
+    // (where the page places what follows; one behind the text before it
+    // condenses that text to end there).
+    bool readMark() {
+        const char32_t c = s_[i_];
         if (c == kOpen || c == kClose) {
-            inValue = c == kOpen;
-            ++i;
-            continue;
+            inValue_ = c == kOpen;
+            if (inValue_) textFirst_ = out_.size(), textCol_ = col_;
+            ++i_;
+            return true;
         }
-        if (isSpace(c)) {
-            space = true;
-            const int w = columnsOf(c);
-            gap += w;
-            col += w;
-            ++i;
-            continue;
+        if (c != kAt || i_ + 1 >= s_.size()) return false;
+        const int to = static_cast<int>(s_[i_ + 1] - kColumn0);
+        if (to < col_ && col_ > textCol_) {
+            const double scale = double(std::max(to - textCol_, 0)) / (col_ - textCol_);
+            for (std::size_t k = textFirst_; k < out_.size(); ++k) {
+                out_[k].col = textCol_ + static_cast<int>((out_[k].col - textCol_) * scale);
+                out_[k].endCol = textCol_ + static_cast<int>((out_[k].endCol - textCol_) * scale);
+            }
         }
-        // A run of dashes stands for a value not given ("---").
-        if (c == '-' && i + 1 < s.size() && s[i + 1] == '-') {
-            std::size_t k = i;
-            while (k < s.size() && s[k] == '-') ++k;
-            Token t;
-            t.kind = Tk::Word;
-            t.text = encode(s.substr(i, k - i));
-            push(std::move(t), i, k);
-            i = k;
-            continue;
+        col_ = to;
+        textFirst_ = out_.size(), textCol_ = col_;
+        i_ += 2;
+        return true;
+    }
+
+    bool readBlank() {
+        if (!isSpace(s_[i_])) return false;
+        space_ = true;
+        const int w = columnsOf(s_[i_]);
+        gap_ += w;
+        col_ += w;
+        ++i_;
+        return true;
+    }
+
+    // A run of dashes stands for a value not given ("---", "----×10^{--}"):
+    // printed, a value the page leaves out, which bounds nothing; in the
+    // text of a template, a word.
+    bool readLeftOut() {
+        if (s_[i_] != '-' || at(i_ + 1) != '-') return false;
+        std::size_t k = i_;
+        while (k < s_.size() && s_[k] == '-') ++k;
+        if (inValue_ && startsWith(s_, k, kTimesTenTo)) {
+            std::size_t m = k + kTimesTenTo.size();
+            while (m < s_.size() && s_[m] == '-') ++m;
+            if (m < s_.size() && s_[m] == '}') k = m + 1;
         }
-        // A number, with its sign where the minus stands before it alone.
+        Token t;
+        t.kind = inValue_ ? Tk::Num : Tk::Word;
+        t.printed = inValue_;
+        t.value = Iv::all();
+        push(std::move(t), k);
+        return true;
+    }
+
+    // A number, with its sign where the minus stands before it alone, and
+    // its power of ten ("4.377×10^{8}"); digits joined to a word are the
+    // word's ("底版A室2", "函.1", "ケーソンNo.3"), its points between digits too.
+    bool readNumber() {
+        const char32_t c = s_[i_];
         const bool afterOperand =
-            !out.empty() && !space &&
-            (prevKind() == Tk::Num || prevKind() == Tk::Sym || prevKind() == Tk::RParen ||
-             prevKind() == Tk::RBrace || prevKind() == Tk::Unit || prevKind() == Tk::Bar);
-        const bool sign =
-            c == '-' && i + 1 < s.size() && (isDigit(s[i + 1]) || s[i + 1] == '.') && !afterOperand;
-        if (isDigit(c) || sign || (c == '.' && i + 1 < s.size() && isDigit(s[i + 1]))) {
-            if (!sign && !space && !out.empty() && out.back().kind == Tk::Word) {
-                std::size_t k = i;
-                while (k < s.size() && isDigit(s[k])) ++k;
-                join(i, k);
-                i = k;
-                continue;
-            }
-            std::size_t k = i;
-            if (sign) ++k;
-            std::string digits;
-            while (k < s.size() && isDigit(s[k])) digits += static_cast<char>(s[k++]);
-            int decimals = 0;
-            if (k + 1 < s.size() && s[k] == '.' && isDigit(s[k + 1])) {
-                digits += '.';
-                ++k;
-                while (k < s.size() && isDigit(s[k])) {
-                    digits += static_cast<char>(s[k++]);
-                    ++decimals;
-                }
-            }
-            double v = std::stod(digits.empty() ? "0" : digits);
-            if (sign) v = -v;
-            double scale = 1;
-            // "4.377×10^{8}"
-            const std::u32string sci = U"×10^{";
-            if (startsWith(s, k, sci)) {
-                std::size_t m = k + sci.size();
-                std::string ex;
-                if (m < s.size() && (s[m] == '-' || s[m] == 0x2212)) ex += '-', ++m;
-                while (m < s.size() && isDigit(s[m])) ex += static_cast<char>(s[m++]);
-                if (m < s.size() && s[m] == '}' && !ex.empty() && ex != "-") {
-                    scale = std::pow(10.0, std::stoi(ex));
-                    k = m + 1;
-                }
-            }
-            Token t;
-            t.kind = Tk::Num;
-            t.text = encode(s.substr(i, k - i));
-            t.printed = inValue;
-            const double half = inValue ? 0.5 * std::pow(10.0, -decimals) : 0.0;
-            t.value = {(v - half) * scale, (v + half) * scale};
-            if (t.value.lo > t.value.hi) std::swap(t.value.lo, t.value.hi);
-            push(std::move(t), i, k);
-            i = k;
-            continue;
+            !space_ && (after(Tk::Num) || after(Tk::Sym) || after(Tk::RParen) ||
+                        after(Tk::RBrace) || after(Tk::Unit) || after(Tk::Bar));
+        const bool sign = c == '-' && (isDigit(at(i_ + 1)) || at(i_ + 1) == '.') && !afterOperand;
+        if (!isDigit(c) && !sign && !(c == '.' && isDigit(at(i_ + 1)))) return false;
+        if (!sign && joinedToWord()) {
+            std::size_t k = i_;
+            while (k < s_.size() && (isDigit(s_[k]) || (s_[k] == '.' && isDigit(at(k + 1))))) ++k;
+            join(k);
+            return true;
         }
-        // A unit after a number or a closing bracket, or alone in brackets.
-        {
-            std::size_t len = 0;
-            const bool afterNumber =
-                !out.empty() &&
-                (prevKind() == Tk::Num || prevKind() == Tk::RParen || prevKind() == Tk::Unit);
-            const bool inBrackets = !out.empty() && prevKind() == Tk::LParen;
-            if (afterNumber || inBrackets) {
-                if (const Unit* u = unitAt(s, i, len)) {
-                    const std::size_t e = i + len;
-                    const bool closes = e < s.size() && (s[e] == ')' || s[e] == 0xFF09);
-                    if (afterNumber || closes) {
-                        Token t;
-                        t.kind = Tk::Unit;
-                        t.text = encode(s.substr(i, len));
-                        t.unit = u;
-                        push(std::move(t), i, e);
-                        i = e;
-                        continue;
-                    }
-                }
+        std::size_t k = sign ? i_ + 1 : i_;
+        std::string digits;
+        while (k < s_.size() && isDigit(s_[k])) digits += static_cast<char>(s_[k++]);
+        int decimals = 0;
+        if (at(k) == '.' && isDigit(at(k + 1))) {
+            digits += '.';
+            ++k;
+            while (k < s_.size() && isDigit(s_[k])) {
+                digits += static_cast<char>(s_[k++]);
+                ++decimals;
             }
         }
-        // "0.0035x7": a product written with the letter x
-        if (c == 'x' && !space && !out.empty() && out.back().kind == Tk::Num && i + 1 < s.size() &&
-            (isDigit(s[i + 1]) || s[i + 1] == kOpen)) {
-            Token t;
-            t.kind = Tk::Op;
-            t.op = '*';
-            t.text = "x";
-            push(std::move(t), i, i + 1);
-            ++i;
-            continue;
+        double v = std::stod(digits.empty() ? "0" : digits);
+        if (sign) v = -v;
+        double scale = 1;
+        if (startsWith(s_, k, kTimesTenTo)) {
+            std::size_t m = k + kTimesTenTo.size();
+            std::string ex;
+            if (at(m) == '-' || at(m) == 0x2212) ex += '-', ++m;
+            while (m < s_.size() && isDigit(s_[m])) ex += static_cast<char>(s_[m++]);
+            if (at(m) == '}' && !ex.empty() && ex != "-") {
+                scale = std::pow(10.0, std::stoi(ex));
+                k = m + 1;
+            }
         }
-        // "Σn・As", "ΣH": the name of a sum, up to a blank, "=" or an
-        // operator outside brackets ("2ΣP/H" is ΣP over H); "・" joins the
-        // factors of what is summed
-        // "Σn/N": the damage by Miner's rule, a sum of ratios, is a name
-        if (startsWith(s, i, U"Σn/N")) {
-            Token t;
-            t.kind = Tk::Sym;
-            t.text = encode(s.substr(i, 4));
-            push(std::move(t), i, i + 4);
-            i += 4;
-            continue;
-        }
-        if (c == 0x3A3 && i + 1 < s.size() && !isSpace(s[i + 1]) && s[i + 1] != '=') {
-            std::size_t k = i + 1;
+        Token t;
+        t.kind = Tk::Num;
+        t.printed = inValue_;
+        t.value = inValue_ ? printedReading(v, std::pow(10.0, -decimals)) : Iv::exact(v);
+        t.value = t.value * Iv::exact(scale);
+        push(std::move(t), k);
+        return true;
+    }
+
+    // A unit after a number or a closing bracket, or alone in brackets.
+    bool readUnit() {
+        const bool afterNumber = after(Tk::Num) || after(Tk::RParen) || after(Tk::Unit);
+        if (!afterNumber && !after(Tk::LParen)) return false;
+        std::size_t len = 0;
+        const Unit* u = unitAt(s_, i_, len);
+        if (!u) return false;
+        const std::size_t e = i_ + len;
+        if (!afterNumber && at(e) != ')' && at(e) != 0xFF09) return false;
+        Token t;
+        t.kind = Tk::Unit;
+        t.unit = u;
+        push(std::move(t), e);
+        return true;
+    }
+
+    // "0.0035x7": a product written with the letter x.
+    bool readProductX() {
+        if (s_[i_] != 'x' || space_ || !after(Tk::Num) ||
+            !(isDigit(at(i_ + 1)) || at(i_ + 1) == kOpen))
+            return false;
+        Token t;
+        t.kind = Tk::Op;
+        t.op = '*';
+        push(std::move(t), i_ + 1);
+        return true;
+    }
+
+    // "Σn・As", "ΣH": the name of a sum, up to a blank, "=" or an operator
+    // outside brackets ("2ΣP/H" is ΣP over H); "・" joins the factors of what
+    // is summed. "Σn/N", the damage by Miner's rule, a sum of ratios, is a name.
+    bool readSumName() {
+        if (s_[i_] != 0x3A3) return false;
+        std::size_t k = i_ + 1;
+        if (startsWith(s_, i_, U"Σn/N")) {
+            k = i_ + 4;
+        } else {
+            if (k >= s_.size() || isSpace(s_[k]) || s_[k] == '=') return false;
             int depth = 0;
-            auto ends = [&](char32_t x) {
+            auto ends = [](char32_t x) {
                 return x == ')' || x == 0xFF09 || x == '-' || (opOf(x) && x != 0x30FB);
             };
-            while (k < s.size() && !isSpace(s[k]) && s[k] != '=' && s[k] != 0xFF1D &&
-                   s[k] != kClose && (depth > 0 || !ends(s[k]))) {
-                if (s[k] == '(' || s[k] == 0xFF08) ++depth;
-                if (s[k] == ')' || s[k] == 0xFF09) --depth;
+            while (k < s_.size() && !isSpace(s_[k]) && s_[k] != '=' && s_[k] != 0xFF1D &&
+                   s_[k] != kClose && (depth > 0 || !ends(s_[k]))) {
+                if (s_[k] == '(' || s_[k] == 0xFF08) ++depth;
+                if (s_[k] == ')' || s_[k] == 0xFF09) --depth;
                 ++k;
             }
-            Token t;
-            t.kind = Tk::Sym;
-            t.text = encode(s.substr(i, k - i));
-            push(std::move(t), i, k);
-            i = k;
-            continue;
         }
-        if (isLetter(c)) {
-            if (!space && !out.empty() && out.back().kind == Tk::Word) {
-                std::size_t k = i;
-                while (k < s.size() && symbolChar(s, k)) ++k;
-                join(i, k);
-                i = k;
-                continue;
-            }
-            std::size_t k = i;
-            while (k < s.size() && symbolChar(s, k)) ++k;
-            // "H1/3": the significant wave height is a name, not a division
-            if (startsWith(s, i, U"H1/3")) k = i + 4;
-            // "AS'+ =": a sign closing a symbol's index
-            if (k + 1 < s.size() && (s[k] == '+' || s[k] == 0x2212) && isSpace(s[k + 1])) {
-                std::size_t m = k + 1;
-                while (m < s.size() && isSpace(s[m])) ++m;
-                if (m < s.size() &&
-                    (s[m] == '=' || s[m] == 0xFF1D || (opOf(s[m]) && s[m] != 0x30FB)))
-                    ++k;
-            }
-            std::string name;
-            for (std::size_t m = i; m < k; ++m) name += encode(isPrime(s[m]) ? U'\'' : s[m]);
-            // "A(Ⅲ)", "A'(Ⅰ')": a value of a line, named by the line
-            if (k < s.size() && (s[k] == '(' || s[k] == 0xFF08)) {
-                std::size_t m = k + 1;
-                std::string line;
-                while (m < s.size() &&
-                       (s[m] == kOpen || s[m] == kClose || (s[m] >= 0x2160 && s[m] <= 0x216B) ||
-                        isPrime(s[m]) || isSpace(s[m]))) {
-                    if (s[m] != kOpen && s[m] != kClose && !isSpace(s[m]))
-                        line += encode(isPrime(s[m]) ? U'\'' : s[m]);
-                    ++m;
-                }
-                if (!line.empty() && m < s.size() && (s[m] == ')' || s[m] == 0xFF09)) {
-                    name += "(" + line + ")";
-                    k = m + 1;
-                }
-            }
-            Token t;
-            t.kind = Tk::Sym;
-            if (name == "log10") name = "log";
-            // "log(x)", "log σr", "ln x": a function of what follows it
-            if (name == "log" || name == "ln" || name == "exp" || name == "erf") t.kind = Tk::Func;
-            t.text = name;
-            push(std::move(t), i, k);
-            i = k;
-            continue;
+        Token t;
+        t.kind = Tk::Sym;
+        push(std::move(t), k);
+        return true;
+    }
+
+    // Letters: joined to a word they are the word's; else a symbol ("γw",
+    // "H.W.L", "AS'+" before "=", "H1/3", "A(Ⅲ)" a value of a line) or a
+    // function of what follows it ("log σr", "ln x").
+    bool readLetters() {
+        if (!isLetter(s_[i_])) return false;
+        std::size_t k = i_;
+        while (k < s_.size() && symbolChar(s_, k)) ++k;
+        if (joinedToWord()) {
+            join(k);
+            return true;
         }
-        // "自重・積載荷重": a middle dot between words lists them
-        if (c == 0x30FB && !space && !out.empty() && out.back().kind == Tk::Word &&
-            i + 1 < s.size() && !isSpace(s[i + 1]) && !isLetter(s[i + 1]) && !isDigit(s[i + 1]) &&
-            s[i + 1] != '(' && s[i + 1] != 0xFF08 && s[i + 1] != kOpen) {
-            join(i, i + 1);
-            ++i;
-            continue;
+        // "H1/3": the significant wave height is a name, not a division
+        if (startsWith(s_, i_, U"H1/3")) k = i_ + 4;
+        // "AS'+ =": a sign closing a symbol's index
+        if ((at(k) == '+' || at(k) == 0x2212) && isSpace(at(k + 1))) {
+            std::size_t m = k + 1;
+            while (m < s_.size() && isSpace(s_[m])) ++m;
+            if (at(m) == '=' || at(m) == 0xFF1D || (opOf(at(m)) && at(m) != 0x30FB)) ++k;
         }
+        std::u32string name;
+        for (std::size_t m = i_; m < k; ++m) name += isPrime(s_[m]) ? U'\'' : s_[m];
+        k = readLineOf(k, name);
+        Token t;
+        t.kind = Tk::Sym;
+        t.text = encode(name);
+        if (t.text == "log10") t.text = "log";
+        if (t.text == "log" || t.text == "ln" || t.text == "exp" || t.text == "erf")
+            t.kind = Tk::Func;
+        push(std::move(t), k);
+        return true;
+    }
+    // "A(Ⅲ)", "A'(Ⅰ')" (the line's numeral a field value, blanks beside
+    // it): the value of a line, named by the line. Returns where the name ends.
+    std::size_t readLineOf(std::size_t k, std::u32string& name) const {
+        if (at(k) != '(' && at(k) != 0xFF08) return k;
+        std::size_t m = k + 1;
+        std::u32string line;
+        while (m < s_.size() &&
+               (s_[m] == kOpen || s_[m] == kClose || (s_[m] >= 0x2160 && s_[m] <= 0x216B) ||
+                isPrime(s_[m]) || isSpace(s_[m]))) {
+            if (s_[m] != kOpen && s_[m] != kClose && !isSpace(s_[m]))
+                line += isPrime(s_[m]) ? U'\'' : s_[m];
+            ++m;
+        }
+        if (line.empty() || (at(m) != ')' && at(m) != 0xFF09)) return k;
+        name += U"(" + line + U")";
+        return m + 1;
+    }
+
+    // "自重・積載荷重": a middle dot between words lists them.
+    bool readListDot() {
+        const char32_t n = at(i_ + 1);
+        if (s_[i_] != 0x30FB || !joinedToWord() || i_ + 1 >= s_.size() || isSpace(n) ||
+            isLetter(n) || isDigit(n) || n == '(' || n == 0xFF08 || n == kOpen)
+            return false;
+        join(i_ + 1);
+        return true;
+    }
+
+    // An operator, a comparison, a bracket, "=", "→", "√", a separator; any
+    // other character is a word of the page, joined to the word before it.
+    void readSign() {
+        const char32_t c = s_[i_];
         Token t;
         if (const int op = opOf(c); op || c == '-') {
             t.kind = Tk::Op;
@@ -694,21 +727,31 @@ std::vector<Token> lex(const std::string& row) {
             t.text = "sqrt";
         } else if (isSep(c)) {
             t.kind = Tk::Sep;
+        } else if (joinedToWord()) {
+            join(i_ + 1);
+            return;
         } else {
-            // Any other character: words of the page, joined.
-            if (!space && !out.empty() && out.back().kind == Tk::Word) {
-                join(i, i + 1);
-                ++i;
-                continue;
-            }
             t.kind = Tk::Word;
         }
-        if (t.text.empty()) t.text = encode(c);
-        push(std::move(t), i, i + 1);
-        ++i;
+        push(std::move(t), i_ + 1);
     }
-    return out;
-}
+
+    static constexpr std::u32string_view kTimesTenTo = U"×10^{";
+
+    const std::u32string s_;
+    std::vector<Token> out_;
+    std::size_t i_ = 0;
+    bool inValue_ = false;
+    bool space_ = true;  // a blank before what is read next (the row's start counts)
+    int gap_ = 0;        // its columns
+    int col_ = 0;
+    // The first token of the text since the last value or column mark, and
+    // its column: a mark behind it condenses that text to end at the mark.
+    std::size_t textFirst_ = 0;
+    int textCol_ = 0;
+};
+
+std::vector<Token> lex(const std::string& row) { return RowLexer(row).tokens(); }
 
 // ---------------------------------------------------------------------------
 // Expressions
@@ -1033,11 +1076,8 @@ class Evaluator {
               const std::set<std::string>* fresh = nullptr)
         : b_(b), col_(col), defs_(defs), boundAt_(boundAt), fresh_(fresh) {}
     Evaluation run(const Node& n) {
-        Evaluation e;
-        e.raw = raw(n);
-        e.si = si(n);
-        e.unbound = unbound_;
-        return e;
+        const Both v = walk(n);
+        return {v.raw, v.si, unbound_};
     }
 
   private:
@@ -1078,40 +1118,107 @@ class Evaluator {
         return out;
     }
 
-    Iv raw(const Node& n) {
+    // A node's value read both ways in one walk: as the printed numbers
+    // stand, and in newtons and metres with its dimension.
+    struct Both {
+        Iv raw;
+        Si si;
+    };
+    static Si noDimension() { return {Iv::all(), 0, 0, false}; }
+
+    Both walk(const Node& n) {
         switch (n.kind) {
-            case Node::Num: return n.value;
-            case Node::Sym: {
-                if (auto q = find(n.name)) return q->raw;
-                if (const Node* d = definition(n.name)) {
-                    ++depth_;
-                    const Iv v = raw(*d);
-                    --depth_;
-                    return v;
-                }
-                if (const auto ls = letters(n.name); !ls.empty()) {
-                    Iv prod = Iv::exact(1);
-                    for (const auto& l : ls) prod = prod * raw(Node::of(Node::Sym, {}, 0, l));
-                    return prod;
-                }
-                unbound_.insert(n.name);
-                return Iv::all();
+            case Node::Num: return {n.value, siOf({n.value, n.unit})};
+            case Node::Sym: return symbol(n.name);
+            case Node::Neg: {
+                Both a = walk(n.kids[0]);
+                a.raw = -a.raw;
+                a.si.v = -a.si.v;
+                return a;
             }
-            case Node::Neg: return -raw(n.kids[0]);
-            case Node::Abs: return ivAbs(raw(n.kids[0]));
-            case Node::Pow: return ivPow(raw(n.kids[0]), raw(n.kids[1]));
-            case Node::Fn: return fn(n.name, raw(n.kids[0]));
+            case Node::Abs: {
+                Both a = walk(n.kids[0]);
+                a.raw = ivAbs(a.raw);
+                a.si.v = ivAbs(a.si.v);
+                return a;
+            }
+            case Node::Pow: {
+                const Both b = walk(n.kids[0]), e = walk(n.kids[1]);
+                return {ivPow(b.raw, e.raw), power(b.si, e.si)};
+            }
+            case Node::Fn: {
+                Both a = walk(n.kids[0]);
+                a.raw = fn(n.name, a.raw);
+                if (!a.si.ok || a.si.force || a.si.length)
+                    a.si = noDimension();
+                else
+                    a.si.v = fn(n.name, a.si.v);
+                return a;
+            }
             case Node::Bin: {
-                const Iv l = raw(n.kids[0]), r = raw(n.kids[1]);
-                switch (n.op) {
-                    case '+': return l + r;
-                    case '-': return l - r;
-                    case '*': return l * r;
-                    default: return l / r;
-                }
+                const Both l = walk(n.kids[0]), r = walk(n.kids[1]);
+                return {arithmetic(n.op, l.raw, r.raw), arithmetic(n.op, l.si, r.si)};
             }
         }
-        return Iv::all();
+        return {Iv::all(), noDimension()};
+    }
+
+    // The value the page names a symbol by; else the formula it states for
+    // it; else a product of two letters each given ("bd"); else none.
+    Both symbol(const std::string& name) {
+        if (auto q = find(name)) return {q->raw, siOf(*q)};
+        if (const Node* d = definition(name)) {
+            ++depth_;
+            const Both v = walk(*d);
+            --depth_;
+            return v;
+        }
+        if (const auto ls = letters(name); !ls.empty()) {
+            Both prod{Iv::exact(1), {Iv::exact(1), 0, 0}};
+            for (const auto& l : ls) {
+                const Both f = symbol(l);
+                prod.raw = prod.raw * f.raw;
+                if (!prod.si.ok) continue;
+                prod.si = f.si.ok ? Si{prod.si.v * f.si.v, prod.si.force + f.si.force,
+                                       prod.si.length + f.si.length}
+                                  : noDimension();
+            }
+            return prod;
+        }
+        unbound_.insert(name);
+        return {Iv::all(), noDimension()};
+    }
+
+    static Iv arithmetic(char op, Iv l, Iv r) {
+        switch (op) {
+            case '+': return l + r;
+            case '-': return l - r;
+            case '*': return l * r;
+            default: return l / r;
+        }
+    }
+    // Sums of one dimension; products and quotients add and take theirs.
+    static Si arithmetic(char op, const Si& l, const Si& r) {
+        if (!l.ok || !r.ok) return noDimension();
+        switch (op) {
+            case '+':
+            case '-':
+                if (l.force != r.force || l.length != r.length) return noDimension();
+                return {arithmetic(op, l.v, r.v), l.force, l.length};
+            case '*': return {l.v * r.v, l.force + r.force, l.length + r.length};
+            default: return {l.v / r.v, l.force - r.force, l.length - r.length};
+        }
+    }
+    // A power of a dimension by a whole exponent without one.
+    static Si power(Si b, const Si& e) {
+        if (!b.ok || !e.ok || e.force || e.length) return noDimension();
+        if (b.force || b.length) {
+            if (!integral(e.v)) return noDimension();
+            b.force *= static_cast<int>(e.v.lo);
+            b.length *= static_cast<int>(e.v.lo);
+        }
+        b.v = ivPow(b.v, e.v);
+        return b;
     }
 
     static Iv fn(const std::string& name, Iv a) {
@@ -1121,73 +1228,6 @@ class Evaluator {
         if (name == "exp") return {std::exp(a.lo), std::exp(a.hi)};
         if (name == "erf") return {std::erf(a.lo), std::erf(a.hi)};
         return Iv::all();
-    }
-
-    Si si(const Node& n) {
-        switch (n.kind) {
-            case Node::Num: return siOf({n.value, n.unit});
-            case Node::Sym: {
-                if (auto q = find(n.name)) return siOf(*q);
-                if (const Node* d = definition(n.name)) {
-                    ++depth_;
-                    const Si v = si(*d);
-                    --depth_;
-                    return v;
-                }
-                if (const auto ls = letters(n.name); !ls.empty()) {
-                    Si prod{Iv::exact(1), 0, 0};
-                    for (const auto& l : ls) {
-                        const Si f = si(Node::of(Node::Sym, {}, 0, l));
-                        if (!f.ok) return {Iv::all(), 0, 0, false};
-                        prod = {prod.v * f.v, prod.force + f.force, prod.length + f.length};
-                    }
-                    return prod;
-                }
-                return {Iv::all(), 0, 0, false};
-            }
-            case Node::Neg: {
-                Si a = si(n.kids[0]);
-                a.v = -a.v;
-                return a;
-            }
-            case Node::Abs: {
-                Si a = si(n.kids[0]);
-                a.v = ivAbs(a.v);
-                return a;
-            }
-            case Node::Pow: {
-                Si b = si(n.kids[0]);
-                const Si e = si(n.kids[1]);
-                if (!b.ok || !e.ok || e.force || e.length) return {Iv::all(), 0, 0, false};
-                if (b.force || b.length) {
-                    if (!integral(e.v)) return {Iv::all(), 0, 0, false};
-                    b.force *= static_cast<int>(e.v.lo);
-                    b.length *= static_cast<int>(e.v.lo);
-                }
-                b.v = ivPow(b.v, e.v);
-                return b;
-            }
-            case Node::Fn: {
-                Si a = si(n.kids[0]);
-                if (!a.ok || a.force || a.length) return {Iv::all(), 0, 0, false};
-                a.v = fn(n.name, a.v);
-                return a;
-            }
-            case Node::Bin: {
-                const Si l = si(n.kids[0]), r = si(n.kids[1]);
-                if (!l.ok || !r.ok) return {Iv::all(), 0, 0, false};
-                switch (n.op) {
-                    case '+':
-                    case '-':
-                        if (l.force != r.force || l.length != r.length)
-                            return {Iv::all(), 0, 0, false};
-                        return {n.op == '+' ? l.v + r.v : l.v - r.v, l.force, l.length};
-                    case '*': return {l.v * r.v, l.force + r.force, l.length + r.length};
-                    default: return {l.v / r.v, l.force - r.force, l.length - r.length};
-                }
-            }
-        }
-        return {Iv::all(), 0, 0, false};
     }
 
     const Node* definition(const std::string& name) const {
@@ -1205,17 +1245,29 @@ class Evaluator {
     std::set<std::string> unbound_;
 };
 
+// What the printed numbers say of a printed value.
+enum class Outcome {
+    Holds,   // some reading of them within their rounding gives it
+    Fails,   // none does
+    Unknown  // they bound the result nowhere (a printed 0.00 under a divisor,
+             // the logarithm of a value that may be 0 or below): not checked
+};
+
 // Does an evaluation give `want`: as the printed numbers stand, or converted
 // to newtons and metres where the units of both say how?
-bool gives(const Evaluation& e, const Quantity& want) {
-    if (meet(e.raw, want.raw)) return true;
-    if (!e.si.ok || !e.si.v.bounded()) return false;
+Outcome gives(const Evaluation& e, const Quantity& want) {
+    if (!e.raw.bounded() || !want.raw.bounded()) return Outcome::Unknown;
+    if (meet(e.raw, want.raw)) return Outcome::Holds;
+    if (!e.si.ok || !e.si.v.bounded()) return Outcome::Fails;
     const Si w = siOf(want);
     // A wall's and a slab's values are per metre of their width: a strip of
     // 1 m (bw = 1000 mm) gives a force in kN where the page says kN/m.
+    bool holds = false;
     if (want.unit && want.unit->dimensioned)
-        return w.force == e.si.force && std::abs(w.length - e.si.length) <= 1 && meet(e.si.v, w.v);
-    return e.si.force == 0 && e.si.length == 0 && meet(e.si.v, want.raw);
+        holds = w.force == e.si.force && std::abs(w.length - e.si.length) <= 1 && meet(e.si.v, w.v);
+    else
+        holds = e.si.force == 0 && e.si.length == 0 && meet(e.si.v, want.raw);
+    return holds ? Outcome::Holds : Outcome::Fails;
 }
 
 // The columns an expression reads: the most values a symbol of it holds.
@@ -1413,12 +1465,67 @@ struct ReportChecker::State {
         ++c.faults;
         result.faults.push_back({v, report, block->line, block->tpl, shownRow(row), what});
     }
+    // A statement of template `tpl` the printed numbers cannot decide: not
+    // checked, and never counted as holding.
+    void uncheck(const std::string& tpl, const std::string& what) {
+        ++result.perTemplate[tpl].unchecked;
+        ++result.unchecked[tpl][what];
+    }
+    // Counts a statement by what the printed numbers say of it.
+    void count(Outcome o, const std::string& what, const std::string& gave) {
+        if (o == Outcome::Unknown)
+            uncheck(block->tpl, what + ": the printed numbers bound it nowhere");
+        else
+            count(o == Outcome::Holds ? Verdict::Holds : Verdict::False, what + gave);
+    }
+
+    // The values the page has named each symbol by in the derivation being
+    // read (the S and S' blocks of each state and the ΔS block that
+    // continues them): a number a formula puts in for a symbol ("ΔS = S' －
+    // S = 26.26 － 8.08") is one of them.
+    std::map<std::string, Values> named;
+
+    // A number put in for a symbol of a formula where the formula stands
+    // beside it with its numbers ("S' － S = 26.26 － 8.08"): where the page
+    // names the symbol's value in the derivation, the number is that value
+    // (a statement of its own, false where the number is another's) and the
+    // symbol is taken at it; where it names none, the number names it.
+    void putIn(const std::string& symbol, const Quantity& v) {
+        const auto it = named.find(symbol);
+        if (it == named.end()) {
+            bind(symbol, {v}, true, false);
+            return;
+        }
+        std::string printed;
+        for (const Quantity& q : it->second) {
+            const Outcome o = gives({v.raw, siOf(v), {}}, q);
+            if (o == Outcome::Fails) {
+                printed += (printed.empty() ? "" : ", ") + fmt(q.raw);
+                continue;
+            }
+            const std::string what = symbol + " put in as " + fmt(v.raw);
+            if (o == Outcome::Unknown)
+                uncheck(block->tpl, what + ": the printed numbers bound it nowhere");
+            else
+                count(Verdict::Holds, what);
+            bind(symbol, {q}, true, false);
+            return;
+        }
+        count(Verdict::False, symbol + " put in as " + fmt(v.raw) + ", where the page names " +
+                                  symbol + " " + printed);
+    }
 
     // A value the page names: the symbol holds it from here on, and a formula
     // stated for it before is evaluated.
     // `checks`: a value a template states ("N = 1" of a condition, "n = 15")
     // names the symbol but is no value a formula stated before must give.
-    void bind(const std::string& symbol, Values v, bool checks = true) {
+    // `byName`: the page names the symbol by this value (not a number a
+    // formula puts in for it).
+    void bind(const std::string& symbol, Values v, bool checks = true, bool byName = true) {
+        if (byName) {
+            auto& values = named[symbol];
+            values.insert(values.end(), v.begin(), v.end());
+        }
         for (auto it = pending.begin(); checks && it != pending.end();) {
             if (it->symbol != symbol) {
                 ++it;
@@ -1473,7 +1580,8 @@ struct ReportChecker::State {
             const Quantity& want = v.size() == 1 ? v[0] : v[c];
             std::string names;
             for (const auto& u : e.unbound) names += (names.empty() ? "" : ", ") + u;
-            if (later && !with && v.size() == 1 && e.unbound.empty() && !gives(e, want)) {
+            if (later && !with && v.size() == 1 && e.unbound.empty() &&
+                gives(e, want) == Outcome::Fails) {
                 // Named before this block, by another group: read again with
                 // the values the blocks after it name.
                 std::set<std::string> symbols, waiting;
@@ -1490,7 +1598,7 @@ struct ReportChecker::State {
                 }
             }
             if (!e.unbound.empty() && later) {
-                ++result.unchecked[block->tpl][what + "   (no value printed for " + names + ")"];
+                uncheck(block->tpl, what + "   (no value printed for " + names + ")");
                 continue;
             }
             if (!e.unbound.empty() && !atBlockEnd && !later) {
@@ -1502,12 +1610,27 @@ struct ReportChecker::State {
                 count(Verdict::Unbound, what + ": no value printed for " + names);
                 continue;
             }
-            count(gives(e, want) ? Verdict::Holds : Verdict::False,
-                  what + givesText(e.raw, want.raw) +
+            count(gives(e, want), what,
+                  givesText(e.raw, want.raw) +
                       (cols > 1 ? " (column " + std::to_string(c + 1) + ")" : ""));
         }
     }
 
+    // A formula the page states anew for `symbol` ("p' = As'/bd" beside a
+    // row of values, after "p' = p" of a footing's loads) takes the place of
+    // the one stated before: that one, not yet checked, stays unchecked.
+    void restate(const std::string& symbol, const Node& formula) {
+        for (auto it = pending.begin(); it != pending.end();)
+            if (it->symbol == symbol) {
+                if (!it->used) uncheck(it->tpl, it->symbol + " = " + it->text);
+                it = pending.erase(it);
+            } else {
+                ++it;
+            }
+        definitions[symbol] = formula;
+    }
+
+    class RowReading;
     void checkRow(const std::string& row, bool inTable);
     bool checkTableRow(const std::vector<Token>& t, std::vector<bool>& used);
 };
@@ -1800,296 +1923,372 @@ bool ReportChecker::State::checkTableRow(const std::vector<Token>& t, std::vecto
     return checked;
 }
 
-void ReportChecker::State::checkRow(const std::string& rowText, bool inTable) {
-    row = rowText;
-    ++rowsRead;
-    const std::vector<Token> t = lex(rowText);
-    const int n = static_cast<int>(t.size());
-    std::vector<bool> used(static_cast<std::size_t>(n), false);
-    auto markUsed = [&](int from, int to) {
-        for (int i = std::max(0, from); i < std::min(n, to); ++i)
-            used[static_cast<std::size_t>(i)] = true;
-    };
-    // A row of a table with headings over its columns, or one named on its left.
-    const bool underHeadings = inTable && checkTableRow(t, used);
-    // Numbers named by the word or symbol before them ("喫水 8.500 m").
-    for (int i = 0; i + 1 < n; ++i)
-        if (t[i + 1].kind == Tk::Num && t[i + 1].printed && t[i + 1].space &&
-            (t[i].kind == Tk::Word || (t[i].kind == Tk::Sym && t[i + 1].gap <= 2)))
-            bind(t[i].text, {{t[i + 1].value, unitAfter(t, i + 1)}});
+// One row read by the readings of what a row says, in order: a row of a
+// table under its headings, numbers named by the word or symbol before
+// them, a row named on its left or the statements its "=" joins,
+// arithmetic the row leaves unfinished, and its comparisons.
+class ReportChecker::State::RowReading {
+  public:
+    RowReading(State& s, const std::string& row, bool inTable)
+        : s_(s), t_(lex(row)), n_(static_cast<int>(t_.size())), used_(t_.size(), false) {
+        s_.row = row;
+        ++s_.rowsRead;
+        underHeadings_ = inTable && s_.checkTableRow(t_, used_);
+    }
 
+    void read() {
+        readNamedNumbers();
+        std::vector<int> joints;
+        for (int i = 0; i < n_; ++i)
+            if (t_[i].kind == Tk::Eq || t_[i].kind == Tk::Arrow) joints.push_back(i);
+        if (joints.empty())
+            readRowNamedOnItsLeft();
+        else
+            readStatements(joints);
+        readUnfinishedArithmetic();
+        readComparisons();
+    }
+
+  private:
+    // A member of a chain of statements "a = b = … = 12.3".
     struct Member {
         Parsed p;
         int from;
     };
-    std::vector<Member> chain;
-    auto bindLabels = [&](const Parsed& p) {
-        for (const auto& [name, tok] : p.labels) bind(name, {{t[tok].value, unitAfter(t, tok)}});
-    };
-    // The statements of a chain "a = b = … = 12.3": each member is the next
-    // printed number after it.
-    auto close = [&]() {
-        if (chain.empty()) return;
-        const Member& last = chain.back();
-        if (chain.size() >= 2 && isPrintedNumber(last.p.node)) {
-            markUsed(last.from, last.p.end);
-            for (std::size_t k = 0; k + 2 < chain.size(); ++k) {
-                std::map<std::string, Quantity> put;
-                if (!chain[k].p.symbols.empty() &&
-                    sameShape(chain[k].p.node, chain[k + 1].p.node, put))
-                    for (const auto& [name, v] : put)
-                        if (!chain[k + 1].p.symbols.count(name)) bind(name, {v});
-            }
-            for (std::size_t k = 0; k + 1 < chain.size(); ++k) {
-                const Member& m = chain[k];
-                std::size_t j = k + 1;
-                while (!isPrintedNumber(chain[j].p.node)) ++j;
-                const Member& target = chain[j];
-                const Quantity want = numberOf(target.p.node);
-                markUsed(m.from, m.p.end);
-                bindLabels(m.p);
-                // "Neq = ΣNeq = 1.333×10^4": the total of the column Neq of
-                // the table above, a value to give; Neq under the table is
-                // that total, not a row's value its rows' formula gives.
-                auto totalOf = [&](std::size_t a, std::size_t b) {  // chain[b] = Σchain[a]
-                    return chain[a].p.node.kind == Node::Sym && chain[b].p.node.kind == Node::Sym &&
-                           "Σ" + chain[a].p.node.name == chain[b].p.node.name &&
-                           isColumnTotal(chain[b].p.node.name);
-                };
-                const bool total = k > 0 && totalOf(k - 1, k);
-                const bool totalNamed = k + 1 < chain.size() && totalOf(k, k + 1);
-                if (m.p.node.kind == Node::Sym && !total) {
-                    bind(m.p.node.name, {want}, !totalNamed);
-                    continue;
-                }
-                checkAgainst(m.p.node, textOf(t, m.from, m.p.end), "", {want});
-            }
-            bindLabels(last.p);
-        } else if (chain.size() == 2 && chain[0].p.node.kind == Node::Sym &&
-                   isNumber(last.p.node)) {
-            // "n = 15": a constant the page states
-            markUsed(chain[0].from, last.p.end);
-            bind(chain[0].p.node.name, {numberOf(last.p.node)}, false);
-        } else if (chain.size() >= 2 && chain[0].p.node.kind == Node::Sym) {
-            // A formula stated without a value: its symbol's value comes later.
-            markUsed(chain[0].from, chain.back().p.end);
-            const Member& f = chain[1];
-            for (const auto& m : chain) bindLabels(m.p);
-            if (f.p.symbols.empty() && f.p.operators > 0)
-                count(Verdict::Unfinished, textOf(t, f.from, f.p.end) + " has no value after it");
-            else if (f.p.operators > 0 || !f.p.symbols.empty()) {
-                // A formula stated anew for a symbol takes the place of the one before.
-                const std::string& name = chain[0].p.node.name;
-                for (auto it = pending.begin(); it != pending.end();)
-                    if (it->symbol == name) {
-                        if (!it->used) ++result.unchecked[it->tpl][it->symbol + " = " + it->text];
-                        it = pending.erase(it);
-                    } else {
-                        ++it;
-                    }
-                pending.push_back({name, f.p.node, textOf(t, f.from, f.p.end), block->tpl});
-                definitions[name] = f.p.node;
-            }
-        } else {
-            for (const auto& m : chain) bindLabels(m.p);
-        }
-        chain.clear();
-    };
-    // The longest expression that ends at `to`.
-    auto tail = [&](int from, int to) -> std::optional<Member> {
+
+    void markUsed(int from, int to) {
+        for (int i = std::max(0, from); i < std::min(n_, to); ++i)
+            used_[static_cast<std::size_t>(i)] = true;
+    }
+    Quantity quantityAt(int i) const { return {t_[i].value, unitAfter(t_, i)}; }
+    void bindLabels(const Parsed& p) {
+        for (const auto& [name, tok] : p.labels) s_.bind(name, {quantityAt(tok)});
+    }
+    std::string text(int from, int to) const { return textOf(t_, from, to); }
+
+    // The longest expression that ends at `to`; "上端 = …": a word before
+    // "=" names the value.
+    std::optional<Member> tail(int from, int to) const {
         for (int i = from; i < to; ++i) {
-            Parser p(t, to);
+            Parser p(t_, to);
             Parsed r = p.at(i);
             if (r.ok && r.end == to) return Member{r, i};
         }
-        // "上端 = …": a word before "=" names the value
-        if (to - 1 >= from && t[to - 1].kind == Tk::Word && to < n && t[to].kind == Tk::Eq) {
+        if (to - 1 >= from && t_[to - 1].kind == Tk::Word && to < n_ && t_[to].kind == Tk::Eq) {
             Parsed w;
-            w.node = Node::of(Node::Sym, {}, 0, t[to - 1].text);
+            w.node = Node::of(Node::Sym, {}, 0, t_[to - 1].text);
             w.end = to;
             w.ok = true;
             return Member{w, to - 1};
         }
         return std::nullopt;
-    };
-    // The printed values of a table row (not those a comparison compares with).
-    auto tableValues = [&](int from, int to, Values& vals, std::vector<int>& at) {
+    }
+
+    // The printed values of a row in [from, to) (not those a comparison
+    // compares with), and their tokens.
+    Values rowValues(int from, int to, std::vector<int>& at) const {
+        Values vals;
         for (int i = from; i < to; ++i)
-            if (t[i].kind == Tk::Num && t[i].printed && !(i > 0 && t[i - 1].kind == Tk::Cmp)) {
-                vals.push_back({t[i].value, unitAfter(t, i)});
+            if (t_[i].kind == Tk::Num && t_[i].printed && !(i > 0 && t_[i - 1].kind == Tk::Cmp)) {
+                vals.push_back(quantityAt(i));
                 at.push_back(i);
             }
-    };
+        return vals;
+    }
 
-    std::vector<int> joints;
-    for (int i = 0; i < n; ++i)
-        if (t[i].kind == Tk::Eq || t[i].kind == Tk::Arrow) joints.push_back(i);
+    // "喫水 8.500 m", "γw 10.10": a number named by the word or symbol before it.
+    void readNamedNumbers() {
+        for (int i = 0; i + 1 < n_; ++i)
+            if (t_[i + 1].kind == Tk::Num && t_[i + 1].printed && t_[i + 1].space &&
+                (t_[i].kind == Tk::Word || (t_[i].kind == Tk::Sym && t_[i + 1].gap <= 2)))
+                s_.bind(t_[i].text, {quantityAt(i + 1)});
+    }
 
-    if (joints.empty()) {
-        // A row named on its left: "σr (N/mm2)  2.668  0.285", "3/4・σc  1.2  1.4".
+    // A row of values named on its left: "σr (N/mm2)  2.668  0.285" names
+    // σr, "3/4・σc  1.2  1.4" states a formula of each value, "疲労寿命 N
+    // 4.377×10^8" names its last symbol.
+    void readRowNamedOnItsLeft() {
         int first = -1;
-        for (int i = 0; i < n && first < 0; ++i)
-            if (t[i].kind == Tk::Num && t[i].printed) first = i;
+        for (int i = 0; i < n_ && first < 0; ++i)
+            if (t_[i].kind == Tk::Num && t_[i].printed) first = i;
         bool operatorBetween = false;
-        for (int i = std::max(first, 0); i < n; ++i)
-            if (t[i].kind == Tk::Op && !countCell(t, i)) operatorBetween = true;
-        if (first > 0 && !operatorBetween && !underHeadings) {
-            Values vals;
-            std::vector<int> at;
-            tableValues(first, n, vals, at);
-            int labelEnd = first;
-            const Unit* unit = nullptr;
-            while (labelEnd > 0) {
-                const Tk k = t[labelEnd - 1].kind;
-                if (k == Tk::Word || k == Tk::Unit) {
-                    --labelEnd;
-                    continue;
-                }
-                if (k == Tk::RParen && labelEnd >= 3 && t[labelEnd - 2].kind == Tk::Unit &&
-                    t[labelEnd - 3].kind == Tk::LParen) {
-                    unit = t[labelEnd - 2].unit;
-                    labelEnd -= 3;
-                    continue;
-                }
-                break;
-            }
-            if (unit)
-                for (auto& q : vals)
-                    if (!q.unit) q.unit = unit;
-            if (auto m = tail(0, labelEnd)) {
-                markUsed(m->from, labelEnd);
-                if (m->p.node.kind == Node::Sym)
-                    bind(m->p.node.name, vals);
-                else if (m->p.operators > 0)
-                    checkAgainst(m->p.node, textOf(t, m->from, labelEnd), "", vals);
-                for (int i : at) used[static_cast<std::size_t>(i)] = true;
-            } else if (labelEnd < first) {
-                // "疲労寿命 N": the name is the last symbol of the words
-                for (int i = first - 1; i >= 0; --i)
-                    if (t[i].kind == Tk::Sym) {
-                        bind(t[i].text, vals);
-                        break;
-                    }
-            }
-        }
-    } else {
-        int segStart = 0;
-        for (std::size_t j = 0; j <= joints.size(); ++j) {
-            const int segEnd = j < joints.size() ? joints[j] : n;
-            if (j == 0) {
-                if (auto m = tail(segStart, segEnd)) chain.push_back(*m);
-                segStart = segEnd + 1;
+        for (int i = std::max(first, 0); i < n_; ++i)
+            if (t_[i].kind == Tk::Op && !countCell(t_, i)) operatorBetween = true;
+        if (first <= 0 || operatorBetween || underHeadings_) return;
+        std::vector<int> at;
+        Values vals = rowValues(first, n_, at);
+        // The label, and the unit in brackets it gives the values.
+        int labelEnd = first;
+        const Unit* unit = nullptr;
+        while (labelEnd > 0) {
+            const Tk k = t_[labelEnd - 1].kind;
+            if (k == Tk::Word || k == Tk::Unit) {
+                --labelEnd;
                 continue;
             }
-            // "→" equates only arithmetic to the number after it.
-            if (t[joints[j - 1]].kind == Tk::Arrow &&
-                !(!chain.empty() && chain.back().p.operators > 0))
-                close();
-            Parser p(t, segEnd);
-            Parsed r = p.at(segStart);
-            if (r.ok && r.end == segEnd) {
-                chain.push_back({r, segStart});
-            } else if (r.ok && (t[r.end].kind == Tk::Op || t[r.end].kind == Tk::Caret)) {
-                // "28.74 × 1.0 + ×": the formula does not read past an operator
-                const int from = chain.empty() ? segStart : chain.front().from;
-                count(Verdict::Unreadable,
-                      textOf(t, from, segEnd) + ": does not read past its operator");
-                markUsed(from, j + 1 < joints.size() + 1 && segEnd < n ? segEnd + 1 : segEnd);
-                chain.clear();
-                // the value after it is the value of what could not be read
-                if (j < joints.size()) {
-                    const int next = j + 1 < joints.size() ? joints[j + 1] : n;
-                    Parser q(t, next);
-                    Parsed v = q.at(segEnd + 1);
-                    if (v.ok && isNumber(v.node)) markUsed(segEnd + 1, v.end);
+            if (k == Tk::RParen && labelEnd >= 3 && t_[labelEnd - 2].kind == Tk::Unit &&
+                t_[labelEnd - 3].kind == Tk::LParen) {
+                unit = t_[labelEnd - 2].unit;
+                labelEnd -= 3;
+                continue;
+            }
+            break;
+        }
+        if (unit)
+            for (auto& q : vals)
+                if (!q.unit) q.unit = unit;
+        if (auto m = tail(0, labelEnd)) {
+            markUsed(m->from, labelEnd);
+            if (m->p.node.kind == Node::Sym)
+                s_.bind(m->p.node.name, vals);
+            else if (m->p.operators > 0)
+                s_.checkAgainst(m->p.node, text(m->from, labelEnd), "", vals);
+            for (int i : at) used_[static_cast<std::size_t>(i)] = true;
+        } else if (labelEnd < first) {
+            for (int i = first - 1; i >= 0; --i)
+                if (t_[i].kind == Tk::Sym) {
+                    s_.bind(t_[i].text, vals);
+                    break;
                 }
-            } else if (r.ok) {
-                chain.push_back({r, segStart});
-                // "p = As/bd  0.0023  0.0045": a formula naming a table row
-                Values vals;
-                std::vector<int> at;
-                tableValues(r.end, segEnd, vals, at);
-                bool onlyValues = !vals.empty();
-                for (int i = r.end; i < segEnd; ++i)
-                    if (t[i].kind != Tk::Num && t[i].kind != Tk::Unit && t[i].kind != Tk::Word)
-                        onlyValues = false;
-                if (onlyValues && vals.size() >= 2 && !isNumber(r.node) && chain.size() == 2 &&
-                    chain[0].p.node.kind == Node::Sym && j == joints.size()) {
-                    markUsed(chain[0].from, segEnd);
-                    checkAgainst(r.node, textOf(t, segStart, r.end), chain[0].p.node.name, vals);
-                    bind(chain[0].p.node.name, vals);
-                    chain.clear();
-                    segStart = segEnd + 1;
-                    continue;
-                }
-                close();
-                if (auto m = tail(r.end, segEnd)) chain.push_back(*m);
+        }
+    }
+
+    // The segments a row's "=" and "→" part, read into chains of members
+    // (see closeChain); "→" equates only arithmetic to the number after it.
+    void readStatements(const std::vector<int>& joints) {
+        int segStart = 0;
+        for (std::size_t j = 0; j <= joints.size(); ++j) {
+            const int segEnd = j < joints.size() ? joints[j] : n_;
+            const int next = j + 1 < joints.size() ? joints[j + 1] : n_;
+            if (j == 0) {
+                if (auto m = tail(segStart, segEnd)) chain_.push_back(*m);
             } else {
-                // "= + × =": a term left empty
-                if (segStart < segEnd && t[segStart].kind == Tk::Op && !chain.empty()) {
-                    count(Verdict::Unreadable,
-                          textOf(t, chain.front().from, segEnd) + ": a term is empty");
-                    markUsed(chain.front().from, segEnd);
-                    chain.clear();
-                }
-                close();
-                if (auto m = tail(segStart, segEnd)) chain.push_back(*m);
+                if (t_[joints[j - 1]].kind == Tk::Arrow &&
+                    !(!chain_.empty() && chain_.back().p.operators > 0))
+                    closeChain();
+                readSegment(segStart, segEnd, j < joints.size() ? next : -1);
             }
             segStart = segEnd + 1;
         }
-        close();
+        closeChain();
     }
 
-    // Arithmetic the row leaves unfinished, and terms left empty.
-    auto operand = [&](int k) {
-        return k >= 0 && k < n &&
-               (t[k].kind == Tk::Num || t[k].kind == Tk::Sym || t[k].kind == Tk::RParen);
-    };
-    for (int i = 0; i < n; ++i) {
-        if (used[static_cast<std::size_t>(i)] || t[i].kind != Tk::Op || countCell(t, i)) continue;
-        // An operator in a column of its own in a table read by its
-        // headings ("前段の値  +  断面積" under a formula that says what the
-        // row's values make) marks the columns, not a sum left unfinished.
-        if (underHeadings && t[i].gap >= 2 && i + 1 < n && t[i + 1].gap >= 2) continue;
-        int l = i - 1;
-        while (l >= 0 && t[l].kind == Tk::Unit) --l;
-        int r = i + 1;
-        if (r + 1 < n && (t[r].kind == Tk::Word || t[r].kind == Tk::Sym) &&
-            t[r + 1].kind == Tk::Num)
-            ++r;
-        const bool numbers = l >= 0 && t[l].kind == Tk::Num && r < n && t[r].kind == Tk::Num &&
-                             (t[l].printed || t[r].printed);
-        const bool empty =
-            operand(l) && (i + 1 >= n || t[i + 1].kind == Tk::Op || t[i + 1].kind == Tk::Eq);
-        if (numbers) {
-            count(Verdict::Unfinished,
-                  textOf(t, l, r + 1) + ": arithmetic without a value after it");
-            markUsed(l, r + 1);
-        } else if (empty) {
-            count(Verdict::Unreadable, textOf(t, l, std::min(n, i + 2)) + ": a term is empty");
+    // The segment [from, to) after an "=", `next` the end of the segment
+    // after it (-1: none).
+    void readSegment(int from, int to, int next) {
+        Parser p(t_, to);
+        Parsed r = p.at(from);
+        if (r.ok && r.end == to) {
+            chain_.push_back({r, from});
+        } else if (r.ok && (t_[r.end].kind == Tk::Op || t_[r.end].kind == Tk::Caret)) {
+            readPastItsOperator(from, to, next);
+        } else if (r.ok) {
+            chain_.push_back({r, from});
+            if (readRowOfAFormula(r, from, to, next < 0)) return;
+            closeChain();
+            if (auto m = tail(r.end, to)) chain_.push_back(*m);
+        } else {
+            readEmptyTerm(from, to);
+            closeChain();
+            if (auto m = tail(from, to)) chain_.push_back(*m);
         }
     }
 
-    // Comparisons: "0.0017 ＜ 1.0", "1.23 ≦ σca = 5.0".
-    for (int i = 0; i < n; ++i) {
-        if (t[i].kind != Tk::Cmp) continue;
-        int l = i - 1;
-        while (l >= 0 && t[l].kind == Tk::Unit) --l;
-        int r = i + 1;
-        if (r + 1 < n && t[r].kind == Tk::Sym && t[r + 1].kind == Tk::Eq) r += 2;
-        if (r + 1 < n && t[r].kind == Tk::Word && t[r + 1].kind == Tk::Num) ++r;
-        if (l < 0 || r >= n || t[l].kind != Tk::Num || t[r].kind != Tk::Num) continue;
-        Si a = siOf({t[l].value, unitAfter(t, l)}), c = siOf({t[r].value, unitAfter(t, r)});
-        if (a.force != c.force || a.length != c.length) a.v = t[l].value, c.v = t[r].value;
-        bool ok = true;
-        switch (t[i].op) {
-            case '<': ok = a.v.lo < c.v.hi; break;
-            case '>': ok = a.v.hi > c.v.lo; break;
-            case 'l': ok = a.v.lo <= c.v.hi; break;
-            case 'g': ok = a.v.hi >= c.v.lo; break;
-        }
-        count(ok ? Verdict::Holds : Verdict::Untrue, textOf(t, l, r + 1));
+    // "28.74 × 1.0 + × = 36.82": the formula does not read past an
+    // operator; the value after it is the value of what could not be read.
+    void readPastItsOperator(int from, int to, int next) {
+        const int start = chain_.empty() ? from : chain_.front().from;
+        s_.count(Verdict::Unreadable, text(start, to) + ": does not read past its operator");
+        markUsed(start, to < n_ ? to + 1 : to);
+        chain_.clear();
+        if (next < 0) return;
+        Parser q(t_, next);
+        Parsed v = q.at(to + 1);
+        if (v.ok && isNumber(v.node)) markUsed(to + 1, v.end);
     }
+
+    // "= + × =": a term left empty.
+    void readEmptyTerm(int from, int to) {
+        if (from >= to || t_[from].kind != Tk::Op || chain_.empty()) return;
+        s_.count(Verdict::Unreadable, text(chain_.front().from, to) + ": a term is empty");
+        markUsed(chain_.front().from, to);
+        chain_.clear();
+    }
+
+    // "p = As/bd  0.0023  0.0045": a formula naming a row of values (the
+    // last segment of its row), each value the formula's.
+    bool readRowOfAFormula(const Parsed& r, int from, int to, bool last) {
+        std::vector<int> at;
+        const Values vals = rowValues(r.end, to, at);
+        bool onlyValues = !vals.empty();
+        for (int i = r.end; i < to; ++i)
+            if (t_[i].kind != Tk::Num && t_[i].kind != Tk::Unit && t_[i].kind != Tk::Word)
+                onlyValues = false;
+        if (!onlyValues || vals.size() < 2 || isNumber(r.node) || chain_.size() != 2 ||
+            chain_[0].p.node.kind != Node::Sym || !last)
+            return false;
+        const std::string& name = chain_[0].p.node.name;
+        markUsed(chain_[0].from, to);
+        s_.restate(name, r.node);
+        s_.checkAgainst(r.node, text(from, r.end), name, vals);
+        s_.bind(name, vals);
+        chain_.clear();
+        return true;
+    }
+
+    // The statements of a chain, by what ends it: a printed value (each
+    // member gives the next printed number after it), a constant ("n =
+    // 15"), or a formula stated for a symbol without its value.
+    void closeChain() {
+        if (chain_.empty()) return;
+        const Member& last = chain_.back();
+        if (chain_.size() >= 2 && isPrintedNumber(last.p.node))
+            readValuedChain();
+        else if (chain_.size() == 2 && chain_[0].p.node.kind == Node::Sym && isNumber(last.p.node))
+            readConstant();
+        else if (chain_.size() >= 2 && chain_[0].p.node.kind == Node::Sym)
+            readFormulaStated();
+        else
+            for (const auto& m : chain_) bindLabels(m.p);
+        chain_.clear();
+    }
+
+    // "Neq = ΣNeq" of chain members a and b: the total of the column Neq of
+    // the table above, a value to give; Neq under the table is that total,
+    // not a row's value its rows' formula gives.
+    bool totalOf(std::size_t a, std::size_t b) const {
+        const Node& x = chain_[a].p.node;
+        const Node& y = chain_[b].p.node;
+        return x.kind == Node::Sym && y.kind == Node::Sym && "Σ" + x.name == y.name &&
+               s_.isColumnTotal(y.name);
+    }
+
+    // "ΔS = S' － S = 26.26 － 8.08 = 18.18": the numbers put in for the
+    // symbols of a formula beside it, then each member against the next
+    // printed number after it (a symbol is named by it).
+    void readValuedChain() {
+        const Member& last = chain_.back();
+        markUsed(last.from, last.p.end);
+        for (std::size_t k = 0; k + 2 < chain_.size(); ++k) {
+            std::map<std::string, Quantity> put;
+            if (!chain_[k].p.symbols.empty() &&
+                sameShape(chain_[k].p.node, chain_[k + 1].p.node, put))
+                for (const auto& [name, v] : put)
+                    if (!chain_[k + 1].p.symbols.count(name)) s_.putIn(name, v);
+        }
+        for (std::size_t k = 0; k + 1 < chain_.size(); ++k) {
+            const Member& m = chain_[k];
+            std::size_t j = k + 1;
+            while (!isPrintedNumber(chain_[j].p.node)) ++j;
+            const Quantity want = numberOf(chain_[j].p.node);
+            markUsed(m.from, m.p.end);
+            bindLabels(m.p);
+            const bool total = k > 0 && totalOf(k - 1, k);
+            const bool totalNamed = k + 1 < chain_.size() && totalOf(k, k + 1);
+            if (m.p.node.kind == Node::Sym && !total) {
+                s_.bind(m.p.node.name, {want}, !totalNamed);
+                continue;
+            }
+            s_.checkAgainst(m.p.node, text(m.from, m.p.end), "", {want});
+        }
+        bindLabels(last.p);
+    }
+
+    // "n = 15": a constant the page states.
+    void readConstant() {
+        markUsed(chain_[0].from, chain_.back().p.end);
+        s_.bind(chain_[0].p.node.name, {numberOf(chain_.back().p.node)}, false);
+    }
+
+    // "ΔS = S' － S" without a value: the symbol's value comes later; numbers
+    // joined by operators with no value after them are left unfinished.
+    void readFormulaStated() {
+        markUsed(chain_[0].from, chain_.back().p.end);
+        const Member& f = chain_[1];
+        for (const auto& m : chain_) bindLabels(m.p);
+        if (f.p.symbols.empty() && f.p.operators > 0) {
+            s_.count(Verdict::Unfinished, text(f.from, f.p.end) + " has no value after it");
+        } else if (f.p.operators > 0 || !f.p.symbols.empty()) {
+            const std::string& name = chain_[0].p.node.name;
+            s_.restate(name, f.p.node);
+            s_.pending.push_back({name, f.p.node, text(f.from, f.p.end), s_.block->tpl});
+        }
+    }
+
+    // "41.906 ×1.0  0.000 ×1.0": numbers joined by an operator with no value
+    // after them, and operators with an empty term ("+ ×").
+    void readUnfinishedArithmetic() {
+        auto operand = [&](int k) {
+            return k >= 0 && k < n_ &&
+                   (t_[k].kind == Tk::Num || t_[k].kind == Tk::Sym || t_[k].kind == Tk::RParen);
+        };
+        for (int i = 0; i < n_; ++i) {
+            if (used_[static_cast<std::size_t>(i)] || t_[i].kind != Tk::Op || countCell(t_, i))
+                continue;
+            // An operator in a column of its own in a table read by its
+            // headings ("前段の値  +  断面積" under a formula that says what
+            // the row's values make) marks the columns, not a sum left
+            // unfinished.
+            if (underHeadings_ && t_[i].gap >= 2 && i + 1 < n_ && t_[i + 1].gap >= 2) continue;
+            int l = i - 1;
+            while (l >= 0 && t_[l].kind == Tk::Unit) --l;
+            int r = i + 1;
+            if (r + 1 < n_ && (t_[r].kind == Tk::Word || t_[r].kind == Tk::Sym) &&
+                t_[r + 1].kind == Tk::Num)
+                ++r;
+            const bool numbers = l >= 0 && t_[l].kind == Tk::Num && r < n_ &&
+                                 t_[r].kind == Tk::Num && (t_[l].printed || t_[r].printed);
+            const bool empty =
+                operand(l) && (i + 1 >= n_ || t_[i + 1].kind == Tk::Op || t_[i + 1].kind == Tk::Eq);
+            if (numbers) {
+                s_.count(Verdict::Unfinished,
+                         text(l, r + 1) + ": arithmetic without a value after it");
+                markUsed(l, r + 1);
+            } else if (empty) {
+                s_.count(Verdict::Unreadable, text(l, std::min(n_, i + 2)) + ": a term is empty");
+            }
+        }
+    }
+
+    // "0.0017 ＜ 1.0", "1.23 ≦ σca = 5.0": each comparison holds; a value
+    // the page leaves out ("--- ＞ 1.0") is compared with nothing.
+    void readComparisons() {
+        for (int i = 0; i < n_; ++i) {
+            if (t_[i].kind != Tk::Cmp) continue;
+            int l = i - 1;
+            while (l >= 0 && t_[l].kind == Tk::Unit) --l;
+            int r = i + 1;
+            if (r + 1 < n_ && t_[r].kind == Tk::Sym && t_[r + 1].kind == Tk::Eq) r += 2;
+            if (r + 1 < n_ && t_[r].kind == Tk::Word && t_[r + 1].kind == Tk::Num) ++r;
+            if (l < 0 || r >= n_ || t_[l].kind != Tk::Num || t_[r].kind != Tk::Num) continue;
+            if (!t_[l].value.bounded() || !t_[r].value.bounded()) {
+                s_.uncheck(s_.block->tpl,
+                           text(l, r + 1) + ": the printed numbers bound it nowhere");
+                continue;
+            }
+            Si a = siOf(quantityAt(l)), c = siOf(quantityAt(r));
+            if (a.force != c.force || a.length != c.length) a.v = t_[l].value, c.v = t_[r].value;
+            bool ok = true;
+            switch (t_[i].op) {
+                case '<': ok = a.v.lo < c.v.hi; break;
+                case '>': ok = a.v.hi > c.v.lo; break;
+                case 'l': ok = a.v.lo <= c.v.hi; break;
+                case 'g': ok = a.v.hi >= c.v.lo; break;
+            }
+            s_.count(ok ? Verdict::Holds : Verdict::Untrue, text(l, r + 1));
+        }
+    }
+
+    State& s_;
+    const std::vector<Token> t_;
+    const int n_;
+    std::vector<bool> used_;
+    bool underHeadings_ = false;
+    std::vector<Member> chain_;
+};
+
+void ReportChecker::State::checkRow(const std::string& rowText, bool inTable) {
+    RowReading(*this, rowText, inTable).read();
 }
 
 ReportChecker::ReportChecker(std::string report) : s_(std::make_unique<State>()) {
@@ -2151,8 +2350,8 @@ void ReportChecker::State::reread(Reread& r, bool expired) {
         if (!e.unbound.empty())
             count(Verdict::False, r.what + r.verdict);
         else
-            count(gives(e, r.want) ? Verdict::Holds : Verdict::False,
-                  r.what + givesText(e.raw, r.want.raw) + " with the values named after it");
+            count(gives(e, r.want), r.what,
+                  givesText(e.raw, r.want.raw) + " with the values named after it");
     }
     block = was;
     row = wasRow;
@@ -2169,6 +2368,8 @@ void ReportChecker::State::expireRereads(bool all) {
         reread(r, true);
     }
 }
+
+void ReportChecker::derivationStart() { s_->named.clear(); }
 
 void ReportChecker::tableEnd() {
     s_->checkUpward();
@@ -2187,7 +2388,7 @@ CheckResult ReportChecker::finish() {
     s_->checkUpward();
     s_->expireRereads(true);
     for (const auto& p : s_->pending)
-        if (!p.used) ++s_->result.unchecked[p.tpl][p.symbol + " = " + p.text];
+        if (!p.used) s_->uncheck(p.tpl, p.symbol + " = " + p.text);
     s_->pending.clear();
     return std::move(s_->result);
 }
@@ -2292,61 +2493,68 @@ CheckResult checkRows(const std::vector<std::string>& rows, const std::string& t
 
 CheckResult checkFolder(const fs::path& folder, const ui::viewer::TemplateSet& templates) {
     CheckResult all;
-    for (const fs::path& file : ui::viewer::listReports(folder)) {
-        const ui::viewer::PdtDocument doc = ui::viewer::readPdt(file);
-        ReportChecker checker(file.filename().string());
-        // A framed block of headings alone that the report does not declare
-        // a table's header (the ranks of a footing's shear) heads the rows
-        // of one template that follow it.
-        bool declared = false, implicit = false;
-        std::string rowTemplate;
-        auto endImplicit = [&] {
-            if (implicit) checker.tableEnd();
-            implicit = false;
-        };
-        for (const Element& e : doc.elements) {
-            switch (e.kind) {
-                // What a report states of its method ("σs = M / (As・j・d)"
-                // before the tables of its members) holds under the headings
-                // that follow: a heading ends only a table it heads.
-                case ElementKind::Heading:
-                case ElementKind::IndexEntry: endImplicit(); break;
-                case ElementKind::TableStart:
-                    endImplicit();
-                    declared = true;
-                    if (const PageTemplate* t = templates.find(e.text)) {
-                        Element header = e;
-                        header.fields.clear();
-                        checker.tableStart({e.text, e.line, layoutRows(*t, header)});
-                    }
-                    break;
-                case ElementKind::TableEnd:
-                    declared = false;
-                    checker.tableEnd();
-                    break;
-                case ElementKind::Block:
-                    if (const PageTemplate* t = templates.find(e.text)) {
-                        if (implicit && !rowTemplate.empty() && e.text != rowTemplate)
-                            endImplicit();
-                        else if (implicit && rowTemplate.empty())
-                            rowTemplate = e.text;
-                        const BlockText b{e.text, e.line, layoutRows(*t, e)};
-                        if (!declared && !implicit && t->frame && e.fields.empty() &&
-                            b.rows.size() >= 2) {
-                            implicit = true;
-                            rowTemplate.clear();
-                            checker.tableStart(b);
-                        }
-                        checker.block(b);
-                    }
-                    break;
-                default: break;
-            }
-        }
-        endImplicit();
-        all.add(checker.finish());
-    }
+    for (const fs::path& file : ui::viewer::listReports(folder))
+        all.add(checkReport(file, templates));
     return all;
+}
+
+CheckResult checkReport(const fs::path& file, const ui::viewer::TemplateSet& templates) {
+    const ui::viewer::PdtDocument doc = ui::viewer::readPdt(file);
+    ReportChecker checker((file.parent_path().filename() / file.filename()).string());
+    // A framed block of headings alone that the report does not declare
+    // a table's header (the ranks of a footing's shear) heads the rows
+    // of one template that follow it.
+    bool declared = false, implicit = false;
+    std::string rowTemplate;
+    auto endImplicit = [&] {
+        if (implicit) checker.tableEnd();
+        implicit = false;
+    };
+    for (const Element& e : doc.elements) {
+        switch (e.kind) {
+            // What a report states of its method ("σs = M / (As・j・d)"
+            // before the tables of its members) holds under the headings
+            // that follow: a heading ends only a table it heads.
+            case ElementKind::Heading:
+            case ElementKind::IndexEntry:
+                endImplicit();
+                checker.derivationStart();
+                break;
+            case ElementKind::TableStart:
+                endImplicit();
+                declared = true;
+                if (const PageTemplate* t = templates.find(e.text)) {
+                    Element header = e;
+                    header.fields.clear();
+                    checker.tableStart({e.text, e.line, layoutRows(*t, header)});
+                }
+                break;
+            case ElementKind::TableEnd:
+                declared = false;
+                checker.tableEnd();
+                break;
+            case ElementKind::Block:
+                if (e.pageOpening) checker.derivationStart();
+                if (const PageTemplate* t = templates.find(e.text)) {
+                    if (implicit && !rowTemplate.empty() && e.text != rowTemplate)
+                        endImplicit();
+                    else if (implicit && rowTemplate.empty())
+                        rowTemplate = e.text;
+                    const BlockText b{e.text, e.line, layoutRows(*t, e)};
+                    if (!declared && !implicit && t->frame && e.fields.empty() &&
+                        b.rows.size() >= 2) {
+                        implicit = true;
+                        rowTemplate.clear();
+                        checker.tableStart(b);
+                    }
+                    checker.block(b);
+                }
+                break;
+            default: break;
+        }
+    }
+    endImplicit();
+    return checker.finish();
 }
 
 }  // namespace zuv::formulas

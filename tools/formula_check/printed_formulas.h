@@ -9,6 +9,11 @@
 //   page names Lf and Ls ("Lf = 3.985"), gives the value after it;
 // - "(1.600 m － -17.000 m) × γw 10.10 = 187.86": arithmetic of printed
 //   numbers (labels and units are skipped) gives the value after it;
+// - "ΔS = S' － S = 26.26 － 8.08 = 18.18": each number put in for a symbol
+//   is a value the page names the symbol by in the derivation being read
+//   (since the last heading or page-opening block: the S and S' blocks
+//   before it), and the formula holds with it; a number that is another's
+//   value is a fault;
 // - "ΔS = S － S'" stated without a value: the value the page names ΔS
 //   later ("ΔS = 18.18"), or a table row named ΔS, value by value, is the
 //   formula evaluated with the values of its symbols (a table's row of σr
@@ -17,11 +22,18 @@
 // - "0.0017 ＜ 1.0": the comparison holds;
 // - "41.906 ×1.0  0.000 ×1.0": numbers joined by an operator with no value
 //   after them are arithmetic the page leaves unfinished: a fault, as is a
-//   term left empty ("+ ×").
-// A printed number is taken as the interval its digits stand for (half a
-// unit of its last digit either way) and the arithmetic is done on
-// intervals, so a value holds when some reading of the printed numbers
-// within their rounding gives it. Numbers of a template's fixed text (the
+//   term left empty ("+ ×");
+// - "---" printed for a value: a value the page leaves out; what it enters
+//   is unchecked.
+// The rows are those the report viewer shows, each value where it places it
+// (ui/viewer/block_rows.h: a long name condensed into the room of its row),
+// the text read with the viewer's UTF-8 reading and markup.
+// A printed number is taken as the interval its digits stand for under the
+// program's rounding (about half a unit of its last digit either way: half
+// up takes a fraction from 0.499 up, half to even a tie band to 0.5001) and
+// the arithmetic is done on intervals, so a value holds when some reading of
+// the printed numbers within their rounding gives it, and is unchecked when
+// they bound it nowhere. Numbers of a template's fixed text (the
 // 0.85 of a formula) are exact.
 #pragma once
 
@@ -70,7 +82,7 @@ std::string verdictName(Verdict v);
 
 struct Finding {
     Verdict verdict = Verdict::Holds;
-    std::string report;  // file name
+    std::string report;  // the report's folder and file name ("quay_wall/K2.pdt")
     int line = 0;        // report line of the block
     std::string tpl;
     std::string row;   // the row as printed
@@ -79,17 +91,22 @@ struct Finding {
 
 // The statements evaluated and the faults found, of one template.
 struct TemplateCount {
-    int checked = 0;  // statements evaluated (a table formula once a column)
+    int checked = 0;    // statements evaluated (a table formula once a column)
+    int unchecked = 0;  // statements stated that the printed numbers cannot decide
     int faults = 0;
 };
 
 struct CheckResult {
     std::map<std::string, TemplateCount> perTemplate;
     std::vector<Finding> faults;
-    // Formulas stated without a value that nothing on the page named by
-    // their symbol follows: what they state is not checked. By template,
-    // the formula's text, with how often it stood unchecked.
+    // Statements not checked: formulas stated without a value that nothing
+    // on the page named by their symbol follows, and statements whose
+    // printed numbers bound their value nowhere (a printed 0.00 under a
+    // divisor, the logarithm of a value that may be 0 or below, a value the
+    // page leaves out as "---"). Never counted as holding. By template, the
+    // statement's text, with how often it stood unchecked.
     std::map<std::string, std::map<std::string, int>> unchecked;
+    int uncheckedCount() const;
     int blocks = 0;
     int reports = 0;
     void add(const CheckResult& o);
@@ -109,6 +126,12 @@ class ReportChecker {
     // is a formula ("S=A・y", "γi・σ'c") is evaluated with the row's values.
     void tableStart(const BlockText& header);
     void tableEnd();
+    // A heading, or a block that opens a page, starts another derivation
+    // (another wall, another combination of loads). A number a formula puts
+    // in for a symbol is a value the page names the symbol by in the
+    // derivation being read (the S and S' blocks before "ΔS = S' － S =
+    // 26.26 － 8.08").
+    void derivationStart();
     void block(const BlockText& b);
     // Ends the report: the formulas still waiting for a value are counted
     // unchecked.
@@ -121,6 +144,9 @@ class ReportChecker {
 
 // Checks every report (*.pdt) of `folder` with `templates`.
 CheckResult checkFolder(const std::filesystem::path& folder,
+                        const ui::viewer::TemplateSet& templates);
+// Checks one report.
+CheckResult checkReport(const std::filesystem::path& file,
                         const ui::viewer::TemplateSet& templates);
 
 // Checks rows given as text, as one block of template `tpl`: a printed value

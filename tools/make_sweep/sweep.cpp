@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -362,6 +363,80 @@ std::string drawReactions(DesignData& d, Draw& draw) {
     return "reactions ending at: " + t.text();
 }
 
+// The job titles a variant takes by its index, one of each kind an engineer
+// writes: full-width text, half-width katakana, a number after "No." or a
+// point, commas, a point before digits and brackets.
+const char* const kJobTitles[] = {
+    "ケーソンNo.3",
+    "函No.12",
+    "函.1",
+    "ｹｰｿﾝ No.3 ﾃｲｶﾝ",
+    "防波堤ケーソン 1,2,3号函",
+    "No.5函(L=20.0m) 1.5工区",
+    "岸壁改良工事（その２）.3函、4函",
+    "Caisson A-1.2, 3",
+};
+
+// The display names a variant takes a third of the time: the seaward and
+// landward sides and the walls named at length, as an engineer names them
+// after the structure ("岸壁前面側"), so that the names fill and overrun the
+// fields of the rows that print them.
+void drawNames(DesignData& d, Draw& draw) {
+    if (!draw.chance(1.0 / 3.0)) return;
+    d.UmiRikuName(0) = "岸壁前面側";
+    d.UmiRikuName(1) = "背面埋立側";
+    d.HekiName(0) = "法線直角方向側壁（妻壁）";
+    d.HekiName(1) = "前壁（港外側法線平行方向）";
+}
+
+// An option of the design conditions and the values it may take.
+struct Option {
+    int16_t DesignData::*item;
+    int16_t from, to;
+};
+
+// The options that shape what the reports print and how their values are
+// rounded: each variant draws every one within its range.
+const Option kReportOptions[] = {
+    {&DesignData::MarumeHouhou, data::MarumeHouhouEven, data::MarumeHouhouUp},
+    {&DesignData::KetaKajuu, KetaKbn::Two, KetaKbn::Three},
+    {&DesignData::KetaMoment, KetaKbn::Two, KetaKbn::Three},
+    {&DesignData::FootingSendanDanmen, 1, 3},
+    {&DesignData::SendanModel, SendanKbn::Bou, SendanKbn::Deep2017},
+    {&DesignData::SokuhekiSayouHaba, 1, 3},
+    {&DesignData::SokuhekiKanzan, 1, 3},
+    {&DesignData::SokuhekiKajuuSaiyou, 1, 3},
+    {&DesignData::HaatsuMinusShori, 1, 2},
+    {&DesignData::ShihenKeisan, 1, 5},
+    {&DesignData::LambdaKeisuu, 1, 2},
+    {&DesignData::LySaiyou, 0, 1},
+    {&DesignData::FutsuriaiHoseiSw, 1, 2},
+    {&DesignData::FutsuriaiHoseiSw2, 1, 2},
+    {&DesignData::GuukakuHaatsuKouryo, 1, 2},
+    {&DesignData::TeibanHaikinJun, 1, 2},
+    {&DesignData::MatSeisuiatsuSw, 1, 2},
+    {&DesignData::FutaJuuryouSw, 1, 2},
+    {&DesignData::SuetsukeKajuuSw, 1, 2},
+    {&DesignData::NukedashiHani, 1, 2},
+    {&DesignData::NukedashiIchi, 0, 1},
+    {&DesignData::NukedashiKajuuSw, 1, 2},
+    {&DesignData::NukedashiHaba, 0, 1},
+};
+
+// The job title of variant `index`, then the display names and the report
+// options: drawn after everything that forms the loads, so that a seed's
+// loads are those it drew before them.
+std::string drawReportOptions(DesignData& d, Draw& draw, int index) {
+    constexpr int kTitles = static_cast<int>(std::size(kJobTitles));
+    d.GyoumuMei = kJobTitles[index % kTitles];
+    drawNames(d, draw);
+    for (const Option& o : kReportOptions)
+        d.*o.item = static_cast<int16_t>(o.from + draw.below(o.to - o.from + 1));
+    return "title \"" + d.GyoumuMei + "\", rounding " + std::to_string(d.MarumeHouhou) +
+           ", decimals " + std::to_string(d.KetaKajuu) + "/" + std::to_string(d.KetaMoment) +
+           ", footing shear section " + std::to_string(d.FootingSendanDanmen);
+}
+
 }  // namespace
 
 std::string variantName(const fs::path& source, std::uint32_t seed, int index) {
@@ -370,7 +445,7 @@ std::string variantName(const fs::path& source, std::uint32_t seed, int index) {
     return source.stem().string() + "-s" + std::to_string(seed) + "-" + b + ".zuv";
 }
 
-std::string drawVariant(DesignData& d, Draw& draw) {
+std::string drawVariant(DesignData& d, Draw& draw, int index) {
     std::string line = drawMethodAndKind(d, draw);
     const int across = 1 + draw.below(3), along = 1 + draw.below(3);
     d.Shitsusuu(ShitsusuuIchi::Chokkaku) = static_cast<int16_t>(across);
@@ -378,7 +453,8 @@ std::string drawVariant(DesignData& d, Draw& draw) {
     line += ", rooms " + std::to_string(across) + "x" + std::to_string(along);
     line += ", " + drawFooting(d, draw);
     line += ", " + drawOptions(d, draw);
-    return line + "; " + drawReactions(d, draw);
+    line += "; " + drawReactions(d, draw);
+    return line + "; " + drawReportOptions(d, draw, index);
 }
 
 std::optional<std::string> refusalOf(const DesignData& d) {
@@ -401,11 +477,12 @@ std::unique_ptr<DesignData> readSource(const fs::path& source) {
 // A variant that the input checks accept, drawn at most a few times from the
 // data file as read, with the line that says it; null with the last
 // refusal in `line` when every draw was refused.
-std::unique_ptr<DesignData> acceptedVariant(const fs::path& source, Draw& draw, std::string& line) {
+std::unique_ptr<DesignData> acceptedVariant(const fs::path& source, Draw& draw, int index,
+                                            std::string& line) {
     constexpr int kDraws = 8;
     for (int attempt = 0; attempt < kDraws; ++attempt) {
         auto d = readSource(source);
-        line = drawVariant(*d, draw);
+        line = drawVariant(*d, draw, index);
         const auto why = refusalOf(*d);
         if (!why) return d;
         line = *why;
@@ -425,7 +502,7 @@ SweepResult writeSweep(const fs::path& out, std::uint32_t seed, int count,
             Draw draw(seed, source.stem().string(), static_cast<std::uint32_t>(i));
             const fs::path file = out / variantName(source, seed, i);
             std::string line;
-            const auto d = acceptedVariant(source, draw, line);
+            const auto d = acceptedVariant(source, draw, i, line);
             if (!d) {
                 ++result.refused;
                 log << file.string() << ": not written, every draw refused: " << line << "\n";

@@ -21,7 +21,13 @@
 //    level), on or under a wall, at the far edge of the slab or beyond it;
 //  - the conversion of a span load with a break point (trapezoid or uniform
 //    load), the handling of convex parts of rooms and footings, the uplift
-//    range and the adoption of the slab design load among the states.
+//    range and the adoption of the slab design load among the states;
+//  - for the reports, after all of the above: the job title, one of each
+//    kind an engineer writes by the variant's index (full-width and
+//    half-width katakana, "No.3", "函.1", commas, brackets), the rounding
+//    method, the printed decimals of loads and moments, the footing's shear
+//    section, the shear model, the side-wall, plate, correction and pull-out
+//    options, and now and then long display names of the sides and walls.
 // Every value stays within the range its item accepts. A draw the input
 // checks of a calculation refuse (a limit-state breakwater without its
 // largest fatigue wave, for one) is drawn again; a variant still refused
@@ -66,7 +72,7 @@ std::string variantName(const std::filesystem::path& source, std::uint32_t seed,
 
 // Draws variant `index` into `d`, which holds the data file as it was read.
 // Returns a line that says what was drawn.
-std::string drawVariant(data::DesignData& d, Draw& draw);
+std::string drawVariant(data::DesignData& d, Draw& draw, int index);
 
 // Why a calculation would refuse `d` before it starts (the input checks of
 // zuv-calc and the window, the fatigue waves), or nothing.

@@ -108,6 +108,9 @@ void Cal_HirouFootingDanmen(DesignData& d, ReportFile& report, int joutai, int f
         const double Ssec = danmen == SendanDanmenKbn::Hekimen ? RM((U[k][1] + U[k][2]) * x / 2.0)
                                                                : RM((U[k][0] + U[k][1]) * x / 2.0);
         report.block("Mﾌ2.pfm");
+        // The root height whose half x = B － h/2 takes off.
+        if (danmen != SendanDanmenKbn::Hekimen)
+            report.field(46, moments::FootingLengthText(7, 3, h));
         report.field(44, moments::FootingLengthText(7, 2, B));
         report.field(1, FKp(V[k][1]));
         report.field(3, FKp(V[k][2]));

@@ -138,22 +138,65 @@ const TemplateField* PageTemplate::field(const std::string& code, int occurrence
     return nullptr;
 }
 
+namespace {
+
+// The character of `utf8` at byte `i`, and the bytes it takes.
+std::pair<char32_t, std::size_t> characterAt(std::string_view utf8, std::size_t i) {
+    const unsigned char c = static_cast<unsigned char>(utf8[i]);
+    std::size_t len = utf8Length(c);
+    if (i + len > utf8.size()) len = 1;  // a character cut short: its bytes as they stand
+    char32_t cp = len == 1 ? c : len == 2 ? c & 0x1Fu : len == 3 ? c & 0x0Fu : c & 0x07u;
+    for (std::size_t k = 1; k < len; ++k)
+        cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3Fu);
+    return {cp, len};
+}
+
+}  // namespace
+
+std::u32string codePoints(std::string_view utf8) {
+    std::u32string out;
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto [c, len] = characterAt(utf8, i);
+        out += c;
+        i += len;
+    }
+    return out;
+}
+
+std::string utf8Text(std::u32string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char32_t c : text) {
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if (c < 0x800) {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            out += static_cast<char>(0xE0 | (c >> 12));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (c >> 18));
+            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
+int displayColumns(char32_t c) {
+    // U+FF61..U+FF9F, the half-width katakana, take one column as ASCII does.
+    return c < 0x80 || (c >= 0xFF61 && c <= 0xFF9F) ? 1 : 2;
+}
+
 int displayColumns(const std::string& utf8) {
     int n = 0;
     for (std::size_t i = 0; i < utf8.size();) {
-        const unsigned char c = static_cast<unsigned char>(utf8[i]);
-        const std::size_t len = utf8Length(c);
-        if (len == 1) {
-            n += 1;
-        } else if (len == 3 && c == 0xEF && i + 2 < utf8.size()) {
-            // U+FF61..U+FF9F, the half-width katakana, take one column.
-            const unsigned cp = ((c & 0x0Fu) << 12) |
-                                ((static_cast<unsigned char>(utf8[i + 1]) & 0x3Fu) << 6) |
-                                (static_cast<unsigned char>(utf8[i + 2]) & 0x3Fu);
-            n += cp >= 0xFF61 && cp <= 0xFF9F ? 1 : 2;
-        } else {
-            n += 2;
-        }
+        const auto [c, len] = characterAt(utf8, i);
+        n += displayColumns(c);
         i += len;
     }
     return n;

@@ -24,6 +24,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zuv::ui::viewer {
@@ -69,7 +70,16 @@ struct PageTemplate {
     const TemplateField* field(const std::string& code, int occurrence = 0) const;
 };
 
-// Width of a UTF-8 text in half-width columns.
+// The characters of a UTF-8 text, as the viewer reads the texts of the
+// templates and the reports (a character cut short at the end stands as its
+// bytes), and the UTF-8 text of characters.
+std::u32string codePoints(std::string_view utf8);
+std::string utf8Text(std::u32string_view text);
+
+// Width of a character, and of a UTF-8 text, in half-width columns: one for
+// ASCII and the half-width katakana, two for any other character (the width
+// of the text in code page 932).
+int displayColumns(char32_t c);
 int displayColumns(const std::string& utf8);
 
 class TemplateSet {

@@ -8,6 +8,7 @@
 
 #include "platform/file_ops.h"
 #include "platform/runtime_error.h"
+#include "ui/viewer/block_rows.h"
 #include "ui/viewer/marked_text.h"
 #include "ui/viewer/template_check.h"
 
@@ -32,22 +33,6 @@ const QColor kIndexColour(20, 60, 140);
 const QColor kHeaderBack(232, 236, 242);
 const QColor kCodeColour(120, 120, 120);
 const QColor kPlaceholderBack(248, 244, 228);
-
-// The free columns of field `f`'s row around it: from the end of the
-// nearest field or text before it to the start of the nearest after it.
-std::pair<int, int> freeColumns(const PageTemplate& t, const TemplateField& f) {
-    int left = 0, right = kTemplateColumns;
-    const int end = f.column + f.width;
-    auto take = [&](int from, int to) {
-        if (from >= end) right = std::min(right, from);
-        if (to <= f.column) left = std::max(left, to);
-    };
-    for (const TemplateField& o : t.fields)
-        if (&o != &f && o.row == f.row) take(o.column, o.column + o.width);
-    for (const TemplateText& x : t.texts)
-        if (x.row == f.row) take(x.column, x.column + displayColumns(x.text));
-    return {left, right};
-}
 
 // The largest size a figure's text is drawn in, in layout units: that of
 // the blocks' values (their pitch font); and the smallest: on the A4 page
@@ -268,27 +253,7 @@ void ReportLayout::addTemplated(const Element& e, int element, const PageTemplat
     item.text = shared(e.text);
     item.rowHeight = rowHeight;
     const std::vector<FieldPlace> places = placeFields(t, e.fields, header);
-    // The rows shown: all but an optional row none of whose fields the
-    // block fills, and, in a block that opens a page, the empty rows above
-    // its first caption or value (a block of empty rows only is a space of
-    // its own). '1' for a row shown, '0' for one left out.
-    std::string shown(std::size_t(t.rows), '1');
-    auto filled = [](const FieldPlace& p) {
-        return p.place && p.field->value.find_first_not_of(' ') != std::string::npos;
-    };
-    if (!t.optionalRows.empty()) {
-        for (int r : t.optionalRows) shown[std::size_t(r)] = '0';
-        for (const FieldPlace& p : places)
-            if (filled(p)) shown[std::size_t(p.place->row)] = '1';
-    }
-    if (e.pageOpening) {
-        int first = t.rows;
-        for (const TemplateText& tx : t.texts)
-            if (shown[std::size_t(tx.row)] == '1') first = std::min(first, tx.row);
-        for (const FieldPlace& p : places)
-            if (filled(p)) first = std::min(first, p.place->row);
-        if (first < t.rows) std::fill(shown.begin(), shown.begin() + first, '0');
-    }
+    const std::string shown = shownRows(t, e, places);
     // The place of each row of the template among the rows shown.
     std::vector<int> at(std::size_t(t.rows) + 1, 0);
     for (int r = 0; r < t.rows; ++r) at[r + 1] = at[r] + (shown[std::size_t(r)] == '1');
@@ -652,42 +617,19 @@ void ReportLayout::paintBlock(QPainter& p, const LayoutItem& item, QPointF origi
     p.setPen(Qt::black);
     for (const CaptionText& c : item.captions)
         if (inSlice(c.y)) drawMarked(p, QPointF(origin.x() + c.x, top + c.y + lift), c.text, f);
-    // A value wider than its field (a long name in a field sized for the
-    // writers' numbers) takes the free room of its row on the side its
-    // field opens to, up to half a column short of the next field or text,
-    // and where that is not enough it is condensed into that room: it never
-    // runs over the value or text beside it. One that fits its field is
-    // placed as the field's alignment says.
+    // Each value where valueSpan places it (a value wider than its field
+    // in the room of its row, condensed where that is not enough), half a
+    // column short of what stands beside it.
     const double gap = columnWidth() / 2;
     for (const FieldCell& c : item.cells) {
         if (!inSlice(c.y)) continue;
         const double w = markedWidth(c.value, f);
-        double x = origin.x() + c.x;
-        if (w > c.width) {
-            double from = c.x, to = c.x + c.width;
-            switch (c.align) {
-                case FieldAlign::Left: to = std::max(to - gap, c.roomRight - gap); break;
-                case FieldAlign::Right: from = std::min(from + gap, c.roomLeft + gap); break;
-                case FieldAlign::Centre: {
-                    const double extra =
-                        std::max(0.0, std::min(c.x - c.roomLeft, c.roomRight - to));
-                    from -= extra - gap / 2;
-                    to += extra - gap / 2;
-                    break;
-                }
-            }
-            const double room = to - from;
-            double at = from;
-            if (w < room)
-                at = c.align == FieldAlign::Left    ? from
-                     : c.align == FieldAlign::Right ? to - w
-                                                    : c.x + (c.width - w) / 2;
-            drawMarkedWithin(p, QPointF(origin.x() + at, top + c.y + lift), c.value, f, room);
-            continue;
-        }
-        if (c.align != FieldAlign::Left)
-            x += c.align == FieldAlign::Right ? c.width - w : (c.width - w) / 2;
-        drawMarked(p, QPointF(x, top + c.y + lift), c.value, f);
+        const ValueSpan s = valueSpan(c.x, c.width, c.align, c.roomLeft, c.roomRight, w, gap);
+        const QPointF at(origin.x() + s.from, top + c.y + lift);
+        if (s.width < w)
+            drawMarkedWithin(p, at, c.value, f, s.width);
+        else
+            drawMarked(p, at, c.value, f);
     }
     p.restore();
 }

@@ -6,7 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <future>
+#include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace zuv::formulas {
@@ -18,7 +24,10 @@ struct RowCase {
     int checked;      // statements evaluated
     Verdict verdict;  // of the faults found (Holds: none)
     int faults;
+    int unchecked = 0;  // statements the printed numbers cannot decide
 };
+
+void PrintTo(const RowCase& c, std::ostream* os) { *os << c.name; }
 
 // The faults of `r`, a line each, for a failing expectation's message.
 std::string faultList(const CheckResult& r) {
@@ -35,6 +44,7 @@ TEST_P(PrintedRows, AreReadAsTheCheckerReadsThem) {
     const std::string found = faultList(r);
     EXPECT_EQ(r.perTemplate.count("test") ? r.perTemplate.at("test").checked : 0, c.checked)
         << found;
+    EXPECT_EQ(r.uncheckedCount(), c.unchecked) << found;
     ASSERT_EQ(static_cast<int>(r.faults.size()), c.faults) << found;
     for (const auto& f : r.faults) EXPECT_EQ(f.verdict, c.verdict) << found;
 }
@@ -140,6 +150,24 @@ const RowCase kRows[] = {
      2,
      Verdict::Holds,
      0},
+    // The settlement check's stresses, rounded half up as the program
+    // rounds (Int(y + 0.501): a fraction from 0.499 goes up): 261.64 /
+    // 10.47 = 24.990 kN/m² = 0.02499 N/mm², which prints 0.03; and the
+    // same of a tension printed negative. At 24.80 kN/m² (259.66 / 10.47)
+    // the 0.03 is false: 0.0248 goes to 0.02 under either method.
+    {"RoundedHalfUpFromFourNinetyNine",
+     {"M = [261.64] kN・m   Zt = [10.47] m^{3}   Mt = [-261.64] kN・m",
+      "σt = M / Zt = [24.99] kN/m^{2} = [0.03] N/mm^{2}",
+      "σt = Mt / Zt = [-24.99] kN/m^{2} = [-0.03] N/mm^{2}"},
+     4,
+     Verdict::Holds,
+     0},
+    {"NotRoundedUpFromLess",
+     {"M = [259.66] kN・m   Zt = [10.47] m^{3}",
+      "σt = M / Zt = [24.80] kN/m^{2} = [0.03] N/mm^{2}"},
+     2,
+     Verdict::False,
+     1},
     {"ComparisonsThatHold",
      {"判定  圧縮側 [0.56] ≦ 1.0   引張側 [0.95] ＜ 1.0"},
      2,
@@ -195,6 +223,89 @@ const RowCase kRows[] = {
      {"fud = fuk/γs", "f = [12.3]   u = [2.0]   k = [0.12]", "γs = [1.05]", "fud = [467]"},
      0,
      Verdict::Holds,
+     0,
+     1},
+    // A printed 0.00 under a divisor may be any value up to 0.005 either
+    // way, so a / b may be any value; its logarithm, its non-integer power
+    // and its root likewise: the statements are not checked, and never
+    // counted as holding. With b = 2.00: 5.00 / 2.00 = 2.50, log 2.00 =
+    // 0.301, 2.00^0.5 = 1.414, √(2.00 − 1) = 1.00: the printed 123.45, 7.00
+    // and 3.00 are false, the 1.00 holds.
+    {"AZeroUnderADivisorIsNotChecked",
+     {"a = [5.00]   b = [0.00]", "x = a/b = [123.45]", "y = log(b) = [7.00]",
+      "z = b^{0.5} = [3.00]", "r = √(b － 1) = [1.00]"},
+     0,
+     Verdict::Holds,
+     0,
+     4},
+    {"TheSameWithAValueThatBoundsThem",
+     {"a = [5.00]   b = [2.00]", "x = a/b = [123.45]", "y = log(b) = [7.00]",
+      "z = b^{0.5} = [3.00]", "r = √(b － 1) = [1.00]"},
+     4,
+     Verdict::False,
+     3},
+    // The S and S' blocks name the pressures at the slab, and the ΔS block
+    // puts them in: S' − S = 26.26 − 8.08 = 18.18. Each number put in is the
+    // value the page names its symbol by (2 statements), and the formula
+    // holds with them (2 more: S' − S and the numbers).
+    {"NumbersPutInAreTheSymbolsValues",
+     {"底版位置 S = [8.08] kN/m2", "底版位置 S' = [26.26] kN/m2",
+      "ΔS = S' － S = [26.26] － [8.08] = [18.18] kN/m2"},
+     4,
+     Verdict::Holds,
+     0},
+    // The formula written S − S' over the same numbers: the numbers still
+    // give 18.18, but S is put in as 26.26 where the page names S 8.08, and
+    // S' as 8.08 where it names S' 26.26; S − S' = 8.08 − 26.26 = −18.18.
+    {"NumbersPutInForSwappedSymbols",
+     {"底版位置 S = [8.08] kN/m2", "底版位置 S' = [26.26] kN/m2",
+      "ΔS = S － S' = [26.26] － [8.08] = [18.18] kN/m2"},
+     4,
+     Verdict::False,
+     3},
+    // A value under another label: b is put in as 3.00, the value of c;
+    // a × b = 2.00 × 4.00 = 8.00, not the printed 6.00.
+    {"ANumberPutInThatIsAnothersValue",
+     {"a = [2.00]   b = [4.00]   c = [3.00]", "d = a × b = [2.00] × [3.00] = [6.00]"},
+     4,
+     Verdict::False,
+     2},
+    // A dropped constant: M = w・L²/8 = 10.00 × 4.00² = 160.00; the numbers
+    // give 160.00, the formula 20.00.
+    {"ADroppedConstant",
+     {"w = [10.00] kN/m   L = [4.00] m", "M = w・L^{2}/8 = [10.00] × [4.00]^{2} = [160.00] kN・m"},
+     2,
+     Verdict::False,
+     1},
+    // A footing's load p' = p (its shear reduction) stated before the
+    // fatigue table of a section whose p' = As'/bd is the ratio of the
+    // compression bars: As/bd = 6.34 / (100 × 58.7) = 0.001080, As'/bd =
+    // 41.00 / 5870 = 0.006985, each of the three states (6 statements). The
+    // footing's formulas stay unchecked; p' is not the p of the row above.
+    {"AFormulaStatedAnewBesideItsRow",
+     {"p' = p・a / (3・d)   (a / (3・d) が 1 を超えるときは p' = p)",
+      "As = [6.34] cm2   As' = [41.00] cm2   b = 100 cm   d = [58.7] cm",
+      "p = As/bd         [0.001080]   [0.001080]   [0.001080]",
+      "p' = As'/bd       [0.006985]   [0.006985]   [0.006985]"},
+     6,
+     Verdict::Holds,
+     0,
+     2},
+    // The footing's fatigue capacity left out ("---": no capacity where Vpd
+    // ≧ Vcd): the ratio, the numbers and the comparison with 1.0 are not
+    // checked, and no arithmetic is left unfinished. With the capacity
+    // given: 1.00 × 388.330 / (1500.00 / 1.00) = 0.2589, printed 0.26 <
+    // 1.0.
+    {"AValueLeftOut",
+     {"γi・Vrd/(Vrcd/γb) = [1.00] × [388.330] /( [---] / [1.00] ) = [---]   ＞ 1.0 OUT"},
+     0,
+     Verdict::Holds,
+     0,
+     3},
+    {"TheValueGiven",
+     {"γi・Vrd/(Vrcd/γb) = [1.00] × [388.330] /( [1500.00] / [1.00] ) = [0.26]   ＜ 1.0 OK"},
+     3,
+     Verdict::Holds,
      0},
     {"AConstantTheTextStates",
      // n・As with n = 15 stated in the text: 15 × 50.00 = 750.00
@@ -206,6 +317,39 @@ const RowCase kRows[] = {
 
 INSTANTIATE_TEST_SUITE_P(Checker, PrintedRows, ::testing::ValuesIn(kRows),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Runs `f` on a thread of its own. A reading that has not ended within
+// `limit` fails the test and ends the test program at once: a row the
+// checker reads without end must fail the suite, not block it.
+template <class F>
+void endsWithin(std::chrono::seconds limit, const std::string& what, F f) {
+    std::packaged_task<void()> task(f);
+    auto done = task.get_future();
+    std::thread reader(std::move(task));
+    if (done.wait_for(limit) != std::future_status::ready) {
+        ADD_FAILURE() << what << ": not read to its end within " << limit.count() << " s";
+        std::fflush(nullptr);
+        std::_Exit(1);
+    }
+    reader.join();
+    done.get();
+}
+
+// The job title heads the input list ("業務名  ケーソンNo.3"), as the engineer
+// wrote it: a full-width character, a half-width katakana or a letter before
+// a point and digits, commas, brackets. The title is read to its end and is
+// no arithmetic: nothing is checked and nothing is at fault.
+TEST(JobTitles, AreReadToTheirEndAsWords) {
+    for (const char* title : {"ケーソンNo.3", "函No.12", "函.1", "函.", "ｹｰｿﾝNo.3", "ｹｰｿﾝ.3",
+                              "防波堤ケーソン 1,2,3号函", "No.5函(L=20.0m) 1.5工区",
+                              "岸壁改良工事（その２）.3函、4函", "函No.3.1-2"}) {
+        CheckResult r;
+        endsWithin(std::chrono::seconds(10), title, [&] {
+            r = checkRows({std::string("  業務名                   [") + title + "]"}, "Chk1.pfm");
+        });
+        EXPECT_TRUE(r.faults.empty()) << title << "\n" << faultList(r);
+    }
+}
 
 // A table with headings over its columns: "S=A・y" is evaluated with each
 // row's A and y, "Σn・As" adds each row's n・As to the value above it.

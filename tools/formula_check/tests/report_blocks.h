@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "design/calc_driver.h"
 #include "platform/clock.h"
 #include "platform/prompt.h"
+#include "platform/text_file.h"
 #include "printed_formulas.h"
 #include "support/sample_data.h"
 #include "support/temp_dir.h"
@@ -27,16 +30,47 @@ inline const ui::viewer::TemplateSet& shippedTemplates() {
     return set;
 }
 
-// The blocks of report `report` of sample `sample`, laid out.
-inline std::vector<BlockText> sampleBlocks(const std::string& sample, const std::string& report) {
-    zuv::test::TempDir dir;
-    auto d = zuv::test::openSample(sample, dir.path());
+// The shipped templates with the first line that holds `from` holding `to`
+// in its place: a fault planted in what the page prints.
+inline ui::viewer::TemplateSet shippedTemplatesWith(const std::string& from,
+                                                    const std::string& to) {
+    ui::viewer::TemplateSet set;
+    bool planted = false;
+    std::vector<std::filesystem::path> files;
+    for (const auto& e :
+         std::filesystem::directory_iterator(std::filesystem::path(ZUV_RESOURCE_DIR) / "templates"))
+        if (e.path().extension() == ".tpl") files.push_back(e.path());
+    std::sort(files.begin(), files.end());
+    for (const auto& f : files) {
+        auto lines = readTextLines(f);
+        for (auto& l : lines)
+            if (const auto at = l.find(from); !planted && at != std::string::npos) {
+                l.replace(at, from.size(), to);
+                planted = true;
+            }
+        set.addLines(lines, f);
+    }
+    EXPECT_TRUE(planted) << from;
+    return set;
+}
+
+// Calculates sample `sample` as zuv-calc does into `dir`, with `change`
+// made to its data first (an option the sample does not take).
+inline void calculateSample(const std::string& sample, const std::filesystem::path& dir,
+                            const std::function<void(data::DesignData&)>& change = {}) {
+    auto d = zuv::test::openSample(sample, dir);
+    if (change) change(*d);
     ScriptedPrompt prompt;
     design::CalcFrontEnd frontEnd;
     FixedClock clock(DateTime{2026, 12, 17, 1, 0, 0});
     const auto result =
         design::RunCalculation(*d, design::CalcKind::Automatic, frontEnd, prompt, clock);
     EXPECT_EQ(result.status, design::CalcStatus::Calculated);
+}
+
+// The blocks of report `report` in folder `dir`, laid out.
+inline std::vector<BlockText> sampleBlocksOf(const std::filesystem::path& dir,
+                                             const std::string& report) {
     std::vector<BlockText> out;
     const auto doc = ui::viewer::readPdt(dir / report);
     for (const auto& e : doc.elements) {
@@ -48,6 +82,13 @@ inline std::vector<BlockText> sampleBlocks(const std::string& sample, const std:
         out.push_back(std::move(b));
     }
     return out;
+}
+
+// The blocks of report `report` of sample `sample`, laid out.
+inline std::vector<BlockText> sampleBlocks(const std::string& sample, const std::string& report) {
+    zuv::test::TempDir dir;
+    calculateSample(sample, dir.path());
+    return sampleBlocksOf(dir.path(), report);
 }
 
 // The words of a row, split at blanks.

@@ -2,7 +2,9 @@
 // variant reads back and passes the input checks of a calculation, and the
 // variants cover what forms the slab design loads: both methods, both
 // directions, the uniform-load conversion on and off, and bottom reactions
-// ending in a footing, in a room and two in the same span. Where a reaction
+// ending in a footing, in a room and two in the same span; and what shapes
+// the reports: job titles of every kind, both rounding methods, the
+// decimals, the footing's shear sections and long names. Where a reaction
 // ends is worked out here from the variant as read back: its width from the
 // edge of its larger value, on the slab as the calculation lays it out.
 #include <gtest/gtest.h>
@@ -165,16 +167,36 @@ TEST_F(SweepTest, EveryVariantReadsBackAndIsNamedBySeedAndIndex) {
     EXPECT_EQ(indices.size(), r.written.size());
 }
 
+// And what shapes the reports the samples do not: one job title of each
+// kind in every eight variants of a file (full-width and half-width
+// katakana, "No.3", "函.1", commas), both rounding methods, the decimals and
+// the footing's shear sections, and now and then long names of the sides.
 TEST_F(SweepTest, VariantsCoverWhatFormsTheSlabDesignLoads) {
     const auto r = sweep(dir.path(), kSeed);
     Seen seen;
+    std::set<std::string> titles;
+    std::set<int> rounding, loadDecimals, sections;
+    int longNames = 0;
     for (const fs::path& f : r.written) {
         const auto d = readBack(f);
         seen.methods.insert(d->SekkeiHouhou);
         if (d->Kouzou == KouzouKbn::Bouhatei) seen.kinds.insert(d->Teitou);
         seen.conversions.insert(d->GouseiKajuuKanzan);
         tallyReactions(*d, seen);
+        titles.insert(d->GyoumuMei);
+        rounding.insert(d->MarumeHouhou);
+        loadDecimals.insert(d->KetaKajuu);
+        sections.insert(d->FootingSendanDanmen);
+        if (d->UmiRikuName(0) == "岸壁前面側") ++longNames;
     }
+    for (const char* title : {"ケーソンNo.3", "函No.12", "函.1", "ｹｰｿﾝ No.3 ﾃｲｶﾝ"})
+        EXPECT_TRUE(titles.count(title)) << title;
+    EXPECT_GE(titles.size(), 8u);
+    EXPECT_EQ(rounding, (std::set<int>{zuv::data::MarumeHouhouEven, zuv::data::MarumeHouhouUp}));
+    EXPECT_EQ(loadDecimals, (std::set<int>{KetaKbn::Two, KetaKbn::Three}));
+    EXPECT_EQ(sections, (std::set<int>{SendanDanmenKbn::Hekimen, SendanDanmenKbn::HanTaka,
+                                       SendanDanmenKbn::Shihousho}));
+    EXPECT_GT(longNames, 0);
     EXPECT_EQ(seen.methods, (std::set<int>{SekkeiHouhouKbn::Kyoyou, SekkeiHouhouKbn::Genkai}));
     // Head caissons, whose slab is checked in the head direction too.
     EXPECT_EQ(seen.kinds, (std::set<int>{TeitouKbn::Hyoujun, TeitouKbn::Teitou}));
