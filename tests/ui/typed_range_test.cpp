@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -22,6 +23,7 @@ namespace zuv::ui::binding::test {
 
 namespace {
 
+namespace fs = std::filesystem;
 using D = data::DesignData;
 
 const std::string kHead = "入力データエラー\r";

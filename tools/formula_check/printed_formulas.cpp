@@ -281,27 +281,26 @@ struct Unit {
     bool dimensioned;
 };
 
-// Longest first where one begins another. "KN/m" is the side walls'
-// summary's own spelling ("上 = 52.56(KN/m)").
+// Longest first where one begins another.
 const Unit kUnits[] = {
     {"kN・m/m", 1e3, 1, 0, true},   {"kN·m/m", 1e3, 1, 0, true},
     {"kN・m", 1e3, 1, 1, true},     {"kN·m", 1e3, 1, 1, true},
     {"MN・m", 1e6, 1, 1, true},     {"MN·m", 1e6, 1, 1, true},
     {"kN/m^{3}", 1e3, 1, -3, true}, {"kN/m^{2}", 1e3, 1, -2, true},
     {"kN/m2", 1e3, 1, -2, true},    {"kN/mm^{2}", 1e9, 1, -2, true},
-    {"kN/m", 1e3, 1, -1, true},     {"KN/m", 1e3, 1, -1, true},
-    {"N/mm^{2}", 1e6, 1, -2, true}, {"N/mm2", 1e6, 1, -2, true},
-    {"kN", 1e3, 1, 0, true},        {"MN", 1e6, 1, 0, true},
-    {"cm^{2}/m", 1e-4, 0, 1, true}, {"mm^{2}/m", 1e-6, 0, 1, true},
-    {"mm^{2}", 1e-6, 0, 2, true},   {"cm^{2}", 1e-4, 0, 2, true},
-    {"m^{2}", 1, 0, 2, true},       {"cm^{3}", 1e-6, 0, 3, true},
-    {"m^{3}", 1, 0, 3, true},       {"cm^{4}", 1e-8, 0, 4, true},
-    {"m^{4}", 1, 0, 4, true},       {"mm", 1e-3, 0, 1, true},
-    {"cm", 1e-2, 0, 1, true},       {"m", 1, 0, 1, true},
-    {"N", 1, 1, 0, true},           {"%", 1, 0, 0, false},
-    {"°", 1, 0, 0, false},          {"千回", 1, 0, 0, false},
-    {"回", 1, 0, 0, false},         {"年", 1, 0, 0, false},
-    {"kg/m^{3}", 1, 0, 0, false},   {"本", 1, 0, 0, false},
+    {"kN/m", 1e3, 1, -1, true},     {"N/mm^{2}", 1e6, 1, -2, true},
+    {"N/mm2", 1e6, 1, -2, true},    {"kN", 1e3, 1, 0, true},
+    {"MN", 1e6, 1, 0, true},        {"cm^{2}/m", 1e-4, 0, 1, true},
+    {"mm^{2}/m", 1e-6, 0, 1, true}, {"mm^{2}", 1e-6, 0, 2, true},
+    {"cm^{2}", 1e-4, 0, 2, true},   {"m^{2}", 1, 0, 2, true},
+    {"cm^{3}", 1e-6, 0, 3, true},   {"m^{3}", 1, 0, 3, true},
+    {"cm^{4}", 1e-8, 0, 4, true},   {"m^{4}", 1, 0, 4, true},
+    {"mm", 1e-3, 0, 1, true},       {"cm", 1e-2, 0, 1, true},
+    {"m", 1, 0, 1, true},           {"N", 1, 1, 0, true},
+    {"%", 1, 0, 0, false},          {"°", 1, 0, 0, false},
+    {"千回", 1, 0, 0, false},       {"回", 1, 0, 0, false},
+    {"年", 1, 0, 0, false},         {"kg/m^{3}", 1, 0, 0, false},
+    {"本", 1, 0, 0, false},
 };
 
 // A printed value with its unit.
