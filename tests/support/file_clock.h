@@ -24,9 +24,9 @@ inline bool waitForTheClockPast(const std::filesystem::path& file) {
         std::ofstream(probe, std::ios::binary) << "x";
         struct stat now {};
         const bool later =
-            ::lstat(probe.c_str(), &now) == 0 &&
-            (now.st_mtim.tv_sec != then.st_mtim.tv_sec ? now.st_mtim.tv_sec > then.st_mtim.tv_sec
-                                                       : now.st_mtim.tv_nsec > then.st_mtim.tv_nsec);
+            ::lstat(probe.c_str(), &now) == 0 && (now.st_mtim.tv_sec != then.st_mtim.tv_sec
+                                                      ? now.st_mtim.tv_sec > then.st_mtim.tv_sec
+                                                      : now.st_mtim.tv_nsec > then.st_mtim.tv_nsec);
         std::filesystem::remove(probe);
         if (later) return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
