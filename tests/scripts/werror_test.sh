@@ -49,7 +49,9 @@ read -r all with < <(compiles "$tmp/real")
 configure ON
 read -r all with < <(compiles "$tmp/real")
 [ "$with" = "$all" ] || fail "with ZUV_WERROR=ON only $with of $all compiles have -Werror"
-grep '"command": ' "$tmp/real/compile_commands.json" | grep -q 'fuzz_data_file' ||
+# One grep: a second one reading the first's output through a pipe would
+# end it early (under pipefail, a failure) once it met the name.
+grep -q '"command": .*fuzz_data_file' "$tmp/real/compile_commands.json" ||
   fail "the fuzz replay programs are not among the compiles"
 configure
 read -r all with < <(compiles "$tmp/real")
