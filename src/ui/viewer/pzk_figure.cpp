@@ -63,9 +63,12 @@ double arg(const FigureCommand& c, std::size_t i, double fallback) {
     return i < c.v.size() ? c.v[i] : fallback;
 }
 
+// The pixel size of a text's font drawn `height` high.
+int textPixels(double height) { return std::max(1, int(std::lround(height))); }
+
 QFont textFont(double height) {
     QFont f = proportionalFont();
-    f.setPixelSize(std::max(1, int(std::lround(height))));
+    f.setPixelSize(textPixels(height));
     return f;
 }
 
@@ -115,8 +118,9 @@ struct FigureText {
     // length, no longer than its writer's length (half the character width
     // a byte).
     double length = 0;
-    double written = 0;  // the writer's length
-    bool shows = false;  // not blanks only
+    double written = 0;   // the writer's length
+    bool shows = false;   // not blanks only
+    bool marked = false;  // with runs raised or lowered (markedRuns)
     // The box it takes drawn `h` high, in figure units.
     QRectF box(double h) const { return place.mapRect(QRectF(0, -h, length, h)); }
 };
@@ -223,7 +227,10 @@ FigureTexts& textsOf(const PzkFigure& figure) {
         t.written = double(cp932Length(c.text)) * width / 2;
         t.natural = textBox(c, fonts).width();
         t.length = std::min(t.natural, t.written);
-        t.shows = !plainText(QString::fromStdString(c.text)).trimmed().isEmpty();
+        const QString shown = QString::fromStdString(c.text);
+        const QString plain = plainText(shown);
+        t.shows = !plain.trimmed().isEmpty();
+        t.marked = plain != shown;
         texts->list.push_back(t);
     }
     figure.texts = std::move(texts);
@@ -441,7 +448,11 @@ void drawFigure(QPainter& p, const PzkFigure& figure, const QRectF& target, doub
                 // than its writer gave it room for ("M(KN・m)" into
                 // " 検討ケース" after it, an upright "D13,13@100" into the
                 // heading over its column).
-                const double natural = markedWidth(shown, font, fonts);
+                // A text of one run drawn in the font it was written in
+                // was measured so already.
+                const double natural = !t.marked && textPixels(drawn) == textPixels(t.height)
+                                           ? t.natural
+                                           : markedWidth(shown, font, fonts);
                 const double length =
                     std::min(t.written, natural * std::min(1.0, t.height / drawn));
                 if (natural > length && natural > 0) p.scale(length / natural, 1);
