@@ -82,11 +82,8 @@ inline bool runsUpright(const QString& text, double w, double h, const FaceMeasu
     return misfit(h, w) < misfit(w, h);
 }
 
-// The words of each page of `pdf`, by page.
-inline std::vector<std::vector<PrintedWord>> printedWords(const std::filesystem::path& pdf) {
-    const std::string out = zuv::test::runCommand("pdftotext -enc UTF-8 -bbox " +
-                                                  zuv::test::quoted(pdf) + " - 2>/dev/null")
-                                .output;
+// The words of each page, by page, of what pdftotext -bbox printed of a PDF.
+inline std::vector<std::vector<PrintedWord>> printedWordsOf(const std::string& out) {
     const FaceMeasure face;
     std::vector<std::vector<PrintedWord>> pages;
     // pdftotext's lines: <page ...>, then <word xMin="..." yMin="..."
@@ -126,6 +123,13 @@ inline std::vector<std::vector<PrintedWord>> printedWords(const std::filesystem:
         at = to;
     }
     return pages;
+}
+
+// The words of each page of `pdf`, by page.
+inline std::vector<std::vector<PrintedWord>> printedWords(const std::filesystem::path& pdf) {
+    return printedWordsOf(zuv::test::runCommand("pdftotext -enc UTF-8 -bbox " +
+                                                zuv::test::quoted(pdf) + " - 2>/dev/null")
+                              .output);
 }
 
 // Two words of a page that print over each other: their glyphs share more

@@ -17,11 +17,13 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <numeric>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFOutlineDocumentHelper.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QPDFPageObjectHelper.hh>
 #include <set>
+#include <sstream>
 
 #include "data/codes.h"
 #include "data/figure_file.h"
@@ -32,6 +34,7 @@
 #include "platform/cp932.h"
 #include "platform/prompt.h"
 #include "printed_words.h"
+#include "support/made_once.h"
 #include "support/program_run.h"
 #include "support/sample_data.h"
 #include "support/temp_dir.h"
@@ -46,13 +49,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The text of each page of `pdf` as pdftotext gives it (poppler-utils, which
-// scripts/install-deps.sh installs), with `options` (as "-layout": lines as
-// the page shows them, a contents entry with its page).
-std::vector<QString> pageTexts(const fs::path& pdf, const std::string& options = "") {
-    const std::string out = zuv::test::runCommand("pdftotext -enc UTF-8 " + options + " " +
-                                                  zuv::test::quoted(pdf) + " - 2>/dev/null")
-                                .output;
+// The text of each page as pdftotext gives it (poppler-utils, which
+// scripts/install-deps.sh installs) in `out`.
+std::vector<QString> pagesOf(const std::string& out) {
     std::vector<QString> pages;
     for (const QString& page : QString::fromStdString(out).split(QChar('\f')))
         pages.push_back(page);
@@ -63,46 +62,99 @@ std::vector<QString> pageTexts(const fs::path& pdf, const std::string& options =
 
 using ui::test::squeezed;
 
-// The foot of each page of `pdf` as pdftotext gives it: the text of the
-// band under the reports' items, where the page numbers stand (a figure's
-// words above them would otherwise be read in among them).
-std::vector<QString> pageFeet(const fs::path& pdf) {
-    // The band from 794 pt of the 842 of an A4 page down (pdftotext's crop
-    // area in pixels of 72 dpi, that is in points).
-    return pageTexts(pdf, "-r 72 -x 0 -y 794 -W 595 -H 48");
-}
+// The band of each page under the reports' items, where the page numbers
+// stand (a figure's words above them would otherwise be read in among
+// them), for pdftotext: from 794 pt of the 842 of an A4 page down (its crop
+// area in pixels of 72 dpi, that is in points).
+constexpr const char* kPageFeet = "-r 72 -x 0 -y 794 -W 595 -H 48";
 
-// A bundled sample calculated and all its reports exported to one PDF, with
-// the text of each page and of its foot.
-struct ExportedSet {
-    zuv::test::TempDir work;
-    PagesSummary summary;
-    std::vector<QString> pages, feet;
-    fs::path pdf() const { return work.path() / "帳票.pdf"; }
+// A page count of an exported set: the reports' pages and the contents'.
+struct ExportedPages {
+    std::vector<int> pagesPerReport;  // in the order of the reports
+    int contentsPages = 0;
+    int pages() const {
+        return contentsPages + std::accumulate(pagesPerReport.begin(), pagesPerReport.end(), 0);
+    }
 };
 
 // The data of a caisson opened for a calculation into the folder `work`.
 using CaissonOpener = std::function<std::unique_ptr<data::DesignData>(const fs::path& work)>;
 
-// The caisson `name` exported once a test program for every test that reads
-// it (the calculation and the export are the costly part of these tests):
-// the bundled sample of that name, or what `open` opens. With `texts` the
-// text of each page and of its foot is read too.
+// A caisson calculated and all its reports exported to one PDF, made once a
+// test run (zuv::test::madeOnce: the calculation, the export and reading the
+// PDF's text are the costly part of these tests, and the tests that read one
+// set lie in many shards), with what exportPdf counted of its pages and, as
+// pdftotext reads it, the text of each page and of its foot.
+class ExportedSet {
+  public:
+    // The bundled sample `name`, or what `open` opens.
+    ExportedSet(const std::string& name, const CaissonOpener& open)
+        : folder_(
+              zuv::test::madeOnce(zuv::test::madeOnceFolder() / "pdf-sets", fileName(name),
+                                  [&](const fs::path& work) { return make(name, open, work); })) {
+        std::istringstream counted(zuv::test::fileBytes(folder_ / "pages.txt"));
+        counted >> summary.contentsPages;
+        for (int n = 0; counted >> n;) summary.pagesPerReport.push_back(n);
+    }
+    // The calculation's outputs with the PDF.
+    const fs::path& folder() const { return folder_; }
+    fs::path pdf() const { return folder_ / "帳票.pdf"; }
+    // What pdftotext prints of the PDF with `options` (as "-layout": lines
+    // as the page shows them, "-bbox": each word with its box), read once.
+    std::string text(const std::string& options) const {
+        const fs::path dir =
+            zuv::test::madeOnce(folder_, "pdftotext" + fileName(options), [&](const fs::path& d) {
+                const zuv::test::ProgramRun run =
+                    zuv::test::runCommand("pdftotext -enc UTF-8 " + options + " " +
+                                          zuv::test::quoted(pdf()) + " - 2>/dev/null");
+                zuv::test::writeBytes(d / "out.txt", run.output);
+                return run.status == 0;
+            });
+        return zuv::test::fileBytes(dir / "out.txt");
+    }
+    // Each page's text, and the band of its foot.
+    std::vector<QString> pageTexts(const std::string& options = "") const {
+        return pagesOf(text(options));
+    }
+
+    ExportedPages summary;
+    std::vector<QString> pages, feet;
+
+  private:
+    // `text` as a plain file name.
+    static std::string fileName(std::string text) {
+        for (char& ch : text)
+            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        return text;
+    }
+    static bool make(const std::string& name, const CaissonOpener& open, const fs::path& work) {
+        auto d = open ? open(work) : zuv::test::openSample(name, work);
+        if (!d || !zuv::test::calculate(*d, {2026, 12, 16, 4, 18, 7})) {
+            ADD_FAILURE() << name << " was not calculated";
+            return false;
+        }
+        const TemplateSet templates = TemplateSet::load(fs::path(ZUV_RESOURCE_DIR) / "templates");
+        const PagesSummary summary =
+            exportPdf(listReports(work), work, work / "帳票.pdf", &templates);
+        std::string counted = std::to_string(summary.contentsPages);
+        for (const int n : summary.pagesPerReport) counted += " " + std::to_string(n);
+        zuv::test::writeBytes(work / "pages.txt", counted);
+        return true;
+    }
+    fs::path folder_;
+};
+
+// The caisson `name` exported once a test run for every test that reads
+// it: the bundled sample of that name, or what `open` opens. With `texts`
+// the text of each page and of its foot is read too.
 const ExportedSet& exportedSet(const std::string& name, const CaissonOpener& open = {},
                                bool texts = true) {
     static std::map<std::string, std::unique_ptr<ExportedSet>> exported;
     auto& known = exported[name];
-    if (!known) {
-        known = std::make_unique<ExportedSet>();
-        auto d = open ? open(known->work.path()) : zuv::test::openSample(name, known->work.path());
-        EXPECT_TRUE(d && zuv::test::calculate(*d, {2026, 12, 16, 4, 18, 7})) << name;
-        const TemplateSet templates = TemplateSet::load(fs::path(ZUV_RESOURCE_DIR) / "templates");
-        known->summary = exportPdf(listReports(known->work.path()), known->work.path(),
-                                   known->pdf(), &templates);
-    }
+    if (!known) known = std::make_unique<ExportedSet>(name, open);
     if (texts && known->pages.empty()) {
-        known->pages = pageTexts(known->pdf());
-        known->feet = pageFeet(known->pdf());
+        known->pages = known->pageTexts();
+        known->feet = known->pageTexts(kPageFeet);
     }
     return *known;
 }
@@ -111,7 +163,7 @@ const ExportedSet& exportedSet(const std::string& name, const CaissonOpener& ope
 class ExportedSetTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() { set_ = &exportedSet("breakwater_h11.zuv"); }
-    static fs::path folder() { return set_->work.path(); }
+    static fs::path folder() { return set_->folder(); }
     static fs::path pdf() { return set_->pdf(); }
     static const std::vector<QString>& pages() { return set_->pages; }
     static QString allText() {
@@ -155,7 +207,7 @@ TEST_F(ExportedSetTest, TheTextReadsAsThePagesShowIt) {
 TEST_F(ExportedSetTest, TheContentsComeFirstAndNameThePageOfEachReport) {
     ASSERT_GE(set_->summary.contentsPages, 1);
     ASSERT_GT(int(pages().size()), set_->summary.contentsPages);
-    const QString contents = squeezed(pageTexts(pdf(), "-layout")[0]);
+    const QString contents = squeezed(set_->pageTexts("-layout")[0]);
     EXPECT_TRUE(contents.startsWith(QStringLiteral("目次")));
     // Each report's first page, numbered through the set after the contents.
     int first = 1;
@@ -365,7 +417,7 @@ TEST_P(LimitStateSetTest, AMemberForceCaptionStandsWithItsTable) {
 // than three lines besides its head and foot. Before, the sentence opened a
 // page of its own and stood alone on it, its exponent on the line above.
 TEST_P(LimitStateSetTest, TheClosingSentenceStandsWithWhatItConcludes) {
-    const std::vector<QString> laid = pageTexts(set_->pdf(), "-layout");
+    const std::vector<QString> laid = set_->pageTexts("-layout");
     ASSERT_EQ(laid.size(), set_->pages.size());
     const QRegularExpression pageNumber(QStringLiteral("-\\s*\\d+\\s*/\\s*\\d+\\s*-"));
     int sentences = 0;
@@ -383,16 +435,14 @@ TEST_P(LimitStateSetTest, TheClosingSentenceStandsWithWhatItConcludes) {
     EXPECT_EQ(sentences, std::string(GetParam()) == "breakwater_head.zuv" ? 2 : 1) << GetParam();
 }
 
-// The words of each page of `pdf` with where they stand (pdftotext -tsv:
+// The words of each page of `set` with where they stand (pdftotext -tsv:
 // the top of each word in points from the top of its page), by page.
 struct PlacedWord {
     double top = 0;
     QString text;
 };
-std::vector<std::vector<PlacedWord>> placedWords(const fs::path& pdf) {
-    const std::string out = zuv::test::runCommand("pdftotext -enc UTF-8 -tsv " +
-                                                  zuv::test::quoted(pdf) + " - 2>/dev/null")
-                                .output;
+std::vector<std::vector<PlacedWord>> placedWords(const ExportedSet& set) {
+    const std::string out = set.text("-tsv");
     std::vector<std::vector<PlacedWord>> pages;
     for (const QString& line : QString::fromStdString(out).split(QChar('\n'))) {
         // level, page, paragraph, block, line, word, left, top, width,
@@ -415,7 +465,7 @@ std::vector<std::vector<PlacedWord>> placedWords(const fs::path& pdf) {
 // design load. Before, the derivation's title lines ended 34 pages of 17
 // exported sets, their numbers on the next page.
 TEST_P(LimitStateSetTest, TheTitleOfADesignLoadComparisonStandsWithItsNumbers) {
-    const auto pages = placedWords(set_->pdf());
+    const auto pages = placedWords(*set_);
     ASSERT_EQ(pages.size(), set_->pages.size());
     const QString title = QStringLiteral("設計荷重と実荷重の比較");
     int titles = 0;
@@ -459,8 +509,8 @@ TEST_P(LimitStateSetTest, EveryPageShowsTheSetsTotal) {
 // heading (the rebar results of the bottom slab: its rooms, then its summary
 // plans) is one line with both pages.
 TEST_P(LimitStateSetTest, TheContentsListEachMemberAndStateOnce) {
-    const std::vector<QString> laid =
-        pageTexts(set_->pdf(), "-layout -l " + std::to_string(set_->summary.contentsPages));
+    const std::vector<QString> laid = set_->pageTexts("-layout");
+    ASSERT_GE(int(laid.size()), set_->summary.contentsPages);
     QString contents;
     for (int k = 0; k < set_->summary.contentsPages; ++k) contents += laid[std::size_t(k)];
     // Each line's text without the pages it names ("配筋結果－底版 399, 417").
@@ -474,7 +524,7 @@ TEST_P(LimitStateSetTest, TheContentsListEachMemberAndStateOnce) {
     auto count = [&](const std::string& text) {
         return int(entries.count(squeezed(QString::fromStdString(text))));
     };
-    for (const fs::path& report : listReports(set_->work.path())) {
+    for (const fs::path& report : listReports(set_->folder())) {
         const PdtDocument doc = readPdt(report);
         EXPECT_EQ(count(doc.title), 0) << doc.title << " is listed under its report";
         EXPECT_EQ(count(reportLabel(doc)), 1) << reportLabel(doc);
@@ -537,8 +587,8 @@ class SampleSetTest : public ::testing::TestWithParam<const char*> {};
 TEST_P(SampleSetTest, NoPageHoldsOnlyHeadingsLegendsOrNothing) {
     const ExportedSet& set = exportedSet(GetParam());
     const TemplateSet templates = TemplateSet::load(fs::path(ZUV_RESOURCE_DIR) / "templates");
-    const std::set<QString> introducing = introducingTexts(set.work.path(), templates);
-    const std::vector<QString> laid = pageTexts(set.pdf(), "-layout");
+    const std::set<QString> introducing = introducingTexts(set.folder(), templates);
+    const std::vector<QString> laid = set.pageTexts("-layout");
     ASSERT_EQ(int(laid.size()), set.summary.pages()) << "pdftotext (poppler-utils) is needed";
     const QRegularExpression pageNumber(QStringLiteral("-\\s*\\d+\\s*/\\s*\\d+\\s*-"));
     const QRegularExpression gap(QStringLiteral("\\s{3,}"));
@@ -748,7 +798,7 @@ class PrintedFiguresTest : public ::testing::TestWithParam<PrintedCase> {};
 TEST_P(PrintedFiguresTest, NoTextPrintsOverAnotherAndEachConvertedLabelStandsByItsValue) {
     const PrintedCase& c = GetParam();
     const ExportedSet& set = exportedSet(c.name, c.open, false);
-    const auto pages = test::printedWords(set.pdf());
+    const auto pages = test::printedWordsOf(set.text("-bbox"));
     ASSERT_EQ(int(pages.size()), set.summary.pages()) << "pdftotext (poppler-utils) is needed";
     const QRegularExpression number(QStringLiteral("^-?\\d+\\.\\d+$"));
     int over = 0, labels = 0, far = 0;
@@ -784,7 +834,7 @@ TEST_P(PrintedFiguresTest, NoTextPrintsOverAnotherAndEachConvertedLabelStandsByI
 TEST_P(PrintedFiguresTest, NoWordRunsIntoTheRightMargin) {
     const PrintedCase& c = GetParam();
     const ExportedSet& set = exportedSet(c.name, c.open, false);
-    const auto pages = test::printedWords(set.pdf());
+    const auto pages = test::printedWordsOf(set.text("-bbox"));
     ASSERT_EQ(int(pages.size()), set.summary.pages()) << "pdftotext (poppler-utils) is needed";
     const double right = 595.28 - 12.0 / 25.4 * 72.0;
     int past = 0;

@@ -98,16 +98,19 @@ void drawMarked(QPainter& p, QPointF baseline, const QString& text, const QFont&
 
 void drawMarked(QPainter& p, QPointF baseline, const QString& text, const QFont& font,
                 FontShelf& fonts) {
-    const QFontMetricsF& base = fonts.metrics(font);
+    const std::vector<TextRun> runs = markedRuns(text);
     double x = baseline.x();
-    for (const TextRun& r : markedRuns(text)) {
+    for (std::size_t k = 0; k < runs.size(); ++k) {
+        const TextRun& r = runs[k];
         const QFont& f = fonts.font(runFont(font, r.shift));
-        const double dy = r.shift == RunShift::Raised    ? -base.ascent() * 0.45
-                          : r.shift == RunShift::Lowered ? base.descent() * 0.9
+        const double dy = r.shift == RunShift::Raised    ? -fonts.metrics(font).ascent() * 0.45
+                          : r.shift == RunShift::Lowered ? fonts.metrics(font).descent() * 0.9
                                                          : 0.0;
         p.setFont(f);
         p.drawText(QPointF(x, baseline.y() + dy), r.text);
-        x += fonts.metrics(f).horizontalAdvance(r.text);
+        // The next run starts where this one ends. The last is not measured:
+        // nothing is drawn after it, and measuring a text shapes it anew.
+        if (k + 1 < runs.size()) x += fonts.metrics(f).horizontalAdvance(r.text);
     }
     p.setFont(fonts.font(font));
 }

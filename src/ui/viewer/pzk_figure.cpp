@@ -63,9 +63,12 @@ double arg(const FigureCommand& c, std::size_t i, double fallback) {
     return i < c.v.size() ? c.v[i] : fallback;
 }
 
+// The pixel size of a text's font drawn `height` high.
+int textPixels(double height) { return std::max(1, int(std::lround(height))); }
+
 QFont textFont(double height) {
     QFont f = proportionalFont();
-    f.setPixelSize(std::max(1, int(std::lround(height))));
+    f.setPixelSize(textPixels(height));
     return f;
 }
 
@@ -110,12 +113,14 @@ struct FigureText {
     QTransform place;         // from the text's own axes (along x, up -y) to the figure's
     QTransform back;          // the other way
     double height = 1;        // as written
+    double natural = 0;       // its length in the viewer's face at its written height
     // How long it is drawn along its run at its written height: its natural
-    // length in the viewer's face, no longer than its writer's length (half
-    // the character width a byte).
+    // length, no longer than its writer's length (half the character width
+    // a byte).
     double length = 0;
-    double written = 0;  // the writer's length
-    bool shows = false;  // not blanks only
+    double written = 0;   // the writer's length
+    bool shows = false;   // not blanks only
+    bool marked = false;  // with runs raised or lowered (markedRuns)
     // The box it takes drawn `h` high, in figure units.
     QRectF box(double h) const { return place.mapRect(QRectF(0, -h, length, h)); }
 };
@@ -174,29 +179,6 @@ PzkFigure readPzk(const std::filesystem::path& file) {
     return parsePzk(splitTextLines(fromCp932(bytes, file.string())), name);
 }
 
-namespace {
-
-QRectF measureBounds(const PzkFigure& figure) {
-    FontShelf fonts;
-    QRectF r;
-    auto add = [&r](const QRectF& box) { r = r.isNull() ? box : r.united(box); };
-    for (const FigureCommand& c : figure.commands) {
-        if (c.kind == 'K') {
-            QTransform t;
-            t.translate(c.v[0], c.v[1]);
-            t.rotate(-arg(c, 4, 0));
-            add(t.mapRect(textBox(c, fonts)));
-        } else {
-            add(QRectF(QPointF(c.v[0], c.v[1]), QPointF(c.v[2], c.v[3]))
-                    .normalized()
-                    .adjusted(-1, -1, 1, 1));
-        }
-    }
-    return r.isNull() ? QRectF(0, 0, 100, 100) : r;
-}
-
-}  // namespace
-
 std::string figureCaption(const PzkFigure& figure) {
     std::istringstream words(figure.title);
     std::string caption;
@@ -209,11 +191,6 @@ std::string figureCaption(const PzkFigure& figure) {
         caption += (caption.empty() ? "" : " ") + word;
     }
     return caption;
-}
-
-QRectF figureBounds(const PzkFigure& figure) {
-    if (!figure.bounds) figure.bounds = measureBounds(figure);
-    return *figure.bounds;
 }
 
 bool drawnForTurnedPage(const PzkFigure& figure) {
@@ -248,12 +225,36 @@ FigureTexts& textsOf(const PzkFigure& figure) {
         t.height = std::max(1.0, arg(c, 3, 50));
         const double width = arg(c, 2, t.height) > 0 ? arg(c, 2, t.height) : t.height;
         t.written = double(cp932Length(c.text)) * width / 2;
-        t.length = std::min(textBox(c, fonts).width(), t.written);
-        t.shows = !plainText(QString::fromStdString(c.text)).trimmed().isEmpty();
+        t.natural = textBox(c, fonts).width();
+        t.length = std::min(t.natural, t.written);
+        const QString shown = QString::fromStdString(c.text);
+        const QString plain = plainText(shown);
+        t.shows = !plain.trimmed().isEmpty();
+        t.marked = plain != shown;
         texts->list.push_back(t);
     }
     figure.texts = std::move(texts);
     return *figure.texts;
+}
+
+// The extent of the figure's drawing: each text's box as measured for its
+// drawing (every text is measured once a figure).
+QRectF measureBounds(const PzkFigure& figure) {
+    const std::vector<FigureText>& texts = textsOf(figure).list;
+    std::size_t text = 0;  // the next of `texts`
+    QRectF r;
+    auto add = [&r](const QRectF& box) { r = r.isNull() ? box : r.united(box); };
+    for (const FigureCommand& c : figure.commands) {
+        if (c.kind == 'K') {
+            const FigureText& t = texts[text++];
+            add(t.place.mapRect(QRectF(0, -t.height, t.natural, t.height)));
+        } else {
+            add(QRectF(QPointF(c.v[0], c.v[1]), QPointF(c.v[2], c.v[3]))
+                    .normalized()
+                    .adjusted(-1, -1, 1, 1));
+        }
+    }
+    return r.isNull() ? QRectF(0, 0, 100, 100) : r;
 }
 
 // The drawn height of each text of `texts` (figure units) at `scale`: its
@@ -263,14 +264,21 @@ FigureTexts& textsOf(const PzkFigure& figure) {
 // text the writer put across its baseline stops it at its written height).
 // The texts not yet grown count at their written height, and a text grows
 // no further than another grown before it: no two grown texts cover each
-// other.
-std::vector<double> grownHeights(const std::vector<FigureText>& texts, double scale, double textMax,
-                                 double textMin) {
+// other. `settled(i, drawn)` is told each text's height as soon as it is
+// final: first those of the texts that do not grow, then each grown text's
+// as it grows, in their order. Where it answers false the rest is not
+// worked out, and false is returned.
+template <class Settled>
+bool growHeights(const std::vector<FigureText>& texts, double scale, double textMax, double textMin,
+                 std::vector<double>& drawn, Settled settled) {
     const double cap =
         textMax > 0 && scale > 0 ? textMax / scale : std::numeric_limits<double>::infinity();
     const double floor = textMin > 0 && scale > 0 ? std::min(textMin / scale, cap) : 0;
-    std::vector<double> drawn(texts.size());
+    drawn.assign(texts.size(), 0.0);
     for (std::size_t i = 0; i < texts.size(); ++i) drawn[i] = std::min(texts[i].height, cap);
+    auto grows = [&](std::size_t i) { return texts[i].shows && floor > drawn[i]; };
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        if (!grows(i) && !settled(i, drawn[i])) return false;
     // The texts by the left edge of the most they may take, so that only
     // those near a growing text are looked at.
     std::vector<std::size_t> byLeft;
@@ -287,8 +295,8 @@ std::vector<double> grownHeights(const std::vector<FigureText>& texts, double sc
     constexpr double kTouch = 1e-6;  // boxes that share an edge do not cover each other
     for (std::size_t i = 0; i < texts.size(); ++i) {
         const FigureText& t = texts[i];
+        if (!grows(i)) continue;
         const double base = drawn[i];
-        if (!t.shows || floor <= base) continue;
         double h = floor;
         const QRectF grown = t.box(h);
         auto from = std::lower_bound(byLeft.begin(), byLeft.end(), grown.left() - widest,
@@ -305,11 +313,24 @@ std::vector<double> grownHeights(const std::vector<FigureText>& texts, double sc
             h = std::min(h, o.bottom() > -base ? base : -o.bottom());
         }
         drawn[i] = std::max(base, h);
+        if (!settled(i, drawn[i])) return false;
     }
+    return true;
+}
+
+std::vector<double> grownHeights(const std::vector<FigureText>& texts, double scale, double textMax,
+                                 double textMin) {
+    std::vector<double> drawn;
+    growHeights(texts, scale, textMax, textMin, drawn, [](std::size_t, double) { return true; });
     return drawn;
 }
 
 }  // namespace
+
+QRectF figureBounds(const PzkFigure& figure) {
+    if (!figure.bounds) figure.bounds = measureBounds(figure);
+    return *figure.bounds;
+}
 
 std::vector<double> drawnTextHeights(const PzkFigure& figure, double scale, double textMax,
                                      double textMin) {
@@ -336,11 +357,14 @@ double leastTextScale(const PzkFigure& figure, double full, double lowest, doubl
     std::vector<double> least(texts.list.size());
     for (std::size_t i = 0; i < least.size(); ++i)
         least[i] = std::min(textMin, full * atFull[i]) * (1 - 1e-9);
+    // Whether every text prints at its least at `scale`: the texts are
+    // grown no further than the first that does not.
+    std::vector<double> drawn;
     auto keeps = [&](double scale) {
-        const std::vector<double> drawn = grownHeights(texts.list, scale, textMax, textMin);
-        for (std::size_t i = 0; i < drawn.size(); ++i)
-            if (texts.list[i].shows && scale * drawn[i] < least[i]) return false;
-        return true;
+        return growHeights(texts.list, scale, textMax, textMin, drawn,
+                           [&](std::size_t i, double h) {
+                               return !texts.list[i].shows || !(scale * h < least[i]);
+                           });
     };
     double lo = std::min(lowest, full), hi = full;
     if (keeps(lo)) {
@@ -424,7 +448,11 @@ void drawFigure(QPainter& p, const PzkFigure& figure, const QRectF& target, doub
                 // than its writer gave it room for ("M(kN・m)" into
                 // " 検討ケース" after it, an upright "D13,13@100" into the
                 // heading over its column).
-                const double natural = markedWidth(shown, font, fonts);
+                // A text of one run drawn in the font it was written in
+                // was measured so already.
+                const double natural = !t.marked && textPixels(drawn) == textPixels(t.height)
+                                           ? t.natural
+                                           : markedWidth(shown, font, fonts);
                 const double length =
                     std::min(t.written, natural * std::min(1.0, t.height / drawn));
                 if (natural > length && natural > 0) p.scale(length / natural, 1);

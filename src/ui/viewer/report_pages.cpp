@@ -278,6 +278,8 @@ class Paginator {
     // it (`share` kFigureKept) or with all that is kept with it on a page
     // of their own (kFigureLeast): no smaller than its texts allow.
     double figureDownTo(int i, double share) const;
+    // The least height figure i's texts allow (ReportLayout::leastFigureHeight).
+    double leastHeightOf(int i) const;
 
     // What stands on the page so far.
     bool showsNothingYet() const;
@@ -309,6 +311,13 @@ class Paginator {
     const std::map<int, std::vector<int>> headingsOf_;
     std::map<int, std::vector<int>> captionOf_;
     LabelledRows labelled_;
+    // The least height of each figure its texts allow, worked out the first
+    // time a page asks for it (a search over the heights the figure may be
+    // drawn in, each measuring its texts) and kept by the figure: asked
+    // for where the figure is weighed with what introduces it, with what
+    // is kept with it and on a page of its own, and a figure named on many
+    // pages is one figure, laid out once.
+    mutable std::map<const PzkFigure*, double> leastHeight_;
 };
 
 // A page that shows nothing is never emitted: what was placed on it (marks,
@@ -384,9 +393,19 @@ double Paginator::noteUnder(int i) const {
     return note > 0 ? rule + note : 0.0;
 }
 
+double Paginator::leastHeightOf(int i) const {
+    const LayoutItem& it = items_[i];
+    // What is no figure drawn (a figure missing or unreadable) keeps its
+    // own height, found without a search.
+    if (!it.figure) return layout_.leastFigureHeight(it);
+    const auto known = leastHeight_.find(it.figure.get());
+    if (known != leastHeight_.end()) return known->second;
+    return leastHeight_.emplace(it.figure.get(), layout_.leastFigureHeight(it)).first->second;
+}
+
 double Paginator::figureDownTo(int i, double share) const {
     const double whole = heightOf(i);
-    return std::min(whole, std::max(share * whole, layout_.leastFigureHeight(items_[i])));
+    return std::min(whole, std::max(share * whole, leastHeightOf(i)));
 }
 
 // The height figure i is drawn in here on the page, with its legend under
