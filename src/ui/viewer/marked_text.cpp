@@ -91,6 +91,38 @@ const FontShelf::Entry& FontShelf::entry(const QFont& f) {
     return entries_.emplace_back(Entry{f, QFontMetricsF(f)});
 }
 
+namespace {
+
+// The runs of a marked text as drawMarked sets them from x along its
+// baseline: `run` is told each with its font, the x it starts at and how far
+// it is raised (negative) or lowered.
+template <class Run>
+void setRuns(const QString& text, const QFont& font, FontShelf& fonts, double x, Run run) {
+    const std::vector<TextRun> runs = markedRuns(text);
+    for (std::size_t k = 0; k < runs.size(); ++k) {
+        const TextRun& r = runs[k];
+        const QFont& f = fonts.font(runFont(font, r.shift));
+        const double dy = r.shift == RunShift::Raised    ? -fonts.metrics(font).ascent() * 0.45
+                          : r.shift == RunShift::Lowered ? fonts.metrics(font).descent() * 0.9
+                                                         : 0.0;
+        run(r, f, x, dy);
+        // The next run starts where this one ends. The last is not measured:
+        // nothing is set after it, and measuring a text shapes it anew.
+        if (k + 1 < runs.size()) x += fonts.metrics(f).horizontalAdvance(r.text);
+    }
+}
+
+}  // namespace
+
+QRectF markedInk(const QString& text, const QFont& font, FontShelf& fonts) {
+    QRectF ink;
+    setRuns(text, font, fonts, 0.0, [&](const TextRun& r, const QFont& f, double x, double dy) {
+        const QRectF glyphs = fonts.metrics(f).tightBoundingRect(r.text).translated(x, dy);
+        if (!glyphs.isEmpty()) ink = ink.isEmpty() ? glyphs : ink.united(glyphs);
+    });
+    return ink;
+}
+
 void drawMarked(QPainter& p, QPointF baseline, const QString& text, const QFont& font) {
     FontShelf fonts;
     drawMarked(p, baseline, text, font, fonts);
@@ -98,20 +130,11 @@ void drawMarked(QPainter& p, QPointF baseline, const QString& text, const QFont&
 
 void drawMarked(QPainter& p, QPointF baseline, const QString& text, const QFont& font,
                 FontShelf& fonts) {
-    const std::vector<TextRun> runs = markedRuns(text);
-    double x = baseline.x();
-    for (std::size_t k = 0; k < runs.size(); ++k) {
-        const TextRun& r = runs[k];
-        const QFont& f = fonts.font(runFont(font, r.shift));
-        const double dy = r.shift == RunShift::Raised    ? -fonts.metrics(font).ascent() * 0.45
-                          : r.shift == RunShift::Lowered ? fonts.metrics(font).descent() * 0.9
-                                                         : 0.0;
-        p.setFont(f);
-        p.drawText(QPointF(x, baseline.y() + dy), r.text);
-        // The next run starts where this one ends. The last is not measured:
-        // nothing is drawn after it, and measuring a text shapes it anew.
-        if (k + 1 < runs.size()) x += fonts.metrics(f).horizontalAdvance(r.text);
-    }
+    setRuns(text, font, fonts, baseline.x(),
+            [&](const TextRun& r, const QFont& f, double x, double dy) {
+                p.setFont(f);
+                p.drawText(QPointF(x, baseline.y() + dy), r.text);
+            });
     p.setFont(fonts.font(font));
 }
 

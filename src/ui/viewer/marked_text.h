@@ -9,6 +9,7 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QPainter>
+#include <QRectF>
 #include <QString>
 #include <deque>
 #include <vector>
@@ -55,6 +56,11 @@ class FontShelf {
 double markedWidth(const QString& text, const QFont& font);
 // The same with the fonts of its runs taken from `fonts`.
 double markedWidth(const QString& text, const QFont& font, FontShelf& fonts);
+// The box the glyphs of the marked text cover drawn in `font` from the
+// start of its baseline at (0, 0), y downward (its ink: "浮" from 0.84 of
+// the font's size over the baseline to 0.08 under it, "(" to 0.2 under it);
+// empty where nothing shows. The fonts of its runs are taken from `fonts`.
+QRectF markedInk(const QString& text, const QFont& font, FontShelf& fonts);
 // Draws the marked text with its baseline starting at `baseline`.
 void drawMarked(QPainter& p, QPointF baseline, const QString& text, const QFont& font);
 // The same with the fonts of its runs taken from `fonts`.
