@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <algorithm>
+#include <limits>
 
 namespace zuv::ui::viewer {
 
@@ -84,43 +85,48 @@ double markedWidth(const QString& text, const QFont& font, FontShelf& fonts) {
     return w;
 }
 
-const FontShelf::Entry& FontShelf::entry(const QFont& f) {
+FontShelf::Entry& FontShelf::entry(const QFont& f) {
     const auto known = index_.constFind(f);
     if (known != index_.cend()) return entries_[*known];
     index_.insert(f, entries_.size());
-    return entries_.emplace_back(Entry{f, QFontMetricsF(f)});
+    return entries_.emplace_back(Entry{f, QFontMetricsF(f), {}});
+}
+
+std::pair<double, double> FontShelf::inkBand(const QFont& f, QChar c) {
+    Entry& e = entry(f);
+    const auto known = e.bands.constFind(c.unicode());
+    if (known != e.bands.cend()) return *known;
+    const QRectF r = e.metrics.tightBoundingRect(QString(c));
+    const std::pair<double, double> band =
+        r.isEmpty() ? std::pair<double, double>(1, 0) : std::pair(r.top(), r.bottom());
+    e.bands.insert(c.unicode(), band);
+    return band;
 }
 
 namespace {
 
-// The runs of a marked text as drawMarked sets them from x along its
-// baseline: `run` is told each with its font, the x it starts at and how far
-// it is raised (negative) or lowered.
-template <class Run>
-void setRuns(const QString& text, const QFont& font, FontShelf& fonts, double x, Run run) {
-    const std::vector<TextRun> runs = markedRuns(text);
-    for (std::size_t k = 0; k < runs.size(); ++k) {
-        const TextRun& r = runs[k];
-        const QFont& f = fonts.font(runFont(font, r.shift));
-        const double dy = r.shift == RunShift::Raised    ? -fonts.metrics(font).ascent() * 0.45
-                          : r.shift == RunShift::Lowered ? fonts.metrics(font).descent() * 0.9
-                                                         : 0.0;
-        run(r, f, x, dy);
-        // The next run starts where this one ends. The last is not measured:
-        // nothing is set after it, and measuring a text shapes it anew.
-        if (k + 1 < runs.size()) x += fonts.metrics(f).horizontalAdvance(r.text);
-    }
+// How far a run of a text drawn in `font` is raised (negative) or lowered.
+double runRise(const QFont& font, RunShift shift, FontShelf& fonts) {
+    return shift == RunShift::Raised    ? -fonts.metrics(font).ascent() * 0.45
+           : shift == RunShift::Lowered ? fonts.metrics(font).descent() * 0.9
+                                        : 0.0;
 }
 
 }  // namespace
 
-QRectF markedInk(const QString& text, const QFont& font, FontShelf& fonts) {
-    QRectF ink;
-    setRuns(text, font, fonts, 0.0, [&](const TextRun& r, const QFont& f, double x, double dy) {
-        const QRectF glyphs = fonts.metrics(f).tightBoundingRect(r.text).translated(x, dy);
-        if (!glyphs.isEmpty()) ink = ink.isEmpty() ? glyphs : ink.united(glyphs);
-    });
-    return ink;
+std::pair<double, double> markedInkBand(const QString& text, const QFont& font, FontShelf& fonts) {
+    double top = std::numeric_limits<double>::infinity(), bottom = -top;
+    for (const TextRun& r : markedRuns(text)) {
+        const QFont& f = fonts.font(runFont(font, r.shift));
+        const double dy = runRise(font, r.shift, fonts);
+        for (const QChar c : r.text) {
+            const auto [over, under] = fonts.inkBand(f, c);
+            if (over > under) continue;
+            top = std::min(top, over + dy);
+            bottom = std::max(bottom, under + dy);
+        }
+    }
+    return {top, bottom};
 }
 
 void drawMarked(QPainter& p, QPointF baseline, const QString& text, const QFont& font) {
@@ -130,11 +136,17 @@ void drawMarked(QPainter& p, QPointF baseline, const QString& text, const QFont&
 
 void drawMarked(QPainter& p, QPointF baseline, const QString& text, const QFont& font,
                 FontShelf& fonts) {
-    setRuns(text, font, fonts, baseline.x(),
-            [&](const TextRun& r, const QFont& f, double x, double dy) {
-                p.setFont(f);
-                p.drawText(QPointF(x, baseline.y() + dy), r.text);
-            });
+    const std::vector<TextRun> runs = markedRuns(text);
+    double x = baseline.x();
+    for (std::size_t k = 0; k < runs.size(); ++k) {
+        const TextRun& r = runs[k];
+        const QFont& f = fonts.font(runFont(font, r.shift));
+        p.setFont(f);
+        p.drawText(QPointF(x, baseline.y() + runRise(font, r.shift, fonts)), r.text);
+        // The next run starts where this one ends. The last is not measured:
+        // nothing is drawn after it, and measuring a text shapes it anew.
+        if (k + 1 < runs.size()) x += fonts.metrics(f).horizontalAdvance(r.text);
+    }
     p.setFont(fonts.font(font));
 }
 

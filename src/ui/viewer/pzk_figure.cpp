@@ -8,6 +8,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <map>
 #include <optional>
 #include <sstream>
 
@@ -146,11 +147,23 @@ struct FigureLines {
 };
 
 struct FigureTexts {
+    // A band across a text's run, in its own axes (y downward).
+    struct Band {
+        double top = 0, bottom = 0;
+        bool isEmpty() const { return !(top < bottom); }
+    };
     std::vector<FigureText> list;
     FigureLines lines;
-    // The ink of each text (markedInk at its written height, in units of
-    // that height), measured when a line first comes near it.
-    std::vector<std::optional<QRectF>> ink;
+    // The band the ink of each text covers over and under its baseline
+    // (markedInkBand at its written height, in units of that height),
+    // measured when a line first comes near it: empty where none shows.
+    std::vector<std::optional<Band>> ink;
+    // The shown texts written on with each shown text along its baseline,
+    // as written (rowMatesOf), found once a figure.
+    std::optional<std::vector<std::vector<std::size_t>>> mates;
+    // The fonts the ink is measured in, and their glyphs' bands: the texts
+    // of a figure share a few heights and characters.
+    FontShelf fonts;
     // The heights and the shifts across their runs drawnTextHeights gave
     // last, and its arguments.
     std::optional<std::array<double, 3>> drawnFor;
@@ -306,13 +319,14 @@ constexpr double kLeastSqueezed = 0.8;
 
 // The ink of text i of `figure` (FigureTexts::ink), measured at its first
 // use.
-QRectF inkOf(const PzkFigure& figure, FigureTexts& texts, std::size_t i, FontShelf& fonts) {
-    std::optional<QRectF>& ink = texts.ink[i];
+FigureTexts::Band inkOf(const PzkFigure& figure, FigureTexts& texts, std::size_t i) {
+    std::optional<FigureTexts::Band>& ink = texts.ink[i];
     if (!ink) {
         const FigureText& t = texts.list[i];
-        const QRectF r = markedInk(QString::fromStdString(figure.commands[t.command].text),
-                                   textFont(t.height), fonts);
-        ink = QRectF(r.topLeft() / t.height, r.size() / t.height);
+        const auto [top, bottom] =
+            markedInkBand(QString::fromStdString(figure.commands[t.command].text),
+                          textFont(t.height), texts.fonts);
+        ink = FigureTexts::Band{top / t.height, bottom / t.height};
     }
     return *ink;
 }
@@ -377,13 +391,13 @@ bool anyLineAlong(const FigureTexts& texts, std::size_t i, double y0, double y1)
 // The level (in its own axes) of a line of the figure that meets the
 // glyphs of text i drawn `h` high and moved `shift` across its run.
 std::optional<double> lineMeeting(const PzkFigure& figure, FigureTexts& texts, std::size_t i,
-                                  double h, double shift, FontShelf& fonts) {
+                                  double h, double shift) {
     if (!anyLineAlong(texts, i, shift - kInkOver * h, shift + kInkUnder * h)) return std::nullopt;
-    const QRectF ink = inkOf(figure, texts, i, fonts);
+    const FigureTexts::Band ink = inkOf(figure, texts, i);
     if (ink.isEmpty()) return std::nullopt;
     std::optional<double> met;
-    linesAlong(texts, i, shift + (ink.top() - kLineMeets) * h,
-               shift + (ink.bottom() + kLineMeets) * h, [&](double y) {
+    linesAlong(texts, i, shift + (ink.top - kLineMeets) * h, shift + (ink.bottom + kLineMeets) * h,
+               [&](double y) {
                    met = y;
                    return false;
                });
@@ -448,7 +462,6 @@ bool growHeights(const PzkFigure& figure, FigureTexts& all, double scale, double
     std::sort(byLeft.begin(), byLeft.end(),
               [&](std::size_t a, std::size_t b) { return reach[a].left() < reach[b].left(); });
     constexpr double kTouch = 1e-6;  // boxes that share an edge do not cover each other
-    FontShelf fonts;
     for (std::size_t i = 0; i < texts.size(); ++i) {
         const FigureText& t = texts[i];
         if (!grows(i)) continue;
@@ -471,7 +484,7 @@ bool growHeights(const PzkFigure& figure, FigureTexts& all, double scale, double
         // The lines over its run clear of its glyphs as written that its
         // glyphs grown would meet.
         if (h > base && anyLineAlong(all, i, -(kInkOver + kLineMeets) * h, 0)) {
-            const double over = -inkOf(figure, all, i, fonts).top();
+            const double over = -inkOf(figure, all, i).top;
             if (over > 0)
                 linesAlong(all, i, -(over + kLineMeets) * h, -(over + kLineMeets) * base,
                            [&](double y) {
@@ -491,6 +504,39 @@ std::vector<double> grownHeights(const PzkFigure& figure, FigureTexts& all, doub
     growHeights(figure, all, scale, textMax, textMin, drawn,
                 [](std::size_t, double) { return true; });
     return drawn;
+}
+
+// The shown texts written on with each shown text of `all` along its
+// baseline (FigureTexts::mates): those turned alike that start where it ends
+// or end where it starts.
+const std::vector<std::vector<std::size_t>>& rowMatesOf(FigureTexts& all) {
+    if (all.mates) return *all.mates;
+    const std::vector<FigureText>& texts = all.list;
+    // The texts by where they start, to a ten-thousandth of a unit.
+    auto key = [](QPointF p) {
+        return std::pair(std::llround(p.x() * 1e4), std::llround(p.y() * 1e4));
+    };
+    std::map<std::pair<long long, long long>, std::vector<std::size_t>> starting;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        if (texts[i].shows) starting[key(texts[i].place.map(QPointF(0, 0)))].push_back(i);
+    constexpr double kTouch = 1e-6;
+    std::vector<std::vector<std::size_t>> mates(texts.size());
+    for (std::size_t k = 0; k < texts.size(); ++k) {
+        const FigureText& t = texts[k];
+        if (!t.shows) continue;
+        const auto at = starting.find(key(t.place.map(QPointF(t.written, 0))));
+        if (at == starting.end()) continue;
+        for (const std::size_t j : at->second) {
+            if (j == k || t.place.m11() != texts[j].place.m11() ||
+                t.place.m12() != texts[j].place.m12())
+                continue;
+            const QPointF o = t.back.map(texts[j].place.map(QPointF(0, 0)));
+            if (std::abs(o.y()) > kTouch || std::abs(o.x() - t.written) > kTouch) continue;
+            mates[k].push_back(j);
+            mates[j].push_back(k);
+        }
+    }
+    return *(all.mates = std::move(mates));
 }
 
 // How far each text of `all`, drawn in the heights `drawn`, stands moved
@@ -513,19 +559,16 @@ std::vector<double> clearOfLines(const PzkFigure& figure, FigureTexts& all,
                                  std::vector<double>& drawn) {
     const std::vector<FigureText>& texts = all.list;
     std::vector<double> shift(texts.size(), 0.0);
-    FontShelf fonts;
     // The shown texts by the left edge of their boxes as drawn, and how far
     // a text has been moved at most: a moved text is looked for among those
     // within that of it.
     std::vector<std::size_t> byLeft;
     std::vector<QRectF> at(texts.size());
     double widest = 0, farthest = 0;
-    double shorter = 0;  // how much shorter than written a text is drawn at most
     for (std::size_t i = 0; i < texts.size(); ++i) {
         if (!texts[i].shows) continue;
         at[i] = texts[i].box(drawn[i]);
         widest = std::max(widest, at[i].width());
-        shorter = std::max(shorter, texts[i].written - texts[i].length);
         byLeft.push_back(i);
     }
     std::sort(byLeft.begin(), byLeft.end(),
@@ -546,17 +589,18 @@ std::vector<double> clearOfLines(const PzkFigure& figure, FigureTexts& all,
                texts[a].place.m12() == texts[b].place.m12();
     };
     constexpr double kTouch = 1e-6;  // boxes that share an edge do not cover each other
-    // The texts written on with text k on its baseline, as written.
+    // The texts written on with text k on its baseline, as written, from
+    // the left.
+    std::vector<std::vector<std::size_t>> mates = rowMatesOf(all);
+    std::vector<std::size_t> rank(texts.size());
+    for (std::size_t r = 0; r < byLeft.size(); ++r) rank[byLeft[r]] = r;
+    for (std::vector<std::size_t>& m : mates)
+        std::sort(m.begin(), m.end(),
+                  [&](std::size_t a, std::size_t b) { return rank[a] < rank[b]; });
     auto rowMates = [&](std::size_t k, auto&& tell) {
-        const FigureText& t = texts[k];
-        return near(k, 0, shorter + 1, [&](std::size_t j) {
-            if (!turnedAlike(j, k)) return true;
-            const QPointF o = t.back.map(texts[j].place.map(QPointF(0, 0)));
-            if (std::abs(o.y()) > kTouch) return true;
-            if (std::abs(o.x() - t.written) > kTouch && std::abs(o.x() + texts[j].written) > kTouch)
-                return true;
-            return tell(j);
-        });
+        for (const std::size_t j : mates[k])
+            if (!tell(j)) return false;
+        return true;
     };
     constexpr std::size_t kMostMoved = 16;
     // The texts moved together, each with its shift.
@@ -574,7 +618,7 @@ std::vector<double> clearOfLines(const PzkFigure& figure, FigureTexts& all,
         if (moved.size() >= kMostMoved) return false;
         const double before = shiftOf(k);
         moved.emplace_back(k, to);
-        if (lineMeeting(figure, all, k, drawn[k], to, fonts)) return false;
+        if (lineMeeting(figure, all, k, drawn[k], to)) return false;
         const FigureText& t = texts[k];
         if (!rowMates(k, [&](std::size_t j) { return isMoved(j) || move(j, to, up); }))
             return false;
@@ -595,21 +639,21 @@ std::vector<double> clearOfLines(const PzkFigure& figure, FigureTexts& all,
     };
     for (std::size_t i = 0; i < texts.size(); ++i) {
         if (!texts[i].shows) continue;
-        const std::optional<double> line = lineMeeting(figure, all, i, drawn[i], shift[i], fonts);
+        const std::optional<double> line = lineMeeting(figure, all, i, drawn[i], shift[i]);
         if (!line) continue;
         const double h = drawn[i];
-        const QRectF ink = inkOf(figure, all, i, fonts);
-        const bool up = *line - shift[i] > (ink.top() + ink.bottom()) / 2 * h;
+        const FigureTexts::Band ink = inkOf(figure, all, i);
+        const bool up = *line - shift[i] > (ink.top + ink.bottom) / 2 * h;
         // The glyphs of the row: how far they reach over and under its
         // baseline.
-        double top = ink.top() * h, bottom = ink.bottom() * h;
+        double top = ink.top * h, bottom = ink.bottom * h;
         bool mates = false;
         rowMates(i, [&](std::size_t j) {
             mates = true;
-            const QRectF mate = inkOf(figure, all, j, fonts);
+            const FigureTexts::Band mate = inkOf(figure, all, j);
             if (!mate.isEmpty()) {
-                top = std::min(top, mate.top() * drawn[j]);
-                bottom = std::max(bottom, mate.bottom() * drawn[j]);
+                top = std::min(top, mate.top * drawn[j]);
+                bottom = std::max(bottom, mate.bottom * drawn[j]);
             }
             return true;
         });
