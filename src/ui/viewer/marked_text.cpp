@@ -92,15 +92,21 @@ FontShelf::Entry& FontShelf::entry(const QFont& f) {
     return entries_.emplace_back(Entry{f, QFontMetricsF(f), {}});
 }
 
-std::pair<double, double> FontShelf::inkBand(const QFont& f, QChar c) {
+std::pair<double, double> FontShelf::inkBand(const QFont& f, QStringView text) {
     Entry& e = entry(f);
-    const auto known = e.bands.constFind(c.unicode());
-    if (known != e.bands.cend()) return *known;
-    const QRectF r = e.metrics.tightBoundingRect(QString(c));
-    const std::pair<double, double> band =
-        r.isEmpty() ? std::pair<double, double>(1, 0) : std::pair(r.top(), r.bottom());
-    e.bands.insert(c.unicode(), band);
-    return band;
+    double top = std::numeric_limits<double>::infinity(), bottom = -top;
+    for (const QChar c : text) {
+        auto known = e.bands.constFind(c.unicode());
+        if (known == e.bands.cend()) {
+            const QRectF r = e.metrics.tightBoundingRect(QString(c));
+            known = e.bands.insert(c.unicode(), r.isEmpty() ? std::pair<double, double>(1, 0)
+                                                            : std::pair(r.top(), r.bottom()));
+        }
+        if (known->first > known->second) continue;
+        top = std::min(top, known->first);
+        bottom = std::max(bottom, known->second);
+    }
+    return {top, bottom};
 }
 
 namespace {
@@ -118,13 +124,11 @@ std::pair<double, double> markedInkBand(const QString& text, const QFont& font, 
     double top = std::numeric_limits<double>::infinity(), bottom = -top;
     for (const TextRun& r : markedRuns(text)) {
         const QFont& f = fonts.font(runFont(font, r.shift));
+        const auto [over, under] = fonts.inkBand(f, r.text);
+        if (over > under) continue;
         const double dy = runRise(font, r.shift, fonts);
-        for (const QChar c : r.text) {
-            const auto [over, under] = fonts.inkBand(f, c);
-            if (over > under) continue;
-            top = std::min(top, over + dy);
-            bottom = std::max(bottom, under + dy);
-        }
+        top = std::min(top, over + dy);
+        bottom = std::max(bottom, under + dy);
     }
     return {top, bottom};
 }

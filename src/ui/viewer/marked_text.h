@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QRectF>
 #include <QString>
+#include <QStringView>
 #include <deque>
 #include <utility>
 #include <vector>
@@ -42,10 +43,10 @@ class FontShelf {
   public:
     const QFont& font(const QFont& f) { return entry(f).font; }
     const QFontMetricsF& metrics(const QFont& f) { return entry(f).metrics; }
-    // The band the glyph of `c` covers over and under the baseline in `f`
-    // (its ink's top and bottom, y downward), each glyph measured once; an
-    // empty band (top > bottom) where it shows nothing.
-    std::pair<double, double> inkBand(const QFont& f, QChar c);
+    // The band the glyphs of `text` cover over and under the baseline in
+    // `f` (their ink's top and bottom, y downward), each glyph measured
+    // once; an empty band (top > bottom) where none shows.
+    std::pair<double, double> inkBand(const QFont& f, QStringView text);
 
   private:
     struct Entry {

@@ -161,8 +161,10 @@ struct FigureTexts {
     // The shown texts written on with each shown text along its baseline,
     // as written (rowMatesOf), found once a figure.
     std::optional<std::vector<std::vector<std::size_t>>> mates;
-    // The fonts the ink is measured in, and their glyphs' bands: the texts
-    // of a figure share a few heights and characters.
+    // The ink of each text and height measured, and the fonts it is
+    // measured in with their glyphs' bands: the texts of a figure share a
+    // few heights and characters.
+    std::map<std::pair<std::string, double>, Band> inks;
     FontShelf fonts;
     // The heights and the shifts across their runs drawnTextHeights gave
     // last, and its arguments.
@@ -323,10 +325,15 @@ FigureTexts::Band inkOf(const PzkFigure& figure, FigureTexts& texts, std::size_t
     std::optional<FigureTexts::Band>& ink = texts.ink[i];
     if (!ink) {
         const FigureText& t = texts.list[i];
-        const auto [top, bottom] =
-            markedInkBand(QString::fromStdString(figure.commands[t.command].text),
-                          textFont(t.height), texts.fonts);
-        ink = FigureTexts::Band{top / t.height, bottom / t.height};
+        const std::string& text = figure.commands[t.command].text;
+        // A text written again at the same height ("浮", "0.00") has the same.
+        auto [known, added] = texts.inks.try_emplace(std::pair(text, t.height));
+        if (added) {
+            const auto [top, bottom] =
+                markedInkBand(QString::fromStdString(text), textFont(t.height), texts.fonts);
+            known->second = FigureTexts::Band{top / t.height, bottom / t.height};
+        }
+        ink = known->second;
     }
     return *ink;
 }
@@ -565,6 +572,7 @@ std::vector<double> clearOfLines(const PzkFigure& figure, FigureTexts& all,
     std::vector<std::size_t> byLeft;
     std::vector<QRectF> at(texts.size());
     double widest = 0, farthest = 0;
+    double tentative = 0;  // how far a text of the move being worked out is moved at most
     for (std::size_t i = 0; i < texts.size(); ++i) {
         if (!texts[i].shows) continue;
         at[i] = texts[i].box(drawn[i]);
@@ -577,11 +585,17 @@ std::vector<double> clearOfLines(const PzkFigure& figure, FigureTexts& all,
     // `reach` of k's box moved `to`; stops where `near` answers false.
     auto near = [&](std::size_t k, double to, double reach, auto&& tell) {
         const QRectF box = texts[k].box(drawn[k], to);
-        const double far = farthest + std::abs(to) + reach;
+        const double far = std::max(farthest, tentative) + std::abs(to) + reach;
         auto j = std::lower_bound(byLeft.begin(), byLeft.end(), box.left() - widest - far,
                                   [&](std::size_t a, double x) { return at[a].left() < x; });
-        for (; j != byLeft.end() && at[*j].left() < box.right() + far; ++j)
+        for (; j != byLeft.end() && at[*j].left() < box.right() + far; ++j) {
+            // Its box as moved lies within as far as a text is moved of its
+            // box as written.
+            if (at[*j].right() <= box.left() - far || at[*j].bottom() <= box.top() - far ||
+                at[*j].top() >= box.bottom() + far)
+                continue;
             if (*j != k && !tell(*j)) return false;
+        }
         return true;
     };
     auto turnedAlike = [&](std::size_t a, std::size_t b) {
@@ -618,6 +632,7 @@ std::vector<double> clearOfLines(const PzkFigure& figure, FigureTexts& all,
         if (moved.size() >= kMostMoved) return false;
         const double before = shiftOf(k);
         moved.emplace_back(k, to);
+        tentative = std::max(tentative, std::abs(to));
         if (lineMeeting(figure, all, k, drawn[k], to)) return false;
         const FigureText& t = texts[k];
         if (!rowMates(k, [&](std::size_t j) { return isMoved(j) || move(j, to, up); }))
@@ -658,7 +673,7 @@ std::vector<double> clearOfLines(const PzkFigure& figure, FigureTexts& all,
             return true;
         });
         const double to = *line - (up ? bottom : top) + (up ? -kLineClear : kLineClear) * h;
-        moved.clear();
+        moved.clear(), tentative = 0;
         if (!move(i, to, up)) {
             // Between the line and another beyond it, as a fraction between
             // its bar and the water level's mark over it: the row stands
@@ -678,7 +693,7 @@ std::vector<double> clearOfLines(const PzkFigure& figure, FigureTexts& all,
                 std::min(1.0, std::abs(*beyond - *line) / (bottom - top + 2 * kLineClear * h));
             if (fit < 1 && (mates || fit < kLeastSqueezed)) continue;
             drawn[i] = fit * h;
-            moved.clear();
+            moved.clear(), tentative = 0;
             if (!move(i, (*line + *beyond - fit * (top + bottom)) / 2, up)) {
                 drawn[i] = h;
                 continue;
