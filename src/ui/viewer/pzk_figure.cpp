@@ -68,19 +68,12 @@ double arg(const FigureCommand& c, std::size_t i, double fallback) {
 // The pixel size of a text's font drawn `height` high.
 int textPixels(double height) { return std::max(1, int(std::lround(height))); }
 
-QFont textFont(double height) {
-    QFont f = proportionalFont();
+// The font of a text drawn `height` high in `face` (proportionalFont, made
+// once a figure).
+QFont textFont(const QFont& face, double height) {
+    QFont f = face;
     f.setPixelSize(textPixels(height));
     return f;
-}
-
-// The box a text takes in figure units, before rotation: from its lower
-// left corner to the right and upwards.
-QRectF textBox(const FigureCommand& c, FontShelf& fonts) {
-    const double h = std::max(1.0, arg(c, 3, 50));
-    const QString t = plainText(QString::fromStdString(c.text));
-    const double width = fonts.metrics(textFont(h)).horizontalAdvance(t);
-    return QRectF(0, -h, width, h);
 }
 
 QPen linePen(int style, double width) {
@@ -147,6 +140,7 @@ struct FigureLines {
 };
 
 struct FigureTexts {
+    QFont face = proportionalFont();  // the face its texts are drawn in
     // A band across a text's run, in its own axes (y downward).
     struct Band {
         double top = 0, bottom = 0;
@@ -265,10 +259,10 @@ FigureTexts& textsOf(const PzkFigure& figure) {
         t.height = std::max(1.0, arg(c, 3, 50));
         const double width = arg(c, 2, t.height) > 0 ? arg(c, 2, t.height) : t.height;
         t.written = double(cp932Length(c.text)) * width / 2;
-        t.natural = textBox(c, fonts).width();
-        t.length = std::min(t.natural, t.written);
         const QString shown = QString::fromStdString(c.text);
         const QString plain = plainText(shown);
+        t.natural = fonts.metrics(textFont(texts->face, t.height)).horizontalAdvance(plain);
+        t.length = std::min(t.natural, t.written);
         t.shows = !plain.trimmed().isEmpty();
         t.marked = plain != shown;
         const double angle = std::fmod(std::fmod(arg(c, 4, 0), 360) + 360, 360);
@@ -329,8 +323,8 @@ FigureTexts::Band inkOf(const PzkFigure& figure, FigureTexts& texts, std::size_t
         // A text written again at the same height ("浮", "0.00") has the same.
         auto [known, added] = texts.inks.try_emplace(std::pair(text, t.height));
         if (added) {
-            const auto [top, bottom] =
-                markedInkBand(QString::fromStdString(text), textFont(t.height), texts.fonts);
+            const auto [top, bottom] = markedInkBand(QString::fromStdString(text),
+                                                     textFont(texts.face, t.height), texts.fonts);
             known->second = FigureTexts::Band{top / t.height, bottom / t.height};
         }
         ink = known->second;
@@ -835,7 +829,7 @@ void drawFigure(QPainter& p, const PzkFigure& figure, const QRectF& target, doub
                 p.setPen(QColor(100, 0, 0));
                 const double drawn = set.drawn[i];
                 const QString shown = QString::fromStdString(c.text);
-                const QFont font = textFont(drawn);
+                const QFont font = textFont(set.face, drawn);
                 // A text drawn taller than written keeps the length it was
                 // written in (condensed): it stays clear of the text beside
                 // it on its line, as "D13,16" of "@100". None runs longer
