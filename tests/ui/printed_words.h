@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -51,16 +52,29 @@ struct FaceMeasure {
     double ascent = metrics.ascent() / 1000;
     double advance(const QString& text) const {
         double sum = 0;
-        for (const QChar c : text) {
-            double& known = advances_[c.unicode()];
-            if (known < 0) known = metrics.horizontalAdvance(c) / 1000;
-            sum += known;
-        }
+        for (const QChar c : text) sum += advance(c);
         return sum;
+    }
+    double advance(QChar c) const {
+        double& known = advances_[c.unicode()];
+        if (known < 0) known = metrics.horizontalAdvance(c) / 1000;
+        return known;
+    }
+    // The ink of the glyph of `c` from its origin on the baseline, in ems,
+    // y downward: "浮" from 0.836 over the baseline to 0.079 under it, "("
+    // to 0.196 under it, the round digits 0.013 under it.
+    QRectF ink(QChar c) const {
+        auto [at, added] = inks_.try_emplace(c.unicode());
+        if (added) {
+            const QRectF r = metrics.tightBoundingRect(QString(c));
+            at->second = QRectF(r.topLeft() / 1000, r.size() / 1000);
+        }
+        return at->second;
     }
 
   private:
     mutable std::vector<double> advances_ = std::vector<double>(0x10000, -1.0);
+    mutable std::map<char16_t, QRectF> inks_;
     static QFont sized(QFont f) {
         f.setPixelSize(1000);
         return f;

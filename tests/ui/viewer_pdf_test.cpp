@@ -6,6 +6,11 @@
 #include <gtest/gtest.h>
 #include <QFontMetricsF>
 #include <QLineF>
+#include <QMarginsF>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPen>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
@@ -13,11 +18,13 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <deque>
 #include <functional>
 #include <limits>
 #include <map>
 #include <memory>
 #include <numeric>
+#include <optional>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFOutlineDocumentHelper.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
@@ -883,13 +890,20 @@ TEST_P(PrintedFiguresTest, EveryUnitOfForcePrintsAsKiloNewtons) {
     if (c.name == "breakwater.zuv") { EXPECT_GT(summaryLines, 0) << c.name; }
 }
 
-// The lines a page strokes, each a segment in points with y downward (as
-// pdftotext boxes the words): the path segments of every stroke (m, l, re,
-// h; S, s) through the transformations in force.
-class PrintedLines : public QPDFObjectHandle::ParserCallbacks {
+// What a page strokes and where it sets its glyphs, in points with y
+// downward (as pdftotext boxes the words), through the transformations in
+// force: the path segments of every stroke (m, l, re, h; S, s), and the
+// origin of each glyph shown (Tj, TJ, ', ") with the way its run goes and
+// the way its glyphs stand up (unit vectors).
+struct PrintedGlyph {
+    QPointF origin, along, up;
+};
+
+class PrintedPage : public QPDFObjectHandle::ParserCallbacks {
   public:
-    explicit PrintedLines(double pageHeight) : height_(pageHeight) {}
+    explicit PrintedPage(double pageHeight) : height_(pageHeight) {}
     std::vector<QLineF> lines;
+    std::vector<PrintedGlyph> glyphs;
     void handleObject(QPDFObjectHandle obj) override {
         if (!obj.isOperator()) {
             operands_.push_back(obj.isNumber() ? obj.getNumericValue() : 0.0);
@@ -915,97 +929,151 @@ class PrintedLines : public QPDFObjectHandle::ParserCallbacks {
                 d(v[0], v[1] + v[3]);
             path_.insert(path_.end(), {QLineF(a, b), QLineF(b, c), QLineF(c, d), QLineF(d, a)});
         }
-        if (op == "S" || op == "s") {
-            for (const QLineF& l : path_) {
-                const QPointF p1 = ctm_.map(l.p1()), p2 = ctm_.map(l.p2());
-                lines.emplace_back(p1.x(), height_ - p1.y(), p2.x(), height_ - p2.y());
-            }
-        }
+        if (op == "S" || op == "s")
+            for (const QLineF& l : path_)
+                lines.emplace_back(page(ctm_.map(l.p1())), page(ctm_.map(l.p2())));
         if (op == "S" || op == "s" || op == "f" || op == "F" || op == "f*" || op == "B" ||
             op == "B*" || op == "b" || op == "b*" || op == "n")
             path_.clear();
+        // The text matrices: the line's (Tlm) and the next glyph's (Tm).
+        if (op == "BT") tm_ = tlm_ = QTransform();
+        if (op == "Tm" && v.size() == 6)
+            tm_ = tlm_ = QTransform(v[0], v[1], v[2], v[3], v[4], v[5]);
+        if ((op == "Td" || op == "TD") && v.size() == 2)
+            tm_ = tlm_ = QTransform::fromTranslate(v[0], v[1]) * tlm_;
+        if (op == "Tj" || op == "TJ" || op == "'" || op == "\"") {
+            const QTransform m = tm_ * ctm_;
+            const QPointF o = page(m.map(QPointF(0, 0)));
+            auto unit = [&](QPointF p) {
+                const QPointF d = page(m.map(p)) - o;
+                return d / std::hypot(d.x(), d.y());
+            };
+            glyphs.push_back({o, unit(QPointF(1, 0)), unit(QPointF(0, 1))});
+        }
         operands_.clear();
     }
     void handleEOF() override {}
 
   private:
+    QPointF page(QPointF p) const { return QPointF(p.x(), height_ - p.y()); }
     double height_;
     std::vector<double> operands_;
     std::vector<QTransform> saved_;
-    QTransform ctm_;
+    QTransform ctm_, tm_, tlm_;
     std::vector<QLineF> path_;
     QPointF start_, at_;
 };
 
-// Whether the segment `l` runs the way of a word (across the page, or up or
-// down it for an upright word), within a degree.
-bool alongRun(const QLineF& l, bool upright) {
-    const double angle = std::fmod(std::abs(l.angle()), 180.0);
-    const double off = upright ? std::abs(angle - 90.0) : std::min(angle, 180.0 - angle);
-    return l.length() > 0 && off < 1.0;
-}
-
-// Whether the segment `l` passes through the inside of `r` (Liang-Barsky).
-bool crosses(const QLineF& l, const QRectF& r) {
-    double t0 = 0, t1 = 1;
-    const double dx = l.dx(), dy = l.dy();
-    const double p[] = {-dx, dx, -dy, dy};
-    const double q[] = {l.x1() - r.left(), r.right() - l.x1(), l.y1() - r.top(),
-                        r.bottom() - l.y1()};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] <= 0) return false;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-        if (t0 >= t1) return false;
+// What each page of `pdf` strokes and where it sets its glyphs.
+std::deque<PrintedPage> printedPages(const fs::path& pdf) {
+    QPDF file;
+    file.processFile(pdf.string().c_str());
+    std::deque<PrintedPage> pages;
+    for (QPDFPageObjectHelper& p : QPDFPageDocumentHelper(file).getAllPages()) {
+        auto box = p.getMediaBox().getArrayAsVector();
+        p.parseContents(&pages.emplace_back(box.size() == 4 ? box[3].getNumericValue() : 841.89));
     }
-    return true;
+    return pages;
 }
 
-// The words of `pdf` a line the page strokes runs through, "page N: word"
-// each (the first ten named in `where`): a line along the word's run (across
-// the page, or up it for an upright word) through the band its glyphs take
-// across its line (the part of its line box a figure's glyphs, 0.7 em high
-// over the baseline, cover whichever way the word is turned: its baseline an
-// ascent from one edge of the box or a descent from the other), a tenth of
-// an em in from each end of its advance. A line a word stands on, or one
-// between two words set an em apart, runs through neither.
+double dot(QPointF a, QPointF b) { return a.x() * b.x() + a.y() * b.y(); }
+
+// A word of a page with the glyphs it is set in: the way its run goes and
+// its glyphs stand up, taken from the glyph of the page whose origin lies
+// in its box on the baseline the box gives that way (its font's descent
+// over the box's foot), and where its run starts and its baseline lies
+// along those ways. Nothing where no glyph of the page is so.
+struct SetWord {
+    QPointF along, up;
+    double start = 0, length = 0, baseline = 0, em = 0;
+};
+
+std::optional<SetWord> setWord(const test::PrintedWord& w, const std::vector<PrintedGlyph>& glyphs,
+                               const test::FaceMeasure& face) {
+    const QRectF box = w.box.adjusted(-0.05, -0.05, 0.05, 0.05);
+    for (const PrintedGlyph& g : glyphs) {
+        if (!box.contains(g.origin)) continue;
+        SetWord s{g.along, g.up};
+        double a0 = 1e9, a1 = -1e9, u0 = 1e9, u1 = -1e9;
+        for (const QPointF c :
+             {w.box.topLeft(), w.box.topRight(), w.box.bottomLeft(), w.box.bottomRight()}) {
+            a0 = std::min(a0, dot(c, g.along)), a1 = std::max(a1, dot(c, g.along));
+            u0 = std::min(u0, dot(c, g.up)), u1 = std::max(u1, dot(c, g.up));
+        }
+        s.em = (u1 - u0) / face.line;
+        s.start = a0;
+        s.length = a1 - a0;
+        s.baseline = u0 + (face.line - face.ascent) * s.em;
+        if (std::abs(dot(g.origin, g.up) - s.baseline) < 0.1 * s.em) return s;
+    }
+    return std::nullopt;
+}
+
+// The first line of `lines` that runs along the word `w` through the ink of
+// one of its glyphs: within a degree of its run, inside the ink's extent
+// across the run and over part of it along. Each glyph is where the face's
+// advances put it along the word's run (condensed as the word is), its ink
+// the face's for its character.
+std::optional<QLineF> lineThroughWord(const test::PrintedWord& w, const SetWord& s,
+                                      const std::vector<QLineF>& lines,
+                                      const test::FaceMeasure& face) {
+    const double natural = face.advance(w.text);
+    if (natural <= 0 || s.length <= 0) return std::nullopt;
+    // How much the word is condensed along its run (1 at its natural advance).
+    const double scale = s.length / (natural * s.em);
+    const QRectF near = w.box.adjusted(-1, -1, 1, 1);
+    for (const QLineF& l : lines) {
+        if (!QRectF(l.p1(), l.p2())
+                 .normalized()
+                 .adjusted(-0.01, -0.01, 0.01, 0.01)
+                 .intersects(near))
+            continue;
+        const double a1 = dot(l.p1(), s.along), a2 = dot(l.p2(), s.along);
+        const double u1 = dot(l.p1(), s.up), u2 = dot(l.p2(), s.up);
+        if (std::abs(a2 - a1) <= 0 || std::abs(u2 - u1) > std::abs(a2 - a1) * std::tan(M_PI / 180))
+            continue;
+        const double u = (u1 + u2) / 2 - s.baseline;  // over the baseline
+        const double from = std::min(a1, a2), to = std::max(a1, a2);
+        double at = s.start;
+        for (const QChar c : w.text) {
+            const QRectF ink = face.ink(c);
+            const double left = at + ink.left() * scale * s.em;
+            const double right = at + ink.right() * scale * s.em;
+            at += face.advance(c) * scale * s.em;
+            if (ink.isEmpty() || to <= left || from >= right) continue;
+            if (u > -ink.bottom() * s.em && u < -ink.top() * s.em) return l;
+        }
+    }
+    return std::nullopt;
+}
+
+// The words of `pdf` a line the page strokes runs through (lineThroughWord),
+// the first ten named in `where` with the line ("page N: word, the line
+// from (x, y) to (x, y) pt"). A line a word stands clear of, or one between
+// two words set an em apart with room for the glyphs of both, runs through
+// neither; one a word's glyphs reach, where their feet stand on it or its
+// descenders hang over it, runs through it.
 int wordsALineRunsThrough(const fs::path& pdf, std::string& where, int* strokes = nullptr) {
     const auto pages = test::printedWords(pdf);
     const test::FaceMeasure face;
-    const double descent = face.line - face.ascent;
-    const double from = std::max(face.ascent - 0.7, descent);
-    const double to = std::min(face.ascent, descent + 0.7);
-    QPDF file;
-    file.processFile(pdf.string().c_str());
     int page = 0, through = 0;
-    for (QPDFPageObjectHelper& p : QPDFPageDocumentHelper(file).getAllPages()) {
-        auto box = p.getMediaBox().getArrayAsVector();
-        PrintedLines printed(box.size() == 4 ? box[3].getNumericValue() : 841.89);
-        p.parseContents(&printed);
+    for (const PrintedPage& printed : printedPages(pdf)) {
         if (strokes) *strokes += int(printed.lines.size());
         if (std::size_t(page) >= pages.size()) break;
         for (const test::PrintedWord& w : pages[std::size_t(page)]) {
-            const double along = 0.1 * w.em;
-            const QRectF& b = w.box;
-            const QRectF inside = w.upright
-                                      ? QRectF(QPointF(b.left() + from * w.em, b.top() + along),
-                                               QPointF(b.left() + to * w.em, b.bottom() - along))
-                                      : QRectF(QPointF(b.left() + along, b.top() + from * w.em),
-                                               QPointF(b.right() - along, b.top() + to * w.em));
-            if (inside.width() <= 0 || inside.height() <= 0) continue;
-            for (const QLineF& l : printed.lines)
-                if (alongRun(l, w.upright) && crosses(l, inside)) {
-                    if (++through <= 10)
-                        where +=
-                            "\n  page " + std::to_string(page + 1) + ": " + w.text.toStdString();
-                    break;
-                }
+            const std::optional<SetWord> s = setWord(w, printed.glyphs, face);
+            if (!s) {
+                ADD_FAILURE() << "page " << page + 1 << ": no glyph sets " << w.text.toStdString();
+                continue;
+            }
+            if (const auto l = lineThroughWord(w, *s, printed.lines, face); l && ++through <= 10) {
+                std::ostringstream line;
+                line.precision(5);
+                line << ", the line from (" << l->x1() << ", " << l->y1() << ") to (" << l->x2()
+                     << ", " << l->y2() << ") pt";
+                where += "\n  page " + std::to_string(page + 1) + ": " + w.text.toStdString() +
+                         line.str();
+            }
         }
         ++page;
     }
@@ -1013,9 +1081,10 @@ int wordsALineRunsThrough(const fs::path& pdf, std::string& where, int* strokes 
 }
 
 // No line of a figure or a page runs through a word (wordsALineRunsThrough).
-// The issue: the four texts of a check point of the slab summary plans
-// stand one line pitch apart across the quarter line of their cell, and a
-// line must not run through one of them ("5.2", "63.5").
+// The four values of a check point of the summary plans stand one text
+// height apart across the edge of their cell, along the baseline of the
+// second ("5.2", "63.5"), and the side walls' upright ones the same way
+// across its upright edge: the viewer keeps that line off their glyphs.
 TEST_P(PrintedFiguresTest, NoLineRunsThroughAWord) {
     const PrintedCase& c = GetParam();
     const ExportedSet& set = exportedSet(c.name, c.open, false);
@@ -1026,40 +1095,156 @@ TEST_P(PrintedFiguresTest, NoLineRunsThroughAWord) {
     EXPECT_GT(strokes, 0) << c.name;
 }
 
-// The check of the printed sets, on a figure that plants its faults: a
-// number with a line through the middle of its glyphs across the page, an
-// upright one with a line up through it, and beside them a number standing
-// on a line (the line at its baseline) and two numbers an em apart with a
-// line between them, as the four texts of a summary plan's check point
-// stand either side of their cell's line. Only the two planted are found.
+// The check of the printed sets, on a page that plants its faults in the
+// face figures print in, 10 pt: a line across through the middle of
+// "12.34", one up through the middle of the upright "56.78", one the feet of
+// "9.01" stand on, and a cell's line through the baseline of the second of
+// two values set an em apart ("5.20" under "4.10", the fault of the summary
+// plans). Beside them lines that pass the glyphs by: one 0.15 em under the
+// feet of "2.34"; one at the middle of the glyphs of "4.56" up to where its
+// run starts and one from where it ends (its first and last glyphs' ink stand
+// in from those); one up beside the upright "7.89", 0.15 em clear of its
+// feet. Only the planted are found.
 TEST(FigureLinesTest, TheCheckFindsALineThroughAWordAndNoneBesideOne) {
+    struct Planted {
+        const char* text;
+        QPointF baseline;  // where its run starts, points
+        bool upright;      // runs up the page
+        bool through;      // a line runs through it
+    };
+    const Planted planted[] = {
+        {"12.34", {100, 100}, false, true}, {"56.78", {300, 200}, true, true},
+        {"9.01", {100, 200}, false, true},  {"4.10", {100, 300}, false, false},
+        {"5.20", {100, 310}, false, true},  {"2.34", {100, 400}, false, false},
+        {"4.56", {100, 500}, false, false}, {"7.89", {300, 500}, true, false},
+    };
     zuv::test::TempDir dir;
+    const fs::path pdf = dir / "lines.pdf";
     {
-        data::FigureFile f(dir.path(), "F.pzk", "F.pzk  β版", 65);
-        f.Write_ZuQ(0, 0, 10000, 10000);
-        // Through "12.34" (150 high, baseline 2000): a line at 1925.
-        f.Write_ZuK(1000, 2000, data::ZuTextSize(150, 150, 0), "12.34");
-        f.Write_ZuL(800, 1925, 2400, 1925);
-        // Up through the upright "56.78" (baseline x 6000): a line at 5925.
-        f.Write_ZuK(6000, 3000, data::ZuTextSize(150, 150, 90), "56.78");
-        f.Write_ZuL(5925, 3200, 5925, 1800);
-        // "9.01" on a line at its baseline; "2.34" and "5.67" 150 apart with
-        // a line between.
-        f.Write_ZuK(1000, 5000, data::ZuTextSize(150, 150, 0), "9.01");
-        f.Write_ZuL(800, 5000, 2400, 5000);
-        f.Write_ZuK(1000, 7000, data::ZuTextSize(150, 150, 0), "2.34");
-        f.Write_ZuK(1000, 7150, data::ZuTextSize(150, 150, 0), "5.67");
-        f.Write_ZuL(800, 7000, 2400, 7000);
-        f.Write_ZuClose();
+        QPdfWriter writer(QString::fromStdString(pdf.string()));
+        writer.setResolution(72);  // a pixel a point
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        QPainter p(&writer);
+        QFont font = proportionalFont();
+        font.setPixelSize(10);
+        p.setFont(font);
+        p.setPen(QPen(Qt::black, 0.5));
+        for (const Planted& t : planted) {
+            p.save();
+            p.translate(t.baseline);
+            if (t.upright) p.rotate(-90);
+            p.drawText(QPointF(0, 0), QString::fromUtf8(t.text));
+            p.restore();
+        }
+        // In each text's own axes (along its run, down its glyphs): a line
+        // through the middle of its digits, 3.5 pt over its baseline.
+        auto line = [&](const Planted& t, double from, double to, double y) {
+            const QTransform own =
+                QTransform().translate(t.baseline.x(), t.baseline.y()).rotate(t.upright ? -90 : 0);
+            p.drawLine(own.map(QPointF(from, y)), own.map(QPointF(to, y)));
+        };
+        line(planted[0], -10, 40, -3.5);
+        line(planted[1], -10, 40, -3.5);
+        line(planted[2], -10, 40, 0);
+        line(planted[4], -10, 40, 0);
+        line(planted[5], -10, 40, 1.5);
+        const double advance = QFontMetricsF(font).horizontalAdvance(QStringLiteral("4.56"));
+        line(planted[6], -40, 0, -3.5);
+        line(planted[6], advance, advance + 40, -3.5);
+        line(planted[7], -10, 40, 1.5);
     }
-    zuv::test::writeBytes(dir / "K2.pdt",
-                          toCp932("設計荷重\r\n日付\r\n$0" + std::string(19, ' ') + "F.pzk\r\n"));
-    const fs::path pdf = dir / "f.pdf";
-    exportPdf({dir / "K2.pdt"}, dir.path(), pdf);
     std::string where;
-    EXPECT_EQ(wordsALineRunsThrough(pdf, where), 2) << where;
-    EXPECT_NE(where.find("12.34"), std::string::npos) << where;
-    EXPECT_NE(where.find("56.78"), std::string::npos) << where;
+    int found = 0;
+    for (const Planted& t : planted) found += t.through;
+    EXPECT_EQ(wordsALineRunsThrough(pdf, where), found) << where;
+    for (const Planted& t : planted)
+        EXPECT_EQ(where.find(std::string("page 1: ") + t.text + ",") != std::string::npos,
+                  t.through)
+            << t.text << where;
+}
+
+// A figure whose lines meet its texts as the summary plans' do, printed,
+// beside the same figure without those lines: a cell whose top edge runs
+// along the baseline of the second of four values written one text height
+// (150) apart, its upright edge along the baseline of the first of two
+// upright values, a line through the middle of "12.34", and a line 0.2 of
+// the height under "9.99" (clear of its glyphs); "56.78" stands far from
+// every line. No line runs through a word. A word a line would run through
+// where written ("5.20", "1.49", "12.34") stands moved across its run, by no
+// more than half its size (it reads as its cell's value still); none moves
+// along its run, none further than that, none over another; "56.78", "9.99"
+// and "-32.64" (under the cell's edge, clear of it) stand where written.
+TEST(FigureLinesTest, TheViewerKeepsEveryLineOffTheGlyphsOfTheTexts) {
+    zuv::test::TempDir dir;
+    auto exported = [&](const std::string& name, bool lines) {
+        const fs::path folder = dir / name;
+        fs::create_directories(folder);
+        {
+            data::FigureFile f(folder, "F.pzk", "F.pzk  β版", 65);
+            f.Write_ZuQ(0, 0, 10000, 10000);
+            if (lines) {
+                f.Write_ZuQ(1000, 2150, 3000, 3000);
+                f.Write_ZuQ(6000, 2000, 8000, 3000);
+                f.Write_ZuL(900, 4950, 2400, 4950);
+                f.Write_ZuL(4900, 7030, 6400, 7030);
+            }
+            const std::string across = data::ZuTextSize(150, 150, 0),
+                              upright = data::ZuTextSize(150, 150, 90);
+            f.Write_ZuK(1500, 2000, across, "(    4.10)浮");
+            f.Write_ZuK(1500, 2150, across, "     5.20 浮");
+            f.Write_ZuK(1500, 2300, across, "   -32.64 谷");
+            f.Write_ZuK(1500, 2450, across, "(  -63.50)谷");
+            f.Write_ZuK(6000, 2900, upright, "     1.49 浮");
+            f.Write_ZuK(6150, 2900, upright, "    -6.06 谷");
+            f.Write_ZuK(1000, 5000, across, "12.34");
+            f.Write_ZuK(1000, 7000, across, "56.78");
+            f.Write_ZuK(5000, 7000, across, "9.99");
+            f.Write_ZuClose();
+        }
+        zuv::test::writeBytes(folder / "K2.pdt", toCp932("設計荷重\r\n日付\r\n$0" +
+                                                         std::string(19, ' ') + "F.pzk\r\n"));
+        exportPdf({folder / "K2.pdt"}, folder, folder / "f.pdf");
+        return folder / "f.pdf";
+    };
+    const fs::path written = exported("written", false), drawn = exported("drawn", true);
+    std::string where;
+    EXPECT_EQ(wordsALineRunsThrough(drawn, where), 0) << where;
+    const auto before = test::printedWords(written), after = test::printedWords(drawn);
+    ASSERT_EQ(before.size(), 2u);  // the contents and the report
+    ASSERT_EQ(after.size(), 2u);
+    for (const test::WordsOver& o : test::wordsOverEachOther(after[1]))
+        ADD_FAILURE() << o.a->text.toStdString() << " prints over " << o.b->text.toStdString();
+    const test::FaceMeasure face;
+    const std::deque<PrintedPage> glyphs = printedPages(written), lines = printedPages(drawn);
+    const std::set<QString> stay{"56.78", "9.99", "-32.64"};
+    std::set<QString> met;
+    for (const test::PrintedWord& w : before[1]) {
+        // The same word printed with the lines: the nearest of that text.
+        const test::PrintedWord* moved = nullptr;
+        for (const test::PrintedWord& o : after[1])
+            if (o.text == w.text &&
+                (!moved || QLineF(o.box.center(), w.box.center()).length() <
+                               QLineF(moved->box.center(), w.box.center()).length()))
+                moved = &o;
+        if (!moved) {
+            ADD_FAILURE() << w.text.toStdString() << " is not printed with the lines";
+            continue;
+        }
+        const QPointF by = moved->box.center() - w.box.center();
+        const double along = w.upright ? by.y() : by.x(), across = w.upright ? by.x() : by.y();
+        const std::optional<SetWord> s = setWord(w, glyphs[1].glyphs, face);
+        ASSERT_TRUE(s) << w.text.toStdString();
+        const bool through = lineThroughWord(w, *s, lines[1].lines, face).has_value();
+        if (through) met.insert(w.text);
+        EXPECT_NEAR(along, 0, 0.01) << w.text.toStdString();
+        EXPECT_LE(std::abs(across), 0.5 * w.em) << w.text.toStdString();
+        if (through) { EXPECT_GT(std::abs(across), 0.01) << w.text.toStdString(); }
+        if (stay.count(w.text)) { EXPECT_NEAR(across, 0, 0.01) << w.text.toStdString(); }
+    }
+    for (const char* planted : {"5.20", "1.49", "12.34"})
+        EXPECT_EQ(met.count(QString::fromUtf8(planted)), 1u) << planted;
+    for (const QString& w : stay) EXPECT_EQ(met.count(w), 0u) << w.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <algorithm>
+#include <limits>
 
 namespace zuv::ui::viewer {
 
@@ -84,11 +85,52 @@ double markedWidth(const QString& text, const QFont& font, FontShelf& fonts) {
     return w;
 }
 
-const FontShelf::Entry& FontShelf::entry(const QFont& f) {
+FontShelf::Entry& FontShelf::entry(const QFont& f) {
     const auto known = index_.constFind(f);
     if (known != index_.cend()) return entries_[*known];
     index_.insert(f, entries_.size());
-    return entries_.emplace_back(Entry{f, QFontMetricsF(f)});
+    return entries_.emplace_back(Entry{f, QFontMetricsF(f), {}});
+}
+
+std::pair<double, double> FontShelf::inkBand(const QFont& f, QStringView text) {
+    Entry& e = entry(f);
+    double top = std::numeric_limits<double>::infinity(), bottom = -top;
+    for (const QChar c : text) {
+        auto known = e.bands.constFind(c.unicode());
+        if (known == e.bands.cend()) {
+            const QRectF r = e.metrics.tightBoundingRect(QString(c));
+            known = e.bands.insert(c.unicode(), r.isEmpty() ? std::pair<double, double>(1, 0)
+                                                            : std::pair(r.top(), r.bottom()));
+        }
+        if (known->first > known->second) continue;
+        top = std::min(top, known->first);
+        bottom = std::max(bottom, known->second);
+    }
+    return {top, bottom};
+}
+
+namespace {
+
+// How far a run of a text drawn in `font` is raised (negative) or lowered.
+double runRise(const QFont& font, RunShift shift, FontShelf& fonts) {
+    return shift == RunShift::Raised    ? -fonts.metrics(font).ascent() * 0.45
+           : shift == RunShift::Lowered ? fonts.metrics(font).descent() * 0.9
+                                        : 0.0;
+}
+
+}  // namespace
+
+std::pair<double, double> markedInkBand(const QString& text, const QFont& font, FontShelf& fonts) {
+    double top = std::numeric_limits<double>::infinity(), bottom = -top;
+    for (const TextRun& r : markedRuns(text)) {
+        const QFont& f = fonts.font(runFont(font, r.shift));
+        const auto [over, under] = fonts.inkBand(f, r.text);
+        if (over > under) continue;
+        const double dy = runRise(font, r.shift, fonts);
+        top = std::min(top, over + dy);
+        bottom = std::max(bottom, under + dy);
+    }
+    return {top, bottom};
 }
 
 void drawMarked(QPainter& p, QPointF baseline, const QString& text, const QFont& font) {
@@ -103,11 +145,8 @@ void drawMarked(QPainter& p, QPointF baseline, const QString& text, const QFont&
     for (std::size_t k = 0; k < runs.size(); ++k) {
         const TextRun& r = runs[k];
         const QFont& f = fonts.font(runFont(font, r.shift));
-        const double dy = r.shift == RunShift::Raised    ? -fonts.metrics(font).ascent() * 0.45
-                          : r.shift == RunShift::Lowered ? fonts.metrics(font).descent() * 0.9
-                                                         : 0.0;
         p.setFont(f);
-        p.drawText(QPointF(x, baseline.y() + dy), r.text);
+        p.drawText(QPointF(x, baseline.y() + runRise(font, r.shift, fonts)), r.text);
         // The next run starts where this one ends. The last is not measured:
         // nothing is drawn after it, and measuring a text shapes it anew.
         if (k + 1 < runs.size()) x += fonts.metrics(f).horizontalAdvance(r.text);

@@ -9,8 +9,11 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QPainter>
+#include <QRectF>
 #include <QString>
+#include <QStringView>
 #include <deque>
+#include <utility>
 #include <vector>
 
 namespace zuv::ui::viewer {
@@ -40,13 +43,18 @@ class FontShelf {
   public:
     const QFont& font(const QFont& f) { return entry(f).font; }
     const QFontMetricsF& metrics(const QFont& f) { return entry(f).metrics; }
+    // The band the glyphs of `text` cover over and under the baseline in
+    // `f` (their ink's top and bottom, y downward), each glyph measured
+    // once; an empty band (top > bottom) where none shows.
+    std::pair<double, double> inkBand(const QFont& f, QStringView text);
 
   private:
     struct Entry {
         QFont font;
         QFontMetricsF metrics;
+        QHash<char16_t, std::pair<double, double>> bands;
     };
-    const Entry& entry(const QFont& f);
+    Entry& entry(const QFont& f);
     QHash<QFont, std::size_t> index_;
     std::deque<Entry> entries_;
 };
@@ -55,6 +63,12 @@ class FontShelf {
 double markedWidth(const QString& text, const QFont& font);
 // The same with the fonts of its runs taken from `fonts`.
 double markedWidth(const QString& text, const QFont& font, FontShelf& fonts);
+// The band the glyphs of the marked text drawn in `font` cover over and
+// under its baseline, y downward (its ink's top and bottom: "浮" from 0.84
+// of the font's size over the baseline to 0.08 under it, "(" to 0.2 under
+// it, a raised run higher); top > bottom where nothing shows. The fonts of
+// its runs and their glyphs' bands are taken from `fonts`.
+std::pair<double, double> markedInkBand(const QString& text, const QFont& font, FontShelf& fonts);
 // Draws the marked text with its baseline starting at `baseline`.
 void drawMarked(QPainter& p, QPointF baseline, const QString& text, const QFont& font);
 // The same with the fonts of its runs taken from `fonts`.
