@@ -855,7 +855,7 @@ TEST_P(PrintedFiguresTest, NoWordRunsIntoTheRightMargin) {
 TEST_P(PrintedFiguresTest, EveryUnitOfForcePrintsAsKiloNewtons) {
     const PrintedCase& c = GetParam();
     const ExportedSet& set = exportedSet(c.name, c.open, false);
-    const auto pages = test::printedWords(set.pdf());
+    const auto pages = test::printedWordsOf(set.text("-bbox"));
     ASSERT_EQ(int(pages.size()), set.summary.pages()) << "pdftotext (poppler-utils) is needed";
     int kn = 0;
     std::string where;
@@ -867,7 +867,7 @@ TEST_P(PrintedFiguresTest, EveryUnitOfForcePrintsAsKiloNewtons) {
 
     const QRegularExpression raised(QStringLiteral("^2+$"));
     int summaryLines = 0;
-    const std::vector<QStringList> lines = ui::test::pageLines(set.pdf());
+    const std::vector<QStringList> lines = ui::test::pageLinesOf(set.text("-layout"));
     for (std::size_t k = 0; k < lines.size(); ++k)
         for (int i = 0; i < int(lines[k].size()); ++i) {
             const QString& line = lines[k][i];
@@ -967,16 +967,18 @@ bool crosses(const QLineF& l, const QRectF& r) {
     return true;
 }
 
-// The words of `pdf` a line the page strokes runs through, "page N: word"
-// each (the first ten named in `where`): a line along the word's run (across
+// The words of `pdf` (`pages`, as printedWords reads them) a line the page
+// strokes runs through, "page N: word" each (the first ten named in
+// `where`): a line along the word's run (across
 // the page, or up it for an upright word) through the band its glyphs take
 // across its line (the part of its line box a figure's glyphs, 0.7 em high
 // over the baseline, cover whichever way the word is turned: its baseline an
 // ascent from one edge of the box or a descent from the other), a tenth of
 // an em in from each end of its advance. A line a word stands on, or one
 // between two words set an em apart, runs through neither.
-int wordsALineRunsThrough(const fs::path& pdf, std::string& where, int* strokes = nullptr) {
-    const auto pages = test::printedWords(pdf);
+int wordsALineRunsThrough(const fs::path& pdf,
+                          const std::vector<std::vector<test::PrintedWord>>& pages,
+                          std::string& where, int* strokes = nullptr) {
     const test::FaceMeasure face;
     const double descent = face.line - face.ascent;
     const double from = std::max(face.ascent - 0.7, descent);
@@ -1021,7 +1023,9 @@ TEST_P(PrintedFiguresTest, NoLineRunsThroughAWord) {
     const ExportedSet& set = exportedSet(c.name, c.open, false);
     std::string where;
     int strokes = 0;
-    EXPECT_EQ(wordsALineRunsThrough(set.pdf(), where, &strokes), 0)
+    EXPECT_EQ(
+        wordsALineRunsThrough(set.pdf(), test::printedWordsOf(set.text("-bbox")), where, &strokes),
+        0)
         << c.name << ": words a line runs through" << where;
     EXPECT_GT(strokes, 0) << c.name;
 }
@@ -1057,7 +1061,7 @@ TEST(FigureLinesTest, TheCheckFindsALineThroughAWordAndNoneBesideOne) {
     const fs::path pdf = dir / "f.pdf";
     exportPdf({dir / "K2.pdt"}, dir.path(), pdf);
     std::string where;
-    EXPECT_EQ(wordsALineRunsThrough(pdf, where), 2) << where;
+    EXPECT_EQ(wordsALineRunsThrough(pdf, test::printedWords(pdf), where), 2) << where;
     EXPECT_NE(where.find("12.34"), std::string::npos) << where;
     EXPECT_NE(where.find("56.78"), std::string::npos) << where;
 }
