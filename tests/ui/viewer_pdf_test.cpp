@@ -24,6 +24,7 @@
 #include <qpdf/QPDFPageObjectHelper.hh>
 #include <set>
 #include <sstream>
+#include <string_view>
 
 #include "data/codes.h"
 #include "data/figure_file.h"
@@ -295,7 +296,9 @@ class PrintedTexts : public QPDFObjectHandle::ParserCallbacks {
             operands_.push_back(obj);
             return;
         }
-        const std::string op = obj.getOperatorValue();
+        // Compared as a view: the string's own comparison is not inlined.
+        const std::string name = obj.getOperatorValue();
+        const std::string_view op = name;
         auto matrix = [&]() {
             Matrix m;
             if (operands_.size() == 6)
@@ -895,7 +898,9 @@ class PrintedLines : public QPDFObjectHandle::ParserCallbacks {
             operands_.push_back(obj.isNumber() ? obj.getNumericValue() : 0.0);
             return;
         }
-        const std::string op = obj.getOperatorValue();
+        // Compared as a view: the string's own comparison is not inlined.
+        const std::string name = obj.getOperatorValue();
+        const std::string_view op = name;
         const auto& v = operands_;
         if (op == "q") saved_.push_back(ctm_);
         if (op == "Q" && !saved_.empty()) {
