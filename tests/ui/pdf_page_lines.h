@@ -22,14 +22,11 @@ inline QString squeezed(const QString& text) {
     return out;
 }
 
-// The lines of each page of `pdf` as the page sets them (-layout: a table's
-// row is one line whatever order its texts are drawn in, a raised exponent a
-// line of its own above), each without its blanks, those that hold nothing
-// left out.
-inline std::vector<QStringList> pageLines(const std::filesystem::path& pdf) {
-    const std::string out = zuv::test::runCommand("pdftotext -layout -enc UTF-8 " +
-                                                  zuv::test::quoted(pdf) + " - 2>/dev/null")
-                                .output;
+// The lines of each page of what pdftotext -layout printed of a PDF (a
+// table's row is one line whatever order its texts are drawn in, a raised
+// exponent a line of its own above), each without its blanks, those that
+// hold nothing left out.
+inline std::vector<QStringList> pageLinesOf(const std::string& out) {
     std::vector<QStringList> pages;
     for (const QString& page : QString::fromStdString(out).split(QChar('\f'))) {
         QStringList lines;
@@ -40,6 +37,13 @@ inline std::vector<QStringList> pageLines(const std::filesystem::path& pdf) {
     // The text ends with a form feed after the last page.
     if (!pages.empty() && pages.back().isEmpty()) pages.pop_back();
     return pages;
+}
+
+// The lines of each page of `pdf` as the page sets them (pageLinesOf).
+inline std::vector<QStringList> pageLines(const std::filesystem::path& pdf) {
+    return pageLinesOf(zuv::test::runCommand("pdftotext -layout -enc UTF-8 " +
+                                             zuv::test::quoted(pdf) + " - 2>/dev/null")
+                           .output);
 }
 
 }  // namespace zuv::ui::test

@@ -31,6 +31,7 @@
 #include <qpdf/QPDFPageObjectHelper.hh>
 #include <set>
 #include <sstream>
+#include <string_view>
 
 #include "data/codes.h"
 #include "data/figure_file.h"
@@ -302,7 +303,9 @@ class PrintedTexts : public QPDFObjectHandle::ParserCallbacks {
             operands_.push_back(obj);
             return;
         }
-        const std::string op = obj.getOperatorValue();
+        // Compared as a view: the string's own comparison is not inlined.
+        const std::string name = obj.getOperatorValue();
+        const std::string_view op = name;
         auto matrix = [&]() {
             Matrix m;
             if (operands_.size() == 6)
@@ -862,7 +865,7 @@ TEST_P(PrintedFiguresTest, NoWordRunsIntoTheRightMargin) {
 TEST_P(PrintedFiguresTest, EveryUnitOfForcePrintsAsKiloNewtons) {
     const PrintedCase& c = GetParam();
     const ExportedSet& set = exportedSet(c.name, c.open, false);
-    const auto pages = test::printedWords(set.pdf());
+    const auto pages = test::printedWordsOf(set.text("-bbox"));
     ASSERT_EQ(int(pages.size()), set.summary.pages()) << "pdftotext (poppler-utils) is needed";
     int kn = 0;
     std::string where;
@@ -874,7 +877,7 @@ TEST_P(PrintedFiguresTest, EveryUnitOfForcePrintsAsKiloNewtons) {
 
     const QRegularExpression raised(QStringLiteral("^2+$"));
     int summaryLines = 0;
-    const std::vector<QStringList> lines = ui::test::pageLines(set.pdf());
+    const std::vector<QStringList> lines = ui::test::pageLinesOf(set.text("-layout"));
     for (std::size_t k = 0; k < lines.size(); ++k)
         for (int i = 0; i < int(lines[k].size()); ++i) {
             const QString& line = lines[k][i];
@@ -909,7 +912,9 @@ class PrintedPage : public QPDFObjectHandle::ParserCallbacks {
             operands_.push_back(obj.isNumber() ? obj.getNumericValue() : 0.0);
             return;
         }
-        const std::string op = obj.getOperatorValue();
+        // Compared as a view: the string's own comparison is not inlined.
+        const std::string name = obj.getOperatorValue();
+        const std::string_view op = name;
         const auto& v = operands_;
         if (op == "q") saved_.push_back(ctm_);
         if (op == "Q" && !saved_.empty()) {
@@ -1047,14 +1052,14 @@ std::optional<QLineF> lineThroughWord(const test::PrintedWord& w, const SetWord&
     return std::nullopt;
 }
 
-// The words of `pdf` a line the page strokes runs through (lineThroughWord),
-// the first ten named in `where` with the line ("page N: word, the line
-// from (x, y) to (x, y) pt"). A line a word stands clear of, or one between
-// two words set an em apart with room for the glyphs of both, runs through
-// neither; one a word's glyphs reach, where their feet stand on it or its
-// descenders hang over it, runs through it.
-int wordsALineRunsThrough(const fs::path& pdf, std::string& where, int* strokes = nullptr) {
-    const auto pages = test::printedWords(pdf);
+// The words of `pdf` (`pages`, as printedWords reads them) a line the page
+// strokes runs through (lineThroughWord), the first ten named in `where` with the line ("page N:
+// word, the line from (x, y) to (x, y) pt"). A line a word stands clear of, or one between two
+// words set an em apart with room for the glyphs of both, runs through neither; one a word's glyphs
+// reach, where their feet stand on it or its descenders hang over it, runs through it.
+int wordsALineRunsThrough(const fs::path& pdf,
+                          const std::vector<std::vector<test::PrintedWord>>& pages,
+                          std::string& where, int* strokes = nullptr) {
     const test::FaceMeasure face;
     int page = 0, through = 0;
     for (const PrintedPage& printed : printedPages(pdf)) {
@@ -1090,7 +1095,9 @@ TEST_P(PrintedFiguresTest, NoLineRunsThroughAWord) {
     const ExportedSet& set = exportedSet(c.name, c.open, false);
     std::string where;
     int strokes = 0;
-    EXPECT_EQ(wordsALineRunsThrough(set.pdf(), where, &strokes), 0)
+    EXPECT_EQ(
+        wordsALineRunsThrough(set.pdf(), test::printedWordsOf(set.text("-bbox")), where, &strokes),
+        0)
         << c.name << ": words a line runs through" << where;
     EXPECT_GT(strokes, 0) << c.name;
 }
@@ -1157,7 +1164,7 @@ TEST(FigureLinesTest, TheCheckFindsALineThroughAWordAndNoneBesideOne) {
     std::string where;
     int found = 0;
     for (const Planted& t : planted) found += t.through;
-    EXPECT_EQ(wordsALineRunsThrough(pdf, where), found) << where;
+    EXPECT_EQ(wordsALineRunsThrough(pdf, test::printedWords(pdf), where), found) << where;
     for (const Planted& t : planted)
         EXPECT_EQ(where.find(std::string("page 1: ") + t.text + ",") != std::string::npos,
                   t.through)
@@ -1209,8 +1216,8 @@ TEST(FigureLinesTest, TheViewerKeepsEveryLineOffTheGlyphsOfTheTexts) {
     };
     const fs::path written = exported("written", false), drawn = exported("drawn", true);
     std::string where;
-    EXPECT_EQ(wordsALineRunsThrough(drawn, where), 0) << where;
     const auto before = test::printedWords(written), after = test::printedWords(drawn);
+    EXPECT_EQ(wordsALineRunsThrough(drawn, after, where), 0) << where;
     ASSERT_EQ(before.size(), 2u);  // the contents and the report
     ASSERT_EQ(after.size(), 2u);
     for (const test::WordsOver& o : test::wordsOverEachOther(after[1]))
