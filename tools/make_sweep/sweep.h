@@ -62,9 +62,13 @@ class Draw {
     double real(double from, double to);  // [from, to)
     int below(int n);                     // 0 .. n - 1
     bool chance(double p);                // true with probability p
+    // The FNV-1a hash of the data file's name: where its variants start in
+    // the lists they take a name from by their index.
+    std::uint32_t nameHash() const { return name_; }
 
   private:
     std::mt19937 g_;
+    std::uint32_t name_ = 0;
 };
 
 // The name of variant `index` of `source` with `seed`, without folder.
