@@ -1890,11 +1890,13 @@ std::vector<std::vector<Heading>> headingsOf(const std::vector<std::string>& row
         for (const auto& [from, to] : cells[r]) {
             if (from < 0) continue;  // joined to the heading above it
             std::string text = shownRow(textOf(t, from, to));
-            // The cell under it that begins with an operator goes on with it.
+            // The cell under it that begins with an operator goes on with it,
+            // and one that begins with "=" says what it is ("MX" over
+            // "=kX・w・L²").
             if (r + 1 < lexed.size())
                 for (auto& [f2, t2] : cells[r + 1]) {
                     const auto& u = lexed[r + 1];
-                    if (f2 < 0 || u[f2].kind != Tk::Op) continue;
+                    if (f2 < 0 || (u[f2].kind != Tk::Op && u[f2].kind != Tk::Eq)) continue;
                     const int overlap = std::min(t[to - 1].endCol, u[t2 - 1].endCol) -
                                         std::max(t[from].col, u[f2].col);
                     if (overlap <= 0) continue;
