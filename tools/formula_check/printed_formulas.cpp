@@ -1796,6 +1796,33 @@ struct ReportChecker::State {
         definitions[symbol] = formula;
     }
 
+    // Tables whose rows are named by a line and a point ("線", "点": the
+    // moments of a plate), related by their captions: the tables captioned
+    // "(i)" and "(ii)" summed by one captioned "(i)+(ii)の合計", the two
+    // results compared by one captioned "…を比較した採用値".
+    struct KeyedTable {
+        enum Kind { Plain, Sum, Adopted } kind = Plain;
+        std::string caption;
+        std::string label;  // "i" of a table captioned "(i)…"
+        // By row ("Ⅰ:9"), the values by column ("MX", "MX'" the one under
+        // "(他方)" beside MX), each as printed.
+        struct Value {
+            Quantity q;
+            std::string text;
+        };
+        std::map<std::string, std::map<std::string, Value>> rows;
+        std::vector<std::shared_ptr<KeyedTable>> from;  // summed or compared
+        std::string line;                               // of the row before
+    };
+    std::shared_ptr<KeyedTable> keyed;                 // the table being read
+    std::vector<std::shared_ptr<KeyedTable>> results;  // tables not yet summed or compared
+    std::string caption;                               // the text of the last block of text alone
+    void keyedTableStart();
+    void keyedTableEnd();
+    bool readKeyedRow(const std::vector<Token>& t,
+                      const std::vector<std::pair<int, const Heading*>>& cells,
+                      const std::vector<Heading>& hs);
+
     class RowReading;
     void checkRow(const std::string& row, bool inTable);
     bool checkTableRow(const std::vector<Token>& t, std::vector<bool>& used);
@@ -2045,6 +2072,7 @@ bool ReportChecker::State::checkTableRow(const std::vector<Token>& t, std::vecto
             freshNames.insert(h->symbol);
         }
     }
+    if (keyed && readKeyedRow(t, cells, *chosen)) checked = true;
     // A formula stated above the table for the value of one of its columns
     // ("Vcd = βd･βp･βa･fdd･bw･d/γb" over a table with a column Vcd): each
     // row's value.
@@ -2091,6 +2119,200 @@ bool ReportChecker::State::checkTableRow(const std::vector<Token>& t, std::vecto
     }
     freshNames.clear();
     return checked;
+}
+
+namespace {
+
+// The labels a caption sums ("(i)+(ii)の合計": i, ii), or none.
+std::vector<std::string> summedLabels(const std::string& caption) {
+    std::vector<std::string> labels;
+    const std::u32string c = decode(caption);
+    std::size_t i = c.find_first_not_of(U" \u3000");
+    while (i != std::u32string::npos && i < c.size() && (c[i] == '(' || c[i] == 0xFF08)) {
+        std::size_t e = i + 1;
+        while (e < c.size() && c[e] != ')' && c[e] != 0xFF09) ++e;
+        if (e >= c.size()) return {};
+        labels.push_back(encode(c.substr(i + 1, e - i - 1)));
+        i = e + 1;
+        if (i < c.size() && (c[i] == '+' || c[i] == 0xFF0B))
+            ++i;
+        else
+            break;
+    }
+    const bool sum = labels.size() >= 2 && caption.find("の合計") != std::string::npos;
+    return sum ? labels : std::vector<std::string>{};
+}
+
+// The label of a caption "(i)等分布荷重による断面力": "i".
+std::string captionLabel(const std::string& caption) {
+    const std::u32string c = decode(caption);
+    const std::size_t i = c.find_first_not_of(U" \u3000");
+    if (i == std::u32string::npos || (c[i] != '(' && c[i] != 0xFF08)) return {};
+    const std::size_t e = c.find_first_of(U")\uFF09", i);
+    return e == std::u32string::npos ? std::string() : encode(c.substr(i + 1, e - i - 1));
+}
+
+bool namesLineAndPoint(const std::vector<std::vector<Heading>>& headings) {
+    bool line = false, point = false;
+    for (const auto& row : headings)
+        for (const Heading& h : row) {
+            line = line || h.text == "線";
+            point = point || h.text == "点";
+        }
+    return line && point;
+}
+
+}  // namespace
+
+void ReportChecker::State::keyedTableStart() {
+    keyed.reset();
+    if (!namesLineAndPoint(headings)) return;
+    keyed = std::make_shared<KeyedTable>();
+    keyed->caption = caption;
+    if (const auto labels = summedLabels(caption); !labels.empty()) {
+        // The tables summed: those of its labels last read, not yet summed.
+        keyed->kind = KeyedTable::Sum;
+        for (const std::string& label : labels) {
+            for (auto it = results.rbegin(); it != results.rend(); ++it)
+                if ((*it)->label == label) {
+                    keyed->from.push_back(*it);
+                    results.erase(std::next(it).base());
+                    break;
+                }
+        }
+        if (keyed->from.size() != labels.size()) keyed->from.clear();
+    } else if (caption.find("比較") != std::string::npos &&
+               caption.find("採用値") != std::string::npos) {
+        // The two results before it, compared.
+        keyed->kind = KeyedTable::Adopted;
+        for (int k = 0; k < 2 && !results.empty(); ++k) {
+            keyed->from.insert(keyed->from.begin(), results.back());
+            results.pop_back();
+        }
+        if (keyed->from.size() != 2) keyed->from.clear();
+    } else {
+        keyed->label = captionLabel(caption);
+    }
+}
+
+void ReportChecker::State::keyedTableEnd() {
+    if (keyed) results.push_back(keyed);
+    keyed.reset();
+}
+
+// A row of a table named by its line and point: its values by column, and
+// what its caption says of them.
+bool ReportChecker::State::readKeyedRow(const std::vector<Token>& t,
+                                        const std::vector<std::pair<int, const Heading*>>& cells,
+                                        const std::vector<Heading>& hs) {
+    // The line: a word under "線", else the line of the row before.
+    for (const Token& k : t)
+        if (k.kind == Tk::Word)
+            for (const Heading& h : hs)
+                if (h.text == "線" && std::min(h.to, k.endCol) - std::max(h.from, k.col) > 0)
+                    keyed->line = k.text;
+    std::string point;
+    std::map<std::string, KeyedTable::Value> values;
+    std::string left;  // the column left of a "(他方)"
+    for (const auto& [v, h] : cells) {
+        const KeyedTable::Value value{{t[v].value, nullptr, t[v].tight}, t[v].text};
+        if (h->text == "点") {
+            point = t[v].text;
+        } else if (!h->symbol.empty()) {
+            left = h->symbol;
+            values[left] = value;
+        } else if (h->text == "(他方)" && !left.empty()) {
+            values[left + "'"] = value;
+        }
+    }
+    if (point.empty() || keyed->line.empty()) return false;
+    const std::string key = keyed->line + ":" + point;
+    keyed->rows[key] = values;
+    if (keyed->kind == KeyedTable::Plain) return false;
+    const std::string where = keyed->line + point + " ";
+    // A value of the row in a table it is worked from, or none.
+    auto in = [&](const KeyedTable& from,
+                  const std::string& column) -> std::optional<KeyedTable::Value> {
+        const auto r = from.rows.find(key);
+        if (r == from.rows.end()) return std::nullopt;
+        const auto c = r->second.find(column);
+        if (c == r->second.end()) return std::nullopt;
+        return c->second;
+    };
+    bool read = false;
+    for (const auto& [column, printed] : values) {
+        if (column.back() == '\'') continue;
+        const Quantity& value = printed.q;
+        read = true;
+        if (keyed->from.empty()) {
+            uncheck(block->tpl, where + column + ": " + keyed->caption +
+                                    ": the tables it is worked "
+                                    "from are not found");
+            continue;
+        }
+        if (keyed->kind == KeyedTable::Sum) {
+            // The sum of the tables summed, row by row.
+            Iv sum = Iv::exact(0), tight = Iv::exact(0);
+            std::string terms;
+            bool all = true;
+            for (const auto& f : keyed->from) {
+                const auto q = in(*f, column);
+                if (!q) {
+                    all = false;
+                    break;
+                }
+                sum = sum + q->q.raw;
+                tight = tight + tightOf(q->q);
+                terms += (terms.empty() ? "(" : " + (") + f->label + ") " + q->text;
+            }
+            const std::string what = where + column + " = " + terms;
+            if (!all) {
+                uncheck(block->tpl, what + ": a table summed has no such row");
+                continue;
+            }
+            count(gives({sum, {sum, 0, 0}, {}, tight, {tight, 0, 0}}, value), what,
+                  State::givesText(sum, value.raw));
+            continue;
+        }
+        // The value adopted of the two compared: the larger in magnitude of
+        // one sign; of one of each sign, both, the other under "(他方)".
+        std::vector<KeyedTable::Value> candidates;
+        bool all = true;
+        for (const auto& f : keyed->from) {
+            const auto q = in(*f, column);
+            if (!q) {
+                all = false;
+                break;
+            }
+            candidates.push_back(*q);
+            if (const auto o = in(*f, column + "'")) candidates.push_back(*o);
+        }
+        std::string listed;
+        for (const auto& c : candidates) listed += (listed.empty() ? "" : ", ") + c.text;
+        const std::string what = where + column + " adopted of " + listed;
+        if (!all) {
+            uncheck(block->tpl, what + ": a table compared has no such row");
+            continue;
+        }
+        // The values as printed, compared as the numbers their digits say
+        // (a value adopted is printed as it was).
+        const auto number = [](const KeyedTable::Value& v) { return std::stod(v.text); };
+        double most = 0, least = 0;
+        for (const auto& c : candidates)
+            most = std::max(most, number(c)), least = std::min(least, number(c));
+        const auto other = values.find(column + "'");
+        const double main = number(printed);
+        bool holds;
+        if (most > 0 && least < 0)
+            holds = other != values.end() && ((main == least && number(other->second) == most) ||
+                                              (main == most && number(other->second) == least));
+        else
+            holds = other == values.end() && main == (most > 0 ? most : least);
+        count(holds ? Verdict::Holds : Verdict::False,
+              what + ": printed " + printed.text +
+                  (other != values.end() ? ", the other " + other->second.text : ""));
+    }
+    return read;
 }
 
 // One row read by the readings of what a row says, in order: a row of a
@@ -2482,6 +2704,7 @@ void ReportChecker::tableStart(const BlockText& header) {
     s_->tableBegan = s_->blockBegan;
     s_->sums.clear();
     s_->columnTotals.clear();
+    s_->keyedTableStart();
 }
 
 // An upward sum, from the table's last row: each value is the row's own part
@@ -2546,6 +2769,7 @@ void ReportChecker::State::expireRereads(bool all) {
 void ReportChecker::derivationStart() { s_->named.clear(); }
 
 void ReportChecker::tableEnd() {
+    s_->keyedTableEnd();
     s_->checkUpward();
     s_->headings.clear();
     s_->headerTemplate.clear();
@@ -2610,6 +2834,21 @@ void ReportChecker::block(const BlockText& b) {
             rows.back() += " " + row;
         else
             rows.push_back(row);
+    }
+    // A block of text alone outside a table captions the tables after it
+    // ("(i)等分布荷重による断面力", "(i)+(ii)の合計").
+    if (!inTable) {
+        std::string text;
+        bool values = false;
+        for (const std::string& row : rows) {
+            const auto t = lex(row, &s.names);
+            values = values || std::any_of(t.begin(), t.end(), [](const Token& k) {
+                         return k.kind == Tk::Num && k.printed;
+                     });
+            const std::string shown = trimmed(shownRow(row));
+            if (!shown.empty()) text += (text.empty() ? "" : " ") + shown;
+        }
+        if (!values && !text.empty()) s.caption = text;
     }
     // A block with headings over its values, outside a table ("pw  βd …
     // Vcd (kN/m)" over a row of values): its own headings.
