@@ -735,9 +735,12 @@ class RowLexer {
         }
         // "H1/3": the significant wave height is a name, not a division
         if (startsWith(s_, i_, U"H1/3")) k = i_ + 4;
-        // "AS'+ =": a sign closing a symbol's index
-        if ((at(k) == '+' || at(k) == 0x2212) && isSpace(at(k + 1))) {
-            std::size_t m = k + 1;
+        // "AS'+ =": a sign closing a symbol's index (the end of a value the
+        // name is printed in may stand between)
+        std::size_t after = k + 1;
+        while (at(after) == kClose) ++after;
+        if ((at(k) == '+' || at(k) == 0x2212) && isSpace(at(after))) {
+            std::size_t m = after;
             while (m < s_.size() && isSpace(s_[m])) ++m;
             if (at(m) == '=' || at(m) == 0xFF1D || (opOf(at(m)) && at(m) != 0x30FB)) ++k;
         }
