@@ -34,6 +34,9 @@ std::string encode(char32_t c) { return ui::viewer::utf8Text(std::u32string_view
 
 constexpr char32_t kOpen = 0xE000;
 constexpr char32_t kClose = 0xE001;
+// Marks around the value of a name field ("@names"): a word, whatever it holds.
+constexpr char32_t kNameOpen = 0xE003;
+constexpr char32_t kNameClose = 0xE004;
 // A column mark: the text after it stands at the column of the character
 // after the mark (kColumn0 + column), where the page places it; a mark
 // behind the text before it ends that text there (a value condensed into
@@ -106,7 +109,10 @@ std::vector<std::string> layoutRows(const PageTemplate& t, const Element& e) {
         const auto [left, right] = ui::viewer::freeColumns(t, *place);
         const auto span =
             ui::viewer::valueSpan(place->column, place->width, place->align, left, right, w, 0.5);
-        rows[std::size_t(place->row)].push_back({span.from, std::move(v), true, span.width, w});
+        const bool name = std::find(t.nameFields.begin(), t.nameFields.end(), f->code) !=
+                          t.nameFields.end();
+        if (name) v = encode(kNameOpen) + v + encode(kNameClose);
+        rows[std::size_t(place->row)].push_back({span.from, std::move(v), !name, span.width, w});
     }
     std::vector<std::string> out;
     for (std::size_t r = 0; r < rows.size(); ++r) {
@@ -146,7 +152,8 @@ std::string shownRow(const std::string& row) {
             ++i;
             continue;
         }
-        if (s[i] != kOpen && s[i] != kClose) out += encode(s[i]);
+        if (s[i] != kOpen && s[i] != kClose && s[i] != kNameOpen && s[i] != kNameClose)
+            out += encode(s[i]);
     }
     return out;
 }
@@ -449,7 +456,9 @@ const Unit* unitAt(const std::u32string& s, std::size_t i, std::size_t& len) {
 }
 
 int columnsOf(char32_t c) {
-    if (c == kOpen || c == kClose || c == '^' || c == '{' || c == '}') return 0;
+    if (c == kOpen || c == kClose || c == kNameOpen || c == kNameClose || c == '^' || c == '{' ||
+        c == '}')
+        return 0;
     return ui::viewer::displayColumns(c);
 }
 
@@ -514,6 +523,15 @@ class RowLexer {
     // condenses that text to end there).
     bool readMark() {
         const char32_t c = s_[i_];
+        if (c == kNameOpen) {
+            std::size_t k = i_ + 1;
+            while (k < s_.size() && s_[k] != kNameClose) ++k;
+            Token t;
+            t.kind = Tk::Word;
+            t.text = encode(std::u32string_view(s_).substr(i_ + 1, k - i_ - 1));
+            push(std::move(t), std::min(k + 1, s_.size()));
+            return true;
+        }
         if (c == kOpen || c == kClose) {
             inValue_ = c == kOpen;
             if (inValue_) textFirst_ = out_.size(), textCol_ = col_;
