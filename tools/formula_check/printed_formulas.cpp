@@ -109,8 +109,8 @@ std::vector<std::string> layoutRows(const PageTemplate& t, const Element& e) {
         const auto [left, right] = ui::viewer::freeColumns(t, *place);
         const auto span =
             ui::viewer::valueSpan(place->column, place->width, place->align, left, right, w, 0.5);
-        const bool name = std::find(t.nameFields.begin(), t.nameFields.end(), f->code) !=
-                          t.nameFields.end();
+        const bool name =
+            std::find(t.nameFields.begin(), t.nameFields.end(), f->code) != t.nameFields.end();
         if (name) v = encode(kNameOpen) + v + encode(kNameClose);
         rows[std::size_t(place->row)].push_back({span.from, std::move(v), !name, span.width, w});
     }
@@ -2267,24 +2267,22 @@ bool ReportChecker::State::readKeyedRow(const std::vector<Token>& t,
         read = true;
         if (keyed->from.empty()) {
             uncheck(block->tpl, where + column + ": " + keyed->caption +
-                                    ": the tables it is worked "
-                                    "from are not found");
+                                    ": the tables it is worked from are not found");
             continue;
         }
+        // The row's value in each table it is worked from.
+        std::vector<std::pair<const KeyedTable*, KeyedTable::Value>> sources;
+        for (const auto& f : keyed->from)
+            if (const auto q = in(*f, column)) sources.push_back({f.get(), *q});
+        const bool all = sources.size() == keyed->from.size();
         if (keyed->kind == KeyedTable::Sum) {
             // The sum of the tables summed, row by row.
             Iv sum = Iv::exact(0), tight = Iv::exact(0);
             std::string terms;
-            bool all = true;
-            for (const auto& f : keyed->from) {
-                const auto q = in(*f, column);
-                if (!q) {
-                    all = false;
-                    break;
-                }
-                sum = sum + q->q.raw;
-                tight = tight + tightOf(q->q);
-                terms += (terms.empty() ? "(" : " + (") + f->label + ") " + q->text;
+            for (const auto& [f, q] : sources) {
+                sum = sum + q.q.raw;
+                tight = tight + tightOf(q.q);
+                terms += (terms.empty() ? "(" : " + (") + f->label + ") " + q.text;
             }
             const std::string what = where + column + " = " + terms;
             if (!all) {
@@ -2298,14 +2296,8 @@ bool ReportChecker::State::readKeyedRow(const std::vector<Token>& t,
         // The value adopted of the two compared: the larger in magnitude of
         // one sign; of one of each sign, both, the other under "(他方)".
         std::vector<KeyedTable::Value> candidates;
-        bool all = true;
-        for (const auto& f : keyed->from) {
-            const auto q = in(*f, column);
-            if (!q) {
-                all = false;
-                break;
-            }
-            candidates.push_back(*q);
+        for (const auto& [f, q] : sources) {
+            candidates.push_back(q);
             if (const auto o = in(*f, column + "'")) candidates.push_back(*o);
         }
         std::string listed;
