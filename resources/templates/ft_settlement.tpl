@@ -84,10 +84,10 @@
 |  f'ck = {50   } N/mm$U2$Z   γc = {51 }   γb = {54 }   γi = {57 }
 |  設計強度  圧縮側 fc = 0.42・f'ck$U2/3$Z / γc = {52    } N/mm$U2$Z
 |            引張側 ft = 0.23・f'ck$U2/3$Z / γc = {53    } N/mm$U2$Z
-|  Mud  圧縮側 = fc・Zc/γb = {55    } MN・m   引張側 = ft・Zt/γb = {56    } MN・m
+|  Mud  圧縮側 Mudc = fc・Zc/γb = {55    } MN・m   引張側 Mudt = ft・Zt/γb = {56    } MN・m
 |  Md = M = {04/2       } kN・m
-|  γi・Md/Mud = γi・Md / (1000・Mud)   (Md: kN・m、Mud: MN・m)
-|    圧縮側 {58>    } {60} 1.0 {62 }    引張側 {59>    } {61} 1.0 {63 }
+|  γi・Md/Mud = γi・Md / (1000・Mud)   (Md: kN・m、Mud: MN・m、c: 圧縮側、t: 引張側)
+|  γi・Md/(1000・Mudc) = {58>    } {60} 1.0 {62 }  γi・Md/(1000・Mudt) = {59>    } {61} 1.0 {63 }
 
 @template F-3OK.pfm F-3OKB.pfm
 |  以上の結果より不等沈下に対して安全である。

@@ -119,12 +119,20 @@ void writeWaterPressure(ReportFile& r, const DesignData& d, const WaterBlock& w)
         r.field(80, w.trough->divisor);
         r.field(90, 6, 3, w.trough->drop);
     }
-    if (w.clipped) {
-        r.block("S3.pfm");
-        r.field(70, w.symbol);
-        r.field(10, 8, KK, w.pClipped);
+    // The positive part of the total, named by the block's symbol ("AS+",
+    // "AS'+", "ASr+"): the value the sums of the totals take (AΔS = AS'+ －
+    // AS+, γS・AS+ + …). Without a negative pressure it is the whole total.
+    const std::string positive = "A" + std::string(w.symbol) + "+";
+    if (!w.clipped) {
+        r.field(52, positive);
         r.field(51, 8, KK, w.totalClipped);
+        return;
     }
+    r.block("S3.pfm");
+    r.field(70, w.symbol);
+    r.field(10, 8, KK, w.pClipped);
+    r.field(51, 8, KK, w.totalClipped);
+    r.field(52, positive);
 }
 
 }  // namespace zuv::loads::detail

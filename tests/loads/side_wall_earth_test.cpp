@@ -79,14 +79,14 @@ TEST(SideWallEarth, QuayWallLimitStateTakesTheQuayWallFactors) {
         // internal water
         "$0  S01.pfm", "00  内部水圧", "$0  S1.pfm", "70  S", "70  S", "40     10.10",
         "50     10.10", "13     1.000", "60     1.000", "14    11.500", "41    121.20",
-        "08   10.10", "20     1.000",
+        "08   10.10", "20     1.000", "52  AS+", "51    121.20",
         // active earth pressure: one triangle
         "$0  1行.pfm", "00         主働土圧", "$0  H_Da2.pfm", "00   Da1", "01     50.00",
         "02    12.500", "03    312.50", "$0  H_Da0.pfm", "00  Da", "01    312.50",
         // residual water
         "$0  S01.pfm", "00  残留水圧", "$0  S1.pfm", "70  Sr", "70  Sr", "40      5.05",
         "50      5.05", "13     0.500", "60     0.500", "14    11.500", "41     59.34",
-        "08   10.10", "20     0.500",
+        "08   10.10", "20     0.500", "52  ASr+", "51     59.34",
         // ultimate limit state
         // with the totals the factors multiply (AD 418.75, S 121.20, Da
         // 312.50, Sr 59.34): 1.2 x 418.75 + 1.3 x 121.20 = 502.50 + 157.56 =

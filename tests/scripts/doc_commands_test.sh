@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The command blocks of the documents (```sh in README.md, docs/zuv-calc.md,
-# docs/windows.md, docs/benchmarks.md, docs/architecture.md and
-# docs/conventions.md) run as written after the build: each line is run from
+# docs/windows.md, docs/benchmarks.md, docs/architecture.md,
+# docs/conventions.md and docs/formula-check.md) run as written after the build: each line is run from
 # a folder that holds the build folder as `build`, the samples and the
 # shipped resources, with /tmp/ standing for a temporary folder of the
 # document's own. A line must end with exit status 0, and the files its
@@ -46,7 +46,7 @@ block_lines() {
 
 lines=0
 for doc in README.md docs/zuv-calc.md docs/windows.md docs/benchmarks.md docs/architecture.md \
-  docs/conventions.md; do
+  docs/conventions.md docs/formula-check.md; do
   [ -f "$src/$doc" ] || { failed "$doc" "missing"; continue; }
   scratch=$tmp/tmp/$(basename "$doc" .md)
   mkdir -p "$scratch"

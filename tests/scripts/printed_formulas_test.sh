@@ -5,45 +5,154 @@
 # zuv-make-sweep writes of the samples and of the settlement cases, laid out
 # by the shipped templates and evaluated with the numbers printed beside it
 # (zuv-formula-check): no fault, each report read within a time limit (a
-# reading without end fails rather than blocks), and each template that
-# prints a derivation checked (its counts of statements checked and
-# unchecked are printed). The sweep's variants carry job titles of every
-# kind ("ケーソンNo.3", "函.1", half-width katakana, commas), both rounding
-# methods and the report options the samples do not take.
+# reading without end fails rather than blocks), and each template read at
+# least as far as the table beside this script says (formula_counts.tsv:
+# its statements checked no fewer, its statements loose and its blocks read
+# nothing in no more), naming the template that falls short. The sweep's
+# variants carry job titles and wall names of every kind ("ケーソンNo.3",
+# "No.3-1", "1/2函", "函 1+1=3 検討", "前壁(2-1)"), which are text: read
+# as arithmetic they would be faults. Then faults planted in copies of the
+# reports and of the templates are each found, at their template, with exit
+# status 1: a plate moment and a summed or adopted moment of K3, a
+# trapezoid's resultant of K2 (each × 1.2), the settlement check's ratio
+# (÷ 10), its 1000 between kN・m and MN・m (written 100), and AΔS with its
+# symbols swapped.
+#
+# usage: printed_formulas_test.sh PROGRAM_DIR SOURCE_DIR [--write-counts]
+#   --write-counts  write formula_counts.tsv from this corpus (after a change
+#                   that reads more, or that changes what the reports print)
+#                   instead of comparing with it
 set -euo pipefail
 bin=${1:?program folder}
 src=${2:?source folder}
+write=${3:-}
+counts="$src/tests/scripts/formula_counts.tsv"
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
+check() { "$bin/zuv-formula-check" --templates "${templates:-$src/resources/templates}" "$@"; }
 
 bash "$src/tools/formula_check/formula_corpus.sh" "$bin" "$src" "$tmp/corpus" >"$tmp/folders"
 [ "$(wc -l <"$tmp/folders")" -ge 120 ] || { cat "$tmp/folders"; fail "too few report folders"; }
 
-# The input lists of the sweep: a job title of each kind, both rounding methods.
+# The input lists of the sweep: a job title of each kind, numbered wall
+# names, both rounding methods.
 sheets=("$tmp"/corpus/sweep/*/ChkSheet.pdt)
 titles=$(grep -ah '^99  ' "${sheets[@]}" | sort -u | wc -l)
-[ "$titles" -ge 8 ] || fail "the sweep's variants carry $titles job titles, not one of each kind"
+[ "$titles" -ge 16 ] || fail "the sweep's variants carry $titles job titles, not one of each kind"
+LC_ALL=C grep -aq '^71  .*(2-1)' "${sheets[@]}" || fail "no variant with a wall named (2-1)"
 for method in 1 2; do
     grep -aq "^02  $method:" "${sheets[@]}" || fail "no variant of rounding method $method"
 done
 
 status=0
-"$bin/zuv-formula-check" --time-limit 120 --most 5 --unchecked \
-    --templates "$src/resources/templates" $(cat "$tmp/folders") >"$tmp/check.log" 2>&1 || status=$?
+check --time-limit 120 --most 5 --unchecked $(cat "$tmp/folders") >"$tmp/check.log" 2>&1 || status=$?
+if [ "$write" = --write-counts ]; then
+    [ $status -eq 0 ] || { cat "$tmp/check.log"; fail "faults: no table written"; }
+    {
+        echo "# Statements of each template on the corpus of printed_formulas_test.sh, as"
+        echo "# zuv-formula-check counts them: the test fails where a template's statements"
+        echo "# checked fall below these, or its statements loose or its blocks read"
+        echo "# nothing in rise above them. Written by"
+        echo "#   bash tests/scripts/printed_formulas_test.sh build/bin . --write-counts"
+        printf 'template\tchecked\tunchecked\tloose\tblocks\tread_nothing\n'
+        awk -F'\t' 'NF == 7 && $2 ~ / checked$/ {
+            for (i = 2; i <= 7; ++i) { split($i, w, " "); v[i] = w[1] }
+            printf "%s\t%s\t%s\t%s\t%s\t%s\n", $1, v[2], v[3], v[5], v[6], v[7] }' "$tmp/check.log"
+    } >"$counts"
+    echo "wrote $counts"
+    exit 0
+fi
 cat "$tmp/check.log"
 [ $status -eq 0 ] || fail "printed formulas that do not give their printed values, or a report not read (status $status)"
-grep -Eq '^[0-9]+ reports, [0-9]+ blocks, [0-9]+ statements checked, [0-9]+ unchecked, 0 faults$' \
-    "$tmp/check.log" || fail "no summary of the statements checked and unchecked"
+grep -Eq '^[0-9]+ reports, [0-9]+ blocks, [0-9]+ statements checked, [0-9]+ unchecked, [0-9]+ loose, 0 faults, [0-9]+ blocks read nothing$' \
+    "$tmp/check.log" || fail "no summary of the statements checked, unchecked and loose and the blocks read nothing in"
 # What the printed numbers cannot decide is listed as unchecked (the
 # footing's fatigue capacity the page leaves out, "---").
 grep -q '^UNCHECKED Hirou23.pfm: .*bound it nowhere' "$tmp/check.log" ||
     fail "the statements the printed numbers bound nowhere are not listed"
 
-# The derivations the reports print are read, each of them.
-for tpl in Hirou06-2.pfm Hirou07-2.pfm M補正1.pfm ΔS.pfm 完底3.pfm 完底変1.pfm 完波設台G.pfm \
-    完波設台K.pfm 側設台G1.pfm 浮G1.pfm 浮K1.pfm F-1説.pfm F-3B.pfm FH4-S.pfm H_Da4.pfm H_Da6.pfm \
-    完底変2.pfm Hirou20.pfm Hirou21.pfm Hirou22.pfm Hirou23.pfm Mﾌ2.pfm; do
-    n=$(awk -F'\t' -v t="$tpl" '$1 == t { sub(/ checked/, "", $2); print $2 }' "$tmp/check.log")
-    [ -n "$n" ] && [ "$n" -gt 0 ] || fail "no statement of $tpl was checked"
+# Each template read at least as far as the table says.
+short=$(awk -F'\t' '
+    FNR == NR { if ($0 !~ /^#/ && $1 != "template") { c[$1] = $2; l[$1] = $4; n[$1] = $6 } next }
+    NF == 7 && $2 ~ / checked$/ {
+        for (i = 2; i <= 7; ++i) { split($i, w, " "); v[i] = w[1] }
+        got[$1] = 1; gc[$1] = v[2]; gl[$1] = v[5]; gn[$1] = v[7] }
+    END {
+        for (t in c) {
+            if (!(t in got)) { gc[t] = 0; gl[t] = 0; gn[t] = 0 }
+            if (gc[t] < c[t]) printf "%s: %d statements checked, the table has %d\n", t, gc[t], c[t]
+            if (gl[t] > l[t]) printf "%s: %d statements loose, the table has %d\n", t, gl[t], l[t]
+            if (gn[t] > n[t]) printf "%s: %d blocks read nothing in, the table has %d\n", t, gn[t], n[t]
+        }
+    }' "$counts" "$tmp/check.log")
+[ -z "$short" ] || { echo "$short"; fail "templates read less than $counts says (after a change that reads more or prints otherwise: --write-counts)"; }
+
+# --- Planted faults -----------------------------------------------------------
+
+# The report line of the first block of TEMPLATE in REPORT of FOLDER whose
+# first row's last number is other than 0.
+first_block() {  # first_block FOLDER REPORT TEMPLATE
+    check --dump "$1" | awk -v r="$2" -v t="$3" '
+        found { next }
+        index($0, "[" r ":") == 1 && $2 == t "]" { split($1, p, ":"); line = p[2]; want = 1; next }
+        want { want = 0; v = 0; n = split($0, w, " ")
+               for (i = n; i > 0; --i) if (w[i] ~ /^-?[0-9.]+,?$/) { v = w[i]; break }
+               if (v + 0 != 0) { print line; found = 1 } }'
+}
+
+# Field CODE of the block at line LINE of FILE (the report, code page 932)
+# times FACTOR, printed with the decimals it had (one more for a tenth).
+plant() {  # plant FILE LINE CODE FACTOR
+    LC_ALL=C awk -v start="$2" -v code="$3" -v f="$4" '
+        { line = $0; cr = sub(/\r$/, "", line) }
+        NR > start && !done && substr(line, 1, 1) == "$" { done = 1 }
+        NR > start && !done && substr(line, 1, 4) == code "  " {
+            v = substr(line, 5); w = length(v); gsub(/[ ,]/, "", v)
+            d = index(v, ".") ? length(v) - index(v, ".") : 0
+            if (f < 1) ++d
+            line = sprintf("%s  %" w "." d "f", code, v * f); done = 1 }
+        { printf "%s%s\n", line, cr ? "\r" : "" }' "$1" >"$1.planted"
+    cmp -s "$1" "$1.planted" && fail "nothing planted in $1 at line $2, field $3"
+    mv "$1.planted" "$1"
+}
+
+# The checker on FOLDER finds the fault planted at REPORT:LINE TEMPLATE
+# (LINE empty: anywhere in TEMPLATE), with exit status 1.
+finds() {  # finds WHAT FOLDER REPORT LINE TEMPLATE
+    local s=0
+    check --most 3 "$2" >"$tmp/planted.log" 2>&1 || s=$?
+    [ $s -eq 1 ] || { cat "$tmp/planted.log"; fail "$1: exit status $s, not 1"; }
+    grep -q "^FAULT [a-z]*  [^ ]*/$3:${4:-[0-9]*} $5: " "$tmp/planted.log" ||
+        { cat "$tmp/planted.log"; fail "$1: no fault named at $3 $5"; }
+    echo "found: $1"
+}
+
+copy() { rm -rf "$tmp/plant"; mkdir "$tmp/plant"; cp -r "$1" "$tmp/plant/"; echo "$tmp/plant/$(basename "$1")"; }
+
+wall="$tmp/corpus/samples/breakwater"
+settlement="$tmp/corpus/settlement/full-limit"
+for planted in "K3.pdt M表B.pfm 05 1.2" "K3.pdt M仮集計B.pfm 02 1.2" "K2.pdt H_Da3.pfm 04 1.2"; do
+    read -r report tpl code factor <<<"$planted"
+    line=$(first_block "$wall" "$report" "$tpl")
+    [ -n "$line" ] || fail "no block $tpl in $report to plant a fault in"
+    f=$(copy "$wall")
+    plant "$f/$report" "$line" "$code" "$factor"
+    finds "$tpl field $code × $factor" "$f" "$report" "$line" "$tpl"
 done
+line=$(first_block "$settlement" FT.pdt F-3B.pfm)
+f=$(copy "$settlement")
+plant "$f/FT.pdt" "$line" 58 0.1
+finds "the settlement ratio ÷ 10" "$f" FT.pdt "$line" F-3B.pfm
+
+# Faults planted in the text of the templates.
+cp -r "$src/resources/templates" "$tmp/templates"
+templates="$tmp/templates"
+LC_ALL=C sed -i 's/(1000\(..\)Mud\([ct]\))/(100\1Mud\2)/g' "$templates/ft_settlement.tpl"
+cmp -s "$templates/ft_settlement.tpl" "$src/resources/templates/ft_settlement.tpl" &&
+    fail "nothing planted in F-3B"
+finds "1000 between kN・m and MN・m written 100" "$settlement" FT.pdt "" F-3B.pfm
+cp "$src/resources/templates/ft_settlement.tpl" "$templates/"
+LC_ALL=C sed -i "s/AS'+ \(..\) AS+ = {63/AS+ \1 AS'+ = {63/" "$templates/k2_loads.tpl"
+cmp -s "$templates/k2_loads.tpl" "$src/resources/templates/k2_loads.tpl" && fail "nothing planted in ΔS"
+finds "AΔS = AS+ － AS'+" "$wall" K2.pdt "" ΔS.pfm

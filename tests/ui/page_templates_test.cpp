@@ -69,6 +69,17 @@ TEST(PageTemplateTest, FieldsAndTextsTakeTheColumnsOfThePicture) {
     EXPECT_EQ(r->field("000"), nullptr);
 }
 
+// "@names": the codes of the fields that hold names (the job title, the
+// walls), kept with the template.
+TEST(PageTemplateTest, NameFieldsAreKeptWithTheTemplate) {
+    TemplateSet set;
+    set.addLines({"@template 一覧.pfm", "@names 99 70  110", "|業務名 {99      }",
+                  "|側壁 {70   } 潮位 {110 }", "@template 値.pfm", "|{01}"},
+                 "t.tpl");
+    EXPECT_EQ(set.find("一覧.pfm")->nameFields, (std::vector<std::string>{"99", "70", "110"}));
+    EXPECT_TRUE(set.find("値.pfm")->nameFields.empty());
+}
+
 TEST(PageTemplateTest, DisplayColumnsCountFullWidthAsTwo) {
     EXPECT_EQ(displayColumns("D13"), 3);
     EXPECT_EQ(displayColumns("Ⅰ 9"), 4);
@@ -125,6 +136,12 @@ INSTANTIATE_TEST_SUITE_P(
                     {"@template a.pfm", "|{00}", "@optional"},
                     "3 行目: @optional の後に行がありません"},
         BadTemplate{"optional_before_template", {"@optional", "|{00}"}, "@template より前"},
+        BadTemplate{"names_before_template", {"@names 99", "|{99}"}, "@template より前"},
+        BadTemplate{
+            "names_of_no_field", {"@template a.pfm", "@names"}, "@names に欄番号がありません"},
+        BadTemplate{"names_of_a_word",
+                    {"@template a.pfm", "@names 99 title"},
+                    "@names の欄番号は 2 桁か 3 桁の数字です: title"},
         BadTemplate{"stray_line", {"@template a.pfm", "text"}, "2 行目"}),
     [](const auto& info) { return std::string(info.param.name); });
 

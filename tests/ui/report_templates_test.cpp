@@ -1764,13 +1764,16 @@ INSTANTIATE_TEST_SUITE_P(InputList, WallCaptionLayoutTest,
 // rectangle or a triangle (H_Da1, H_Da2) is written with one intensity, its
 // height and its resultant, a trapezoid (H_Da3) with two intensities; laid
 // out with the shipped templates, each value stands right of its own
-// caption (the height of a triangle was drawn as a second intensity and its
-// resultant under the height).
+// caption, the symbol that names it (the height of a triangle was drawn as
+// a second intensity and its resultant under the height), the resultant
+// right of the formula that gives it.
 struct OutsideLoadCase {
     const char* page;
     std::vector<int> intensities;
+    std::vector<const char*> intensityCaptions;
     int height;
     int resultant;
+    const char* resultantCaption;
 };
 
 void PrintTo(const OutsideLoadCase& c, std::ostream* os) { *os << c.page; }
@@ -1791,16 +1794,17 @@ TEST_P(OutsideLoadLayoutTest, EachSegmentValueStandsRightOfItsCaption) {
         for (std::size_t k = 0; k < c.intensities.size(); ++k) {
             const FieldCell* value = cellOf(*page, c.intensities[k]);
             ASSERT_NE(value, nullptr) << where;
-            // The first intensity follows its caption, a second the first.
-            std::string left = "caption 強さ";
-            if (k > 0) { left = fieldText(*cellOf(*page, c.intensities[k - 1])); }
-            EXPECT_EQ(nearestTextLeftOf(*page, *value), left) << where;
+            EXPECT_EQ(nearestTextLeftOf(*page, *value),
+                      std::string("caption ") + c.intensityCaptions[k])
+                << where;
         }
         const FieldCell* height = cellOf(*page, c.height);
         const FieldCell* resultant = cellOf(*page, c.resultant);
         ASSERT_TRUE(height && resultant) << where;
-        EXPECT_EQ(nearestTextLeftOf(*page, *height), "caption 高さ") << where;
-        EXPECT_EQ(nearestTextLeftOf(*page, *resultant), "caption 合力") << where;
+        EXPECT_EQ(nearestTextLeftOf(*page, *height), "caption 高さ h") << where;
+        EXPECT_EQ(nearestTextLeftOf(*page, *resultant),
+                  std::string("caption ") + c.resultantCaption)
+            << where;
         // No field of the block is left without its value.
         for (const FieldCell& f : page->cells) {
             if (f.code == QStringLiteral("00")) continue;
@@ -1809,13 +1813,15 @@ TEST_P(OutsideLoadLayoutTest, EachSegmentValueStandsRightOfItsCaption) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(DesignLoads, OutsideLoadLayoutTest,
-                         ::testing::Values(OutsideLoadCase{"H_Da2.pfm", {1}, 2, 3},
-                                           OutsideLoadCase{"H_Da3.pfm", {1, 2}, 3, 4}),
-                         [](const auto& info) {
-                             std::string p = info.param.page;
-                             return p.substr(0, p.find('.')).erase(1, 1);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    DesignLoads, OutsideLoadLayoutTest,
+    ::testing::Values(OutsideLoadCase{"H_Da2.pfm", {1}, {"強さ p"}, 2, 3, "合力 p・h/2 ="},
+                      OutsideLoadCase{
+                          "H_Da3.pfm", {1, 2}, {"強さ p1", "p2"}, 3, 4, "合力 (p1+p2)・h/2 ="}),
+    [](const auto& info) {
+        std::string p = info.param.page;
+        return p.substr(0, p.find('.')).erase(1, 1);
+    });
 
 // The shear reinforcement of the footing in the member design report: the
 // bundled quay wall with D13 stirrups on both footing sides, four of them at

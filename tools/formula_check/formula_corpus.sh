@@ -9,9 +9,10 @@
 #                       (seed 7, 8 of each): editions, methods and states the
 #                       samples do not reach (a quay wall's rear wall, the
 #                       cumulative fatigue tables, trapezoids changing sign),
-#                       job titles of every kind, both rounding methods and
-#                       the report options and long names the samples do
-#                       not take
+#                       job titles and wall names of every kind (numbered
+#                       ones that read like arithmetic among them), both
+#                       rounding methods and the report options and long
+#                       names the samples do not take
 #   settlement/NAME     every settlement case fuutou-calc --cases writes,
 #                       checked by fuutou-calc
 # and prints each folder. A run that stops before its reports (a layout the

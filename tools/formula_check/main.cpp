@@ -1,23 +1,8 @@
 // zuv-formula-check: evaluates every printed formula and every line that
 // reads as arithmetic in the reports of the folders given, with the numbers
 // printed beside it (tools/formula_check/printed_formulas.h says how a line
-// is read).
-//
-// usage: zuv-formula-check [--templates DIR] [--dump] [--unchecked] [--most N]
-//                          [--time-limit S] FOLDER...
-//   --templates DIR  the page templates (default: templates beside the program)
-//   --dump           print every block as its template lays it out, and end
-//   --unchecked      list the statements not checked: formulas stated
-//                    without a value that nothing on their page gives a
-//                    value for, and statements whose printed numbers bound
-//                    their value nowhere (a printed 0.00 under a divisor)
-//   --most N         list at most N faults of each template (all are counted)
-//   --time-limit S   a report not read within S seconds ends the check with
-//                    status 1, naming the report (a reading without end
-//                    fails a test rather than blocking it)
-// Prints the statements checked, left unchecked and at fault of each
-// template, then each fault with its report, line and row, and the totals. Exit status: 0 no fault,
-// 1 a fault (or a folder or report that cannot be read), 2 bad usage.
+// is read; docs/formula-check.md is the engineer's account). Its usage and
+// output are those kHelp says.
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
@@ -42,6 +27,39 @@ namespace {
 const char* const kUsage =
     "usage: zuv-formula-check [--templates DIR] [--dump] [--unchecked] [--most N] "
     "[--time-limit S] FOLDER...\n";
+
+const char* const kHelp =
+    "Checks the printed derivations of the reports (*.pdt) of each FOLDER (a folder\n"
+    "zuv-calc or the window wrote, or fuutou-calc): every block is laid out by its\n"
+    "page template as the viewer shows it, and every formula printed with a value,\n"
+    "every line of numbers joined by operators and every comparison is evaluated\n"
+    "with the numbers printed beside it, each taken within the rounding of its digits.\n"
+    "\n"
+    "  --templates DIR  the page templates (default: templates beside the program)\n"
+    "  --dump           print every block as its template lays it out, and end\n"
+    "  --unchecked      list the statements left unchecked\n"
+    "  --most N         list at most N faults and N loose statements of each template\n"
+    "  --time-limit S   end with status 1, naming the report, when one is not read\n"
+    "                   within S seconds\n"
+    "\n"
+    "A statement is\n"
+    "  checked    evaluated: it holds, or it is a FAULT (a value the numbers do not\n"
+    "             give, a comparison that does not hold, arithmetic left without a value)\n"
+    "  unchecked  stated, but not decided by the printed numbers (a symbol no value is\n"
+    "             printed for, a 0.00 under a divisor, a value left out as ---): never\n"
+    "             counted as holding\n"
+    "  loose      holds only with a printed number taken further from its value than\n"
+    "             0.5 % of it (a factor printed 1.0 taken as 1.05): not holding, not a\n"
+    "             fault; listed as LOOSE\n"
+    "A block is read nothing in when no statement was found in it: its numbers are\n"
+    "not checked. The job title and the names of the walls and sides the input list\n"
+    "prints are text wherever printed.\n"
+    "\n"
+    "Output: a line per template (statements checked, unchecked, at fault, loose,\n"
+    "blocks, blocks read nothing), each fault and loose statement with its report,\n"
+    "line and row, and the totals.\n"
+    "Exit status: 0 no fault, 1 a fault (or a folder, report or template that cannot\n"
+    "be read, or a report not read in time), 2 bad usage.\n";
 
 // The time each report may take: a thread that ends the program, naming the
 // report, when one is not read within the limit.
@@ -132,7 +150,7 @@ int main(int argc, char** argv) {
                 return 2;
             }
         } else if (a == "-h" || a == "--help") {
-            std::cout << kUsage;
+            std::cout << kUsage << "\n" << kHelp;
             return 0;
         } else if (!a.empty() && a[0] == '-') {
             std::cerr << "zuv-formula-check: unknown option " << a << "\n";
@@ -175,30 +193,35 @@ int main(int argc, char** argv) {
         formulas::CheckResult all;
         std::optional<ReportDeadline> deadline;
         if (limit > 0) deadline.emplace(std::chrono::seconds(limit));
-        for (const auto& folder : folders)
+        for (const auto& folder : folders) {
+            const auto names = formulas::namesOf(folder, set);
             for (const auto& file : ui::viewer::listReports(folder)) {
                 if (deadline) deadline->start(file);
-                all.add(formulas::checkReport(file, set));
+                all.add(formulas::checkReport(file, set, names));
             }
-        int checked = 0;
-        for (const auto& [tpl, c] : all.perTemplate) {
-            std::cout << tpl << "\t" << c.checked << " checked\t" << c.unchecked << " unchecked\t"
-                      << c.faults << " faults\n";
-            checked += c.checked;
         }
-        std::map<std::string, long> listed;
-        for (const auto& f : all.faults)
-            if (most < 0 || listed[f.tpl]++ < most)
-                std::cout << "FAULT " << formulas::verdictName(f.verdict) << "  " << f.report << ":"
-                          << f.line << " " << f.tpl << ": " << f.what << "\n      | " << f.row
-                          << "\n";
+        for (const auto& [tpl, c] : all.perTemplate)
+            std::cout << tpl << "\t" << c.checked << " checked\t" << c.unchecked << " unchecked\t"
+                      << c.faults << " faults\t" << c.loose << " loose\t" << c.blocks << " blocks\t"
+                      << c.readNothing << " read nothing\n";
+        auto list = [&](const char* kind, const std::vector<formulas::Finding>& findings) {
+            std::map<std::string, long> listed;
+            for (const auto& f : findings)
+                if (most < 0 || listed[f.tpl]++ < most)
+                    std::cout << kind << " " << formulas::verdictName(f.verdict) << "  " << f.report
+                              << ":" << f.line << " " << f.tpl << ": " << f.what << "\n      | "
+                              << f.row << "\n";
+        };
+        list("FAULT", all.faults);
+        list("LOOSE", all.loose);
         if (unchecked)
             for (const auto& [tpl, m] : all.unchecked)
                 for (const auto& [text, n] : m)
                     std::cout << "UNCHECKED " << tpl << ": " << text << " (" << n << ")\n";
-        std::cout << all.reports << " reports, " << all.blocks << " blocks, " << checked
+        std::cout << all.reports << " reports, " << all.blocks << " blocks, " << all.checkedCount()
                   << " statements checked, " << all.uncheckedCount() << " unchecked, "
-                  << all.faults.size() << " faults\n";
+                  << all.loose.size() << " loose, " << all.faults.size() << " faults, "
+                  << all.readNothingCount() << " blocks read nothing\n";
         return all.faults.empty() ? 0 : 1;
     } catch (const std::exception& e) {
         std::cerr << "zuv-formula-check: " << e.what() << "\n";

@@ -34,6 +34,9 @@ std::string encode(char32_t c) { return ui::viewer::utf8Text(std::u32string_view
 
 constexpr char32_t kOpen = 0xE000;
 constexpr char32_t kClose = 0xE001;
+// Marks around the value of a name field ("@names"): a word, whatever it holds.
+constexpr char32_t kNameOpen = 0xE003;
+constexpr char32_t kNameClose = 0xE004;
 // A column mark: the text after it stands at the column of the character
 // after the mark (kColumn0 + column), where the page places it; a mark
 // behind the text before it ends that text there (a value condensed into
@@ -106,7 +109,10 @@ std::vector<std::string> layoutRows(const PageTemplate& t, const Element& e) {
         const auto [left, right] = ui::viewer::freeColumns(t, *place);
         const auto span =
             ui::viewer::valueSpan(place->column, place->width, place->align, left, right, w, 0.5);
-        rows[std::size_t(place->row)].push_back({span.from, std::move(v), true, span.width, w});
+        const bool name =
+            std::find(t.nameFields.begin(), t.nameFields.end(), f->code) != t.nameFields.end();
+        if (name) v = encode(kNameOpen) + v + encode(kNameClose);
+        rows[std::size_t(place->row)].push_back({span.from, std::move(v), !name, span.width, w});
     }
     std::vector<std::string> out;
     for (std::size_t r = 0; r < rows.size(); ++r) {
@@ -146,7 +152,8 @@ std::string shownRow(const std::string& row) {
             ++i;
             continue;
         }
-        if (s[i] != kOpen && s[i] != kClose) out += encode(s[i]);
+        if (s[i] != kOpen && s[i] != kClose && s[i] != kNameOpen && s[i] != kNameClose)
+            out += encode(s[i]);
     }
     return out;
 }
@@ -154,6 +161,7 @@ std::string shownRow(const std::string& row) {
 std::string verdictName(Verdict v) {
     switch (v) {
         case Verdict::Holds: return "holds";
+        case Verdict::Loose: return "loose";
         case Verdict::False: return "false";
         case Verdict::Unbound: return "unbound";
         case Verdict::Unfinished: return "unfinished";
@@ -169,13 +177,30 @@ int CheckResult::uncheckedCount() const {
     return n;
 }
 
+int CheckResult::checkedCount() const {
+    int n = 0;
+    for (const auto& [tpl, c] : perTemplate) n += c.checked;
+    return n;
+}
+
+int CheckResult::readNothingCount() const {
+    int n = 0;
+    for (const auto& [tpl, c] : perTemplate) n += c.readNothing;
+    return n;
+}
+
 void CheckResult::add(const CheckResult& o) {
     for (const auto& [k, c] : o.perTemplate) {
-        perTemplate[k].checked += c.checked;
-        perTemplate[k].unchecked += c.unchecked;
-        perTemplate[k].faults += c.faults;
+        TemplateCount& t = perTemplate[k];
+        t.checked += c.checked;
+        t.unchecked += c.unchecked;
+        t.faults += c.faults;
+        t.loose += c.loose;
+        t.blocks += c.blocks;
+        t.readNothing += c.readNothing;
     }
     faults.insert(faults.end(), o.faults.begin(), o.faults.end());
+    loose.insert(loose.end(), o.loose.begin(), o.loose.end());
     for (const auto& [k, m] : o.unchecked)
         for (const auto& [f, n] : m) unchecked[k][f] += n;
     blocks += o.blocks;
@@ -269,6 +294,16 @@ Iv printedReading(double v, double unit) {
     return v < 0 ? -magnitude : magnitude;
 }
 
+// The reading of a number printed as `v` (rounded: `rounded`) no further
+// from it than kTightTolerance of it: a value that holds with the printed
+// numbers taken so holds as printed; one that needs them taken further holds
+// only within the looseness of their digits (a factor printed "1.0" taken
+// as 1.05).
+Iv tightReading(double v, Iv rounded) {
+    const double room = kTightTolerance * std::fabs(v);
+    return {std::max(rounded.lo, v - room), std::min(rounded.hi, v + room)};
+}
+
 // ---------------------------------------------------------------------------
 // Units: a number's unit gives its value in newtons and metres, so that a
 // formula of values in several units (M in kN・m, X in cm, I in cm4, σ in
@@ -291,23 +326,26 @@ const Unit kUnits[] = {
     {"kN/m", 1e3, 1, -1, true},     {"N/mm^{2}", 1e6, 1, -2, true},
     {"N/mm2", 1e6, 1, -2, true},    {"kN", 1e3, 1, 0, true},
     {"MN", 1e6, 1, 0, true},        {"cm^{2}/m", 1e-4, 0, 1, true},
-    {"mm^{2}/m", 1e-6, 0, 1, true}, {"mm^{2}", 1e-6, 0, 2, true},
-    {"cm^{2}", 1e-4, 0, 2, true},   {"m^{2}", 1, 0, 2, true},
-    {"cm^{3}", 1e-6, 0, 3, true},   {"m^{3}", 1, 0, 3, true},
-    {"cm^{4}", 1e-8, 0, 4, true},   {"m^{4}", 1, 0, 4, true},
-    {"mm", 1e-3, 0, 1, true},       {"cm", 1e-2, 0, 1, true},
-    {"m", 1, 0, 1, true},           {"N", 1, 1, 0, true},
-    {"%", 1, 0, 0, false},          {"°", 1, 0, 0, false},
-    {"千回", 1, 0, 0, false},       {"回", 1, 0, 0, false},
-    {"年", 1, 0, 0, false},         {"kg/m^{3}", 1, 0, 0, false},
-    {"本", 1, 0, 0, false},
+    {"mm^{2}/m", 1e-6, 0, 1, true}, {"cm^{2}/年", 1, 0, 0, false},
+    {"mm^{2}", 1e-6, 0, 2, true},   {"cm^{2}", 1e-4, 0, 2, true},
+    {"m^{2}", 1, 0, 2, true},       {"cm^{3}", 1e-6, 0, 3, true},
+    {"m^{3}", 1, 0, 3, true},       {"cm^{4}", 1e-8, 0, 4, true},
+    {"m^{4}", 1, 0, 4, true},       {"mm", 1e-3, 0, 1, true},
+    {"cm", 1e-2, 0, 1, true},       {"m", 1, 0, 1, true},
+    {"N", 1, 1, 0, true},           {"%", 1, 0, 0, false},
+    {"°", 1, 0, 0, false},          {"千回", 1, 0, 0, false},
+    {"回", 1, 0, 0, false},         {"年", 1, 0, 0, false},
+    {"kg/m^{3}", 1, 0, 0, false},   {"本", 1, 0, 0, false},
 };
 
-// A printed value with its unit.
+// A printed value with its unit, and its reading within kTightTolerance
+// (none: the value as read, an exact number or one worked out).
 struct Quantity {
     Iv raw;
     const Unit* unit = nullptr;
+    std::optional<Iv> tight = std::nullopt;
 };
+Iv tightOf(const Quantity& q) { return q.tight ? *q.tight : q.raw; }
 
 // ---------------------------------------------------------------------------
 // Tokens
@@ -336,6 +374,7 @@ struct Token {
     std::string text;
     char op = 0;  // Op: + - * /   Cmp: < > l (≦) g (≧)
     Iv value;     // Num
+    Iv tight;     // Num: the value within kTightTolerance of the printed one
     bool printed = false;
     bool space = false;       // a blank before it
     int gap = 0;              // how many
@@ -417,23 +456,28 @@ const Unit* unitAt(const std::u32string& s, std::size_t i, std::size_t& len) {
 }
 
 int columnsOf(char32_t c) {
-    if (c == kOpen || c == kClose || c == '^' || c == '{' || c == '}') return 0;
+    if (c == kOpen || c == kClose || c == kNameOpen || c == kNameClose || c == '^' || c == '{' ||
+        c == '}')
+        return 0;
     return ui::viewer::displayColumns(c);
 }
 
 // A row read into tokens: each reading below reads one kind of text at the
 // character it stands at (and what it joins), and says whether it read it;
 // the first that reads a character reads it, in the order of `lex`.
+// The names of a folder, as characters: text wherever a row prints them.
+using NameList = std::vector<std::u32string>;
+
 class RowLexer {
   public:
-    explicit RowLexer(const std::string& row) : s_(decode(row)) {}
+    RowLexer(const std::string& row, const NameList* names) : s_(decode(row)), names_(names) {}
 
     std::vector<Token> tokens() {
         while (i_ < s_.size()) {
             const std::size_t at = i_;
-            const bool read = readMark() || readBlank() || readLeftOut() || readNumber() ||
-                              readUnit() || readProductX() || readSumName() || readLetters() ||
-                              readListDot();
+            const bool read = readMark() || readBlank() || readName() || readLeftOut() ||
+                              readNumber() || readUnit() || readProductX() || readSumName() ||
+                              readLetters() || readListDot();
             // Every character is read: what no reading takes (and a reading
             // that took nothing) is a sign or a word of the page.
             if (!read || i_ == at) readSign();
@@ -479,6 +523,15 @@ class RowLexer {
     // condenses that text to end there).
     bool readMark() {
         const char32_t c = s_[i_];
+        if (c == kNameOpen) {
+            std::size_t k = i_ + 1;
+            while (k < s_.size() && s_[k] != kNameClose) ++k;
+            Token t;
+            t.kind = Tk::Word;
+            t.text = encode(std::u32string_view(s_).substr(i_ + 1, k - i_ - 1));
+            push(std::move(t), std::min(k + 1, s_.size()));
+            return true;
+        }
         if (c == kOpen || c == kClose) {
             inValue_ = c == kOpen;
             if (inValue_) textFirst_ = out_.size(), textCol_ = col_;
@@ -498,6 +551,42 @@ class RowLexer {
         textFirst_ = out_.size(), textCol_ = col_;
         i_ += 2;
         return true;
+    }
+
+    // A name of the folder (a job title, a wall's name) is a word, whatever
+    // it holds ("No.1-2 (A)", "前壁(2-1)"): the longest that stands here,
+    // across the marks of the values it is printed in.
+    bool readName() {
+        if (!names_) return false;
+        for (const std::u32string& name : *names_) {
+            if (name[0] != s_[i_]) continue;
+            std::size_t k = i_, m = 0;
+            bool inValue = inValue_;
+            while (m < name.size() && k < s_.size()) {
+                if (s_[k] == kOpen || s_[k] == kClose) {
+                    inValue = s_[k++] == kOpen;
+                    continue;
+                }
+                if (s_[k] != name[m]) break;
+                ++k, ++m;
+            }
+            if (m < name.size()) continue;
+            if (joinedToWord()) {
+                // the word before goes on with the name
+                out_.back().text += encode(name);
+                col_ += width(i_, k);
+                out_.back().endCol = col_;
+                i_ = k;
+            } else {
+                Token t;
+                t.kind = Tk::Word;
+                t.text = encode(name);
+                push(std::move(t), k);
+            }
+            inValue_ = inValue;
+            return true;
+        }
+        return false;
     }
 
     bool readBlank() {
@@ -526,6 +615,7 @@ class RowLexer {
         t.kind = inValue_ ? Tk::Num : Tk::Word;
         t.printed = inValue_;
         t.value = Iv::all();
+        t.tight = Iv::all();
         push(std::move(t), k);
         return true;
     }
@@ -574,10 +664,25 @@ class RowLexer {
         Token t;
         t.kind = Tk::Num;
         t.printed = inValue_;
-        t.value = inValue_ ? printedReading(v, std::pow(10.0, -decimals)) : Iv::exact(v);
+        // A whole number printed where the text puts a divisor ("1/ 3": the
+        // 3 of "d = HD × 1/3") is a count, exact.
+        const bool exact = !inValue_ || (decimals == 0 && scale == 1 && afterFractionBar());
+        t.value = exact ? Iv::exact(v) : printedReading(v, std::pow(10.0, -decimals));
+        t.tight = exact ? t.value : tightReading(v, t.value);
         t.value = t.value * Iv::exact(scale);
+        t.tight = t.tight * Iv::exact(scale);
         push(std::move(t), k);
         return true;
+    }
+    // Whether the text read last is the "1/" of a fraction, in the
+    // template's text: what follows is the fraction's denominator.
+    bool afterFractionBar() const {
+        const std::size_t n = out_.size();
+        if (n < 2) return false;
+        const Token& bar = out_[n - 1];
+        const Token& one = out_[n - 2];
+        return bar.kind == Tk::Op && bar.op == '/' && !bar.space && one.kind == Tk::Num &&
+               !one.printed && one.value.lo == 1 && one.value.hi == 1;
     }
 
     // A unit after a number or a closing bracket, or alone in brackets.
@@ -648,9 +753,12 @@ class RowLexer {
         }
         // "H1/3": the significant wave height is a name, not a division
         if (startsWith(s_, i_, U"H1/3")) k = i_ + 4;
-        // "AS'+ =": a sign closing a symbol's index
-        if ((at(k) == '+' || at(k) == 0x2212) && isSpace(at(k + 1))) {
-            std::size_t m = k + 1;
+        // "AS'+ =": a sign closing a symbol's index (the end of a value the
+        // name is printed in may stand between)
+        std::size_t after = k + 1;
+        while (at(after) == kClose) ++after;
+        if ((at(k) == '+' || at(k) == 0x2212) && isSpace(at(after))) {
+            std::size_t m = after;
             while (m < s_.size() && isSpace(s_[m])) ++m;
             if (at(m) == '=' || at(m) == 0xFF1D || (opOf(at(m)) && at(m) != 0x30FB)) ++k;
         }
@@ -738,6 +846,7 @@ class RowLexer {
     static constexpr std::u32string_view kTimesTenTo = U"×10^{";
 
     const std::u32string s_;
+    const NameList* names_;
     std::vector<Token> out_;
     std::size_t i_ = 0;
     bool inValue_ = false;
@@ -750,7 +859,34 @@ class RowLexer {
     int textCol_ = 0;
 };
 
-std::vector<Token> lex(const std::string& row) { return RowLexer(row).tokens(); }
+std::vector<Token> lex(const std::string& row, const NameList* names = nullptr) {
+    return RowLexer(row, names).tokens();
+}
+
+// Whether a name is kept as text wherever printed: one of two characters or
+// more with a letter or a character of words (a kana, a kanji, a full-width
+// letter) in it. A name of digits and signs alone ("1/2") could be any
+// number of the page, and stays read as it reads.
+bool isKeptName(const std::u32string& name) {
+    if (name.size() < 2) return false;
+    return std::any_of(name.begin(), name.end(), [](char32_t c) {
+        return isLetter(c) || (c >= 0x3040 && c != 0x3000 && !opOf(c) && !cmpOf(c) &&
+                               !(c >= 0xFF08 && c <= 0xFF1F) && c != 0x30FB);
+    });
+}
+
+// The names kept as text, longest first, without repeats.
+NameList nameList(const std::vector<std::string>& names) {
+    NameList out;
+    for (const std::string& n : names) {
+        const std::u32string c = decode(n);
+        if (isKeptName(c) && std::find(out.begin(), out.end(), c) == out.end()) out.push_back(c);
+    }
+    std::stable_sort(out.begin(), out.end(), [](const std::u32string& a, const std::u32string& b) {
+        return a.size() > b.size();
+    });
+    return out;
+}
 
 // ---------------------------------------------------------------------------
 // Expressions
@@ -758,6 +894,7 @@ std::vector<Token> lex(const std::string& row) { return RowLexer(row).tokens(); 
 struct Node {
     enum Kind { Num, Sym, Neg, Bin, Pow, Abs, Fn } kind = Num;
     Iv value;
+    Iv tight;              // Num: the value within kTightTolerance of the printed one
     bool printed = false;  // a Num of a field's value
     const Unit* unit = nullptr;
     std::string name;  // Sym, Fn
@@ -931,6 +1068,7 @@ class Parser {
         Node n;
         n.kind = Node::Num;
         n.value = t.value;
+        n.tight = t.tight;
         n.printed = t.printed;
         ++pos_;
         if (is(Tk::Unit)) n.unit = peek()->unit;
@@ -1045,16 +1183,21 @@ struct Si {
     bool ok = true;
 };
 
-Si siOf(const Quantity& q) {
+// `v` (the value of `q` or a reading of it) in newtons and metres by q's unit.
+Si siOf(const Quantity& q, Iv v) {
     if (q.unit && q.unit->dimensioned)
-        return {q.raw * Iv::exact(q.unit->scale), q.unit->force, q.unit->length};
-    return {q.raw, 0, 0};
+        return {v * Iv::exact(q.unit->scale), q.unit->force, q.unit->length};
+    return {v, 0, 0};
 }
+Si siOf(const Quantity& q) { return siOf(q, q.raw); }
 
 struct Evaluation {
     Iv raw;  // the printed numbers as they stand
     Si si;   // the printed numbers in newtons and metres
     std::set<std::string> unbound;
+    // The same with each printed number within kTightTolerance of its value.
+    Iv tightRaw = Iv::all();
+    Si tightSi = {Iv::all(), 0, 0, false};
 };
 
 void collectSymbols(const Node& n, std::set<std::string>& out) {
@@ -1076,7 +1219,10 @@ class Evaluator {
         : b_(b), col_(col), defs_(defs), boundAt_(boundAt), fresh_(fresh) {}
     Evaluation run(const Node& n) {
         const Both v = walk(n);
-        return {v.raw, v.si, unbound_};
+        tight_ = true;
+        const Both t = walk(n);
+        tight_ = false;
+        return {v.raw, v.si, unbound_, t.raw, t.si};
     }
 
   private:
@@ -1127,7 +1273,10 @@ class Evaluator {
 
     Both walk(const Node& n) {
         switch (n.kind) {
-            case Node::Num: return {n.value, siOf({n.value, n.unit})};
+            case Node::Num: {
+                const Iv v = tight_ ? n.tight : n.value;
+                return {v, siOf({v, n.unit})};
+            }
             case Node::Sym: return symbol(n.name);
             case Node::Neg: {
                 Both a = walk(n.kids[0]);
@@ -1165,7 +1314,10 @@ class Evaluator {
     // The value the page names a symbol by; else the formula it states for
     // it; else a product of two letters each given ("bd"); else none.
     Both symbol(const std::string& name) {
-        if (auto q = find(name)) return {q->raw, siOf(*q)};
+        if (auto q = find(name)) {
+            const Iv v = tight_ ? tightOf(*q) : q->raw;
+            return {v, siOf(*q, v)};
+        }
         if (const Node* d = definition(name)) {
             ++depth_;
             const Both v = walk(*d);
@@ -1241,32 +1393,44 @@ class Evaluator {
     const std::map<std::string, long>* boundAt_;
     const std::set<std::string>* fresh_;
     int depth_ = 0;
+    bool tight_ = false;  // each printed number within kTightTolerance of its value
     std::set<std::string> unbound_;
 };
 
 // What the printed numbers say of a printed value.
 enum class Outcome {
-    Holds,   // some reading of them within their rounding gives it
-    Fails,   // none does
+    Holds,   // some reading of them, each within kTightTolerance of its printed
+             // value and within its rounding, gives it
+    Loose,   // only a reading of one further from its printed value does
+    Fails,   // none within their rounding does
     Unknown  // they bound the result nowhere (a printed 0.00 under a divisor,
              // the logarithm of a value that may be 0 or below): not checked
 };
 
-// Does an evaluation give `want`: as the printed numbers stand, or converted
-// to newtons and metres where the units of both say how?
-Outcome gives(const Evaluation& e, const Quantity& want) {
-    if (!e.raw.bounded() || !want.raw.bounded()) return Outcome::Unknown;
-    if (meet(e.raw, want.raw)) return Outcome::Holds;
-    if (!e.si.ok || !e.si.v.bounded()) return Outcome::Fails;
+// Does a value read as `raw` (`si` in newtons and metres) give `want`: as
+// the printed numbers stand, or converted to newtons and metres where the
+// units of both say how?
+bool meets(Iv raw, const Si& si, const Quantity& want) {
+    if (meet(raw, want.raw)) return true;
+    if (!si.ok || !si.v.bounded()) return false;
     const Si w = siOf(want);
     // A wall's and a slab's values are per metre of their width: a strip of
     // 1 m (bw = 1000 mm) gives a force in kN where the page says kN/m.
-    bool holds = false;
     if (want.unit && want.unit->dimensioned)
-        holds = w.force == e.si.force && std::abs(w.length - e.si.length) <= 1 && meet(e.si.v, w.v);
-    else
-        holds = e.si.force == 0 && e.si.length == 0 && meet(e.si.v, want.raw);
-    return holds ? Outcome::Holds : Outcome::Fails;
+        return w.force == si.force && std::abs(w.length - si.length) <= 1 && meet(si.v, w.v);
+    return si.force == 0 && si.length == 0 && meet(si.v, want.raw);
+}
+
+// Does an evaluation give `want`? The printed value stands for what its
+// digits round from (the program rounds a value once, where it prints it);
+// the numbers a formula is evaluated with stand for what they round from
+// too, but within kTightTolerance of their printed values for the value to
+// hold as printed.
+Outcome gives(const Evaluation& e, const Quantity& want) {
+    if (!e.raw.bounded() || !want.raw.bounded()) return Outcome::Unknown;
+    if (!meets(e.raw, e.si, want)) return Outcome::Fails;
+    return e.tightRaw.bounded() && meets(e.tightRaw, e.tightSi, want) ? Outcome::Holds
+                                                                      : Outcome::Loose;
 }
 
 // The columns an expression reads: the most values a symbol of it holds.
@@ -1286,11 +1450,11 @@ bool sameShape(const Node& f, const Node& v, std::map<std::string, Quantity>& va
     if (f.kind == Node::Sym) {
         if (v.kind == Node::Sym) return v.name == f.name;
         if (v.kind == Node::Num) {
-            values[f.name] = {v.value, v.unit};
+            values[f.name] = {v.value, v.unit, v.tight};
             return true;
         }
         if (v.kind == Node::Neg && v.kids[0].kind == Node::Num) {
-            values[f.name] = {-v.kids[0].value, v.kids[0].unit};
+            values[f.name] = {-v.kids[0].value, v.kids[0].unit, -v.kids[0].tight};
             return true;
         }
         return false;
@@ -1300,7 +1464,7 @@ bool sameShape(const Node& f, const Node& v, std::map<std::string, Quantity>& va
         ((f.op == '+' && v.op == '-') || (f.op == '-' && v.op == '+')) &&
         f.kids[1].kind == Node::Sym && v.kids[1].kind == Node::Num) {
         if (!sameShape(f.kids[0], v.kids[0], values)) return false;
-        values[f.kids[1].name] = {-v.kids[1].value, v.kids[1].unit};
+        values[f.kids[1].name] = {-v.kids[1].value, v.kids[1].unit, -v.kids[1].tight};
         return true;
     }
     if (f.kind != v.kind || f.op != v.op || f.name != v.name || f.kids.size() != v.kids.size())
@@ -1317,8 +1481,8 @@ bool isPrintedNumber(const Node& n) {
     return isNumber(n) && (n.kind == Node::Num ? n.printed : n.kids[0].printed);
 }
 Quantity numberOf(const Node& n) {
-    return n.kind == Node::Num ? Quantity{n.value, n.unit}
-                               : Quantity{-n.kids[0].value, n.kids[0].unit};
+    return n.kind == Node::Num ? Quantity{n.value, n.unit, n.tight}
+                               : Quantity{-n.kids[0].value, n.kids[0].unit, -n.kids[0].tight};
 }
 
 std::string textOf(const std::vector<Token>& t, int from, int to) {
@@ -1352,6 +1516,9 @@ struct Heading {
 
 struct ReportChecker::State {
     std::string report;
+    // The names of the folder and of the blocks read, text wherever printed.
+    NameList names;
+    std::vector<std::string> nameTexts;
     CheckResult result;
     Bindings bound;
     struct Pending {
@@ -1457,8 +1624,19 @@ struct ReportChecker::State {
         return result.blocks == totalsFor && totals.count(name);
     }
 
+    // Statements found so far: a block in which none is found is one the
+    // checker read nothing in.
+    long statements = 0;
+    long formulasStated = 0;  // formulas stated without a value, checked where it is given
+
     void count(Verdict v, const std::string& what) {
         auto& c = result.perTemplate[block->tpl];
+        ++statements;
+        if (v == Verdict::Loose) {
+            ++c.loose;
+            result.loose.push_back({v, report, block->line, block->tpl, shownRow(row), what});
+            return;
+        }
         ++c.checked;
         if (v == Verdict::Holds) return;
         ++c.faults;
@@ -1467,15 +1645,25 @@ struct ReportChecker::State {
     // A statement of template `tpl` the printed numbers cannot decide: not
     // checked, and never counted as holding.
     void uncheck(const std::string& tpl, const std::string& what) {
+        ++statements;
         ++result.perTemplate[tpl].unchecked;
         ++result.unchecked[tpl][what];
     }
     // Counts a statement by what the printed numbers say of it.
     void count(Outcome o, const std::string& what, const std::string& gave) {
-        if (o == Outcome::Unknown)
-            uncheck(block->tpl, what + ": the printed numbers bound it nowhere");
-        else
-            count(o == Outcome::Holds ? Verdict::Holds : Verdict::False, what + gave);
+        switch (o) {
+            case Outcome::Unknown:
+                uncheck(block->tpl, what + ": the printed numbers bound it nowhere");
+                break;
+            case Outcome::Loose:
+                count(Verdict::Loose,
+                      what + gave +
+                          ": only with a printed number taken further from its value than " +
+                          fmt(kTightTolerance * 100) + " %");
+                break;
+            case Outcome::Holds: count(Verdict::Holds, what + gave); break;
+            case Outcome::Fails: count(Verdict::False, what + gave); break;
+        }
     }
 
     // The values the page has named each symbol by in the derivation being
@@ -1497,7 +1685,7 @@ struct ReportChecker::State {
         }
         std::string printed;
         for (const Quantity& q : it->second) {
-            const Outcome o = gives({v.raw, siOf(v), {}}, q);
+            const Outcome o = gives({v.raw, siOf(v), {}, tightOf(v), siOf(v, tightOf(v))}, q);
             if (o == Outcome::Fails) {
                 printed += (printed.empty() ? "" : ", ") + fmt(q.raw);
                 continue;
@@ -1629,6 +1817,33 @@ struct ReportChecker::State {
         definitions[symbol] = formula;
     }
 
+    // Tables whose rows are named by a line and a point ("線", "点": the
+    // moments of a plate), related by their captions: the tables captioned
+    // "(i)" and "(ii)" summed by one captioned "(i)+(ii)の合計", the two
+    // results compared by one captioned "…を比較した採用値".
+    struct KeyedTable {
+        enum Kind { Plain, Sum, Adopted } kind = Plain;
+        std::string caption;
+        std::string label;  // "i" of a table captioned "(i)…"
+        // By row ("Ⅰ:9"), the values by column ("MX", "MX'" the one under
+        // "(他方)" beside MX), each as printed.
+        struct Value {
+            Quantity q;
+            std::string text;
+        };
+        std::map<std::string, std::map<std::string, Value>> rows;
+        std::vector<std::shared_ptr<KeyedTable>> from;  // summed or compared
+        std::string line;                               // of the row before
+    };
+    std::shared_ptr<KeyedTable> keyed;                 // the table being read
+    std::vector<std::shared_ptr<KeyedTable>> results;  // tables not yet summed or compared
+    std::string caption;                               // the text of the last block of text alone
+    void keyedTableStart();
+    void keyedTableEnd();
+    bool readKeyedRow(const std::vector<Token>& t,
+                      const std::vector<std::pair<int, const Heading*>>& cells,
+                      const std::vector<Heading>& hs);
+
     class RowReading;
     void checkRow(const std::string& row, bool inTable);
     bool checkTableRow(const std::vector<Token>& t, std::vector<bool>& used);
@@ -1706,10 +1921,11 @@ Heading headingOf(const std::vector<Token>& t, int from, int to) {
 // The headings of a header's rows. A heading continued in the row under it
 // ("γi・Md" over "/Mud") is one heading; "Σ" before a heading sums its
 // column down the table.
-std::vector<std::vector<Heading>> headingsOf(const std::vector<std::string>& rows) {
+std::vector<std::vector<Heading>> headingsOf(const std::vector<std::string>& rows,
+                                             const NameList* names) {
     std::vector<std::vector<Token>> lexed;
     for (const auto& r : rows) {
-        auto t = lex(r);
+        auto t = lex(r, names);
         const bool values = std::any_of(
             t.begin(), t.end(), [](const Token& k) { return k.kind == Tk::Num && k.printed; });
         if (!values && !t.empty()) lexed.push_back(std::move(t));
@@ -1722,11 +1938,13 @@ std::vector<std::vector<Heading>> headingsOf(const std::vector<std::string>& row
         for (const auto& [from, to] : cells[r]) {
             if (from < 0) continue;  // joined to the heading above it
             std::string text = shownRow(textOf(t, from, to));
-            // The cell under it that begins with an operator goes on with it.
+            // The cell under it that begins with an operator goes on with it,
+            // and one that begins with "=" says what it is ("MX" over
+            // "=kX・w・L²").
             if (r + 1 < lexed.size())
                 for (auto& [f2, t2] : cells[r + 1]) {
                     const auto& u = lexed[r + 1];
-                    if (f2 < 0 || u[f2].kind != Tk::Op) continue;
+                    if (f2 < 0 || (u[f2].kind != Tk::Op && u[f2].kind != Tk::Eq)) continue;
                     const int overlap = std::min(t[to - 1].endCol, u[t2 - 1].endCol) -
                                         std::max(t[from].col, u[f2].col);
                     if (overlap <= 0) continue;
@@ -1787,7 +2005,7 @@ namespace {
 // its column's.
 Quantity valueUnder(const std::vector<Token>& t, int v, const Heading& h) {
     const Unit* u = unitAfter(t, v);
-    return {t[v].value, u ? u : h.unit};
+    return {t[v].value, u ? u : h.unit, t[v].tight};
 }
 
 }  // namespace
@@ -1869,11 +2087,13 @@ bool ReportChecker::State::checkTableRow(const std::vector<Token>& t, std::vecto
             if (seen == columnTotals.end())
                 columnTotals[total] = local[h->symbol][0];
             else
-                seen->second.raw = seen->second.raw + t[v].value;
+                seen->second = {seen->second.raw + t[v].value, seen->second.unit,
+                                tightOf(seen->second) + t[v].tight};
             blockColumns[h->symbol] = local[h->symbol];
             freshNames.insert(h->symbol);
         }
     }
+    if (keyed && readKeyedRow(t, cells, *chosen)) checked = true;
     // A formula stated above the table for the value of one of its columns
     // ("Vcd = βd･βp･βa･fdd･bw･d/γb" over a table with a column Vcd): each
     // row's value.
@@ -1922,6 +2142,192 @@ bool ReportChecker::State::checkTableRow(const std::vector<Token>& t, std::vecto
     return checked;
 }
 
+namespace {
+
+// The labels a caption sums ("(i)+(ii)の合計": i, ii), or none.
+std::vector<std::string> summedLabels(const std::string& caption) {
+    std::vector<std::string> labels;
+    const std::u32string c = decode(caption);
+    std::size_t i = c.find_first_not_of(U" \u3000");
+    while (i != std::u32string::npos && i < c.size() && (c[i] == '(' || c[i] == 0xFF08)) {
+        std::size_t e = i + 1;
+        while (e < c.size() && c[e] != ')' && c[e] != 0xFF09) ++e;
+        if (e >= c.size()) return {};
+        labels.push_back(encode(c.substr(i + 1, e - i - 1)));
+        i = e + 1;
+        if (i < c.size() && (c[i] == '+' || c[i] == 0xFF0B))
+            ++i;
+        else
+            break;
+    }
+    const bool sum = labels.size() >= 2 && caption.find("の合計") != std::string::npos;
+    return sum ? labels : std::vector<std::string>{};
+}
+
+// The label of a caption "(i)等分布荷重による断面力": "i".
+std::string captionLabel(const std::string& caption) {
+    const std::u32string c = decode(caption);
+    const std::size_t i = c.find_first_not_of(U" \u3000");
+    if (i == std::u32string::npos || (c[i] != '(' && c[i] != 0xFF08)) return {};
+    const std::size_t e = c.find_first_of(U")\uFF09", i);
+    return e == std::u32string::npos ? std::string() : encode(c.substr(i + 1, e - i - 1));
+}
+
+bool namesLineAndPoint(const std::vector<std::vector<Heading>>& headings) {
+    bool line = false, point = false;
+    for (const auto& row : headings)
+        for (const Heading& h : row) {
+            line = line || h.text == "線";
+            point = point || h.text == "点";
+        }
+    return line && point;
+}
+
+}  // namespace
+
+void ReportChecker::State::keyedTableStart() {
+    keyed.reset();
+    if (!namesLineAndPoint(headings)) return;
+    keyed = std::make_shared<KeyedTable>();
+    keyed->caption = caption;
+    if (const auto labels = summedLabels(caption); !labels.empty()) {
+        // The tables summed: those of its labels last read, not yet summed.
+        keyed->kind = KeyedTable::Sum;
+        for (const std::string& label : labels) {
+            for (auto it = results.rbegin(); it != results.rend(); ++it)
+                if ((*it)->label == label) {
+                    keyed->from.push_back(*it);
+                    results.erase(std::next(it).base());
+                    break;
+                }
+        }
+        if (keyed->from.size() != labels.size()) keyed->from.clear();
+    } else if (caption.find("比較") != std::string::npos &&
+               caption.find("採用値") != std::string::npos) {
+        // The two results before it, compared.
+        keyed->kind = KeyedTable::Adopted;
+        for (int k = 0; k < 2 && !results.empty(); ++k) {
+            keyed->from.insert(keyed->from.begin(), results.back());
+            results.pop_back();
+        }
+        if (keyed->from.size() != 2) keyed->from.clear();
+    } else {
+        keyed->label = captionLabel(caption);
+    }
+}
+
+void ReportChecker::State::keyedTableEnd() {
+    if (keyed) results.push_back(keyed);
+    keyed.reset();
+}
+
+// A row of a table named by its line and point: its values by column, and
+// what its caption says of them.
+bool ReportChecker::State::readKeyedRow(const std::vector<Token>& t,
+                                        const std::vector<std::pair<int, const Heading*>>& cells,
+                                        const std::vector<Heading>& hs) {
+    // The line: a word under "線", else the line of the row before.
+    for (const Token& k : t)
+        if (k.kind == Tk::Word)
+            for (const Heading& h : hs)
+                if (h.text == "線" && std::min(h.to, k.endCol) - std::max(h.from, k.col) > 0)
+                    keyed->line = k.text;
+    std::string point;
+    std::map<std::string, KeyedTable::Value> values;
+    std::string left;  // the column left of a "(他方)"
+    for (const auto& [v, h] : cells) {
+        const KeyedTable::Value value{{t[v].value, nullptr, t[v].tight}, t[v].text};
+        if (h->text == "点") {
+            point = t[v].text;
+        } else if (!h->symbol.empty()) {
+            left = h->symbol;
+            values[left] = value;
+        } else if (h->text == "(他方)" && !left.empty()) {
+            values[left + "'"] = value;
+        }
+    }
+    if (point.empty() || keyed->line.empty()) return false;
+    const std::string key = keyed->line + ":" + point;
+    keyed->rows[key] = values;
+    if (keyed->kind == KeyedTable::Plain) return false;
+    const std::string where = keyed->line + point + " ";
+    // A value of the row in a table it is worked from, or none.
+    auto in = [&](const KeyedTable& from,
+                  const std::string& column) -> std::optional<KeyedTable::Value> {
+        const auto r = from.rows.find(key);
+        if (r == from.rows.end()) return std::nullopt;
+        const auto c = r->second.find(column);
+        if (c == r->second.end()) return std::nullopt;
+        return c->second;
+    };
+    bool read = false;
+    for (const auto& [column, printed] : values) {
+        if (column.back() == '\'') continue;
+        const Quantity& value = printed.q;
+        read = true;
+        if (keyed->from.empty()) {
+            uncheck(block->tpl, where + column + ": " + keyed->caption +
+                                    ": the tables it is worked from are not found");
+            continue;
+        }
+        // The row's value in each table it is worked from.
+        std::vector<std::pair<const KeyedTable*, KeyedTable::Value>> sources;
+        for (const auto& f : keyed->from)
+            if (const auto q = in(*f, column)) sources.push_back({f.get(), *q});
+        const bool all = sources.size() == keyed->from.size();
+        if (keyed->kind == KeyedTable::Sum) {
+            // The sum of the tables summed, row by row.
+            Iv sum = Iv::exact(0), tight = Iv::exact(0);
+            std::string terms;
+            for (const auto& [f, q] : sources) {
+                sum = sum + q.q.raw;
+                tight = tight + tightOf(q.q);
+                terms += (terms.empty() ? "(" : " + (") + f->label + ") " + q.text;
+            }
+            const std::string what = where + column + " = " + terms;
+            if (!all) {
+                uncheck(block->tpl, what + ": a table summed has no such row");
+                continue;
+            }
+            count(gives({sum, {sum, 0, 0}, {}, tight, {tight, 0, 0}}, value), what,
+                  State::givesText(sum, value.raw));
+            continue;
+        }
+        // The value adopted of the two compared: the larger in magnitude of
+        // one sign; of one of each sign, both, the other under "(他方)".
+        std::vector<KeyedTable::Value> candidates;
+        for (const auto& [f, q] : sources) {
+            candidates.push_back(q);
+            if (const auto o = in(*f, column + "'")) candidates.push_back(*o);
+        }
+        std::string listed;
+        for (const auto& c : candidates) listed += (listed.empty() ? "" : ", ") + c.text;
+        const std::string what = where + column + " adopted of " + listed;
+        if (!all) {
+            uncheck(block->tpl, what + ": a table compared has no such row");
+            continue;
+        }
+        // The values as printed, compared as the numbers their digits say
+        // (a value adopted is printed as it was).
+        const auto number = [](const KeyedTable::Value& v) { return std::stod(v.text); };
+        double most = 0, least = 0;
+        for (const auto& c : candidates)
+            most = std::max(most, number(c)), least = std::min(least, number(c));
+        const auto other = values.find(column + "'");
+        const double main = number(printed);
+        bool holds;
+        if (most > 0 && least < 0)
+            holds = other != values.end() && ((main == least && number(other->second) == most) ||
+                                              (main == most && number(other->second) == least));
+        else
+            holds = other == values.end() && main == (most > 0 ? most : least);
+        count(holds ? Verdict::Holds : Verdict::False,
+              what + ": printed " + printed.text +
+                  (other != values.end() ? ", the other " + other->second.text : ""));
+    }
+    return read;
+}
+
 // One row read by the readings of what a row says, in order: a row of a
 // table under its headings, numbers named by the word or symbol before
 // them, a row named on its left or the statements its "=" joins,
@@ -1929,7 +2335,7 @@ bool ReportChecker::State::checkTableRow(const std::vector<Token>& t, std::vecto
 class ReportChecker::State::RowReading {
   public:
     RowReading(State& s, const std::string& row, bool inTable)
-        : s_(s), t_(lex(row)), n_(static_cast<int>(t_.size())), used_(t_.size(), false) {
+        : s_(s), t_(lex(row, &s.names)), n_(static_cast<int>(t_.size())), used_(t_.size(), false) {
         s_.row = row;
         ++s_.rowsRead;
         underHeadings_ = inTable && s_.checkTableRow(t_, used_);
@@ -1959,7 +2365,7 @@ class ReportChecker::State::RowReading {
         for (int i = std::max(0, from); i < std::min(n_, to); ++i)
             used_[static_cast<std::size_t>(i)] = true;
     }
-    Quantity quantityAt(int i) const { return {t_[i].value, unitAfter(t_, i)}; }
+    Quantity quantityAt(int i) const { return {t_[i].value, unitAfter(t_, i), t_[i].tight}; }
     void bindLabels(const Parsed& p) {
         for (const auto& [name, tok] : p.labels) s_.bind(name, {quantityAt(tok)});
     }
@@ -2211,6 +2617,7 @@ class ReportChecker::State::RowReading {
             const std::string& name = chain_[0].p.node.name;
             s_.restate(name, f.p.node);
             s_.pending.push_back({name, f.p.node, text(f.from, f.p.end), s_.block->tpl});
+            ++s_.formulasStated;
         }
     }
 
@@ -2290,9 +2697,12 @@ void ReportChecker::State::checkRow(const std::string& rowText, bool inTable) {
     RowReading(*this, rowText, inTable).read();
 }
 
-ReportChecker::ReportChecker(std::string report) : s_(std::make_unique<State>()) {
+ReportChecker::ReportChecker(std::string report, std::vector<std::string> names)
+    : s_(std::make_unique<State>()) {
     s_->report = std::move(report);
     s_->result.reports = 1;
+    s_->nameTexts = std::move(names);
+    s_->names = nameList(s_->nameTexts);
 }
 
 ReportChecker::~ReportChecker() = default;
@@ -2300,13 +2710,14 @@ ReportChecker::~ReportChecker() = default;
 void ReportChecker::tableStart(const BlockText& header) {
     s_->checkUpward();
     s_->headerTemplate = header.tpl;
-    s_->headings = headingsOf(header.rows);
+    s_->headings = headingsOf(header.rows, &s_->names);
     // The block just before the header leads the table ("Vrd = 830.990
     // Vpd = 0.000 … Vcd = 1519.986" over the ranks of a footing): its values
     // are the table's.
     s_->tableBegan = s_->blockBegan;
     s_->sums.clear();
     s_->columnTotals.clear();
+    s_->keyedTableStart();
 }
 
 // An upward sum, from the table's last row: each value is the row's own part
@@ -2371,6 +2782,7 @@ void ReportChecker::State::expireRereads(bool all) {
 void ReportChecker::derivationStart() { s_->named.clear(); }
 
 void ReportChecker::tableEnd() {
+    s_->keyedTableEnd();
     s_->checkUpward();
     s_->headings.clear();
     s_->headerTemplate.clear();
@@ -2395,6 +2807,12 @@ CheckResult ReportChecker::finish() {
 void ReportChecker::block(const BlockText& b) {
     State& s = *s_;
     s.expireRereads(false);
+    // The names a block prints in its name fields are text from here on.
+    if (!b.names.empty()) {
+        s.nameTexts.insert(s.nameTexts.end(), b.names.begin(), b.names.end());
+        s.names = nameList(s.nameTexts);
+    }
+    const long statementsBefore = s.statements, statedBefore = s.formulasStated;
     s.block = &b;
     s.blockBegan = s.clock;
     s.blockColumns.clear();
@@ -2405,18 +2823,18 @@ void ReportChecker::block(const BlockText& b) {
     if (inTable && b.tpl == s.headerTemplate) {
         std::vector<std::string> headingRows;
         for (const std::string& row : b.rows) {
-            const auto t = lex(row);
+            const auto t = lex(row, &s.names);
             if (std::none_of(t.begin(), t.end(),
                              [](const Token& k) { return k.kind == Tk::Num && k.printed; }))
                 headingRows.push_back(row);
         }
-        auto own = headingsOf(headingRows);
+        auto own = headingsOf(headingRows, &s.names);
         if (!own.empty()) s.headings = std::move(own);
     }
     // A row that begins with an operator goes on with the row before it.
     std::vector<std::string> rows;
     for (const std::string& row : b.rows) {
-        const std::vector<Token> t = lex(row);
+        const std::vector<Token> t = lex(row, &s.names);
         // The heading rows of the table's own template stand over the table once.
         if (inTable && b.tpl == s.headerTemplate &&
             std::none_of(t.begin(), t.end(),
@@ -2430,6 +2848,21 @@ void ReportChecker::block(const BlockText& b) {
         else
             rows.push_back(row);
     }
+    // A block of text alone outside a table captions the tables after it
+    // ("(i)等分布荷重による断面力", "(i)+(ii)の合計").
+    if (!inTable) {
+        std::string text;
+        bool values = false;
+        for (const std::string& row : rows) {
+            const auto t = lex(row, &s.names);
+            values = values || std::any_of(t.begin(), t.end(), [](const Token& k) {
+                         return k.kind == Tk::Num && k.printed;
+                     });
+            const std::string shown = trimmed(shownRow(row));
+            if (!shown.empty()) text += (text.empty() ? "" : " ") + shown;
+        }
+        if (!values && !text.empty()) s.caption = text;
+    }
     // A block with headings over its values, outside a table ("pw  βd …
     // Vcd (kN/m)" over a row of values): its own headings.
     bool ownHeadings = false;
@@ -2438,7 +2871,7 @@ void ReportChecker::block(const BlockText& b) {
         std::vector<std::string> headingRows;
         bool valuesAfter = false;
         for (const std::string& row : rows) {
-            const auto t = lex(row);
+            const auto t = lex(row, &s.names);
             const bool values = std::any_of(
                 t.begin(), t.end(), [](const Token& k) { return k.kind == Tk::Num && k.printed; });
             if (values) {
@@ -2449,7 +2882,7 @@ void ReportChecker::block(const BlockText& b) {
         }
         if (valuesAfter) {
             s.tableBegan = s.clock;
-            s.headings = headingsOf(headingRows);
+            s.headings = headingsOf(headingRows, &s.names);
             ownHeadings = !s.headings.empty();
         }
     }
@@ -2468,6 +2901,9 @@ void ReportChecker::block(const BlockText& b) {
     s.atBlockEnd = false;
     if (ownHeadings) s.headings.clear();
     s.block = nullptr;
+    TemplateCount& c = s.result.perTemplate[b.tpl];
+    ++c.blocks;
+    if (s.statements == statementsBefore && s.formulasStated == statedBefore) ++c.readNothing;
 }
 
 CheckResult checkRows(const std::vector<std::string>& rows, const std::string& tpl) {
@@ -2490,16 +2926,47 @@ CheckResult checkRows(const std::vector<std::string>& rows, const std::string& t
     return c.finish();
 }
 
+namespace {
+
+// The values of the name fields of block `e` laid out by `t`.
+std::vector<std::string> blockNames(const PageTemplate& t, const Element& e) {
+    std::vector<std::string> out;
+    if (t.nameFields.empty()) return out;
+    for (const auto& f : e.fields)
+        if (std::find(t.nameFields.begin(), t.nameFields.end(), f.code) != t.nameFields.end()) {
+            std::string v = trimmed(readMarkup(f.value));
+            if (!v.empty()) out.push_back(std::move(v));
+        }
+    return out;
+}
+
+}  // namespace
+
+std::vector<std::string> namesOf(const fs::path& folder, const ui::viewer::TemplateSet& templates) {
+    std::vector<std::string> names;
+    for (const fs::path& file : ui::viewer::listReports(folder))
+        for (const Element& e : ui::viewer::readPdt(file).elements) {
+            if (e.kind != ElementKind::Block) continue;
+            if (const PageTemplate* t = templates.find(e.text)) {
+                auto n = blockNames(*t, e);
+                names.insert(names.end(), n.begin(), n.end());
+            }
+        }
+    return names;
+}
+
 CheckResult checkFolder(const fs::path& folder, const ui::viewer::TemplateSet& templates) {
     CheckResult all;
+    const auto names = namesOf(folder, templates);
     for (const fs::path& file : ui::viewer::listReports(folder))
-        all.add(checkReport(file, templates));
+        all.add(checkReport(file, templates, names));
     return all;
 }
 
-CheckResult checkReport(const fs::path& file, const ui::viewer::TemplateSet& templates) {
+CheckResult checkReport(const fs::path& file, const ui::viewer::TemplateSet& templates,
+                        const std::vector<std::string>& names) {
     const ui::viewer::PdtDocument doc = ui::viewer::readPdt(file);
-    ReportChecker checker((file.parent_path().filename() / file.filename()).string());
+    ReportChecker checker((file.parent_path().filename() / file.filename()).string(), names);
     // A framed block of headings alone that the report does not declare
     // a table's header (the ranks of a footing's shear) heads the rows
     // of one template that follow it.
@@ -2539,7 +3006,7 @@ CheckResult checkReport(const fs::path& file, const ui::viewer::TemplateSet& tem
                         endImplicit();
                     else if (implicit && rowTemplate.empty())
                         rowTemplate = e.text;
-                    const BlockText b{e.text, e.line, layoutRows(*t, e)};
+                    const BlockText b{e.text, e.line, layoutRows(*t, e), blockNames(*t, e)};
                     if (!declared && !implicit && t->frame && e.fields.empty() &&
                         b.rows.size() >= 2) {
                         implicit = true;

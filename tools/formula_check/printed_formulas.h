@@ -34,7 +34,25 @@
 // the arithmetic is done on intervals, so a value holds when some reading of
 // the printed numbers within their rounding gives it, and is unchecked when
 // they bound it nowhere. Numbers of a template's fixed text (the
-// 0.85 of a formula) are exact.
+// 0.85 of a formula) are exact, and so are the whole numbers a page prints
+// where a count or a divisor stands: the N of "1/N" and a number of bars
+// ("5本"). A value that holds only when a printed number is taken further
+// from its printed value than kTightTolerance of it (a factor printed "1.0"
+// taken as 1.05: "T = 1.0 × 459.89 + 1.0 × 553.23 = 1060.00") holds only
+// within the looseness of the printed digits: a verdict of its own (Loose),
+// never counted as holding.
+//
+// Names are text: the job title and the names of the walls, sides and ends
+// that the input list prints in its name fields (declared "@names" in the
+// templates) are words wherever a report of the same folder prints them,
+// whatever they hold ("No.1-2 (A)", "前壁(2-1)", "1/2函").
+//
+// Tables the page relates to each other by their captions are read row by
+// row, a row named by its label columns (line and point): a table captioned
+// "(i)+(ii)の合計" holds the sum of the tables captioned "(i)" and "(ii)"
+// before it, and one captioned "…を比較した採用値" the value the page adopts of
+// the two results before it ("大きい方を採用する": the larger in magnitude;
+// one of each sign both, the other under "(他方)").
 #pragma once
 
 #include <filesystem>
@@ -53,11 +71,23 @@ namespace zuv::formulas {
 inline constexpr const char* kValueOpen = "\xEE\x80\x80";   // U+E000
 inline constexpr const char* kValueClose = "\xEE\x80\x81";  // U+E001
 
+// How far from its printed value a printed number may be taken for a value
+// to hold as printed, as a part of it: the last digit of a value of three
+// figures or more ("123", "4.56", "0.0123") stands within it, and a value
+// worked out from such numbers holds with them so taken. A statement that
+// holds only when a number is taken further (a factor printed "1.0" taken
+// as 1.05, a coefficient printed "0.0001" as 0.00014) holds only within the
+// looseness of the printed digits (Verdict::Loose).
+inline constexpr double kTightTolerance = 0.005;
+
 // A block of a report as the page shows it.
 struct BlockText {
     std::string tpl;  // the template's name, as the report writes it
     int line = 0;     // the report line of the block
     std::vector<std::string> rows;
+    // The values of the block's name fields ("@names" of its template): a
+    // job title, a wall's name, text wherever the folder prints them.
+    std::vector<std::string> names = {};
 };
 
 // The rows of `e` laid out by template `t`: fixed texts and field values at
@@ -72,6 +102,7 @@ std::string shownRow(const std::string& row);
 
 enum class Verdict {
     Holds,       // the value follows from the printed numbers
+    Loose,       // only within the looseness of the printed digits (not holding)
     False,       // it does not
     Unbound,     // the formula names a symbol the page prints no value of
     Unfinished,  // numbers joined by operators with no value after them
@@ -89,16 +120,23 @@ struct Finding {
     std::string what;  // the statement and what it evaluates to
 };
 
-// The statements evaluated and the faults found, of one template.
+// The statements evaluated and the faults found, of one template, and its
+// blocks.
 struct TemplateCount {
     int checked = 0;    // statements evaluated (a table formula once a column)
     int unchecked = 0;  // statements stated that the printed numbers cannot decide
     int faults = 0;
+    int loose = 0;        // statements that hold only within their digits' looseness
+    int blocks = 0;       // blocks read
+    int readNothing = 0;  // blocks in which no statement was found
 };
 
 struct CheckResult {
     std::map<std::string, TemplateCount> perTemplate;
     std::vector<Finding> faults;
+    // Statements that hold only within the looseness of the printed digits:
+    // neither holding nor at fault, listed with what they give.
+    std::vector<Finding> loose;
     // Statements not checked: formulas stated without a value that nothing
     // on the page named by their symbol follows, and statements whose
     // printed numbers bound their value nowhere (a printed 0.00 under a
@@ -107,6 +145,8 @@ struct CheckResult {
     // statement's text, with how often it stood unchecked.
     std::map<std::string, std::map<std::string, int>> unchecked;
     int uncheckedCount() const;
+    int checkedCount() const;
+    int readNothingCount() const;
     int blocks = 0;
     int reports = 0;
     void add(const CheckResult& o);
@@ -117,7 +157,8 @@ struct CheckResult {
 // names it anew, across headings.
 class ReportChecker {
   public:
-    explicit ReportChecker(std::string report);
+    // `names`: the names of the folder (namesOf), text wherever printed.
+    explicit ReportChecker(std::string report, std::vector<std::string> names = {});
     ~ReportChecker();
     ReportChecker(const ReportChecker&) = delete;
     ReportChecker& operator=(const ReportChecker&) = delete;
@@ -142,12 +183,17 @@ class ReportChecker {
     std::unique_ptr<State> s_;
 };
 
+// The names the reports of `folder` print in the name fields of their
+// templates ("@names"): the job title, the walls, sides and ends.
+std::vector<std::string> namesOf(const std::filesystem::path& folder,
+                                 const ui::viewer::TemplateSet& templates);
+
 // Checks every report (*.pdt) of `folder` with `templates`.
 CheckResult checkFolder(const std::filesystem::path& folder,
                         const ui::viewer::TemplateSet& templates);
-// Checks one report.
-CheckResult checkReport(const std::filesystem::path& file,
-                        const ui::viewer::TemplateSet& templates);
+// Checks one report, `names` those of its folder (namesOf).
+CheckResult checkReport(const std::filesystem::path& file, const ui::viewer::TemplateSet& templates,
+                        const std::vector<std::string>& names = {});
 
 // Checks rows given as text, as one block of template `tpl`: a printed value
 // is written in square brackets ("e1 = Ls/(Lf+Ls) = [0.528]"), a number

@@ -32,6 +32,7 @@ Draw::Draw(std::uint32_t seed, const std::string& source, std::uint32_t index) {
     // from those of another file with the same seed and index.
     std::uint32_t name = 2166136261u;
     for (const unsigned char c : source) name = (name ^ c) * 16777619u;
+    name_ = name;
     std::seed_seq s{seed, name, index};
     g_.seed(s);
 }
@@ -363,30 +364,57 @@ std::string drawReactions(DesignData& d, Draw& draw) {
     return "reactions ending at: " + t.text();
 }
 
-// The job titles a variant takes by its index, one of each kind an engineer
-// writes: full-width text, half-width katakana, a number after "No." or a
-// point, commas, a point before digits and brackets.
+// The job titles a variant takes by its index, from a place in the list set
+// by the name of its data file (so that the variants of a few files take
+// every title), one of each kind an engineer writes: full-width text,
+// half-width katakana, a number after "No." or a point, commas, a point
+// before digits and brackets; and the numbering an engineer writes into a
+// title, which reads like arithmetic and is none: a hyphen between numbers
+// ("No.3-1", "1-2号函"), a fraction or a date with slashes ("1/2函",
+// "2026/12/17 検討"), dimensions ("L=20.0m×B=16.0m") and even a sum.
 const char* const kJobTitles[] = {
     "ケーソンNo.3",
+    "No.1-2 (A)",
     "函No.12",
+    "No.3-1",
     "函.1",
+    "1-2号函",
     "ｹｰｿﾝ No.3 ﾃｲｶﾝ",
+    "1/2函",
     "防波堤ケーソン 1,2,3号函",
+    "L=20.0m×B=16.0m",
     "No.5函(L=20.0m) 1.5工区",
+    "2026/12/17 検討",
     "岸壁改良工事（その２）.3函、4函",
+    "函No.3 (1/2)",
     "Caisson A-1.2, 3",
+    "函 1+1=3 検討",
 };
 
-// The display names a variant takes a third of the time: the seaward and
-// landward sides and the walls named at length, as an engineer names them
-// after the structure ("岸壁前面側"), so that the names fill and overrun the
-// fields of the rows that print them.
+// The display names a variant takes a third of the time each: the seaward
+// and landward sides and the walls named at length, as an engineer names
+// them after the structure ("岸壁前面側"), so that the names fill and
+// overrun the fields of the rows that print them; or numbered as an
+// engineer numbers the walls and ends of a run of caissons ("前壁(2-1)",
+// "1/2", "No.3-1"), in names that read like arithmetic and are none.
 void drawNames(DesignData& d, Draw& draw) {
-    if (!draw.chance(1.0 / 3.0)) return;
-    d.UmiRikuName(0) = "岸壁前面側";
-    d.UmiRikuName(1) = "背面埋立側";
-    d.HekiName(0) = "法線直角方向側壁（妻壁）";
-    d.HekiName(1) = "前壁（港外側法線平行方向）";
+    const int kind = draw.below(3);
+    if (kind == 0) {
+        d.UmiRikuName(0) = "岸壁前面側";
+        d.UmiRikuName(1) = "背面埋立側";
+        d.HekiName(0) = "法線直角方向側壁（妻壁）";
+        d.HekiName(1) = "前壁（港外側法線平行方向）";
+    } else if (kind == 1) {
+        d.UmiRikuName(0) = "港外側(No.3-1)";
+        d.UmiRikuName(1) = "港内側 1/2";
+        d.HekiName(0) = "側壁(2-1)";
+        d.HekiName(1) = "前壁(2-1)";
+        d.HekiName(2) = "後壁1-2号函";
+        d.HekiName(3) = "側壁 1+1=3";
+        d.HekiName(4) = "前後壁 L=20.0m×B=16.0m";
+        d.TeitouTeikanName(0) = "堤頭側 No.1-2 (A)";
+        d.TeitouTeikanName(1) = "堤幹側 2026/12/17";
+    }
 }
 
 // An option of the design conditions and the values it may take.
@@ -427,8 +455,8 @@ const Option kReportOptions[] = {
 // options: drawn after everything that forms the loads, so that a seed's
 // loads are those it drew before them.
 std::string drawReportOptions(DesignData& d, Draw& draw, int index) {
-    constexpr int kTitles = static_cast<int>(std::size(kJobTitles));
-    d.GyoumuMei = kJobTitles[index % kTitles];
+    constexpr std::uint32_t kTitles = std::size(kJobTitles);
+    d.GyoumuMei = kJobTitles[(draw.nameHash() + static_cast<std::uint32_t>(index)) % kTitles];
     drawNames(d, draw);
     for (const Option& o : kReportOptions)
         d.*o.item = static_cast<int16_t>(o.from + draw.below(o.to - o.from + 1));

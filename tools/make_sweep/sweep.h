@@ -23,11 +23,14 @@
 //    load), the handling of convex parts of rooms and footings, the uplift
 //    range and the adoption of the slab design load among the states;
 //  - for the reports, after all of the above: the job title, one of each
-//    kind an engineer writes by the variant's index (full-width and
-//    half-width katakana, "No.3", "函.1", commas, brackets), the rounding
-//    method, the printed decimals of loads and moments, the footing's shear
-//    section, the shear model, the side-wall, plate, correction and pull-out
-//    options, and now and then long display names of the sides and walls.
+//    kind an engineer writes by the variant's index from a place the data
+//    file's name sets (full-width and half-width katakana, "No.3", "函.1",
+//    commas, brackets, and numbering that reads like arithmetic: "No.3-1",
+//    "1/2函", "2026/12/17 検討", "函 1+1=3 検討"), the rounding method, the
+//    printed decimals of loads and moments, the footing's shear section, the
+//    shear model, the side-wall, plate, correction and pull-out options, and
+//    a third of the time each long display names of the sides and walls, or
+//    numbered ones ("前壁(2-1)", "港外側(No.3-1)", "堤幹側 2026/12/17").
 // Every value stays within the range its item accepts. A draw the input
 // checks of a calculation refuse (a limit-state breakwater without its
 // largest fatigue wave, for one) is drawn again; a variant still refused
@@ -62,9 +65,13 @@ class Draw {
     double real(double from, double to);  // [from, to)
     int below(int n);                     // 0 .. n - 1
     bool chance(double p);                // true with probability p
+    // The FNV-1a hash of the data file's name: where its variants start in
+    // the lists they take a name from by their index.
+    std::uint32_t nameHash() const { return name_; }
 
   private:
     std::mt19937 g_;
+    std::uint32_t name_ = 0;
 };
 
 // The name of variant `index` of `source` with `seed`, without folder.

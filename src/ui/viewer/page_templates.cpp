@@ -257,6 +257,24 @@ void TemplateSet::addLines(const std::vector<std::string>& lines, const fs::path
         } else if (word == "@optional" && args.empty()) {
             if (current < 0) bad(file, lineNo, "@template より前の行です");
             optionalLine = lineNo;
+        } else if (word == "@names") {
+            // "@names 99 70": the codes of the fields that hold names.
+            if (current < 0) bad(file, lineNo, "@template より前の行です");
+            std::size_t p = 0;
+            while (p < args.size()) {
+                const auto q = args.find(' ', p);
+                const std::string code = args.substr(p, q == std::string::npos ? q : q - p);
+                if (!code.empty()) {
+                    if (code.size() < 2 || code.size() > 3 ||
+                        code.find_first_not_of("0123456789") != std::string::npos)
+                        bad(file, lineNo, "@names の欄番号は 2 桁か 3 桁の数字です: " + code);
+                    templates_[current].nameFields.push_back(code);
+                }
+                if (q == std::string::npos) break;
+                p = q + 1;
+            }
+            if (templates_[current].nameFields.empty())
+                bad(file, lineNo, "@names に欄番号がありません");
         } else {
             bad(file, lineNo, "知らない指定です: " + word);
         }

@@ -59,6 +59,10 @@ struct PageTemplate {
     // Rows shown only in a block that fills one of their fields (a value
     // one of the writers sharing the template gives and the others do not).
     std::vector<int> optionalRows;
+    // The codes of the fields that hold names ("@names"): a job title, the
+    // name of a wall or a side, which the engineer writes as he likes ("前壁
+    // (2-1)", "1/2函"); text, never a number or arithmetic.
+    std::vector<std::string> nameFields;
     std::vector<TemplateText> texts;
     std::vector<TemplateField> fields;
     std::filesystem::path file;  // where it was read, for messages

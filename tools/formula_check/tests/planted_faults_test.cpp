@@ -37,18 +37,26 @@ TEST(InternalWaterVariation, PutsInThePressuresItsSymbolsAreNamedBy) {
     const TemplateCount& variation = asPrinted.perTemplate.at("ΔS.pfm");
     EXPECT_EQ(variation.faults, 0) << faultsOf(asPrinted, "ΔS.pfm");
     // Per block: S' and S put in, S' − S and the numbers, and the same of
-    // the resultants (whose AS'+ and AS+ the page names by no value).
+    // the resultants: AS'+ and AS+ put in (the positive parts of the totals
+    // the S' and S blocks name), AS'+ − AS+ and the numbers.
     int blocks = 0;
     for (const auto& e : ui::viewer::readPdt(dir / "K2.pdt").elements)
         if (e.kind == ui::viewer::ElementKind::Block && e.text == "ΔS.pfm") ++blocks;
     EXPECT_GT(blocks, 0);
-    EXPECT_EQ(variation.checked, 6 * blocks);
+    EXPECT_EQ(variation.checked, 8 * blocks);
 
     const CheckResult swapped =
         checkFolder(dir.path(), shippedTemplatesWith("ΔS = S' － S =", "ΔS = S － S' ="));
     EXPECT_EQ(swapped.perTemplate.at("ΔS.pfm").checked, variation.checked);
     // S put in where S' is named, S' where S is, and S − S' not the value.
     EXPECT_EQ(faultCount(swapped, "ΔS.pfm"), 3 * blocks) << faultsOf(swapped, "ΔS.pfm");
+
+    // The resultants' symbols swapped: AS+ put in as the total the S' block
+    // names AS'+, AS'+ as the one the S block names AS+, and AS+ − AS'+ is
+    // not the value (its numbers still give it).
+    const CheckResult totals =
+        checkFolder(dir.path(), shippedTemplatesWith("AΔS = AS'+ － AS+ =", "AΔS = AS+ － AS'+ ="));
+    EXPECT_EQ(faultCount(totals, "ΔS.pfm"), 3 * blocks) << faultsOf(totals, "ΔS.pfm");
 }
 
 // The footing's shear section half the root height off the wall face:

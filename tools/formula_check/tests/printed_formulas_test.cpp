@@ -25,6 +25,7 @@ struct RowCase {
     Verdict verdict;  // of the faults found (Holds: none)
     int faults;
     int unchecked = 0;  // statements the printed numbers cannot decide
+    int loose = 0;      // statements that hold only within their digits' looseness
 };
 
 void PrintTo(const RowCase& c, std::ostream* os) { *os << c.name; }
@@ -45,6 +46,8 @@ TEST_P(PrintedRows, AreReadAsTheCheckerReadsThem) {
     EXPECT_EQ(r.perTemplate.count("test") ? r.perTemplate.at("test").checked : 0, c.checked)
         << found;
     EXPECT_EQ(r.uncheckedCount(), c.unchecked) << found;
+    EXPECT_EQ(static_cast<int>(r.loose.size()), c.loose) << found;
+    for (const auto& f : r.loose) EXPECT_EQ(f.verdict, Verdict::Loose);
     ASSERT_EQ(static_cast<int>(r.faults.size()), c.faults) << found;
     for (const auto& f : r.faults) EXPECT_EQ(f.verdict, c.verdict) << found;
 }
@@ -307,6 +310,41 @@ const RowCase kRows[] = {
      3,
      Verdict::Holds,
      0},
+    // The trough's drop d = HD × 1/2 (the 2 a count the page prints, exact):
+    // 5.400 / 2 = 2.700; a printed 3.500 is 30 % off, which the 2 read as
+    // anything from 1.5 to 2.5 would let stand.
+    {"ADivisorThePagePrintsIsExact",
+     {"d = HD × 1/[2] = [2.700]   HD = [5.400] m"},
+     1,
+     Verdict::Holds,
+     0},
+    {"ADivisorThePagePrintsOffByThirtyPercent",
+     {"HD = [5.400] m   d = HD × 1/[2] = [3.500] m"},
+     1,
+     Verdict::False,
+     1},
+    // A sum of the text's own numbers: 1 + 1 = 2, not 3.
+    {"ASumOfTheTextsNumbers", {"n = 1 + 1 = [3]"}, 1, Verdict::False, 1},
+    // The load factors printed "1.0": 1.0 × 459.89 + 1.0 × 553.23 = 1013.12
+    // (the formula with the numbers put in, and the numbers: 2 statements).
+    // A printed 1060.00 (+4.6 %) follows only from factors taken as 1.046,
+    // further from 1.0 than the printed digits' own rounding justifies: the
+    // two statements do not hold (loose), and the true total holds.
+    {"LoadFactorsAsPrinted",
+     {"T = γD・AD + γS・A+ = [1.0]×[459.89] + [1.0]×[553.23] = [1013.12] kN/m"},
+     2,
+     Verdict::Holds,
+     0},
+    {"AValueThatHoldsOnlyWithinTheLoosenessOfItsFactors",
+     {"T = γD・AD + γS・A+ = [1.0]×[459.89] + [1.0]×[553.23] = [1060.00] kN/m"},
+     0,
+     Verdict::Holds,
+     0,
+     0,
+     2},
+    // The same sum of two printed counts: 1 + 1 = 3 holds only with each 1
+    // taken as 1.5.
+    {"ASumOfPrintedCounts", {"n = [1] + [1] = [3]"}, 0, Verdict::Holds, 0, 0, 1},
     {"AConstantTheTextStates",
      // n・As with n = 15 stated in the text: 15 × 50.00 = 750.00
      {"ヤング係数比 n = 15", "As = [50.00] cm2", "n・As = [750.00]"},

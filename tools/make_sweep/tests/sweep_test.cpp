@@ -167,16 +167,18 @@ TEST_F(SweepTest, EveryVariantReadsBackAndIsNamedBySeedAndIndex) {
     EXPECT_EQ(indices.size(), r.written.size());
 }
 
-// And what shapes the reports the samples do not: one job title of each
-// kind in every eight variants of a file (full-width and half-width
-// katakana, "No.3", "函.1", commas), both rounding methods, the decimals and
-// the footing's shear sections, and now and then long names of the sides.
+// And what shapes the reports the samples do not: the job titles of every
+// kind over the variants of the samples (full-width and half-width
+// katakana, "No.3", "函.1", commas, and numbering that reads like
+// arithmetic: "No.3-1", "1/2函", "函 1+1=3 検討"), both rounding methods, the
+// decimals and the footing's shear sections, and now and then long names of
+// the sides, or numbered names of the walls and sides ("前壁(2-1)").
 TEST_F(SweepTest, VariantsCoverWhatFormsTheSlabDesignLoads) {
     const auto r = sweep(dir.path(), kSeed);
     Seen seen;
     std::set<std::string> titles;
     std::set<int> rounding, loadDecimals, sections;
-    int longNames = 0;
+    int longNames = 0, numberedNames = 0;
     for (const fs::path& f : r.written) {
         const auto d = readBack(f);
         seen.methods.insert(d->SekkeiHouhou);
@@ -188,15 +190,18 @@ TEST_F(SweepTest, VariantsCoverWhatFormsTheSlabDesignLoads) {
         loadDecimals.insert(d->KetaKajuu);
         sections.insert(d->FootingSendanDanmen);
         if (d->UmiRikuName(0) == "岸壁前面側") ++longNames;
+        if (d->HekiName(1) == "前壁(2-1)") ++numberedNames;
     }
-    for (const char* title : {"ケーソンNo.3", "函No.12", "函.1", "ｹｰｿﾝ No.3 ﾃｲｶﾝ"})
+    for (const char* title : {"ケーソンNo.3", "函No.12", "函.1", "ｹｰｿﾝ No.3 ﾃｲｶﾝ", "No.3-1",
+                              "1/2函", "2026/12/17 検討", "函 1+1=3 検討"})
         EXPECT_TRUE(titles.count(title)) << title;
-    EXPECT_GE(titles.size(), 8u);
+    EXPECT_EQ(titles.size(), 16u);
     EXPECT_EQ(rounding, (std::set<int>{zuv::data::MarumeHouhouEven, zuv::data::MarumeHouhouUp}));
     EXPECT_EQ(loadDecimals, (std::set<int>{KetaKbn::Two, KetaKbn::Three}));
     EXPECT_EQ(sections, (std::set<int>{SendanDanmenKbn::Hekimen, SendanDanmenKbn::HanTaka,
                                        SendanDanmenKbn::Shihousho}));
     EXPECT_GT(longNames, 0);
+    EXPECT_GT(numberedNames, 0);
     EXPECT_EQ(seen.methods, (std::set<int>{SekkeiHouhouKbn::Kyoyou, SekkeiHouhouKbn::Genkai}));
     // Head caissons, whose slab is checked in the head direction too.
     EXPECT_EQ(seen.kinds, (std::set<int>{TeitouKbn::Hyoujun, TeitouKbn::Teitou}));
