@@ -11,7 +11,6 @@
 #include "data/calc_prep.h"
 #include "data/codes.h"
 #include "data/data_file.h"
-#include "data/held_decimal.h"
 #include "platform/vb_number.h"
 #include "ui/binding/wave_fatigue_binding.h"
 #include "ui/input_pages/page_kit.h"
@@ -304,15 +303,10 @@ std::span<const Row> all(const Row (&table)[N]) {
     return {table, N};
 }
 
-// The threshold as the box shows it: the percentage the ratio holds, whole
-// ("95") or with the decimals it was entered with ("92.5"). Shown as a whole
-// number, 92.5 % read 92 in the box while the checks were judged at 92.5 %,
-// and taking the box again (a check point's button on the rebar-edit page)
-// lowered the threshold to 92 % and marked the data changed.
-QString thresholdText(double ratio) { return QString::fromStdString(generalNumber(ratio * 100)); }
-
-// The threshold of the check: a percentage in the box, a ratio 0.01..1 in
-// the model (0.01 below it, the lowest a data file reads back). It only
+// The threshold of the check: a percentage in the box, a ratio in the model,
+// taken by the rule of every command that takes the box (ThresholdRefusal,
+// data::SikiiTiFromPercent): below 1 % no threshold, 100 %, which the box
+// then shows; outside 0 to 100 % refused in the words of its range. It only
 // colours the rebar-edit page and the bar editor (no report and no check
 // file reads it), so it is taken in either mode and is never a change of the
 // inputs: neither a calculation nor the printing says the data changed for
@@ -320,17 +314,17 @@ QString thresholdText(double ratio) { return QString::fromStdString(generalNumbe
 void threshold(Walk& w) {
     double& item = w.d().SikiiTi;
     if (w.loading()) {
-        w.setText("txtしきい値", kNoIndex, thresholdText(item), &item);
+        w.setText("txtしきい値", kNoIndex, ThresholdText(item), &item);
         return;
     }
-    if (w.text("txtしきい値", kNoIndex) == thresholdText(item)) return;
+    if (w.text("txtしきい値", kNoIndex) == ThresholdText(item)) return;
     const auto v = w.number("txtしきい値", kNoIndex, item);
     if (!v) return;
-    // A percentage outside 0 to 100 is refused as typed, never taken as 1 %
-    // or 100 %.
-    const auto taken = w.kept("txtしきい値", kNoIndex, item, *v,
-                              data::SikiiTiFromRatio(data::HeldDecimal(*v / 100)), 0.01);
-    if (taken) item = *taken;
+    if (auto refused = ThresholdRefusal(w.d(), *v)) {
+        if (w.pass() == Pass::Store) w.refuse("txtしきい値", kNoIndex, std::move(*refused));
+        return;
+    }
+    item = data::SikiiTiFromPercent(*v);
 }
 
 // The standard edition chooses the checks of the limit-state method: the
