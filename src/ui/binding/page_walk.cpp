@@ -29,6 +29,7 @@ using namespace data::codes;
 constexpr double kCoarse = 0.01;      // tolerance of the serviceability limits and k2
 constexpr double kFine = 0.0001;      // tolerance of the additional room self-weight
 constexpr double kStrain = 1e-9;      // tolerance of the shrinkage strains εφ
+constexpr double kTyped = 1e-9;       // tolerance of a coefficient kept as typed
 constexpr double kCmToM = 0.01;       // covers: cm in the box, m in the model
 constexpr double kUnsetBelow = -990;  // a pressure point below this is not set
 constexpr double kUnset = -999;
@@ -263,8 +264,12 @@ const NumberRow kMaterials[] = {
     {"TG", 0, ITEM(Fyk), Unit::Tenth, "0.0"},
     {"TG", 6, ITEM(Fuk), Unit::Tenth, "0.0"},
     {"TG", 1, ITEM(Fck), Unit::Tenth, "0.0"},
-    {"TG", 2, ITEM(WlimKeisuuSoto), Unit::TenThousandth, "0.0000"},
-    {"TG", 3, ITEM(WlimKeisuuUchi), Unit::TenThousandth, "0.0000"},
+    // The coefficient k of Wlim = k·c is kept as typed, as a data file holds
+    // it (input_boxes.cpp): its range starts at one unit of the box's
+    // pattern, and 0.00011 kept to 0.0001 made the limit crack width 9 %
+    // smaller than the same value ran from a data file.
+    {"TG", 2, ITEM(WlimKeisuuSoto), Unit::AsRead, "0.0000", kTyped},
+    {"TG", 3, ITEM(WlimKeisuuUchi), Unit::AsRead, "0.0000", kTyped},
     {"TG", 4, ITEM(Es), Unit::Tenth, "0.0"},
     {"TG", 5, ITEM(Ec), Unit::Tenth, "0.0"},
 };
@@ -274,10 +279,12 @@ const TwoWayRow kLimitStateOptions[] = {
     {"O示方", ITEM(EnkabutsuKentouSw), 1, 2},
     {"OHirou", ITEM(HirouGairyokuSw), 1, 2},
 };
+// The k2 of the footings (0.5 to 1) kept as typed: kept to 0.1, 0.75 was
+// taken as 0.8, more of the concrete's shear capacity than entered.
 const NumberRow kServiceability[] = {
     {"TG", 10, ITEM(SigmaSlGendo), Unit::Tenth, "0.0", kCoarse},
-    {"TG", 11, ITEM(K2Footing(0)), Unit::Tenth, "0.0", kCoarse},
-    {"TG", 12, ITEM(K2Footing(1)), Unit::Tenth, "0.0", kCoarse},
+    {"TG", 11, ITEM(K2Footing(0)), Unit::AsRead, "0.0", kTyped},
+    {"TG", 12, ITEM(K2Footing(1)), Unit::AsRead, "0.0", kTyped},
 };
 
 const ListRow kExtraRooms[] = {
@@ -288,8 +295,10 @@ const NumberRow kExtraLoads[] = {
     {"Txt", 100, ITEM(TsuikaJijuu(0)), Unit::Load, "0.000", kFine},
     {"Txt", 101, ITEM(TsuikaJijuu(1)), Unit::Load, "0.000", kFine},
 };
+// The strains εφ (about 150 × 10^-6, 15 units of their pattern) kept as
+// typed.
 #define STRAIN(index, expr) \
-    { "TG", index, ITEM(expr), Unit::HundredThousandth, "0.00000", kStrain }
+    { "TG", index, ITEM(expr), Unit::AsRead, "0.00000", kStrain }
 const NumberRow kStrains[] = {
     STRAIN(7, EpsSokuheki(0)), STRAIN(14, EpsSokuheki(1)), STRAIN(8, EpsTeiban(0)),
     STRAIN(15, EpsTeiban(1)),  STRAIN(9, EpsFooting),      STRAIN(16, EpsKakuheki),
