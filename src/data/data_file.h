@@ -117,15 +117,17 @@ void ForEachDataFileNumber(DesignData& d,
 void ForEachWaveRankNumber(const NamiHirouRec& rec, int dir,
                            const std::function<void(const DataFileNumber&)>& visit);
 
-// The check threshold SikiiTi that the data model holds for a ratio taken
-// from the threshold box (a percentage / 100): at most 1, and at least 0.01,
-// the lowest threshold a data file reads back. Reading a file takes a stored
-// ratio from 0 to under 0.01 (the 0 of files made before the threshold
-// existed) as 1.0, so a lower entry judged with in the window would judge
-// otherwise after reopening and in zuv-calc; it is taken as 1 %. A ratio
-// outside the range of the threshold (below 0, above 1) is refused as typed
-// before it is taken (data::refusedAsTyped), and a file's negative one by
-// the range checks.
+// The check threshold SikiiTi that the data model holds for a ratio, taken
+// from the threshold box (a percentage / 100) or read from a data file: a
+// ratio from 0 to under 0.01 (below 1 %; the 0 of files made before the
+// threshold existed) is no threshold, 1.0, under which only results beyond
+// their limits are marked; a ratio from 0.01 to 1 is itself. A ratio
+// outside the range of the threshold (below 0, above 1) is returned as it
+// is, for the range to refuse it: in the box before it is taken, in a data
+// file by the checks before a calculation.
 double SikiiTiFromRatio(double ratio);
+// The same for a percentage entered (the box's text read as a number), the
+// ratio held as the decimal number a data file gives back for it.
+double SikiiTiFromPercent(double percent);
 
 }  // namespace zuv::data

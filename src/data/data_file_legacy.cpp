@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "data/data_file.h"
+#include "data/held_decimal.h"
 
 namespace zuv::data::file_detail {
 
@@ -116,11 +117,12 @@ void normaliseSwitches(DesignData& d) {
 
 void normaliseThreshold(DesignData& d) {
     // A stored threshold from 0 to below 1 % (the 0 of files made before
-    // the threshold existed, which would mark every result above zero as
-    // near its limit) reads back as the neutral 1.0: only results beyond
-    // their limits are marked. A negative one is no threshold: it stays, for
-    // the range of the threshold to refuse it before a calculation.
-    if (d.SikiiTi >= 0 && d.SikiiTi < kSikiiTiSaishou) d.SikiiTi = 1.0;
+    // the threshold existed, and of a threshold entered below 1 %) reads
+    // back as the neutral 1.0, by the rule the box takes its entries by:
+    // only results beyond their limits are marked. A negative one is no
+    // threshold: it stays, for the range of the threshold to refuse it
+    // before a calculation.
+    d.SikiiTi = SikiiTiFromRatio(d.SikiiTi);
 }
 
 void setDefaultTideLevels(DesignData& d) {
@@ -191,12 +193,17 @@ void renumberOldRebarLocations(DesignData& d, int lastLocation) {
 namespace zuv::data {
 
 double SikiiTiFromRatio(double ratio) {
-    // Under the lowest threshold the file reads back (0 and a text without a
-    // number included) the threshold is that lowest one, never the 0 that
-    // reopening would turn into 1.0.
-    if (ratio < file_detail::kSikiiTiSaishou) return file_detail::kSikiiTiSaishou;
-    if (ratio >= 1.0) return 1.0;
+    // Under 1 % (0 and a text without a number included) there is no
+    // threshold: 1.0, as a data file's ratio under 0.01 has always read back.
+    if (ratio >= 0 && ratio < file_detail::kSikiiTiSaishou) return 1.0;
     return ratio;
+}
+
+double SikiiTiFromPercent(double percent) {
+    // The ratio as the decimal number a data file gives back for it (92.35 /
+    // 100 is a hair below 0.9235), so that the window judges with the
+    // threshold zuv-calc reads.
+    return SikiiTiFromRatio(HeldDecimal(percent / 100.0));
 }
 
 }  // namespace zuv::data

@@ -27,12 +27,13 @@ void normaliseOptions(DesignData& d);
 // page shows and stores it.
 void normaliseSwitches(DesignData& d);
 
-// The lowest check threshold a data file reads back: a stored ratio under it
-// reads as 1.0.
+// The lowest check threshold: a ratio under it, read from a data file or
+// entered, is no threshold and reads as 1.0.
 inline constexpr double kSikiiTiSaishou = 0.01;
 
-// The check threshold: the input page stores a ratio from 0.01 to 1; a
-// stored ratio under 0.01 (the 0 of older files) reads as 1.0.
+// The check threshold: a stored ratio from 0 to under 0.01 (the 0 of older
+// files, the 0 a threshold entered below 1 % was saved as) reads as 1.0
+// (SikiiTiFromRatio).
 void normaliseThreshold(DesignData& d);
 
 // The tide levels verified by default: every level of both directions but

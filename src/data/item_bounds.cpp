@@ -24,6 +24,7 @@ struct Kind {
     const char* unit;
     double scale = 1.0;          // the box's unit per unit of the data model
     bool leastExcluded = false;  // the least value itself lies outside
+    const char* note = nullptr;  // what the range does within it, said with it
 };
 
 // A level (m) from the datum: the crown, the caisson top and bottom, the
@@ -131,10 +132,12 @@ constexpr Kind kDiffusion{0.00001, 10000.0, "cm2/年"};
 // The cycles of a fatigue wave rank, in thousands: up to 10^9 waves; a rank
 // without waves (an empty rank) holds 0.
 constexpr Kind kCycles{0.0, 1e6, "千回"};
-// The check threshold, entered in % and held as a ratio (a file's ratio
-// from 0 to below 0.01 is read as 1, as 100 %; a negative one is no
-// threshold and is refused).
-constexpr Kind kPercent{0.0, 100.0, "%", 100.0};
+// The check threshold, entered in % and held as a ratio: below 1 % there is
+// no threshold, 100 % (an entry from 0 to below 1 %, and a file's ratio from
+// 0 to below 0.01, the 0 of files made before the threshold existed), as
+// the range says; a negative one or one above 100 % is no threshold and is
+// refused.
+constexpr Kind kPercent{0.0, 100.0, "%", 100.0, false, "1%未満は100%"};
 
 // The boxes of index values `first` to `last` of the item's index `at`, on
 // page `page`.
@@ -143,6 +146,7 @@ constexpr ItemBound some(const char* pattern, int at, int first, int last, const
     ItemBound b{pattern, at, first, last, page, caption, kind.least, kind.largest, kind.unit};
     b.scale = kind.scale;
     b.leastExcluded = kind.leastExcluded;
+    b.rangeNote = kind.note;
     b.place = place;
     return b;
 }
@@ -497,10 +501,12 @@ std::string boxNameOf(const DesignData& d, const DataFileNumber& n) {
 }
 
 std::string rangeText(const ItemBound& b) {
-    if (b.least < 0) return "±" + plainNumber(b.largest) + b.unit + "以内";
+    const std::string note = b.rangeNote ? std::string("、") + b.rangeNote : "";
+    if (b.least < 0) return "±" + plainNumber(b.largest) + b.unit + "以内" + note;
     if (b.leastExcluded)
-        return plainNumber(b.least) + "より大きく" + plainNumber(b.largest) + b.unit + "以下";
-    return plainNumber(b.least) + "～" + plainNumber(b.largest) + b.unit;
+        return plainNumber(b.least) + "より大きく" + plainNumber(b.largest) + b.unit + "以下" +
+               note;
+    return plainNumber(b.least) + "～" + plainNumber(b.largest) + b.unit + note;
 }
 
 BoundVerdict judgeBound(const DataFileNumber& n) { return verdictOf(boundOf(n), n.value); }

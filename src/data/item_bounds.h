@@ -73,6 +73,9 @@ struct ItemBound {
     const char* unit;    // the box's unit, as the message gives it
     double scale = 1.0;  // the box's unit per unit of the data model (100: m to cm)
     bool leastExcluded = false;
+    // What the range does with a value within it that is taken as another,
+    // said after the range (the threshold: "1%未満は100%"), or null.
+    const char* rangeNote = nullptr;
     // Values that mark an entry not made rather than a quantity, accepted
     // beside the range (none when markFrom > markTo): a pressure point not
     // set (−999; anything from −999 to −990 counts as not set), the height
@@ -103,7 +106,8 @@ BoxName boxOf(const DesignData& d, const DataFileNumber& n);
 std::string boxNameOf(const DesignData& d, const DataFileNumber& n);
 // The range as the messages give it: "±100m以内" for a signed quantity,
 // "0～100m" or "1～10000cm" for one that runs from its least value,
-// "0より大きく1以下" for one whose least value lies outside.
+// "0より大きく1以下" for one whose least value lies outside, followed by
+// what it does within it where it says so ("0～100%、1%未満は100%").
 std::string rangeText(const ItemBound& b);
 
 // Where a value lies against the range of its item.

@@ -335,6 +335,17 @@ std::string formatSection(double magnitude, const MaskSection& sec, bool& isZero
 
 }  // namespace
 
+std::string formatAllDecimals(double value, int decimals) {
+    if (!std::isfinite(value) || value == 0.0) return formatFixed(value, decimals);
+    // The decimals of the last nonzero of the 15 significant digits.
+    const zuv::Decimal15 s = zuv::decimal15(std::fabs(value));
+    int last = 14;  // the place of the last significant digit below the first
+    for (std::uint64_t d = s.digits; last > 0 && d % 10 == 0; d /= 10) --last;
+    const int needed = last - s.exp10;
+    if (needed > 20) return generalNumber(value);
+    return formatFixed(value, std::max(decimals, needed));
+}
+
 std::string formatFixed(double value, int decimals) {
     if (decimals < 0) decimals = 0;
     char text[kFixedRoom];

@@ -16,6 +16,12 @@ namespace zuv::data {
 // prints without a sign ("0.00", not "-0.00").
 std::string formatFixed(double value, int decimals);
 
+// The value in plain decimal form with `decimals` decimals at least and as
+// many more as its 15 significant digits need (0.00011 at four decimals is
+// "0.00011", 0.000055 at five "0.000055", never "5.5E-05"); a value that
+// would need more than 20 decimals in the general form (generalNumber).
+std::string formatAllDecimals(double value, int decimals);
+
 // VB-style Format of a number by a mask. Supported: "0" (a digit always
 // shown), "#" (a digit shown only when significant; before the point it
 // keeps integer digits, so "##0.0" is "1.5"), "." the decimal point, ","

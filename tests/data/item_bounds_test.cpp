@@ -277,7 +277,8 @@ TEST(ItemBounds, EachKindTakesTheRangeItsQuantityCanTake) {
          "最大波高除く各波高のn(単位：1000回) 左から4列目が小さすぎます（0～1000000千回）！"},
         {"NamiHirou(0).Ti(1,27)", 0, 100, -1e300,
          "最大波高の底版反力(kN/m2) 波の山 作用幅（m）が小さすぎます（0～100m）！"},
-        {"SikiiTi", 0, 100, 1.5, "配筋編集(1)のしきい値(%)が大きすぎます（0～100%）！"},
+        {"SikiiTi", 0, 100, 1.5,
+         "配筋編集(1)のしきい値(%)が大きすぎます（0～100%、1%未満は100%）！"},
         {"DousuiatsuJougen", -1000, 1000, 999.999, ""},
         {"KaburiKasanSokuhekiSoto(1)", 0, 10000, -1,
          "枠外オプションの有効かぶり(cm) 側壁外側 "
@@ -326,10 +327,12 @@ TEST(ItemBounds, ANumberKeptWithinItsRangeIsRefusedAsTyped) {
         {"thickness_typed_within", d->HekiAtsu.Zenpeki, 0.0004, 0, ""},
         {"level_lifted", d->Hyoukou(HyoukouIchi::Joutan), 100.0004, 100,
          "堤体寸法（1）のｹｰｿﾝ上端が大きすぎます（±100m以内）！"},
-        // A threshold in % held as a ratio, taken to 1 % and 100 %.
-        {"threshold_negative", d->SikiiTi, -0.001, 1, threshold + "小さすぎます（0～100%）！"},
-        {"threshold_above", d->SikiiTi, 150, 100, threshold + "大きすぎます（0～100%）！"},
-        {"threshold_under_one_percent", d->SikiiTi, 0.5, 1, ""},
+        // A threshold in % held as a ratio, kept as another within the range.
+        {"threshold_negative", d->SikiiTi, -0.001, 1,
+         threshold + "小さすぎます（0～100%、1%未満は100%）！"},
+        {"threshold_above", d->SikiiTi, 150, 100,
+         threshold + "大きすぎます（0～100%、1%未満は100%）！"},
+        {"threshold_under_one_percent", d->SikiiTi, 0.5, 100, ""},
         // The allowable stress of steel, which the limit-state method does
         // not read: below its least value, but no negative.
         {"unread_allowable_stress", d->KihonJouken.KyoyouOuryoku(1), 9.96, 10.0, ""},

@@ -229,6 +229,29 @@ TEST(FormatFugou, Texts) {
         << "a numeric text is a number";
 }
 
+// Every decimal of the value's 15 significant digits, the given decimals at
+// least, in plain form: the text a box keeps a typed coefficient in.
+TEST(FormatAllDecimals, EveryDigitOfTheValueInPlainForm) {
+    struct Case {
+        double value;
+        int decimals;
+        const char* expected;
+    } cases[] = {
+        {0.00011, 4, "0.00011"},    // the coefficient of Wlim, not 0.0001
+        {0.0035, 4, "0.0035"},      // no more digits than the pattern
+        {7, 4, "7.0000"},           // padded to the pattern
+        {0.000055, 5, "0.000055"},  // never 5.5E-05
+        {-0.000155, 5, "-0.000155"},
+        {5.0004, 3, "5.0004"},
+        {0.1 + 0.2, 2, "0.30"},  // the 15 digits, not the binary noise
+        {1.0 / 3.0, 2, "0.333333333333333"},
+        {0, 2, "0.00"},
+        {1e-25, 4, "1E-25"},  // more than 20 decimals: the general form
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(formatAllDecimals(c.value, c.decimals), c.expected) << c.value;
+}
+
 TEST(GetByteLen, Cp932Bytes) {
     EXPECT_EQ(Get_ByteLen("側壁A"), 5);  // two full-width + one half-width
     EXPECT_EQ(Get_ByteLen2("側壁A"), 5);

@@ -23,9 +23,10 @@ TEST(SikiiTiFromText, APercentageWithinZeroAndOne) {
         const char* text;
         double expected;
     } cases[] = {
-        // Under 1 % (no number counts 0) is the lowest threshold, 1 %.
-        {"95", 0.95},  {"0.5", 0.01}, {"1", 0.01},    {"150", 1.0},  {"100", 1.0},
-        {"abc", 0.01}, {"", 0.01},    {" 80 %", 0.8}, {"-20", 0.01},
+        // Under 1 % (no number counts 0) there is no threshold, 1.0; outside
+        // 0 to 100 % the ratio is left as it is, for the range to refuse.
+        {"95", 0.95}, {"0.5", 1.0}, {"0.99", 1.0}, {"1", 0.01},    {"150", 1.5},
+        {"100", 1.0}, {"abc", 1.0}, {"", 1.0},     {" 80 %", 0.8}, {"-20", -0.2},
     };
     for (const Case& c : cases) EXPECT_DOUBLE_EQ(SikiiTiFromText(c.text), c.expected) << c.text;
 }

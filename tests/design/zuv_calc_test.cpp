@@ -1369,7 +1369,7 @@ TEST(ZuvCalc, AnInputThatMakesNoCaissonIsRefusedOnStandardErrorBeforeAnythingIsW
          "最大波高以外－堤頭側のn(単位：1000回) 左から14列目が大きすぎます（0～1000000千回）！"},
         // The threshold, entered in %.
         {"threshold 150 %", "breakwater", [](DesignData& d) { d.SikiiTi = 1.5; },
-         "配筋編集(1)のしきい値(%)が大きすぎます（0～100%）！"},
+         "配筋編集(1)のしきい値(%)が大きすぎます（0～100%、1%未満は100%）！"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

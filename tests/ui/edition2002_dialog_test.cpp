@@ -62,9 +62,9 @@ TEST_F(Edition2002DialogTest, LeavingABoxRewritesItInItsPatternButK2StaysAsTyped
         const char* shown;
     };
     const Case cases[] = {
-        {"txt_I", 0, "1.234", "1.23"}, {"txt_I", 1, "1", "1.00"},      {"txtC0", 2, "2", "2.000"},
-        {"txt_I", 3, "75", "75.0"},    {"txt_I", 4, ".5x", ".5x"},     {"txt_I", 5, "abc", "abc"},
-        {"txtC0", 5, "", ""},          {"txtC0", 4, "1e300", "1e300"},
+        {"txt_I", 0, "1.234", "1.234"}, {"txt_I", 1, "1", "1.00"},      {"txtC0", 2, "2", "2.000"},
+        {"txt_I", 3, "75", "75.0"},     {"txt_I", 4, ".5x", ".5x"},     {"txt_I", 5, "abc", "abc"},
+        {"txtC0", 5, "", ""},           {"txtC0", 4, "1e300", "1e300"},
     };
     for (const Case& c : cases) {
         type(f.box(c.name, c.index), c.typed);
@@ -167,10 +167,11 @@ TEST_F(Edition2002DialogTest, AK2OfThreeDecimalsOutlivesAnOkOfEitherDialogThatLe
 TEST_F(Edition2002DialogTest, ABoxOnlyPassedThroughKeepsTheValueHeld) {
     // A value saved with more decimals than its box's pattern is shown in
     // full and stays so when the engineer tabs through the box and presses
-    // OK with Enter in it; a value the pattern only pads keeps its number; a
-    // typed value is taken in the pattern, rounded half away from zero
-    // (1.2346 -> 1.23 and 1.235, 2.0006 -> 2.001, 100.04 -> 100.0,
-    // 0.456 -> 0.46).
+    // OK with Enter in it; a value the pattern only pads keeps its number. A
+    // typed C0 is taken in the pattern, rounded half away from zero
+    // (1.2346 -> 1.235, 2.0006 -> 2.001); a typed Clim, t or Dk, whose range
+    // reaches below the pattern's last decimal, keeps every digit typed
+    // (1.2346 was taken as 1.23, 100.04 as 100.0, 0.456 as 0.46).
     struct Case {
         const char* box;     // txt_I or txtC0
         int index;           // the box's index
@@ -181,18 +182,19 @@ TEST_F(Edition2002DialogTest, ABoxOnlyPassedThroughKeepsTheValueHeld) {
         double stored;       // what OK stores
     };
     const Case cases[] = {
-        {"txt_I", 0, 1.2345, nullptr, "1.2345", "1.2345", 1.2345},  // Clim
-        {"txt_I", 0, 1.2346, "1.2346", "1.2346", "1.23", 1.23},     // Clim typed
-        {"txt_I", 1, 1.3, nullptr, "1.30", "1.30", 1.3},            // γcl, only padded
-        {"txtC0", 0, 1.2345, nullptr, "1.2345", "1.2345", 1.2345},  // C0 side wall outside
-        {"txtC0", 0, 1.2346, "1.2346", "1.2346", "1.235", 1.235},   // C0 typed
-        {"txtC0", 3, 2.0006, "2.0006", "2.0006", "2.001", 2.001},   // C0 slab top typed
-        {"txtC0", 5, 4.5678, nullptr, "4.5678", "4.5678", 4.5678},  // C0 partition
-        {"txt_I", 3, 50.25, nullptr, "50.25", "50.25", 50.25},      // t
-        {"txt_I", 3, 50.25, "100.04", "50.25", "100.0", 100.0},     // t typed
-        {"txt_I", 4, 0.125, nullptr, "0.125", "0.125", 0.125},      // Dk
-        {"txt_I", 4, 0.125, "0.456", "0.125", "0.46", 0.46},        // Dk typed
-        {"txt_I", 5, 200.75, nullptr, "200.75", "200.75", 200.75},  // D0
+        {"txt_I", 0, 1.2345, nullptr, "1.2345", "1.2345", 1.2345},   // Clim
+        {"txt_I", 0, 1.2345, "1.2346", "1.2345", "1.2346", 1.2346},  // Clim typed
+        {"txt_I", 1, 1.3, nullptr, "1.30", "1.30", 1.3},             // γcl, only padded
+        {"txtC0", 0, 1.2345, nullptr, "1.2345", "1.2345", 1.2345},   // C0 side wall outside
+        {"txtC0", 0, 1.2346, "1.2346", "1.2346", "1.235", 1.235},    // C0 typed
+        {"txtC0", 3, 2.0006, "2.0006", "2.0006", "2.001", 2.001},    // C0 slab top typed
+        {"txtC0", 5, 4.5678, nullptr, "4.5678", "4.5678", 4.5678},   // C0 partition
+        {"txt_I", 3, 50.25, nullptr, "50.25", "50.25", 50.25},       // t
+        {"txt_I", 3, 50.25, "100.04", "50.25", "100.04", 100.04},    // t typed
+        {"txt_I", 4, 0.125, nullptr, "0.125", "0.125", 0.125},       // Dk
+        {"txt_I", 4, 0.125, "0.456", "0.125", "0.456", 0.456},       // Dk typed
+        {"txt_I", 4, 0.125, "0.065", "0.125", "0.065", 0.065},       // Dk typed, 0.07 before
+        {"txt_I", 5, 200.75, nullptr, "200.75", "200.75", 200.75},   // D0
     };
     for (const Case& c : cases) {
         const std::string what = std::string(c.box) + "(" + std::to_string(c.index) + ") " +

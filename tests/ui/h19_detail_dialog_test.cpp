@@ -79,7 +79,8 @@ TEST_F(H19DialogTest, OkStoresExactlyTheFiveValues) {
 
 // A K2 of more decimals than the pattern 0.00 (the 2002 dialog takes K2 as
 // typed) is shown in full and kept by OK without an edit; typed into the
-// box, a K2 is shown in the pattern and stored so.
+// box, it keeps its digits too, as the 2002 dialog's box of the same K2 does
+// (0.875 typed here was shown and stored 0.88).
 TEST_F(H19DialogTest, OkWithoutEditsKeepsAK2OfMoreDecimalsThanShown) {
     d->K2Ti = 0.875;
     keep();
@@ -93,10 +94,10 @@ TEST_F(H19DialogTest, OkWithoutEditsKeepsAK2OfMoreDecimalsThanShown) {
     EXPECT_TRUE(unchanged());  // nor marked as changed
     H19DetailDialog f(*d, prompt);
     show(f);
-    type(f.box("txtK2"), "0.875");
-    EXPECT_EQ(f.box("txtK2")->text(), "0.88");
+    type(f.box("txtK2"), "0.8755");
+    EXPECT_EQ(f.box("txtK2")->text(), "0.8755");
     click(f.controls().get("cmdOK"));
-    before->K2Ti = 0.88;
+    before->K2Ti = 0.8755;
     before->MiHozonFlag = 1;
     EXPECT_TRUE(unchanged());
 }

@@ -513,24 +513,29 @@ INSTANTIATE_TEST_SUITE_P(Texts, NumberTexts,
                                            NumberText{"１２", false},  // full-width digits
                                            NumberText{"1E400", false}, NumberText{"nan", false}));
 
-// The threshold box stores a percentage under 1 as 1 %, the lowest
-// threshold a data file reads back (a stored ratio under 0.01 opens as
-// 100 %): what the window saves is what it and zuv-calc judge with after
-// reopening. 95 % stays 0.95.
-TEST_F(InputBindingTest, AThresholdUnderOnePercentIsStoredAsTheLowestTheFileReadsBack) {
+// The threshold box stores a percentage under 1 (0 included) as no
+// threshold, 100 %, as the range of the box says and as a data file's ratio
+// under 0.01 reads back: what the window saves is what it and zuv-calc judge
+// with after reopening, and the box says 100. 95 % stays 0.95.
+TEST_F(InputBindingTest, AThresholdUnderOnePercentIsStoredAsNoneAsTheFileReadsIt) {
     ASSERT_TRUE(open());
     const fs::path file = sample("quay_wall");
     openByMenu(file);
-    const std::pair<const char*, double> cases[] = {{"0.5", 0.01}, {"0", 0.01}, {"95", 0.95}};
-    for (const auto& [percent, ratio] : cases) {
-        SCOPED_TRACE(percent);
-        box("txtしきい値")->setText(percent);
+    struct Case {
+        const char* percent;
+        double ratio;
+        const char* shown;
+    } cases[] = {{"0.5", 1.0, "100"}, {"0", 1.0, "100"}, {"95", 0.95, "95"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.percent);
+        box("txtしきい値")->setText(c.percent);
         ASSERT_TRUE(window->save_data_Click());
-        EXPECT_DOUBLE_EQ(window->data().SikiiTi, ratio);
+        EXPECT_DOUBLE_EQ(window->data().SikiiTi, c.ratio);
+        EXPECT_EQ(box("txtしきい値")->text().toStdString(), c.shown);
         auto back = data::makeDesignData();
         ScriptedPrompt quiet;
         ASSERT_TRUE(data::Open_DataFile(*back, file, quiet));
-        EXPECT_DOUBLE_EQ(back->SikiiTi, ratio);
+        EXPECT_DOUBLE_EQ(back->SikiiTi, c.ratio);
     }
 }
 

@@ -1073,15 +1073,16 @@ TEST_F(InputBindingTest, TheWindowAndZuvCalcJudgeTheValueTheDataFileHolds) {
          "限界の鉄筋の引張降伏強度 f'yk(N/mm2)が小さすぎます（10～2000N/mm2）！", true},
         {"fyk_fuk", "TG", 0, "490.0", ""},
         // k2 lies above 0 and at most 1: its range, which the save judges
-        // too.
-        {"k2_seaward_0_04", "TG", 11, "0.04",
+        // too. Kept as typed, 0.04 lies within it.
+        {"k2_seaward_0", "TG", 11, "0.0",
          "限界の使用限界－変動荷重の頻度の影響を考慮するための係数k2 港外側(海側)フーチングのk2が"
          "小さすぎます（0より大きく1以下）！",
          true},
+        {"k2_seaward_0_04", "TG", 11, "0.04", ""},
         {"k2_seaward_1_04", "TG", 11, "1.04",
          "限界の使用限界－変動荷重の頻度の影響を考慮するための係数k2 港外側(海側)フーチングのk2が"
          "大きすぎます（0より大きく1以下）！",
-         true, [](data::DesignData& d) -> double& { return d.K2Footing(0); }},
+         true},
         {"k2_landward_1_5", "TG", 12, "1.5",
          "限界の使用限界－変動荷重の頻度の影響を考慮するための係数k2 港内側(陸側)フーチングのk2が"
          "大きすぎます（0より大きく1以下）！",

@@ -14,8 +14,11 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
+#include <memory>
 
 #include "bound_words.h"
 #include "data/data_file.h"
@@ -47,12 +50,19 @@ void programFont() {
     QApplication::setFont(f);
 }
 
-// Every visible label and button of a window shows its caption whole.
+// Every visible label and button of a window shows its caption whole: each
+// line of a label within its width, and all its lines within its height.
 void expectCaptionsWhole(QWidget* w) {
     for (QLabel* l : w->findChildren<QLabel*>()) {
         if (!l->isVisibleTo(w) || l->text().isEmpty()) continue;
-        EXPECT_GE(l->contentsRect().width(), l->fontMetrics().horizontalAdvance(l->text()))
-            << l->objectName().toStdString() << " " << l->text().toStdString();
+        const QStringList lines = l->text().split('\n');
+        for (const QString& line : lines)
+            EXPECT_GE(l->contentsRect().width(), l->fontMetrics().horizontalAdvance(line))
+                << l->objectName().toStdString() << " " << line.toStdString();
+        if (lines.size() > 1) {
+            EXPECT_GE(l->contentsRect().height(), l->fontMetrics().lineSpacing() * lines.size())
+                << l->objectName().toStdString() << " " << l->text().toStdString();
+        }
     }
     for (QPushButton* b : w->findChildren<QPushButton*>()) {
         if (!b->isVisibleTo(w)) continue;
@@ -639,46 +649,75 @@ TEST_F(RebarPageTest, AThresholdTakenFromThePageIsAskedForOnClosing) {
     }
 }
 
-// A threshold under 1 % is the lowest a data file carries, 1 %: reading a
-// file takes a stored ratio under 0.01 (the 0 of files without a threshold)
-// as 100 %, so a session that judged with 0 would colour otherwise than the
-// same file reopened or run by zuv-calc. The page judges with what the file
-// then reads back.
-TEST_F(RebarPageTest, AThresholdUnderOnePercentIsTheLowestTheFileReadsBack) {
+// A threshold typed below 1 % (0 included) is no threshold, 100 %, as the
+// range of the box says ("0～100%、1%未満は100%") and as a data file's ratio
+// under 0.01 reads back: it was taken as 1 %, which marks nearly every check
+// point green, while the same data saved and reopened, or run by zuv-calc,
+// judged with 100 %. The box then says 100, the buttons are coloured as with
+// 100 typed, and the saved file holds that threshold.
+TEST_F(RebarPageTest, AThresholdBelowOnePercentIsNoneAsTheFileReadsIt) {
     calculate("quay_wall");
     window->menuItem("mnuHEdit")->trigger();
-    for (const char* percent : {"0.5", "0.01", "0"}) {
+    auto* box = page().controls().as<QLineEdit>("txtしきい値");
+    auto* apply = page().controls().as<QPushButton>("cmdSikiiTi");
+    // The colours of a threshold typed, and whether any button is green.
+    auto coloursOf = [&](const char* percent) {
+        box->setText(percent);
+        apply->click();
+        std::map<int, QColor> c;
+        for (int i : rules::checkPointButtons()) c[i] = colour(i);
+        return c;
+    };
+    auto anyGreen = [](const std::map<int, QColor>& c) {
+        return std::ranges::any_of(c, [](const auto& e) { return e.second == kGreen; });
+    };
+    const auto none = coloursOf("100");
+    EXPECT_FALSE(anyGreen(none));
+    const auto onePercent = coloursOf("1");
+    EXPECT_DOUBLE_EQ(d->SikiiTi, 0.01);
+    EXPECT_TRUE(anyGreen(onePercent));  // the threshold of 1 % marks results near 0
+    for (const char* percent : {"0.5", "0.99", "0", ""}) {
         SCOPED_TRACE(percent);
         d->SikiiTi = 0.5;  // a threshold the entry changes
-        page().controls().as<QLineEdit>("txtしきい値")->setText(percent);
-        page().controls().as<QPushButton>("cmdSikiiTi")->click();
-        EXPECT_DOUBLE_EQ(d->SikiiTi, 0.01);
+        EXPECT_EQ(coloursOf(percent), none);
+        EXPECT_EQ(d->SikiiTi, 1.0);
+        EXPECT_EQ(box->text(), QString("100"));
         if (std::string(percent) == "0.5") {
             window->show();
             QApplication::processEvents();
             ui::test::saveScreenshot(window->grab(), "rebar_page_threshold_under_one.png");
+            expectCaptionsWhole(window->pageSet("ST5")->widget(0));
         }
         ASSERT_TRUE(window->save_data_Click());
         auto back = data::makeDesignData();
         ScriptedPrompt quiet;
         ASSERT_TRUE(data::Open_DataFile(*back, d->DataFileName, quiet));
-        EXPECT_DOUBLE_EQ(back->SikiiTi, d->SikiiTi);
+        EXPECT_EQ(back->SikiiTi, 1.0);
     }
 }
 
 // A threshold that is no number is no threshold of 0 (which the page took
-// as 1 %, colouring every check point by it): しきい値を反映 and a check
-// point's button refuse it naming the box, take nothing and open no editor.
-// A number beyond any threshold (1e999, which stopped a check point's
-// button with an overflow out of its handler) is refused by the range of
-// the box, in the words of the input checks, and so is a percentage outside
-// 0 to 100 (-0.001 was taken as 1 %, 150 as 100 %).
+// as 1 %, colouring every check point by it): every button that takes the
+// threshold (しきい値を反映, a check point's button, a row's 反映 and 戻す)
+// refuses it naming the box, takes nothing, changes no bar and opens no
+// editor. A number beyond any threshold (1e999, which stopped a check
+// point's button with an overflow out of its handler) is refused by the
+// range of the box, in the words of the input checks, and so is a
+// percentage outside 0 to 100 (-0.001 was taken as 1 %, 150 as 100 %; a
+// row's 反映 applied its bars with -0.001 in the box).
 TEST_F(RebarPageTest, AThresholdThatIsNoNumberIsRefusedNamingItsBox) {
     calculate("quay_wall");
     window->menuItem("mnuHEdit")->trigger();
+    const auto& c = page().controls();
+    // Row 0 applied with a threshold taken, so that its 戻す can be pressed.
+    c.as<QLineEdit>("txtしきい値")->setText("90");
+    c.as<QPushButton>("Cmd反映", 0)->click();
+    ASSERT_TRUE(c.get("Cmd戻す", 0)->isEnabled());
     const std::pair<const char*, std::function<void()>> takes[] = {
-        {"しきい値を反映", [this] { page().controls().as<QPushButton>("cmdSikiiTi")->click(); }},
+        {"しきい値を反映", [&c] { c.as<QPushButton>("cmdSikiiTi")->click(); }},
         {"a check point's button", [this] { button(1)->click(); }},
+        {"a row's 反映", [&c] { c.as<QPushButton>("Cmd反映", 1)->click(); }},
+        {"a row's 戻す", [&c] { c.as<QPushButton>("Cmd戻す", 0)->click(); }},
     };
     for (const auto& [how, take] : takes) {
         // Each text with the ratio its range judges.
@@ -689,8 +728,13 @@ TEST_F(RebarPageTest, AThresholdThatIsNoNumberIsRefusedNamingItsBox) {
             d->SikiiTi = 0.5;
             const int opened = barEditorOpened;
             page().controls().as<QLineEdit>("txtしきい値")->setText(typed);
+            // Nothing of the data changes: no bar is applied or undone.
+            const auto before = std::make_unique<data::DesignData>(*d);
+            const bool undo = c.get("Cmd戻す", 1)->isEnabled();
             prompt.asked.clear();
             take();
+            EXPECT_TRUE(*d == *before);
+            EXPECT_EQ(c.get("Cmd戻す", 1)->isEnabled(), undo);
             ASSERT_EQ(prompt.asked.size(), 1u);
             const std::string& text = prompt.asked[0].text;
             if (std::string(typed) == "abc") {

@@ -29,8 +29,10 @@ using D = data::DesignData;
 const std::string kHead = "入力データエラー\r";
 const std::string kWlimTooSmall =
     "限界の下(外)筋の許容ひび割れ幅Wlimの係数が小さすぎます（0.0001～10）！";
-const std::string kThresholdTooSmall = "配筋編集(1)のしきい値(%)が小さすぎます（0～100%）！";
-const std::string kThresholdTooLarge = "配筋編集(1)のしきい値(%)が大きすぎます（0～100%）！";
+const std::string kThresholdTooSmall =
+    "配筋編集(1)のしきい値(%)が小さすぎます（0～100%、1%未満は100%）！";
+const std::string kThresholdTooLarge =
+    "配筋編集(1)のしきい値(%)が大きすぎます（0～100%、1%未満は100%）！";
 
 // The data file as the program's reader reads it.
 std::unique_ptr<D> readBack(const fs::path& file) {
@@ -220,6 +222,55 @@ TEST_F(TypedRangeTest, AThresholdOutsideItsRangeIsRefusedNeverTakenAsAnother) {
     // The 0 of a file made before the threshold existed still reads as 100 %.
     savedAfter(held, [](D& d) { d.SikiiTi = 0; });
     EXPECT_EQ(readBack(held)->SikiiTi, 1.0);
+}
+
+// One threshold has one meaning in the box, the saved file, the window's
+// calculation and zuv-calc: below 1 % (0, 0.5, 0.99, a blank box) there is
+// none, 100 %, as a data file's ratio under 0.01 has always read back and as
+// the range says ("0～100%、1%未満は100%"). Typed below 1 % it was taken as
+// 1 % and the box showed 1 without a word, while the same value in a data
+// file ran as 100 %. After the save the box shows what it was taken as and
+// the file holds it; the file opened again shows the same, and zuv-calc
+// runs it.
+TEST_F(TypedRangeTest, AThresholdHasOneMeaningInTheBoxTheFileAndZuvCalc) {
+    const fs::path file = sample("quay_wall", "threshold_meaning");
+    ASSERT_TRUE(open());
+    openByMenu(file);
+    auto* threshold = box("txtしきい値");
+    struct Typed {
+        const char* text;
+        const char* shown;
+        double ratio;
+    } typed[] = {{"0", "100", 1.0}, {"0.5", "100", 1.0},     {"0.99", "100", 1.0}, {"", "100", 1.0},
+                 {"1", "1", 0.01},  {"95.5", "95.5", 0.955}, {"100", "100", 1.0}};
+    for (const Typed& t : typed) {
+        SCOPED_TRACE(t.text);
+        threshold->setText("50");
+        ASSERT_TRUE(window->save_data_Click());
+        threshold->setText(QString::fromUtf8(t.text));
+        prompt.asked.clear();
+        ASSERT_TRUE(window->save_data_Click())
+            << (prompt.asked.empty() ? "" : prompt.asked[0].text);
+        EXPECT_TRUE(prompt.asked.empty());
+        EXPECT_EQ(threshold->text().toStdString(), t.shown);
+        EXPECT_EQ(window->data().SikiiTi, t.ratio);
+        EXPECT_EQ(readBack(file)->SikiiTi, t.ratio);
+        openByMenu(file);
+        EXPECT_EQ(threshold->text().toStdString(), t.shown);
+    }
+
+    // A data file's ratio from 0 to under 0.01 opens as 100 %, as the box
+    // takes a percentage under 1; zuv-calc runs it.
+    const fs::path held = sample("quay_wall", "threshold_ratio");
+    for (const double ratio : {0.0, 0.005, 1.0}) {
+        SCOPED_TRACE(ratio);
+        savedAfter(held, [ratio](D& d) { d.SikiiTi = ratio; });
+        openByMenu(held);
+        EXPECT_EQ(window->data().SikiiTi, 1.0);
+        EXPECT_EQ(threshold->text(), QStringLiteral("100"));
+        const zuv::test::ProgramRun run = zuvCalcInto(tmp / "threshold_ratio", held);
+        EXPECT_EQ(run.status, 0) << run.output;
+    }
 }
 
 }  // namespace

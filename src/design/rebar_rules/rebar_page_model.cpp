@@ -2,7 +2,6 @@
 
 #include "data/codes.h"
 #include "data/data_file.h"
-#include "data/held_decimal.h"
 #include "data/room_layout.h"
 #include "design/rebar_rules/rule_haikin.h"
 #include "platform/vb_number.h"
@@ -123,11 +122,7 @@ void Set_KentouTen(DesignData& d, int index) {
     }
 }
 
-double SikiiTiFromText(std::string_view text) {
-    // The ratio as the decimal number a data file gives back for it, as the
-    // input page takes the threshold.
-    return data::SikiiTiFromRatio(data::HeldDecimal(Val(text) / 100.0));
-}
+double SikiiTiFromText(std::string_view text) { return data::SikiiTiFromPercent(Val(text)); }
 
 std::vector<int> ikkatsuLocations(const DesignData& d, int row) {
     std::vector<int> locs;

@@ -63,10 +63,12 @@ std::vector<int> checkPointButtons();
 // MomentBunkatsu for walls and partitions, 4 for the slab and the footing).
 void Set_KentouTen(data::DesignData& d, int index);
 
-// The threshold SikiiTi from the text of txtしきい値 (a percentage): the
-// leading number / 100, held as the decimal number a data file gives back
-// (HeldDecimal); below 0.01 (a text without a leading number counts
-// 0) it is 0.01, the lowest threshold a data file reads back; from 1 up 1.0.
+// The threshold SikiiTi from the text of txtしきい値 (a percentage), by the
+// rule of the box (data::SikiiTiFromPercent): the leading number / 100;
+// below 1 % (a text without a leading number counts 0) no threshold, 1.0,
+// as a data file's ratio under 0.01 reads back. A percentage outside 0 to
+// 100 gives a ratio outside the range of the threshold, which the page
+// refuses before it takes it.
 double SikiiTiFromText(std::string_view text);
 
 // The apply-to-all panel: rows 0..3 the side-wall layers (horizontal inner,

@@ -132,6 +132,13 @@ std::optional<RefusalWords> RefusedAsTyped(const data::DesignData& d, const doub
     return RefusalWords{data::kInputCheckTitle, std::string(data::kInputCheckHead) + "\r" + *words};
 }
 
+QString ThresholdText(double ratio) { return QString::fromStdString(generalNumber(ratio * 100)); }
+
+std::optional<RefusalWords> ThresholdRefusal(data::DesignData& d, double percent) {
+    // Judged as the ratio a data file would hold for it.
+    return OutsideBoundRefusal(d, d.SikiiTi, data::HeldDecimal(percent / 100.0));
+}
+
 QString MaskText(double value, const char* mask) {
     return input_pages::HeldPatternText(value, mask);
 }

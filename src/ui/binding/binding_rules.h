@@ -171,6 +171,21 @@ std::optional<RefusalWords> OutsideBoundRefusal(data::DesignData& d, const doubl
 // range refuses it as typed and takes it as kept (data::refusedAsTyped).
 std::optional<RefusalWords> RefusedAsTyped(const data::DesignData& d, const double& item,
                                            double typed, double kept);
+// The threshold of the rebar-edit page (txtしきい値, a percentage; the ratio
+// SikiiTi in the data model), by one rule for every command that takes its
+// box (a save, a calculation, しきい値を反映, a check point's button, a row's
+// 反映 and 戻す):
+//  - ThresholdText: what the box shows of the ratio, the percentage whole
+//    ("95") or with the decimals it was entered with ("92.5"): shown as a
+//    whole number, 92.5 % read 92 while the checks were judged at 92.5 %;
+//  - ThresholdRefusal: the words that refuse a percentage typed outside 0
+//    to 100 (-0.001, 150), those of its range, as a calculation and zuv-calc
+//    refuse a data file's ratio outside it; nothing for one within;
+//  - the ratio taken is data::SikiiTiFromPercent (below 1 %, no threshold:
+//    100 %, as the range says and a data file's ratio under 0.01 reads).
+QString ThresholdText(double ratio);
+std::optional<RefusalWords> ThresholdRefusal(data::DesignData& d, double percent);
+
 // The number display: the value in a fixed mask ("0.0" ... "0.00000"); a
 // value with more decimals than the mask shows (a data file may hold one)
 // is shown with all of them, so the box shows the number the calculation

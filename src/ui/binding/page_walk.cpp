@@ -11,7 +11,6 @@
 #include "data/calc_prep.h"
 #include "data/codes.h"
 #include "data/data_file.h"
-#include "data/held_decimal.h"
 #include "platform/vb_number.h"
 #include "ui/binding/wave_fatigue_binding.h"
 #include "ui/input_pages/page_kit.h"
@@ -30,6 +29,7 @@ using namespace data::codes;
 constexpr double kCoarse = 0.01;      // tolerance of the serviceability limits and k2
 constexpr double kFine = 0.0001;      // tolerance of the additional room self-weight
 constexpr double kStrain = 1e-9;      // tolerance of the shrinkage strains εφ
+constexpr double kTyped = 1e-9;       // tolerance of a coefficient kept as typed
 constexpr double kCmToM = 0.01;       // covers: cm in the box, m in the model
 constexpr double kUnsetBelow = -990;  // a pressure point below this is not set
 constexpr double kUnset = -999;
@@ -264,8 +264,12 @@ const NumberRow kMaterials[] = {
     {"TG", 0, ITEM(Fyk), Unit::Tenth, "0.0"},
     {"TG", 6, ITEM(Fuk), Unit::Tenth, "0.0"},
     {"TG", 1, ITEM(Fck), Unit::Tenth, "0.0"},
-    {"TG", 2, ITEM(WlimKeisuuSoto), Unit::TenThousandth, "0.0000"},
-    {"TG", 3, ITEM(WlimKeisuuUchi), Unit::TenThousandth, "0.0000"},
+    // The coefficient k of Wlim = k·c is kept as typed, as a data file holds
+    // it (input_boxes.cpp): its range starts at one unit of the box's
+    // pattern, and 0.00011 kept to 0.0001 made the limit crack width 9 %
+    // smaller than the same value ran from a data file.
+    {"TG", 2, ITEM(WlimKeisuuSoto), Unit::AsRead, "0.0000", kTyped},
+    {"TG", 3, ITEM(WlimKeisuuUchi), Unit::AsRead, "0.0000", kTyped},
     {"TG", 4, ITEM(Es), Unit::Tenth, "0.0"},
     {"TG", 5, ITEM(Ec), Unit::Tenth, "0.0"},
 };
@@ -275,10 +279,12 @@ const TwoWayRow kLimitStateOptions[] = {
     {"O示方", ITEM(EnkabutsuKentouSw), 1, 2},
     {"OHirou", ITEM(HirouGairyokuSw), 1, 2},
 };
+// The k2 of the footings (0.5 to 1) kept as typed: kept to 0.1, 0.75 was
+// taken as 0.8, more of the concrete's shear capacity than entered.
 const NumberRow kServiceability[] = {
     {"TG", 10, ITEM(SigmaSlGendo), Unit::Tenth, "0.0", kCoarse},
-    {"TG", 11, ITEM(K2Footing(0)), Unit::Tenth, "0.0", kCoarse},
-    {"TG", 12, ITEM(K2Footing(1)), Unit::Tenth, "0.0", kCoarse},
+    {"TG", 11, ITEM(K2Footing(0)), Unit::AsRead, "0.0", kTyped},
+    {"TG", 12, ITEM(K2Footing(1)), Unit::AsRead, "0.0", kTyped},
 };
 
 const ListRow kExtraRooms[] = {
@@ -289,8 +295,10 @@ const NumberRow kExtraLoads[] = {
     {"Txt", 100, ITEM(TsuikaJijuu(0)), Unit::Load, "0.000", kFine},
     {"Txt", 101, ITEM(TsuikaJijuu(1)), Unit::Load, "0.000", kFine},
 };
+// The strains εφ (about 150 × 10^-6, 15 units of their pattern) kept as
+// typed.
 #define STRAIN(index, expr) \
-    { "TG", index, ITEM(expr), Unit::HundredThousandth, "0.00000", kStrain }
+    { "TG", index, ITEM(expr), Unit::AsRead, "0.00000", kStrain }
 const NumberRow kStrains[] = {
     STRAIN(7, EpsSokuheki(0)), STRAIN(14, EpsSokuheki(1)), STRAIN(8, EpsTeiban(0)),
     STRAIN(15, EpsTeiban(1)),  STRAIN(9, EpsFooting),      STRAIN(16, EpsKakuheki),
@@ -304,15 +312,10 @@ std::span<const Row> all(const Row (&table)[N]) {
     return {table, N};
 }
 
-// The threshold as the box shows it: the percentage the ratio holds, whole
-// ("95") or with the decimals it was entered with ("92.5"). Shown as a whole
-// number, 92.5 % read 92 in the box while the checks were judged at 92.5 %,
-// and taking the box again (a check point's button on the rebar-edit page)
-// lowered the threshold to 92 % and marked the data changed.
-QString thresholdText(double ratio) { return QString::fromStdString(generalNumber(ratio * 100)); }
-
-// The threshold of the check: a percentage in the box, a ratio 0.01..1 in
-// the model (0.01 below it, the lowest a data file reads back). It only
+// The threshold of the check: a percentage in the box, a ratio in the model,
+// taken by the rule of every command that takes the box (ThresholdRefusal,
+// data::SikiiTiFromPercent): below 1 % no threshold, 100 %, which the box
+// then shows; outside 0 to 100 % refused in the words of its range. It only
 // colours the rebar-edit page and the bar editor (no report and no check
 // file reads it), so it is taken in either mode and is never a change of the
 // inputs: neither a calculation nor the printing says the data changed for
@@ -320,17 +323,17 @@ QString thresholdText(double ratio) { return QString::fromStdString(generalNumbe
 void threshold(Walk& w) {
     double& item = w.d().SikiiTi;
     if (w.loading()) {
-        w.setText("txtしきい値", kNoIndex, thresholdText(item), &item);
+        w.setText("txtしきい値", kNoIndex, ThresholdText(item), &item);
         return;
     }
-    if (w.text("txtしきい値", kNoIndex) == thresholdText(item)) return;
+    if (w.text("txtしきい値", kNoIndex) == ThresholdText(item)) return;
     const auto v = w.number("txtしきい値", kNoIndex, item);
     if (!v) return;
-    // A percentage outside 0 to 100 is refused as typed, never taken as 1 %
-    // or 100 %.
-    const auto taken = w.kept("txtしきい値", kNoIndex, item, *v,
-                              data::SikiiTiFromRatio(data::HeldDecimal(*v / 100)), 0.01);
-    if (taken) item = *taken;
+    if (auto refused = ThresholdRefusal(w.d(), *v)) {
+        if (w.pass() == Pass::Store) w.refuse("txtしきい値", kNoIndex, std::move(*refused));
+        return;
+    }
+    item = data::SikiiTiFromPercent(*v);
 }
 
 // The standard edition chooses the checks of the limit-state method: the

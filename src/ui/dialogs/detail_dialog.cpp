@@ -96,9 +96,19 @@ QRadioButton* DetailDialog::option(const std::string& name, int index) const {
     return controls_.as<QRadioButton>(name, index);
 }
 
-void DetailDialog::numberBox(QLineEdit* b, int decimals, std::string name) {
+void DetailDialog::numberBox(QLineEdit* b, int decimals, std::string name, Digits digits) {
     boxes_.push_back({b, decimals, true, std::move(name), {}});
+    boxes_.back().digits = digits;
     b->installEventFilter(this);
+}
+
+QString DetailDialog::leftText(const BoxRule& r, double v) {
+    const QString fixed = fixedText(v, r.decimals);
+    // A number the pattern would change is shown in full, as a held value is.
+    if (r.digits == Digits::Typed &&
+        std::fabs(readNumber(fixed).value_or(0.0) - v) > 1e-9 * std::max(1.0, std::fabs(v)))
+        return QString::fromStdString(data::formatAllDecimals(v, r.decimals));
+    return fixed;
 }
 
 void DetailDialog::selectingBox(QLineEdit* b, std::string name) {
@@ -167,7 +177,7 @@ bool DetailDialog::holdText(QLineEdit* b, double v, int decimals) {
             "showHeldNumber: " + b->objectName().toStdString() + " is no box of the dialog");
     const double shown = readNumber(fixedText(v, decimals)).value_or(0.0);
     if (std::fabs(shown - v) <= 1e-9 * std::max(1.0, std::fabs(v))) return false;
-    r->held = plainText(v);
+    r->held = QString::fromStdString(data::formatAllDecimals(v, decimals));
     b->setText(r->held);
     connect(b, &QLineEdit::textEdited, this, [this, b] {
         if (BoxRule* typed = ruleOf(b)) typed->held.clear();
@@ -193,6 +203,9 @@ std::optional<Refusal> DetailDialog::checkRange(QLineEdit* b, const std::string&
 
 std::optional<std::string> DetailDialog::refusedAsTyped(const BoxRule& r, double typed) const {
     if (!r.item || r.decimals < 0) return std::nullopt;
+    // Judged against the number the box's pattern shows, also in a box
+    // that keeps every digit typed: 10.004 typed for a K2 up to 10 is refused
+    // as 10.00 in the pattern would be taken.
     return data::refusedAsTyped(d_, *r.item, typed,
                                 readNumber(fixedText(typed, r.decimals)).value_or(typed));
 }
@@ -206,7 +219,7 @@ void DetailDialog::rewrite(QLineEdit* b) const {
     // the range of its item refuses that the pattern would show as one it
     // takes.
     const auto v = NumberToRewrite(b->text());
-    if (v && !refusedAsTyped(*r, *v)) b->setText(fixedText(*v, r->decimals));
+    if (v && !refusedAsTyped(*r, *v)) b->setText(leftText(*r, *v));
 }
 
 std::optional<Refusal> DetailDialog::checkTypedOutsideRange() const {

@@ -80,11 +80,18 @@ class DetailDialog : public QDialog {
         }
     }
 
+    // The digits a number box keeps when it is left: its pattern's decimals
+    // (the store takes the number the box then shows), or every digit typed
+    // with the pattern's decimals at least, for a value whose range reaches
+    // below the pattern's last decimal (a chloride setting from 0.00001, a K2
+    // above 0): Dk typed 0.065 was shown and stored 0.07, while a data file
+    // and zuv-calc keep 0.065.
+    enum class Digits { Pattern, Typed };
     // The focus pattern of a number box: entering selects the whole text;
-    // leaving rewrites the text as its number with `decimals` decimals.
-    // `name` names the box in a refusal of its text, by the caption the
-    // engineer reads beside it ("間隔S(mm)").
-    void numberBox(QLineEdit* b, int decimals, std::string name);
+    // leaving rewrites the text as its number with `decimals` decimals (and
+    // the digits `digits` says). `name` names the box in a refusal of its
+    // text, by the caption the engineer reads beside it ("間隔S(mm)").
+    void numberBox(QLineEdit* b, int decimals, std::string name, Digits digits = Digits::Pattern);
     // A box that only selects its text on entry (its text stays as typed).
     void selectingBox(QLineEdit* b, std::string name);
     // A box without focus handlers; OK still refuses a number too large.
@@ -147,7 +154,10 @@ class DetailDialog : public QDialog {
         std::string name;              // the box in a refusal
         QString held;                  // the full text of a held value, until the box is typed into
         const double* item = nullptr;  // the item of the data model, where the box names one
+        Digits digits = Digits::Pattern;
     };
+    // The text leaving the box of `r` gives the number `v`.
+    static QString leftText(const BoxRule& r, double v);
     // The first box holding a number typed outside the range of its item
     // that its pattern would show as one within it.
     std::optional<Refusal> checkTypedOutsideRange() const;

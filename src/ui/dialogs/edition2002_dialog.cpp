@@ -169,7 +169,10 @@ Edition2002Dialog::Edition2002Dialog(data::DesignData& d, Prompt& prompt, QWidge
         cell->setFrameShape(QFrame::Box);
         cell->setAlignment(Qt::AlignCenter);
     }
-    for (const IBox& b : kIBoxes) numberBox(box("txt_I", b.index), b.decimals, b.name);
+    // The ranges of Clim, γcl, t, Dk and D0 reach below the last decimal of
+    // their boxes (from 0.00001, or above 0): a number typed keeps its digits.
+    for (const IBox& b : kIBoxes)
+        numberBox(box("txt_I", b.index), b.decimals, b.name, Digits::Typed);
     for (int k = 0; k <= 5; ++k) numberBox(box("txtC0", k), 3, faceItem(k));
     numberBox(box("txt_W", 0), 2, "k1");
     numberBox(box("txt_W", 1), 0, "引張鋼材の段数n");

@@ -93,7 +93,9 @@ H19DetailDialog::H19DetailDialog(data::DesignData& d, Prompt& prompt, QWidget* p
          {std::pair<const char*, int>{"Lbl", 5}, {"Lbl", 3}, {"Lbl", 6}})
         setGothicFont(controls_.get(name, index));
     breakCaptionAfter(option("OMHosei", 2), "静穏時]、");
-    numberBox(box("txtK2"), 2, "K2");
+    // K2 above 0 keeps the digits typed, as the 2002 dialog's box of the
+    // same K2 keeps its text: 0.875 typed was shown and stored 0.88 here.
+    numberBox(box("txtK2"), 2, "K2", Digits::Typed);
     connectButtons("cmdOK", "cmdCancel");
     load();
 }

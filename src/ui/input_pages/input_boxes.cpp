@@ -8,23 +8,31 @@ namespace zuv::ui::input_pages {
 namespace {
 
 // The boxes of an array with one pattern: indexes first..last (those the
-// pages have).
+// pages have), and the digits they keep when left.
 struct BoxRange {
     const char* name;
     int first, last;
     const char* pattern;
+    BoxDigits digits = BoxDigits::Pattern;
 };
 
 constexpr BoxRange kBoxes[] = {
     {"TH1", 10, 15, "0.000"},
     // Material constants: the crack-width coefficients four decimals, the
-    // strains εφ five, strengths, moduli, the stress limit and k2 one.
+    // strains εφ five, strengths, moduli, the stress limit and k2 one. The
+    // coefficients of the crack width and of the footings' shear keep every
+    // digit typed (their store keeps them as typed): the coefficient k of
+    // Wlim runs from 0.0001, one unit of its pattern, an εφ of 150 × 10^-6 is
+    // 15 units of it, and k2 lies between 0.5 and 1 in a pattern of 0.1, so
+    // the pattern would change such a value by up to a half of it (0.00015
+    // to 0.0002), or 0.75 to 0.8, while a data file and zuv-calc keep it.
     {"TG", 0, 1, "0.0"},
-    {"TG", 2, 3, "0.0000"},
+    {"TG", 2, 3, "0.0000", BoxDigits::Typed},
     {"TG", 4, 6, "0.0"},
-    {"TG", 7, 9, "0.00000"},
-    {"TG", 10, 12, "0.0"},
-    {"TG", 14, 16, "0.00000"},
+    {"TG", 7, 9, "0.00000", BoxDigits::Typed},
+    {"TG", 10, 10, "0.0"},
+    {"TG", 11, 12, "0.0", BoxDigits::Typed},
+    {"TG", 14, 16, "0.00000", BoxDigits::Typed},
     {"T許", 0, 1, "0.0"},
     {"T許", 2, 2, "0.00"},
     {"Txt", 1, 1, "0.00"},
@@ -102,7 +110,7 @@ class InputBoxesUnit : public PageUnit {
                         ctx->controls.setLineColor("Line100", kNoIndex, QBColor(kBlack));
                     };
                 }
-                NumberBox(box, r.pattern, std::move(lit), std::move(unlit));
+                NumberBox(box, r.pattern, std::move(lit), std::move(unlit), r.digits);
             }
         }
         // The names: the whole text selected on entry, kept as typed.

@@ -83,8 +83,12 @@ bool PatternLosesValue(double value, const char* pattern) {
 }
 
 QString HeldPatternText(double value, const char* pattern) {
-    if (PatternLosesValue(value, pattern)) return QString::fromStdString(generalNumber(value));
-    return PatternText(value, pattern);
+    if (!PatternLosesValue(value, pattern)) return PatternText(value, pattern);
+    // Every decimal the value holds, in plain decimal form as the pattern
+    // writes a number.
+    const char* point = std::strchr(pattern, '.');
+    const int decimals = point ? int(std::strlen(point + 1)) : 0;
+    return QString::fromStdString(data::formatAllDecimals(value, decimals));
 }
 
 bool IsBlankText(const QString& text) { return JudgeEntry(text).kind == EntryKind::Blank; }
@@ -194,25 +198,26 @@ bool KeepsTypedNumber(const QWidget* box, double typed, double kept) {
     return KeepsTypedNumber(box, 0, 0, typed, kept);
 }
 
-void RewriteLeftBox(QLineEdit* box, const char* pattern) {
+void RewriteLeftBox(QLineEdit* box, const char* pattern, BoxDigits digits) {
     if (KeepsHeldValue(box, pattern)) return;
     const auto v = NumberToRewrite(box->text());
     if (!v) return;
-    const QString shown = PatternText(*v, pattern);
+    const QString shown =
+        digits == BoxDigits::Typed ? HeldPatternText(*v, pattern) : PatternText(*v, pattern);
     if (KeepsTypedNumber(box, *v, BoxNumber(shown))) return;
     box->setText(shown);
 }
 
 void NumberBox(QLineEdit* box, const char* pattern, std::function<void()> lit,
-               std::function<void()> unlit) {
+               std::function<void()> unlit, BoxDigits digits) {
     OnFocus(
         box,
         [box, lit = std::move(lit)] {
             SelectWhole(box);
             if (lit) lit();
         },
-        [box, pattern, unlit = std::move(unlit)] {
-            RewriteLeftBox(box, pattern);
+        [box, pattern, digits, unlit = std::move(unlit)] {
+            RewriteLeftBox(box, pattern, digits);
             if (unlit) unlit();
         });
 }

@@ -97,8 +97,9 @@ QString PatternText(double value, const char* pattern);
 // decimals than the pattern.
 bool PatternLosesValue(double value, const char* pattern);
 // The number in `pattern`; a value with more decimals than the pattern shows
-// (a data file may hold one) with all of them, so that the text holds the
-// number the calculation uses.
+// (a data file may hold one) with all of them, in plain decimal form
+// ("0.000055", not "5.5E-05"), so that the text holds the number the
+// calculation uses.
 QString HeldPatternText(double value, const char* pattern);
 // True for the texts that mean "nothing entered": "", " " and "　".
 bool IsBlankText(const QString& text);
@@ -139,19 +140,30 @@ void SetTypedRangeJudge(QWidget* control, TypedRangeJudge judge);
 bool KeepsTypedNumber(const QWidget* control, int row, int col, double typed, double kept);
 bool KeepsTypedNumber(const QWidget* box, double typed, double kept);
 
+// The digits a number box keeps when it is left:
+//  - Pattern: those of its pattern, the unit the method measures the
+//    quantity in (a length to 1 mm, a stress to 0.1 N/mm2), which the store
+//    rounds it to;
+//  - Typed: every digit typed, the pattern's decimals at least (0.0035 as
+//    "0.0035", 0.00011 as "0.00011", 7 as "7.0000"): a coefficient whose
+//    pattern would round a value of its range by a large part of it (the
+//    coefficient of Wlim, from 0.0001, shown to 0.0001), which the store
+//    keeps as typed, as a data file holds it.
+enum class BoxDigits { Pattern, Typed };
+
 // What leaving a number box does to its text: a number is rewritten in
 // `pattern` (unless the box keeps a held value, KeepsHeldValue, or a number
 // its range refuses that the pattern would show as one it takes,
-// KeepsTypedNumber); anything else stays as typed (NumberToRewrite,
-// ui/platform/entry_text.h): a blank stays blank, and a text that is no
-// number is never shown as 0 but left for the save and the calculation to
-// refuse naming the box.
-void RewriteLeftBox(QLineEdit* box, const char* pattern);
+// KeepsTypedNumber), with the digits `digits` says; anything else stays as
+// typed (NumberToRewrite, ui/platform/entry_text.h): a blank stays blank,
+// and a text that is no number is never shown as 0 but left for the save
+// and the calculation to refuse naming the box.
+void RewriteLeftBox(QLineEdit* box, const char* pattern, BoxDigits digits = BoxDigits::Pattern);
 
 // The focus pattern of a number box: entering selects the whole text, then
 // runs `lit`; leaving rewrites the text (RewriteLeftBox), then runs `unlit`.
 void NumberBox(QLineEdit* box, const char* pattern, std::function<void()> lit = {},
-               std::function<void()> unlit = {});
+               std::function<void()> unlit = {}, BoxDigits digits = BoxDigits::Pattern);
 
 // The input-error box of the pages: title "入力エラー", exclamation icon,
 // OK button.

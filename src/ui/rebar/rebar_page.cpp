@@ -104,8 +104,10 @@ std::vector<ControlSpec> makeControls() {
     add("txtしきい値", kNoIndex, K::TextBox, "fra_ts", 0, pxRect(376, 210, 40, 22), "");
     add("cmdSikiiTi", kNoIndex, K::Button, "fra_ts", 0, pxRect(422, 208, 110, kButtonH),
         "しきい値を反映");
-    add("Lbl", 36, K::Label, "fra_ts", 0, pxRect(540, 214, 246, 16),
-        "※緑色：限界値×しきい値を超えた照査点");
+    // What green means, and what a threshold below 1 % is: none, 100 %, as
+    // the range of the box says and a data file's ratio under 0.01 reads.
+    add("Lbl", 36, K::Label, "fra_ts", 0, pxRect(540, 206, 246, 32),
+        "※緑色：限界値×しきい値を超えた照査点\n※しきい値1%未満は100%（しきい値なし）");
 
     // 配筋編集(2): the bottom slab, standard direction and head direction.
     add("FFF", 78, K::Frame, "ST5", 1, pxRect(2, 2, 790, 186), "底版");
@@ -294,8 +296,7 @@ void RebarEditPage::mnuHEdit_Click() {
     fillPanel();
     // Until the input binding shows it, the box shows the stored threshold.
     auto* box = controls_.as<QLineEdit>("txtしきい値");
-    if (box->text().trimmed().isEmpty())
-        box->setText(QString::number(static_cast<int>(std::lround(d_.SikiiTi * 100.0))));
+    if (box->text().trimmed().isEmpty()) box->setText(binding::ThresholdText(d_.SikiiTi));
     st5_->setVisible(true);
 
     const bool changed = host_.inputChanged && host_.inputChanged();
@@ -325,13 +326,17 @@ bool RebarEditPage::takeSikiiTi() {
         return false;
     }
     // A percentage outside the range of the threshold is refused in its
-    // words, never taken as 1 % or 100 %.
-    const double taken = rules::SikiiTiFromText(text.toStdString());
-    if (const auto refused = binding::RefusedAsTyped(d_, d_.SikiiTi, typed.value, taken * 100)) {
+    // words, never taken as another.
+    if (const auto refused = binding::ThresholdRefusal(d_, typed.value)) {
         binding::Refuse(prompt_, *refused);
         return false;
     }
-    d_.SikiiTi = taken;
+    d_.SikiiTi = rules::SikiiTiFromText(text.toStdString());
+    // The box says the threshold the page judges by: 100 for an entry
+    // below 1 %, which is none.
+    if (const QString shown = binding::ThresholdText(d_.SikiiTi);
+        binding::ReadNumber(shown) != binding::ReadNumber(text))
+        box->setText(shown);
     return true;
 }
 
@@ -350,6 +355,9 @@ void RebarEditPage::cmdSikiiTi_Click() {
 }
 
 void RebarEditPage::CmdHanei_Click(int row) {
+    // The row's locations are judged by the threshold of the box, taken as
+    // every button of the page takes it.
+    if (!takeSikiiTi()) return;
     const int main = static_cast<int>(Val(CmbShu(row)->currentText().toStdString()));
     // "なし" reads as no second bar.
     const int second = static_cast<int>(Val(CmbFuku(row)->currentText().toStdString()));
@@ -366,6 +374,7 @@ void RebarEditPage::CmdHanei_Click(int row) {
 }
 
 void RebarEditPage::CmdModosu_Click(int row) {
+    if (!takeSikiiTi()) return;
     // Undone for all the row's locations or for none, as applied.
     std::vector<rules::ButtonHantei> judged;
     if (!guarded([&] { judged = rules::Undo_Ikkatsu(d_, backup_, row, prompt_); })) return;

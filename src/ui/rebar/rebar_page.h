@@ -85,12 +85,15 @@ class RebarEditPage : public QObject {
     void layoutForCaisson();
     void fillPanel();
     void setEditable(bool on);
-    // The threshold of the box into SikiiTi. It is no change of the inputs
-    // (it colours the page and the editor only); the main window asks before
-    // one that no data file holds is lost. A text that is no number, or a
-    // number outside the range of a threshold (0 to 100 %: -0.001 % was taken
-    // as 1 %, 150 % as 100 %), is refused naming the box as a save refuses
-    // it, and nothing is taken: false.
+    // The threshold of the box into SikiiTi, by the rule a save takes it by
+    // (binding::ThresholdRefusal, data::SikiiTiFromPercent): below 1 % none,
+    // 100 %, which the box then shows. Every button that judges check points
+    // takes it first (しきい値を反映, a check point's button, a row's 反映
+    // and 戻す). It is no change of the inputs (it colours the page and the
+    // editor only); the main window asks before one that no data file holds
+    // is lost. A text that is no number, or a number outside the range of a
+    // threshold (0 to 100 %: -0.001 %, 150 %), is refused naming the box as a
+    // save refuses it, and nothing is taken: false.
     bool takeSikiiTi();
     // Runs a command of the page that judges check points: an error of the
     // recalculation behind a judgement (a division by a zero effective depth,
