@@ -1177,63 +1177,85 @@ std::string outdatedJournalOfRoot(const fs::path& journal, const fs::path& share
 // The engineer's caisson (the user nobody's) in a folder with the sticky
 // bit, where the superuser's save of the pair was killed before it replaced
 // a file (an administrator's interrupted save): its journal, which the
-// engineer may neither write nor remove, describes the pair, whole. The
-// pair opens, and the engineer saves it with the bars calculated: the
-// companion changes, the data file does not. Every open of the pair was
-// then refused ("…どの保存のものか分かりません。…root に削除を依頼してくださ
-// い"), for good. The companion holds neither what that save found nor what
-// it wrote, so the journal tells an earlier state of the pair: the pair
-// opens with what the engineer saved, after one note that names the
-// journal and its owner, says what it is and whom to ask. So it does with
-// a companion written over by hand since the journal.
+// engineer may neither write nor remove, describes the pair, whole; at
+// ordinary times, or dated an hour ahead (a clock ahead, a restored
+// backup). The pair opens, and the engineer saves it with the bars
+// calculated: the companion changes, the data file does not. Every open of
+// the pair was then refused ("…どの保存のものか分かりません。…root に削除を
+// 依頼してください"), for good, and so was every save, which never made the
+// files newer than a journal dated ahead. The companion holds neither what
+// that save found nor what it wrote, so the journal tells an earlier state
+// of the pair: the pair opens with what the engineer saved, after one note
+// that names the journal and its owner, says what it is and whom to ask,
+// and is saved again. So it opens with a companion written over by hand
+// since the journal.
 TEST(DataFileSave, TheSuperusersJournalStopsNoOpenOfAPairTheEngineerSavedSince) {
     if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
-    test::TempDir dir;
-    const fs::path shared = dir / "shared";
-    auto d = engineersCaissonIn(shared, "共有フォルダのケーソン");
-    const fs::path journal = saveJournalPath(shared / "k.zuv");
-    ASSERT_TRUE(superusersSaveKilledAfter(shared, 0));
-    ASSERT_EQ(test::ownerOfFile(journal.string()), std::optional<uid_t>(0));
-    const std::string theirJournal = test::fileBytes(journal);
-    ASSERT_TRUE(test::waitForTheClockPast(journal));
-    ASSERT_EQ(openedByEngineer(shared / "k.zuv"), "read 共有フォルダのケーソン");
+    for (const bool datedAhead : {false, true}) {
+        SCOPED_TRACE(datedAhead ? "the journal dated ahead" : "at ordinary times");
+        test::TempDir dir;
+        const fs::path shared = dir / "shared";
+        auto d = engineersCaissonIn(shared, "共有フォルダのケーソン");
+        const fs::path journal = saveJournalPath(shared / "k.zuv");
+        ASSERT_TRUE(superusersSaveKilledAfter(shared, 0));
+        ASSERT_EQ(test::ownerOfFile(journal.string()), std::optional<uid_t>(0));
+        const std::string theirJournal = test::fileBytes(journal);
+        if (datedAhead)
+            ASSERT_TRUE(test::stampWritten(journal, std::chrono::hours(1)));
+        else
+            ASSERT_TRUE(test::waitForTheClockPast(journal));
+        ASSERT_EQ(openedByEngineer(shared / "k.zuv"), "read 共有フォルダのケーソン");
 
-    d->HaikinKekkaFlag = 1;
-    d->TekkinAs(3, 2, 51, 0) = 19.25;
-    const PairBytes calculated = bytesSavedFor(*d, dir / "reference", "k");
-    const std::string data = test::fileBytes(shared / "k.zuv");
-    ASSERT_TRUE(calculated.data == data) << "the data file stays as it was";
-    ASSERT_FALSE(calculated.rebar == test::fileBytes(shared / "k.zud"));
-    const std::string note = "[ファイルを開く] データファイル「" + (shared / "k.zuv").string() +
-                             "」の保存の記録の名前に、このデータの記録ではないファイルがあります。"
-                             "記録としては使わずに開きます。" +
-                             outdatedJournalOfRoot(journal, shared) +
-                             "\rこのファイルがある間は、保存の記録を「k.zuv.saving2」に書きます。";
+        d->HaikinKekkaFlag = 1;
+        d->TekkinAs(3, 2, 51, 0) = 19.25;
+        const PairBytes calculated = bytesSavedFor(*d, dir / "reference", "k");
+        const std::string data = test::fileBytes(shared / "k.zuv");
+        ASSERT_TRUE(calculated.data == data) << "the data file stays as it was";
+        ASSERT_FALSE(calculated.rebar == test::fileBytes(shared / "k.zud"));
+        const std::string note =
+            "[ファイルを開く] データファイル「" + (shared / "k.zuv").string() +
+            "」の保存の記録の名前に、このデータの記録ではないファイルがあります。記録としては使"
+            "わずに開きます。" +
+            outdatedJournalOfRoot(journal, shared) +
+            "\rこのファイルがある間は、保存の記録を「k.zuv.saving2」に書きます。";
 
-    ASSERT_EQ(saidByEngineer([&] {
-                  test::writeBytes(shared / "k.zud", calculated.rebar);
-                  return std::string("copied");
-              }),
-              "copied");
-    EXPECT_EQ(openedByEngineer(shared / "k.zuv"), "read 共有フォルダのケーソン\n" + note)
-        << "the companion written over by hand";
+        const std::string original = test::fileBytes(shared / "k.zud");
+        ASSERT_EQ(saidByEngineer([&] {
+                      test::writeBytes(shared / "k.zud", calculated.rebar);
+                      return std::string("copied");
+                  }),
+                  "copied");
+        EXPECT_EQ(openedByEngineer(shared / "k.zuv"), "read 共有フォルダのケーソン\n" + note)
+            << "the companion written over by hand";
+        ASSERT_EQ(saidByEngineer([&] {
+                      test::writeBytes(shared / "k.zud", original);
+                      return std::string("put back");
+                  }),
+                  "put back");
 
-    EXPECT_EQ(savedByEngineer(*d), "saved");
-    EXPECT_TRUE(test::fileBytes(shared / "k.zuv") == data);
-    EXPECT_TRUE(test::fileBytes(shared / "k.zud") == calculated.rebar);
-    const std::string told = saidByEngineer([&] {
-        auto r = makeDesignData();
-        testing::nameDataFile(*r, shared / "k");
-        ScriptedPrompt prompt;
-        std::string said = Read_DataFile(*r, prompt) ? "read" : "not read";
-        said += " " + std::to_string(r->HaikinKekkaFlag) + " " +
-                std::to_string(r->TekkinAs(3, 2, 51, 0));
-        for (const PromptRequest& q : prompt.asked) said += "\n" + q.text;
-        return said;
-    });
-    EXPECT_EQ(told, "read 1 19.250000\n" + note.substr(note.find(' ') + 1));
-    EXPECT_EQ(test::fileBytes(journal), theirJournal);
-    EXPECT_EQ(test::ownerOfFile(journal.string()), std::optional<uid_t>(0));
+        EXPECT_EQ(savedByEngineer(*d), "saved");
+        EXPECT_TRUE(test::fileBytes(shared / "k.zuv") == data);
+        EXPECT_TRUE(test::fileBytes(shared / "k.zud") == calculated.rebar);
+        const std::string told = saidByEngineer([&] {
+            auto r = makeDesignData();
+            testing::nameDataFile(*r, shared / "k");
+            ScriptedPrompt prompt;
+            std::string said = Read_DataFile(*r, prompt) ? "read" : "not read";
+            said += " " + std::to_string(r->HaikinKekkaFlag) + " " +
+                    std::to_string(r->TekkinAs(3, 2, 51, 0));
+            for (const PromptRequest& q : prompt.asked) said += "\n" + q.text;
+            return said;
+        });
+        EXPECT_EQ(told, "read 1 19.250000\n" + note.substr(note.find(' ') + 1));
+
+        d->GyoumuMei = "もう一度保存";
+        EXPECT_EQ(savedByEngineer(*d), "saved");
+        const std::string again = openedByEngineer(shared / "k.zuv");
+        EXPECT_EQ(again.rfind("read もう一度保存\n[ファイルを開く] ", 0), 0u) << again;
+        EXPECT_TRUE(test::fileBytes(journal) == theirJournal);
+        EXPECT_EQ(test::ownerOfFile(journal.string()), std::optional<uid_t>(0));
+        EXPECT_EQ(namesIn(shared), (std::set<std::string>{"k.zuv", "k.zud", "k.zuv.saving"}));
+    }
 }
 
 // The engineer's caisson (the user nobody's) in a folder with the sticky
@@ -1286,42 +1308,6 @@ TEST(DataFileSave, ThePairOfTheSuperusersKilledSaveIsRefusedWhateverTheTimesOfTh
             EXPECT_TRUE(test::fileBytes(shared / name) == bytes) << name << " changed";
         EXPECT_EQ(namesIn(shared).size(), left.size());
     }
-}
-
-// The engineer's caisson (the user nobody's) in a folder with the sticky
-// bit, beside the journal of the superuser's save of the pair begun and
-// killed before it replaced a file, the journal dated an hour ahead (a
-// clock ahead, a restored backup). The engineer opens the pair and saves it
-// with the bars calculated (上書き保存): the companion changes. Every later
-// open was refused, and with it every later save, so that the files never
-// became newer than the journal: for good, the journal being the
-// superuser's to remove. The pair opens with what the engineer saved, after
-// one note that says what the journal is, and is saved again.
-TEST(DataFileSave, TheSuperusersJournalDatedAheadStopsNoOpenOfThePairTheEngineerSaves) {
-    if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
-    test::TempDir dir;
-    const fs::path shared = dir / "shared";
-    auto d = engineersCaissonIn(shared, "共有フォルダのケーソン");
-    const fs::path journal = saveJournalPath(shared / "k.zuv");
-    ASSERT_TRUE(superusersSaveKilledAfter(shared, 0));
-    const std::string theirJournal = test::fileBytes(journal);
-    ASSERT_TRUE(test::stampWritten(journal, std::chrono::hours(1)));
-    ASSERT_EQ(openedByEngineer(shared / "k.zuv"), "read 共有フォルダのケーソン");
-
-    d->HaikinKekkaFlag = 1;
-    d->TekkinAs(3, 2, 51, 0) = 19.25;
-    ASSERT_EQ(savedByEngineer(*d), "saved");
-    const std::string told = openedByEngineer(shared / "k.zuv");
-    EXPECT_EQ(told.rfind("read 共有フォルダのケーソン\n[ファイルを開く] ", 0), 0u) << told;
-    EXPECT_NE(told.find(outdatedJournalOfRoot(journal, shared)), std::string::npos) << told;
-    EXPECT_EQ(told.find("\n[", told.find("\n[") + 1), std::string::npos) << "told once";
-
-    d->GyoumuMei = "もう一度保存";
-    EXPECT_EQ(savedByEngineer(*d), "saved");
-    const std::string again = openedByEngineer(shared / "k.zuv");
-    EXPECT_EQ(again.rfind("read もう一度保存\n[ファイルを開く] ", 0), 0u) << again;
-    EXPECT_TRUE(test::fileBytes(journal) == theirJournal);
-    EXPECT_EQ(namesIn(shared), (std::set<std::string>{"k.zuv", "k.zud", "k.zuv.saving"}));
 }
 
 // The engineer (the user nobody) saves a colleague's caisson (the
