@@ -867,7 +867,25 @@ fs::path settlementTarget(const fs::path& base, const char* ext) {
 // What each file of a save is to its journal.
 constexpr std::string_view kDataRole = "zuv", kRebarRole = "zud";
 constexpr const char* kSettlementExtensions[] = {".FTW", ".FTR"};
-std::string_view settlementRole(const char* ext) { return std::string_view(ext).substr(1); }
+constexpr std::string_view settlementRole(const char* ext) {
+    return std::string_view(ext).substr(1);
+}
+constexpr std::string_view kJournalRoles[] = {kDataRole, kRebarRole, settlementRole(".FTW"),
+                                              settlementRole(".FTR")};
+
+// What the reader of the journal of a save of the data file whose base is
+// `base` looks at: the data file and its companion where a save replaces
+// them (`to`), and the settlement files of the base, which a save under a
+// new name replaces. The save judges the journal's names by it too.
+JournalReading journalReading(const fs::path& base, const PairTargets& to) {
+    return {kJournalRoles, [base, to](std::string_view role) -> std::optional<fs::path> {
+                if (role == kDataRole) return to.data;
+                if (role == kRebarRole) return to.rebar;
+                for (const char* ext : kSettlementExtensions)
+                    if (role == settlementRole(ext)) return settlementTarget(base, ext);
+                return std::nullopt;
+            }};
+}
 
 // Walks the layout as the writer does (the current version), handing each
 // number item to a visitor, with its place when `Place` is `double&`; the
@@ -971,23 +989,14 @@ void Write_DataFile(const DesignData& d, const fs::path& previousBase) {
     // target changes, so a save that fails leaves none of them new. A kill
     // between two renames leaves the journal beside the data file, from
     // which the next open tells the files of two saves.
-    saveTogether(items, saveJournalPath(to.data));
+    saveTogether(items, saveJournalPath(to.data), journalReading(d.DataFileBase, to));
 }
 
 JournalJudgement Find_SaveJournal(const fs::path& file) {
     const fs::path base = fs::path(file).replace_extension();
     const PairTargets to = pairTargets(file, companionName(base));
-    const std::string_view roles[] = {kDataRole, kRebarRole, settlementRole(".FTW"),
-                                      settlementRole(".FTR")};
-    return judgeSaveJournal(saveJournalPath(to.data), roles,
-                            [&](std::string_view role) -> std::optional<fs::path> {
-                                if (role == kDataRole) return to.data;
-                                if (role == kRebarRole) return to.rebar;
-                                for (const char* ext : kSettlementExtensions)
-                                    if (role == settlementRole(ext))
-                                        return settlementTarget(base, ext);
-                                return std::nullopt;
-                            });
+    const JournalReading reading = journalReading(base, to);
+    return judgeSaveJournal(saveJournalPath(to.data), reading.roles, reading.fileOf);
 }
 
 namespace {

@@ -490,7 +490,8 @@ std::string takenNames(std::span<const JournalLook> looks) {
 
 }  // namespace
 
-JournalBegun beginSaveJournal(const fs::path& journal, std::span<const SaveItem> items) {
+JournalBegun beginSaveJournal(const fs::path& journal, std::span<const SaveItem> items,
+                              const JournalReading& reading) {
     for (const SaveItem& item : items)
         if (!isRole(item.role))
             throw RuntimeError(ErrorKind::InvalidArgument, "保存の記録 " + journal.string() + ": " +
@@ -500,8 +501,10 @@ JournalBegun beginSaveJournal(const fs::path& journal, std::span<const SaveItem>
     // its names, takes the line below those of the saves that did not end;
     // else the first name that is free. A stray is never changed, nor is a
     // journal this account may not write.
-    const std::vector<std::string_view> roles = rolesOf(items);
-    const FileOf fileOf = targetsOf(items);
+    const std::vector<std::string_view> ownRoles = rolesOf(items);
+    const bool asRead = static_cast<bool>(reading.fileOf);
+    const std::span<const std::string_view> roles = asRead ? reading.roles : ownRoles;
+    const FileOf fileOf = asRead ? reading.fileOf : targetsOf(items);
     const std::vector<fs::path> names = journalNames(journal);
     std::vector<JournalLook> looks;
     for (const fs::path& name : names) looks.push_back(lookAtJournal(name, roles, fileOf));

@@ -98,6 +98,9 @@ struct JournalBegun {
 };
 // Adds the line of a save of `items` (each with its role) beginning, before
 // any target is replaced: what each target holds now, and its new bytes.
+// What stands under the journal's names is judged as the reader of the
+// journal judges it (`reading`; by default with the files of `items`), so
+// that the line goes where that reader says the next save keeps it.
 // The line goes below those of the first journal of the same files under
 // any of its names (saves that did not end) that this account may write,
 // else into a new journal under the first of the names that is free. The
@@ -107,8 +110,8 @@ struct JournalBegun {
 // each file with its owner and what to do (delete it, or ask the one
 // account that may; or save under another name), before any target has
 // changed.
-JournalBegun beginSaveJournal(const std::filesystem::path& journal,
-                              std::span<const SaveItem> items);
+JournalBegun beginSaveJournal(const std::filesystem::path& journal, std::span<const SaveItem> items,
+                              const JournalReading& reading = {});
 // Removes the journal of a save whose every target was replaced.
 void endSaveJournal(const std::filesystem::path& journal);
 

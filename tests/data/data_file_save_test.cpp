@@ -813,6 +813,49 @@ TEST(DataFileSave, FilesOfTwoSavesBesideOneWrittenSinceAreRefused) {
     EXPECT_EQ(test::fileBytes(dir / "n.FTW"), "settlement of n\r\n");
 }
 
+// A save under a new name killed after it replaced the data file and its
+// companion, before the settlement data file, which the settlement program
+// then saved anew: the pair is the interrupted save's, the settlement file
+// of neither save, and the journal tells an earlier state of the files. The
+// open tells it as a stray and says that saves keep their journal under the
+// spare name meanwhile; the next save does so, and leaves the journal as it
+// stands (it added its line there, and removed it with the journal when it
+// ended, the note saying otherwise).
+TEST(DataFileSave,
+     TheSaveKeepsItsJournalWhereTheOpenSaysBesideAJournalOfASettlementFileSavedSince) {
+    test::TempDir dir;
+    auto d = savedModel(dir, "p");
+    test::writeBytes(dir / "p.FTW", "settlement of p\r\n");
+    d->GyoumuMei = "新しい名前";
+    testing::nameDataFile(*d, dir / "n");
+    ASSERT_TRUE(test::saveKilledAfter(2, [&] { Write_DataFile(*d, dir / "p"); }));
+    test::writeBytes(dir / "n.FTW", "settlement of n\r\n");
+    const std::string journal = test::fileBytes(dir / "n.zuv.saving");
+
+    auto r = makeDesignData();
+    testing::nameDataFile(*r, dir / "n");
+    ScriptedPrompt prompt;
+    ASSERT_TRUE(Read_DataFile(*r, prompt));
+    EXPECT_EQ(r->GyoumuMei, "新しい名前");
+    ASSERT_EQ(prompt.asked.size(), 1u);
+    for (const std::string& part :
+         {"このデータの、途中で中断された保存の記録ですが、その保存より後に不等沈下のデータファイル"
+          "「" +
+              (dir / "n.FTW").string() + "」" + test::ownedBy(::geteuid()) + "が変えられていて",
+          std::string("\rこのファイルがある間は、保存の記録を「n.zuv.saving2」に書きます。")})
+        EXPECT_NE(prompt.asked[0].text.find(part), std::string::npos) << part << "\n"
+                                                                      << prompt.asked[0].text;
+
+    r->GyoumuMei = "その後の保存";
+    ASSERT_TRUE(test::saveKilledAfter(0, [&] { Write_DataFile(*r, ""); }));
+    EXPECT_TRUE(fs::exists(dir / "n.zuv.saving2")) << "the killed save's journal";
+    EXPECT_EQ(test::fileBytes(dir / "n.zuv.saving"), journal);
+    Write_DataFile(*r, "");
+    EXPECT_FALSE(fs::exists(dir / "n.zuv.saving2"));
+    EXPECT_EQ(test::fileBytes(dir / "n.zuv.saving"), journal);
+    EXPECT_EQ(test::fileBytes(dir / "n.FTW"), "settlement of n\r\n");
+}
+
 // A file of the pair replaced after the interrupted save (the companion of
 // another save of the caisson, kept aside, copied over it) holds neither
 // what the save found nor what it wrote: it was written since, and the

@@ -676,8 +676,7 @@ TEST(SaveJournal, AJournalIsJudgedByWhatItRecordsWhateverTheTimesOfTheFiles) {
         ASSERT_EQ(test::ownerOfFile(pair.journal.string()), std::optional<uid_t>(0));
 
         ASSERT_EQ(judgedByEngineer(), c.toldFirst);
-        // (Only the data file where the superuser's save removed the
-        // companion.)
+        // (The data file alone where no companion stands.)
         ASSERT_TRUE(dated(std::chrono::hours(1), std::chrono::hours(0)));
         EXPECT_EQ(judgedByEngineer(), c.toldFirst) << "the files dated after the journal";
         ASSERT_TRUE(dated(std::chrono::hours(0), std::chrono::hours(1)));
