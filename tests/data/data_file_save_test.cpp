@@ -764,6 +764,20 @@ TEST(DataFileSave, ASaveUnderANewNameKilledBeforeTheSettlementFilesIsTold) {
     EXPECT_FALSE(interruptedAt(dir / "n.zuv").has_value());
 }
 
+// The caisson "p" with its settlement data file, saved under the new name
+// "n" by a save killed after it replaced `replaced` files, and the
+// settlement data file of "n" saved anew since (the settlement program run
+// on the new data); false when the save was not killed there.
+bool savedUnderANewNameThenSettled(const fs::path& dir, std::size_t replaced) {
+    auto d = savedModel(dir, "p");
+    test::writeBytes(dir / "p.FTW", "settlement of p\r\n");
+    d->GyoumuMei = "新しい名前";
+    testing::nameDataFile(*d, dir / "n");
+    if (!test::saveKilledAfter(replaced, [&] { Write_DataFile(*d, dir / "p"); })) return false;
+    test::writeBytes(dir / "n.FTW", "settlement of n\r\n");
+    return true;
+}
+
 // A save under a new name killed after it replaced the data file, and the
 // settlement data file of the new name saved since (the settlement program
 // run on the new data): the data file and the companion are still of two
@@ -772,12 +786,7 @@ TEST(DataFileSave, ASaveUnderANewNameKilledBeforeTheSettlementFilesIsTold) {
 // would lose the settlement file written since.
 TEST(DataFileSave, FilesOfTwoSavesBesideOneWrittenSinceAreRefused) {
     test::TempDir dir;
-    auto d = savedModel(dir, "p");
-    test::writeBytes(dir / "p.FTW", "settlement of p\r\n");
-    d->GyoumuMei = "新しい名前";
-    testing::nameDataFile(*d, dir / "n");
-    ASSERT_TRUE(test::saveKilledAfter(1, [&] { Write_DataFile(*d, dir / "p"); }));
-    test::writeBytes(dir / "n.FTW", "settlement of n\r\n");
+    ASSERT_TRUE(savedUnderANewNameThenSettled(dir.path(), 1));
     const auto found = interruptedAt(dir / "n.zuv");
     ASSERT_TRUE(found.has_value());
     EXPECT_EQ(found->state, InterruptedSave::State::Mixed);
@@ -824,12 +833,7 @@ TEST(DataFileSave, FilesOfTwoSavesBesideOneWrittenSinceAreRefused) {
 TEST(DataFileSave,
      TheSaveKeepsItsJournalWhereTheOpenSaysBesideAJournalOfASettlementFileSavedSince) {
     test::TempDir dir;
-    auto d = savedModel(dir, "p");
-    test::writeBytes(dir / "p.FTW", "settlement of p\r\n");
-    d->GyoumuMei = "新しい名前";
-    testing::nameDataFile(*d, dir / "n");
-    ASSERT_TRUE(test::saveKilledAfter(2, [&] { Write_DataFile(*d, dir / "p"); }));
-    test::writeBytes(dir / "n.FTW", "settlement of n\r\n");
+    ASSERT_TRUE(savedUnderANewNameThenSettled(dir.path(), 2));
     const std::string journal = test::fileBytes(dir / "n.zuv.saving");
 
     auto r = makeDesignData();
