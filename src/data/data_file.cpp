@@ -867,7 +867,25 @@ fs::path settlementTarget(const fs::path& base, const char* ext) {
 // What each file of a save is to its journal.
 constexpr std::string_view kDataRole = "zuv", kRebarRole = "zud";
 constexpr const char* kSettlementExtensions[] = {".FTW", ".FTR"};
-std::string_view settlementRole(const char* ext) { return std::string_view(ext).substr(1); }
+constexpr std::string_view settlementRole(const char* ext) {
+    return std::string_view(ext).substr(1);
+}
+constexpr std::string_view kJournalRoles[] = {kDataRole, kRebarRole, settlementRole(".FTW"),
+                                              settlementRole(".FTR")};
+
+// What the reader of the journal of a save of the data file whose base is
+// `base` looks at: the data file and its companion where a save replaces
+// them (`to`), and the settlement files of the base, which a save under a
+// new name replaces. The save judges the journal's names by it too.
+JournalReading journalReading(const fs::path& base, const PairTargets& to) {
+    return {kJournalRoles, [base, to](std::string_view role) -> std::optional<fs::path> {
+                if (role == kDataRole) return to.data;
+                if (role == kRebarRole) return to.rebar;
+                for (const char* ext : kSettlementExtensions)
+                    if (role == settlementRole(ext)) return settlementTarget(base, ext);
+                return std::nullopt;
+            }};
+}
 
 // Walks the layout as the writer does (the current version), handing each
 // number item to a visitor, with its place when `Place` is `double&`; the
@@ -971,27 +989,14 @@ void Write_DataFile(const DesignData& d, const fs::path& previousBase) {
     // target changes, so a save that fails leaves none of them new. A kill
     // between two renames leaves the journal beside the data file, from
     // which the next open tells the files of two saves.
-    saveTogether(items, saveJournalPath(to.data));
+    saveTogether(items, saveJournalPath(to.data), journalReading(d.DataFileBase, to));
 }
 
 JournalJudgement Find_SaveJournal(const fs::path& file) {
     const fs::path base = fs::path(file).replace_extension();
     const PairTargets to = pairTargets(file, companionName(base));
-    const std::string_view roles[] = {kDataRole, kRebarRole, settlementRole(".FTW"),
-                                      settlementRole(".FTR")};
-    // Every save writes the data file and its companion; the settlement
-    // files only a save under a new name that finds them.
-    const std::string_view savedEachTime[] = {kDataRole, kRebarRole};
-    return judgeSaveJournal(
-        saveJournalPath(to.data), roles,
-        [&](std::string_view role) -> std::optional<fs::path> {
-            if (role == kDataRole) return to.data;
-            if (role == kRebarRole) return to.rebar;
-            for (const char* ext : kSettlementExtensions)
-                if (role == settlementRole(ext)) return settlementTarget(base, ext);
-            return std::nullopt;
-        },
-        savedEachTime);
+    const JournalReading reading = journalReading(base, to);
+    return judgeSaveJournal(saveJournalPath(to.data), reading.roles, reading.fileOf);
 }
 
 namespace {
@@ -1026,6 +1031,28 @@ std::string kindOfFile(const std::string& role) {
     if (role == settlementRole(".FTW")) return "不等沈下のデータファイル";
     if (role == settlementRole(".FTR")) return "不等沈下の引渡しファイル";
     return "ファイル";
+}
+
+// A file a journal names, by its kind, path and owner; one of a kind this
+// system does not know by that kind.
+std::string fileHeldText(const FileHeld& f) {
+    if (f.path.empty()) return "このシステムの知らない種類「" + f.role + "」のファイル";
+    return kindOfFile(f.role) + namedWithOwner(f.path);
+}
+
+// The two lines of a file of an interrupted save that holds neither of its
+// contents, or cannot be read.
+void addUntoldLines(std::vector<std::string>& lines, const FileHeld& f) {
+    lines.push_back("  " + fileHeldText(f));
+    if (f.path.empty())
+        lines.push_back("    このシステムでは読めないため、どの保存のものか分かりません。");
+    else if (f.now.size == -2)
+        lines.push_back(
+            "    読めないため（このユーザーには読めないか、通常のファイルではありません）、どの"
+            "保存のものか分かりません。");
+    else
+        lines.push_back(std::string("    ") + (f.now.size == -1 ? "いまはありません。" : "") +
+                        "どちらの保存のものでもありません（その保存より後に変えられています）。");
 }
 
 std::string versionName(SaveVersion v) {
@@ -1063,11 +1090,10 @@ void addFileLines(std::vector<std::string>& lines, const InterruptedFile& f) {
 std::vector<std::string> InterruptedSaveLines(const InterruptedSave& s) {
     std::vector<std::string> lines;
     const std::string journal = namedWithOwner(s.journal);
-    if (s.state == InterruptedSave::State::Unknown) {
+    if (s.state == InterruptedSave::State::FileUnreadable) {
         lines.push_back("保存が途中で中断された記録" + journal +
-                        "がありますが、次のファイルはその後に変えられていて、どの保存のものか"
-                        "分かりません。");
-        for (const fs::path& p : s.changed) lines.push_back("  " + namedWithOwner(p));
+                        "がありますが、次のファイルを読めないため、どの保存のものか分かりません。");
+        for (const FileHeld& f : s.untold) addUntoldLines(lines, f);
         lines.push_back(toOpenAsTheyStand(s.journal));
         return lines;
     }
@@ -1076,13 +1102,14 @@ std::vector<std::string> InterruptedSaveLines(const InterruptedSave& s) {
         lines.push_back("保存が途中で中断された記録" + journal + "がありますが、読めないため（" +
                         s.why + "）、ファイルがどの保存のものか分かりません。" + owner +
                         " の保存が残した次のファイルがあります。");
-        for (const fs::path& p : s.changed) lines.push_back("  " + namedWithOwner(p));
+        for (const fs::path& p : s.temporaries) lines.push_back("  " + namedWithOwner(p));
         lines.push_back(owner + " に記録を読めるようにしてもらってから開いてください。" +
                         toOpenAsTheyStand(s.journal));
         return lines;
     }
     lines.push_back("保存が途中で中断されたため、次のファイルは別々の保存のものです。");
     for (const InterruptedFile& f : s.files) addFileLines(lines, f);
+    for (const FileHeld& f : s.untold) addUntoldLines(lines, f);
     lines.push_back("  保存の記録" + journal);
     if (!s.canTakeInterrupted && !s.canTakePrevious)
         lines.push_back("どちらの保存のファイルもそろわないため、開けません。" +
@@ -1102,16 +1129,21 @@ std::string strayReason(const StrayJournal& s) {
         case StrayJournal::Kind::NotAJournal: return "保存の記録として読めません（" + s.why + "）";
         case StrayJournal::Kind::OtherFiles:
             return "保存の記録ですが、記録された長さと CRC-32 がこのデータファイルのどの保存とも"
-                   "合いません（別のデータの記録です）";
+                   "合いません（別のデータの記録か、記録された保存より後にこのデータファイルが"
+                   "変えられています）";
         case StrayJournal::Kind::OtherOwner:
             return "保存の記録ですが、ユーザー " + accountName(s.owner) +
                    " にはこのデータのファイルを保存できません（書き込めないファイルか、共有フォルダ"
                    "（スティッキービット付き）にある他のユーザーのファイルです）";
-        case StrayJournal::Kind::SavedSince:
-            return (s.why.empty() ? std::string("保存の記録ですが、")
-                                  : "このユーザーには読めません（" + s.why + "）。") +
-                   "データファイルと配筋データファイルはどちらもこの記録より後に保存されています。"
-                   "記録はそれより前の保存のもので、このユーザーの保存では書き換えられません";
+        case StrayJournal::Kind::Outdated: {
+            std::string files;
+            for (const FileHeld& f : s.changed)
+                files += (files.empty() ? "" : "と") + fileHeldText(f) +
+                         (f.now.size == -1 ? "（いまはありません）" : "");
+            return "このデータの、途中で中断された保存の記録ですが、その保存より後に" + files +
+                   "が変えられていて（その保存の前の内容とも後の内容とも違います）、いまのファイル"
+                   "を表していません";
+        }
     }
     return {};
 }

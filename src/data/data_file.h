@@ -45,13 +45,15 @@ void Write_DataFile(const DesignData& d, const std::filesystem::path& previousBa
 // before its first rename or after its last), else which file holds which
 // save's contents and where the other save's version of each is kept
 // (judgeSaveJournal); and the strays that stand under the journal's names,
-// which are no journal of these files (a journal this account's saves pass
-// over among them once the data file and its companion were both saved
-// after it). The journal lies beside the file the save replaced: the data
-// file, or the file a link of its name leads to where the save went there.
+// which are no journal of these files (a journal of them among them where a
+// file holds neither what the save concerned found nor what it wrote, being
+// written since). Which save each file holds is told by its contents, never
+// by when it was written. The journal lies beside the file the save
+// replaced: the data file, or the file a link of its name leads to where the
+// save went there.
 JournalJudgement Find_SaveJournal(const std::filesystem::path& file);
 // The lines that tell the engineer of `s`: that the files are of two saves
-// (or changed since, or that the journal cannot be read), each file by its
+// (or that a file, or the journal, cannot be read), each file by its
 // kind, path and owner with the save whose contents it holds, and the file
 // beside it that keeps the other save's (or that the other save had none,
 // that it is missing, or that it is another account's and not taken); the

@@ -838,7 +838,8 @@ bool sameName(const fs::path& a, const fs::path& b) {
 
 void saveTogether(std::span<const SaveItem> items) { saveTogether(items, fs::path()); }
 
-void saveTogether(std::span<const SaveItem> items, const fs::path& journal) {
+void saveTogether(std::span<const SaveItem> items, const fs::path& journal,
+                  const JournalReading& reading) {
     // After the files handed over before it, as it would have been.
     WriteBehind::await();
     // Two files of one save that lead to one file (a link of one name to the
@@ -887,7 +888,8 @@ void saveTogether(std::span<const SaveItem> items, const fs::path& journal) {
     }
     // The journal of the save, on the disk before any target changes: under
     // its first name, or a spare while strays stand under those before.
-    const JournalBegun begun = journal.empty() ? JournalBegun{} : beginSaveJournal(journal, items);
+    const JournalBegun begun =
+        journal.empty() ? JournalBegun{} : beginSaveJournal(journal, items, reading);
     saveStep(journal, 0);
     // Then the renames, back to back. One that the system refuses (a file
     // marked append-only, which no permission tells beforehand) puts the

@@ -9,6 +9,7 @@
 
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -245,6 +246,13 @@ struct SaveItem {
 //   another account's stay.
 void saveTogether(std::initializer_list<SaveItem> items);
 void saveTogether(std::span<const SaveItem> items);
+// What the reader of a save's journal looks at (judgeSaveJournal,
+// save_journal.h): the roles of the files, and where it finds the file of
+// each (nothing for a role it does not know).
+struct JournalReading {
+    std::span<const std::string_view> roles;
+    std::function<std::optional<std::filesystem::path>(std::string_view role)> fileOf;
+};
 // saveTogether keeping a journal of the save in the file `journal`
 // (save_journal.h), for files a reader must take from one save: once every
 // temporary is written, and before the first target is replaced, the
@@ -258,9 +266,12 @@ void saveTogether(std::span<const SaveItem> items);
 // every temporary and second name. A file under the journal's name that is
 // no journal of these targets, or a journal of theirs this account may not
 // write, is left as it stands: the journal then takes a spare name
-// (beginSaveJournal). The temporaries removed are this account's and the
-// second names of the files the save replaced (isOwnKeptFile).
-void saveTogether(std::span<const SaveItem> items, const std::filesystem::path& journal);
+// (beginSaveJournal), judged as `reading` (by default, the files of the
+// save) says the reader judges it. The temporaries removed are this
+// account's and the second names of the files the save replaced
+// (isOwnKeptFile).
+void saveTogether(std::span<const SaveItem> items, const std::filesystem::path& journal,
+                  const JournalReading& reading = {});
 
 // Why saveTogether would refuse to replace what stands under `target` (as
 // it refuses it, before anything is written), or nothing when a save of

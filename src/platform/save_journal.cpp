@@ -242,6 +242,55 @@ bool couldSave(uid_t who, const fs::path& folder, const struct stat& st) {
     return !stickyFolderKeeps(who, at, st) && mayWrite(who, at) && mayWrite(who, st);
 }
 
+// What the files hold against the saves a journal records.
+struct Verdict {
+    enum class Kind {
+        Whole,           // as one save left them
+        Mixed,           // of the save concerned and the one before it
+        ChangedSince,    // one save's, but for files written since
+        FileUnreadable,  // one save's, but for files that cannot be read
+    } kind = Kind::Whole;
+    std::size_t entry = 0;  // the save concerned (but Whole)
+    // The roles of the files of that save that hold neither its contents
+    // before nor after, written since (a regular file, or none) or that
+    // cannot be read: none of them but in Mixed, which may have both.
+    std::vector<std::string> untold;
+};
+
+// The state of files holding `held` (by role) after the saves of `entries`
+// before `count`. The save concerned is the latest that replaced anything
+// the files tell: a file holds what it wrote where it found other contents.
+// Each file of it holds what it wrote, what it found, or neither: written
+// since by something else (other contents, or no file where it found or
+// put one), or unreadable (none in `held`, or no regular file where it
+// recorded one), which tells nothing. Files holding what it wrote and what
+// it found are of two saves, whatever else they hold; else the files
+// untold decide. A save none of whose writing the files hold leaves them
+// to the saves before it.
+Verdict judge(const std::vector<JournalEntry>& entries, std::size_t count, const Contents& held) {
+    std::optional<Verdict> since;  // of the latest save that left a file untold
+    for (std::size_t j = count; j-- > 0;) {
+        bool wrote = false, found = false;
+        std::vector<std::string> untold, changed;  // changed: those written since
+        for (const JournalItem& item : entries[j]) {
+            const auto it = held.find(item.role);
+            if (it != held.end() && (it->second == item.after || it->second == item.before)) {
+                if (item.after != item.before) (it->second == item.after ? wrote : found) = true;
+                continue;
+            }
+            untold.push_back(item.role);
+            if (it != held.end() && it->second.size != -2) changed.push_back(item.role);
+        }
+        if (wrote && found) return {Verdict::Kind::Mixed, j, std::move(untold)};
+        const Verdict::Kind kind =
+            changed.empty() ? Verdict::Kind::FileUnreadable : Verdict::Kind::ChangedSince;
+        std::vector<std::string>& told = changed.empty() ? untold : changed;
+        if (wrote) return told.empty() ? Verdict{} : Verdict{kind, j, std::move(told)};
+        if (!told.empty() && !since) since = Verdict{kind, j, std::move(told)};
+    }
+    return since.value_or(Verdict{});
+}
+
 // What stands under one name of a journal.
 struct JournalLook {
     enum class Kind { None, Journal, Stray, UnreadableBesideTemporaries } kind = Kind::None;
@@ -249,6 +298,7 @@ struct JournalLook {
     std::vector<JournalEntry> entries;                   // Journal
     Contents held;                                       // Journal: what each file it names holds
     std::map<std::string, fs::path, std::less<>> paths;  // and where it is
+    Verdict verdict;                                     // Journal: what the files hold
     StrayJournal stray;                                  // Stray; the name and owner always
     std::vector<fs::path> temporaries;                   // UnreadableBesideTemporaries
     // Journal: why a save of this account may not write it (another
@@ -305,33 +355,22 @@ bool ownerCouldSave(const JournalLook& look) {
     return true;
 }
 
-// Whether `a` was last written after `b`.
-bool writtenAfter(const struct stat& a, const struct stat& b) {
-    return a.st_mtim.tv_sec != b.st_mtim.tv_sec ? a.st_mtim.tv_sec > b.st_mtim.tv_sec
-                                                : a.st_mtim.tv_nsec > b.st_mtim.tv_nsec;
-}
-
-// Whether each file of the roles `savedEachTime` (through `fileOf`) is a
-// regular file last written after the journal `journal` (as lstat found
-// it): the files of a save since (judgeSaveJournal). None when no role is
-// given.
-bool savedSince(const struct stat& journal, std::span<const std::string_view> savedEachTime,
-                const FileOf& fileOf) {
-    return !savedEachTime.empty() &&
-           std::all_of(savedEachTime.begin(), savedEachTime.end(), [&](std::string_view role) {
-               const auto file = fileOf(role);
-               struct stat st {};
-               return file && ::lstat(file->c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
-                      writtenAfter(st, journal);
-           });
+// The files of the roles `roles` as `look` found them.
+std::vector<FileHeld> filesHeld(const JournalLook& look, std::span<const std::string> roles) {
+    std::vector<FileHeld> files;
+    for (const std::string& role : roles) {
+        const auto path = look.paths.find(role);
+        const auto held = look.held.find(role);
+        files.push_back({role, path == look.paths.end() ? fs::path() : path->second,
+                         held == look.held.end() ? ContentId{-2, 0} : held->second});
+    }
+    return files;
 }
 
 // Looks at what stands under `name`: nothing, a journal of the files of
-// `fileOf` (each file it names looked at once), or a stray; a journal this
-// account's saves pass over is one (SavedSince) where the files of
-// `savedEachTime` were saved since.
+// `fileOf` (each file it names looked at once, and judged), or a stray.
 JournalLook lookAtJournal(const fs::path& name, std::span<const std::string_view> roles,
-                          const FileOf& fileOf, std::span<const std::string_view> savedEachTime) {
+                          const FileOf& fileOf) {
     JournalLook look;
     struct stat st {};
     // A folder that cannot be looked into is told by the reading of the
@@ -354,10 +393,8 @@ JournalLook lookAtJournal(const fs::path& name, std::span<const std::string_view
         look.temporaries = temporariesOfOwner(st.st_uid, roles, fileOf);
         look.stray.why = std::strerror(error);
         if (look.temporaries.empty()) return stray(StrayJournal::Kind::Unreadable, look.stray.why);
-        // No save of this account writes it: what it may tell is of the
-        // files as they stood before the save since.
-        if (savedSince(st, savedEachTime, fileOf))
-            return stray(StrayJournal::Kind::SavedSince, look.stray.why);
+        // Nothing tells what those saves wrote: not the times of the files,
+        // which a copy or a clock moves.
         look.kind = JournalLook::Kind::UnreadableBesideTemporaries;
         return look;
     }
@@ -380,9 +417,12 @@ JournalLook lookAtJournal(const fs::path& name, std::span<const std::string_view
         }
     if (!describesFiles(look)) return stray(StrayJournal::Kind::OtherFiles, {});
     if (!ownerCouldSave(look)) return stray(StrayJournal::Kind::OtherOwner, {});
+    look.verdict = judge(look.entries, look.entries.size(), look.held);
+    if (look.verdict.kind == Verdict::Kind::ChangedSince) {
+        look.stray.changed = filesHeld(look, look.verdict.untold);
+        return stray(StrayJournal::Kind::Outdated, {});
+    }
     look.unwritable = whySaveCannotReplace(name);
-    if (look.unwritable && savedSince(st, savedEachTime, fileOf))
-        return stray(StrayJournal::Kind::SavedSince, {});
     look.kind = JournalLook::Kind::Journal;
     return look;
 }
@@ -450,7 +490,8 @@ std::string takenNames(std::span<const JournalLook> looks) {
 
 }  // namespace
 
-JournalBegun beginSaveJournal(const fs::path& journal, std::span<const SaveItem> items) {
+JournalBegun beginSaveJournal(const fs::path& journal, std::span<const SaveItem> items,
+                              const JournalReading& reading) {
     for (const SaveItem& item : items)
         if (!isRole(item.role))
             throw RuntimeError(ErrorKind::InvalidArgument, "保存の記録 " + journal.string() + ": " +
@@ -460,14 +501,13 @@ JournalBegun beginSaveJournal(const fs::path& journal, std::span<const SaveItem>
     // its names, takes the line below those of the saves that did not end;
     // else the first name that is free. A stray is never changed, nor is a
     // journal this account may not write.
-    const std::vector<std::string_view> roles = rolesOf(items);
-    const FileOf fileOf = targetsOf(items);
+    const std::vector<std::string_view> ownRoles = rolesOf(items);
+    const bool asRead = static_cast<bool>(reading.fileOf);
+    const std::span<const std::string_view> roles = asRead ? reading.roles : ownRoles;
+    const FileOf fileOf = asRead ? reading.fileOf : targetsOf(items);
     const std::vector<fs::path> names = journalNames(journal);
     std::vector<JournalLook> looks;
-    // Which files every save writes is the reader's to say: a journal this
-    // save passes over is passed over as a journal of the files or as a
-    // stray alike.
-    for (const fs::path& name : names) looks.push_back(lookAtJournal(name, roles, fileOf, {}));
+    for (const fs::path& name : names) looks.push_back(lookAtJournal(name, roles, fileOf));
     const std::optional<std::size_t> chosen = journalOfTheSave(looks);
     if (!chosen)
         throw RuntimeError(ErrorKind::FileError,
@@ -507,40 +547,6 @@ void endSaveJournal(const fs::path& journal) {
 }
 
 namespace {
-
-struct Verdict {
-    enum class Kind { Whole, Mixed, Unknown } kind = Kind::Whole;
-    std::size_t entry = 0;                  // the save concerned (Mixed, Unknown)
-    std::vector<std::string> unknownRoles;  // Unknown: the roles of the files changed since
-};
-
-// The state of files holding `held` (by role) after the saves of `entries`
-// before `count`: the latest save that replaced anything decides. It left
-// them whole when every file holds what it wrote; a save that replaced
-// nothing leaves the files as the saves before it left them.
-Verdict judge(const std::vector<JournalEntry>& entries, std::size_t count, const Contents& held) {
-    for (std::size_t j = count; j-- > 0;) {
-        bool allAfter = true, allBefore = true;
-        std::vector<std::string> unknown;
-        for (const JournalItem& item : entries[j]) {
-            const auto it = held.find(item.role);
-            if (it == held.end()) {
-                unknown.push_back(item.role);
-                allAfter = allBefore = false;
-                continue;
-            }
-            const ContentId& c = it->second;
-            allAfter = allAfter && c == item.after;
-            allBefore = allBefore && c == item.before;
-            if (c != item.after && c != item.before) unknown.push_back(item.role);
-        }
-        if (allAfter) return {};
-        if (allBefore) continue;
-        if (!unknown.empty()) return {Verdict::Kind::Unknown, j, std::move(unknown)};
-        return {Verdict::Kind::Mixed, j, {}};
-    }
-    return {};
-}
 
 // What stands under `path` (lstat), or nothing.
 std::optional<struct stat> standing(const fs::path& path) {
@@ -585,26 +591,29 @@ Kept keptWith(const fs::path& target, const ContentId& content) {
 // when its files are whole.
 std::optional<InterruptedSave> interruptedOf(const fs::path& journal, const JournalLook& look) {
     const std::vector<JournalEntry>& entries = look.entries;
-    const Verdict v = judge(entries, entries.size(), look.held);
+    const Verdict& v = look.verdict;
     if (v.kind == Verdict::Kind::Whole) return std::nullopt;
 
     InterruptedSave s;
     s.journal = journal;
     auto paths = look.paths;
-    if (v.kind == Verdict::Kind::Unknown) {
-        s.state = InterruptedSave::State::Unknown;
-        for (const std::string& role : v.unknownRoles)
-            s.changed.push_back(paths.count(role) ? paths[role] : fs::path(role));
+    s.untold = filesHeld(look, v.untold);
+    if (v.kind == Verdict::Kind::FileUnreadable) {
+        s.state = InterruptedSave::State::FileUnreadable;
         return s;
     }
+    // Files of two saves beside one that holds neither, or cannot be read,
+    // are made whole by no save: what was written since stays.
     const JournalEntry& entry = entries[v.entry];
-    s.canTakeInterrupted = true;
-    s.canTakePrevious = !entry.empty() && entry.front().before.isFile();
+    s.canTakeInterrupted = s.untold.empty();
+    s.canTakePrevious = s.untold.empty() && !entry.empty() && entry.front().before.isFile();
     Contents held = look.held, previous = look.held;
     for (const JournalItem& item : entry) {
         previous[item.role] = item.before;
-        s.targets.push_back(paths[item.role]);
-        if (item.before == item.after) continue;
+        if (paths.count(item.role)) s.targets.push_back(paths[item.role]);
+        if (item.before == item.after ||
+            std::find(v.untold.begin(), v.untold.end(), item.role) != v.untold.end())
+            continue;
         InterruptedFile f;
         f.role = item.role;
         f.path = paths[item.role];
@@ -630,15 +639,13 @@ std::optional<InterruptedSave> interruptedOf(const fs::path& journal, const Jour
 }  // namespace
 
 JournalJudgement judgeSaveJournal(const fs::path& journal, std::span<const std::string_view> roles,
-                                  const FileOf& fileOf,
-                                  std::span<const std::string_view> savedEachTime) {
+                                  const FileOf& fileOf) {
     JournalJudgement out;
     const std::vector<fs::path> names = journalNames(journal);
     std::vector<JournalLook> looks;
     looks.reserve(names.size());
     for (const fs::path& name : names) {
-        const JournalLook& look =
-            looks.emplace_back(lookAtJournal(name, roles, fileOf, savedEachTime));
+        const JournalLook& look = looks.emplace_back(lookAtJournal(name, roles, fileOf));
         std::optional<InterruptedSave> interrupted;
         switch (look.kind) {
             case JournalLook::Kind::None: continue;
@@ -647,7 +654,7 @@ JournalJudgement judgeSaveJournal(const fs::path& journal, std::span<const std::
                 interrupted = InterruptedSave{};
                 interrupted->state = InterruptedSave::State::Unreadable;
                 interrupted->journal = name;
-                interrupted->changed = look.temporaries;
+                interrupted->temporaries = look.temporaries;
                 interrupted->why = look.stray.why;
                 break;
             case JournalLook::Kind::Journal: interrupted = interruptedOf(name, look); break;

@@ -27,13 +27,17 @@
 // journal of other files of the same name, a file saved there by mistake,
 // or another account's file in a shared folder. A file is these files'
 // journal only when it reads as a journal, the first file (after which it
-// is named) holds what one of its lines records for it, and its owner could
-// have saved the files there. Any other is a stray: the files are judged without it, the
-// reader is told where it stands and whose it is, and it is never changed.
-// So is a journal of the files that this account's saves pass over (one it
-// may not write, or may not read), once the files every save writes were
-// all written after its last line: a save since, which it does not record,
-// wrote them.
+// is named) holds what one of its lines records for it, its owner could
+// have saved the files there, and the files hold what the saves it records
+// left: each file of the latest save that replaced anything holds what that
+// save found there or what it wrote. A file holding neither was written
+// after that save by something the journal does not record (a save since, a
+// copy): the journal tells an earlier state of the files, not theirs. That
+// is decided by the contents alone, never by when the files were written: a
+// copy, a restore or a clock moves those times either way.
+// Any other file is a stray: the files are judged without it, the reader is
+// told where it stands, whose it is and why it is no journal of the files,
+// and it is never changed.
 // A save keeps its journal under the first of the spare names
 // "<name>.saving2" to "<name>.saving9" that is free while strays stand
 // under the names before it, and so it does where a journal of the files
@@ -94,6 +98,9 @@ struct JournalBegun {
 };
 // Adds the line of a save of `items` (each with its role) beginning, before
 // any target is replaced: what each target holds now, and its new bytes.
+// What stands under the journal's names is judged as the reader of the
+// journal judges it (`reading`; by default with the files of `items`), so
+// that the line goes where that reader says the next save keeps it.
 // The line goes below those of the first journal of the same files under
 // any of its names (saves that did not end) that this account may write,
 // else into a new journal under the first of the names that is free. The
@@ -103,13 +110,22 @@ struct JournalBegun {
 // each file with its owner and what to do (delete it, or ask the one
 // account that may; or save under another name), before any target has
 // changed.
-JournalBegun beginSaveJournal(const std::filesystem::path& journal,
-                              std::span<const SaveItem> items);
+JournalBegun beginSaveJournal(const std::filesystem::path& journal, std::span<const SaveItem> items,
+                              const JournalReading& reading = {});
 // Removes the journal of a save whose every target was replaced.
 void endSaveJournal(const std::filesystem::path& journal);
 
 // Which save's contents a file holds.
 enum class SaveVersion { Previous, Interrupted };
+
+// A file a journal names, and what it holds now.
+struct FileHeld {
+    std::string role;
+    // Where it is; empty for a role the reader does not know (a journal of
+    // another version of the system).
+    std::filesystem::path path;
+    ContentId now;
+};
 
 // A file of an interrupted save whose name the two saves gave different
 // contents.
@@ -130,28 +146,35 @@ struct InterruptedFile {
 // A journal whose files do not hold one save's contents.
 struct InterruptedSave {
     enum class State {
-        Mixed,       // the files hold the contents of two saves
-        Unknown,     // a file holds what neither save put there (changed since)
-        Unreadable,  // a journal this account may not read, beside what a
-                     // killed save of its owner leaves (its temporaries)
+        Mixed,           // the files hold the contents of two saves
+        FileUnreadable,  // a file of the save concerned cannot be read (no
+                         // regular file, one this account may not read, or
+                         // of a role the reader does not know), the others
+                         // holding what one save left
+        Unreadable,      // a journal this account may not read, beside what
+                         // a killed save of its owner leaves (its temporaries)
     };
     State state = State::Mixed;
     std::filesystem::path journal;
-    // Mixed: every file whose contents the two saves made differ, in the
-    // order of the save.
+    // Mixed: every file whose contents the two saves made differ and that
+    // holds one of them, in the order of the save.
     std::vector<InterruptedFile> files;
-    // Unknown: the files that hold contents of neither save. Unreadable:
-    // the temporaries of the journal's owner beside the files.
-    std::vector<std::filesystem::path> changed;
+    // The files of the save concerned that hold neither of its contents
+    // (written since; Mixed only) or cannot be read, in the order of the
+    // save. With any, no save's files can be had whole: what was written
+    // since would be lost.
+    std::vector<FileHeld> untold;
+    // Unreadable: the temporaries of the journal's owner beside the files.
+    std::vector<std::filesystem::path> temporaries;
     // Unreadable: the system's reason.
     std::string why;
     // Every file of the save concerned (Mixed), whatever it holds.
     std::vector<std::filesystem::path> targets;
-    // Whether every file of a save is at hand: its files as they stand and
-    // those of this account kept beside them make the interrupted save
-    // whole, or the previous one (which must have had the first file, the
-    // data file, and be whole itself where an earlier save was interrupted
-    // too).
+    // Whether every file of a save is at hand (and none untold): its files
+    // as they stand and those of this account kept beside them make the
+    // interrupted save whole, or the previous one (which must have had the
+    // first file, the data file, and be whole itself where an earlier save
+    // was interrupted too).
     bool canTakeInterrupted = false;
     bool canTakePrevious = false;
 };
@@ -163,21 +186,20 @@ struct StrayJournal {
         Unreadable,   // a file this account may not read, with no sign of a
                       // killed save of its owner beside the files
         NotAJournal,  // damaged, empty, or another file saved under the name
-        OtherFiles,   // a journal, but the first file holds nothing it records
+        OtherFiles,   // a journal, but the first file holds nothing it records:
+                      // another file's, or its own written since
         OtherOwner,   // a journal of another account that could not have
                       // saved the files there (files it may not write, or
                       // another account's in a folder with the sticky bit)
-        SavedSince,   // a journal of the files that this account's saves
-                      // pass over (one it may not write, or may not read
-                      // where its owner's killed save left temporaries),
-                      // the files every save writes all written after its
-                      // last line (judgeSaveJournal)
+        Outdated,     // a journal of the files, but a file holds neither
+                      // what the save concerned found nor what it wrote:
+                      // written since, the journal tells an earlier state
     };
     std::filesystem::path path;
     Kind kind = Kind::NotAJournal;
-    // NotAJournal and Unreadable, and SavedSince of a journal this account
-    // may not read: the reader's or the system's reason.
-    std::string why;
+    std::string why;  // NotAJournal and Unreadable: the reader's or the system's reason
+    // Outdated: the files written since the save concerned, in its order.
+    std::vector<FileHeld> changed;
     uid_t owner = 0;
     bool ownerOnly = false;  // only its owner may remove it (othersInStickyFolder)
 };
@@ -196,23 +218,25 @@ struct JournalJudgement {
 
 // Looks at what stands under the first name `journal` and its spares, and at
 // the files whose roles are `roles`, found through `fileOf` (nothing for a
-// role the caller does not know, which makes the state Unknown where a
-// journal names it). `interrupted` is nothing when every file holds what one
-// save put there (the last save that replaced anything ended, or none did):
-// the files are whole and open without a word but for the strays.
+// role the caller does not know, whose file cannot be read). `interrupted`
+// is nothing when every file holds what one save put there (the last save
+// that replaced anything ended, or none did): the files are whole and open
+// without a word but for the strays.
 //
-// `savedEachTime` are the roles of the files every save of them writes (a
-// data file and its companion). A journal this account's saves pass over
-// is a stray (SavedSince) when each of those files is a regular file last
-// written after the journal: a save writes its new files before it writes
-// its line, so none of the saves the journal records put there what they
-// hold, and a save of this system since, killed between them, would have
-// left a journal of its own. A file written in the same tick of the clock
-// as the journal is not after it.
+// The save concerned is the latest a journal records that replaced
+// anything (on each later line every file holds what that save found).
+// Every file of it holding what it found or what it wrote, some the one and
+// some the other, the files are of two saves (Mixed), whoever's the
+// journal. A file holding neither (another length or CRC-32, or no file
+// where it found or put one) was written after that save by something the
+// journal does not record: the journal is a stray (Outdated) naming those
+// files, and no save writes it. A file that cannot be read holds nothing to
+// judge by (FileUnreadable), unless another was written since. The times of
+// the files are never looked at: a copy, a restore or a clock moves them
+// either way.
 JournalJudgement judgeSaveJournal(
     const std::filesystem::path& journal, std::span<const std::string_view> roles,
-    const std::function<std::optional<std::filesystem::path>(std::string_view role)>& fileOf,
-    std::span<const std::string_view> savedEachTime);
+    const std::function<std::optional<std::filesystem::path>(std::string_view role)>& fileOf);
 
 // Makes the files of a Mixed save whole with the contents of the save
 // `keep` (canTakeInterrupted or canTakePrevious must hold): each file kept

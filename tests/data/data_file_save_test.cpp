@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -763,37 +764,153 @@ TEST(DataFileSave, ASaveUnderANewNameKilledBeforeTheSettlementFilesIsTold) {
     EXPECT_FALSE(interruptedAt(dir / "n.zuv").has_value());
 }
 
-// A file of the pair replaced after the interrupted save (a companion of
-// another caisson copied over it) holds neither save's contents: which
-// save's it is cannot be told, and nothing can be made whole. The open is
-// refused, naming the file and the journal to remove once the engineer has
-// looked at the files.
-TEST(DataFileSave, AFileChangedAfterAnInterruptedSaveIsNotOpened) {
+// The caisson "p" with its settlement data file, saved under the new name
+// "n" by a save killed after it replaced `replaced` files, and the
+// settlement data file of "n" saved anew since (the settlement program run
+// on the new data); false when the save was not killed there.
+bool savedUnderANewNameThenSettled(const fs::path& dir, std::size_t replaced) {
+    auto d = savedModel(dir, "p");
+    test::writeBytes(dir / "p.FTW", "settlement of p\r\n");
+    d->GyoumuMei = "新しい名前";
+    testing::nameDataFile(*d, dir / "n");
+    if (!test::saveKilledAfter(replaced, [&] { Write_DataFile(*d, dir / "p"); })) return false;
+    test::writeBytes(dir / "n.FTW", "settlement of n\r\n");
+    return true;
+}
+
+// A save under a new name killed after it replaced the data file, and the
+// settlement data file of the new name saved since (the settlement program
+// run on the new data): the data file and the companion are still of two
+// saves, and the settlement file of neither. The open is refused, naming
+// each file with what it holds, and no save is offered: making either whole
+// would lose the settlement file written since.
+TEST(DataFileSave, FilesOfTwoSavesBesideOneWrittenSinceAreRefused) {
     test::TempDir dir;
-    interruptPair(dir.path(), "k", "中断された保存");
-    auto other = makeDesignData();
-    testing::fillStoredItems(*other, {"b", 1, 2, 0, 1}, 7);
-    const PairBytes foreign = bytesSavedFor(*other, dir / "other", "o");
-    test::writeBytes(dir / "k.zud", foreign.rebar);
-    const auto found = interruptedAt(dir / "k.zuv");
+    ASSERT_TRUE(savedUnderANewNameThenSettled(dir.path(), 1));
+    const auto found = interruptedAt(dir / "n.zuv");
     ASSERT_TRUE(found.has_value());
-    EXPECT_EQ(found->state, InterruptedSave::State::Unknown);
-    EXPECT_EQ(found->changed, (std::vector<fs::path>{dir / "k.zud"}));
+    EXPECT_EQ(found->state, InterruptedSave::State::Mixed);
+    EXPECT_FALSE(found->canTakeInterrupted);
+    EXPECT_FALSE(found->canTakePrevious);
+    EXPECT_THROW(settleInterruptedSave(*found, SaveVersion::Interrupted), RuntimeError);
     auto r = makeDesignData();
-    testing::nameDataFile(*r, dir / "k");
+    testing::nameDataFile(*r, dir / "n");
     ScriptedPrompt prompt;
     try {
         Read_DataFile(*r, prompt);
         ADD_FAILURE() << "opened";
     } catch (const RuntimeError& e) {
         const std::string told = e.what();
-        EXPECT_NE(told.find("どの保存のものか分かりません"), std::string::npos) << told;
-        EXPECT_NE(told.find("「" + (dir / "k.zud").string() + "」"), std::string::npos) << told;
-        EXPECT_NE(told.find("「" + (dir / "k.zuv.saving").string() + "」を削除"), std::string::npos)
-            << told;
+        const std::string mine = test::ownedBy(::geteuid());
+        for (const std::string& part :
+             {"保存が途中で中断されたため、次のファイルは別々の保存のものです。\n  "
+              "データファイル「" +
+                  (dir / "n.zuv").string() + "」" + mine +
+                  "\n    中断された保存のものです。前回の保存ではこのファイルはありませんでした。",
+              "\n  配筋データファイル「" + (dir / "n.zud").string() +
+                  "」\n    ありません。中断された保存のものは同じフォルダの「n.zud.tmp",
+              "\n  不等沈下のデータファイル「" + (dir / "n.FTW").string() + "」" + mine +
+                  "\n    どちらの保存のものでもありません（その保存より後に変えられています）。"
+                  "\n  保存の記録「" +
+                  (dir / "n.zuv.saving").string() + "」" + mine +
+                  "\nどちらの保存のファイルもそろわないため、開けません。このまま開くときは、"
+                  "ファイルを確かめてから、「" +
+                  (dir / "n.zuv.saving").string() + "」を削除してください。"})
+            EXPECT_NE(told.find(part), std::string::npos) << part << "\n" << told;
         EXPECT_EQ(told.find(kInterruptedSaveHint), std::string::npos) << "no choice to be had";
     }
-    EXPECT_THROW(settleInterruptedSave(*found, SaveVersion::Interrupted), RuntimeError);
+    EXPECT_EQ(test::fileBytes(dir / "n.FTW"), "settlement of n\r\n");
+}
+
+// A save under a new name killed after it replaced the data file and its
+// companion, before the settlement data file, which the settlement program
+// then saved anew: the pair is the interrupted save's, the settlement file
+// of neither save, and the journal tells an earlier state of the files. The
+// open tells it as a stray and says that saves keep their journal under the
+// spare name meanwhile; the next save does so, and leaves the journal as it
+// stands (it added its line there, and removed it with the journal when it
+// ended, the note saying otherwise).
+TEST(DataFileSave,
+     TheSaveKeepsItsJournalWhereTheOpenSaysBesideAJournalOfASettlementFileSavedSince) {
+    test::TempDir dir;
+    ASSERT_TRUE(savedUnderANewNameThenSettled(dir.path(), 2));
+    const std::string journal = test::fileBytes(dir / "n.zuv.saving");
+
+    auto r = makeDesignData();
+    testing::nameDataFile(*r, dir / "n");
+    ScriptedPrompt prompt;
+    ASSERT_TRUE(Read_DataFile(*r, prompt));
+    EXPECT_EQ(r->GyoumuMei, "新しい名前");
+    ASSERT_EQ(prompt.asked.size(), 1u);
+    for (const std::string& part :
+         {"このデータの、途中で中断された保存の記録ですが、その保存より後に不等沈下のデータファイル"
+          "「" +
+              (dir / "n.FTW").string() + "」" + test::ownedBy(::geteuid()) + "が変えられていて",
+          std::string("\rこのファイルがある間は、保存の記録を「n.zuv.saving2」に書きます。")})
+        EXPECT_NE(prompt.asked[0].text.find(part), std::string::npos) << part << "\n"
+                                                                      << prompt.asked[0].text;
+
+    r->GyoumuMei = "その後の保存";
+    ASSERT_TRUE(test::saveKilledAfter(0, [&] { Write_DataFile(*r, ""); }));
+    EXPECT_TRUE(fs::exists(dir / "n.zuv.saving2")) << "the killed save's journal";
+    EXPECT_EQ(test::fileBytes(dir / "n.zuv.saving"), journal);
+    Write_DataFile(*r, "");
+    EXPECT_FALSE(fs::exists(dir / "n.zuv.saving2"));
+    EXPECT_EQ(test::fileBytes(dir / "n.zuv.saving"), journal);
+    EXPECT_EQ(test::fileBytes(dir / "n.FTW"), "settlement of n\r\n");
+}
+
+// A file of the pair replaced after the interrupted save (the companion of
+// another save of the caisson, kept aside, copied over it) holds neither
+// what the save found nor what it wrote: it was written since, and the
+// journal tells an earlier state of the pair, not the pair as it stands.
+// The open was refused ("…次のファイルはその後に変えられていて、どの保存のも
+// のか分かりません"), and so was every later one until the engineer removed
+// the journal. The pair opens as it stands after one note that names the
+// journal, the file written since and what to do, and the next save keeps
+// its journal under the spare name, leaving that one as it stands.
+TEST(DataFileSave, AFileChangedAfterAnInterruptedSaveMakesItsJournalAStray) {
+    test::TempDir dir;
+    InterruptedPair p = interruptPair(dir.path(), "k", "中断された保存");
+    p.model->TekkinAs(3, 2, 51, 0) = 7.5;
+    const PairBytes aside = bytesSavedFor(*p.model, dir / "aside", "k");
+    ASSERT_FALSE(aside.rebar == p.next.rebar || aside.rebar == p.previous.rebar);
+    test::writeBytes(dir / "k.zud", aside.rebar);
+    const std::string journal = test::fileBytes(dir / "k.zuv.saving");
+    const JournalJudgement found = Find_SaveJournal(dir / "k.zuv");
+    EXPECT_FALSE(found.interrupted.has_value());
+    ASSERT_EQ(found.strays.size(), 1u);
+    EXPECT_EQ(found.strays[0].kind, StrayJournal::Kind::Outdated);
+
+    auto r = makeDesignData();
+    testing::nameDataFile(*r, dir / "k");
+    ScriptedPrompt prompt;
+    ASSERT_TRUE(Read_DataFile(*r, prompt));
+    EXPECT_EQ(r->GyoumuMei, "中断された保存");
+    EXPECT_EQ(r->TekkinAs(3, 2, 51, 0), 7.5);
+    ASSERT_EQ(prompt.asked.size(), 1u);
+    EXPECT_EQ(prompt.asked[0].title, "ファイルを開く");
+    const std::string mine = test::ownedBy(::geteuid());
+    EXPECT_EQ(prompt.asked[0].text,
+              "データファイル「" + (dir / "k.zuv").string() +
+                  "」の保存の記録の名前に、このデータの記録ではないファイルがあります。記録として"
+                  "は使わずに開きます。\r  「" +
+                  (dir / "k.zuv.saving").string() + "」" + mine +
+                  "\r    このデータの、途中で中断された保存の記録ですが、その保存より後に配筋データ"
+                  "ファイル「" +
+                  (dir / "k.zud").string() + "」" + mine +
+                  "が変えられていて（その保存の前の内容とも後の内容とも違います）、いまのファイルを"
+                  "表していません。不要なファイルなら削除してください。\rこのファイルがある間は、"
+                  "保存の記録を「k.zuv.saving2」に書きます。");
+
+    r->GyoumuMei = "その後の保存";
+    Write_DataFile(*r, "");
+    EXPECT_EQ(test::fileBytes(dir / "k.zuv.saving"), journal);
+    EXPECT_FALSE(fs::exists(dir / "k.zuv.saving2"));
+    auto again = makeDesignData();
+    testing::nameDataFile(*again, dir / "k");
+    ASSERT_TRUE(Read_DataFile(*again, prompt));
+    EXPECT_EQ(again->GyoumuMei, "その後の保存");
 }
 
 // The data file the save of the next test marks append-only once it has
@@ -1078,83 +1195,166 @@ TEST(DataFileSave, EveryJournalNameTakenIsToldWithWhatToDo) {
     EXPECT_EQ(openedByEngineer(shared / "k2.zuv"), "read 保存できない名前");
 }
 
+// The superuser's save of the engineer's caisson "k" in `shared` (another
+// title, other items), killed after it replaced `replaced` of its files;
+// false when it was not killed there.
+bool superusersSaveKilledAfter(const fs::path& shared, std::size_t replaced) {
+    auto theirs = makeDesignData();
+    testing::fillStoredItems(*theirs, {"q", 1, 1, 0, 2}, 3);
+    theirs->GyoumuMei = "管理者の保存";
+    testing::nameDataFile(*theirs, shared / "k");
+    return test::saveKilledAfter(replaced, [&] { Write_DataFile(*theirs, ""); });
+}
+
+// What the note of an open says of the superuser's journal `journal` of
+// the caisson in `shared`, whose companion was written since the save it
+// records, with the advice to ask the superuser.
+std::string outdatedJournalOfRoot(const fs::path& journal, const fs::path& shared) {
+    return "\r  「" + journal.string() + "」" + test::ownedBy(0) +
+           "\r    "
+           "このデータの、途中で中断された保存の記録ですが、その保存より後に配筋データファイル"
+           "「" +
+           (shared / "k.zud").string() + "」" + test::ownedBy(test::kOtherUser) +
+           "が変えられていて（その保存の前の内容とも後の内容とも違います）、いまのファイルを表し"
+           "ていません。このファイルはユーザー root のもので、共有フォルダ（スティッキービット付"
+           "き）にあるため、他のユーザーは削除できません。不要なら、root "
+           "に削除を依頼してください。";
+}
+
 // The engineer's caisson (the user nobody's) in a folder with the sticky
 // bit, where the superuser's save of the pair was killed before it replaced
 // a file (an administrator's interrupted save): its journal, which the
-// engineer may neither write nor remove, describes the pair, whole. The
-// pair opens, and the engineer saves it with the bars calculated: the
-// companion changes, the data file does not. Every open of the pair was
-// then refused ("…どの保存のものか分かりません。…root に削除を依頼してくださ
-// い"), for good. The pair opens with what the engineer saved, after a note
-// that names the journal and its owner, says why it is no record of the
-// pair now and whom to ask. A companion written over by hand since the
-// journal (a copy of another save's), the data file older, is refused as
-// ever, the advice being that of a file only its owner may remove.
+// engineer may neither write nor remove, describes the pair, whole; at
+// ordinary times, or dated an hour ahead (a clock ahead, a restored
+// backup). The pair opens, and the engineer saves it with the bars
+// calculated: the companion changes, the data file does not. Every open of
+// the pair was then refused ("…どの保存のものか分かりません。…root に削除を
+// 依頼してください"), for good, and so was every save, which never made the
+// files newer than a journal dated ahead. The companion holds neither what
+// that save found nor what it wrote, so the journal tells an earlier state
+// of the pair: the pair opens with what the engineer saved, after one note
+// that names the journal and its owner, says what it is and whom to ask,
+// and is saved again. So it opens with a companion written over by hand
+// since the journal.
 TEST(DataFileSave, TheSuperusersJournalStopsNoOpenOfAPairTheEngineerSavedSince) {
     if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
-    test::TempDir dir;
-    const fs::path shared = dir / "shared";
-    auto d = engineersCaissonIn(shared, "共有フォルダのケーソン");
-    const fs::path journal = saveJournalPath(shared / "k.zuv");
-    auto theirs = makeDesignData();
-    testing::fillStoredItems(*theirs, {"q", 1, 1, 0, 2}, 3);
-    testing::nameDataFile(*theirs, shared / "k");
-    ASSERT_TRUE(test::saveKilledAfter(0, [&] { Write_DataFile(*theirs, ""); }));
-    ASSERT_EQ(test::ownerOfFile(journal.string()), std::optional<uid_t>(0));
-    const std::string theirJournal = test::fileBytes(journal);
-    ASSERT_TRUE(test::waitForTheClockPast(journal));
-    ASSERT_EQ(openedByEngineer(shared / "k.zuv"), "read 共有フォルダのケーソン");
+    for (const bool datedAhead : {false, true}) {
+        SCOPED_TRACE(datedAhead ? "the journal dated ahead" : "at ordinary times");
+        test::TempDir dir;
+        const fs::path shared = dir / "shared";
+        auto d = engineersCaissonIn(shared, "共有フォルダのケーソン");
+        const fs::path journal = saveJournalPath(shared / "k.zuv");
+        ASSERT_TRUE(superusersSaveKilledAfter(shared, 0));
+        ASSERT_EQ(test::ownerOfFile(journal.string()), std::optional<uid_t>(0));
+        const std::string theirJournal = test::fileBytes(journal);
+        if (datedAhead)
+            ASSERT_TRUE(test::stampWritten(journal, std::chrono::hours(1)));
+        else
+            ASSERT_TRUE(test::waitForTheClockPast(journal));
+        ASSERT_EQ(openedByEngineer(shared / "k.zuv"), "read 共有フォルダのケーソン");
 
-    d->HaikinKekkaFlag = 1;
-    d->TekkinAs(3, 2, 51, 0) = 19.25;
-    const PairBytes calculated = bytesSavedFor(*d, dir / "reference", "k");
-    const std::string data = test::fileBytes(shared / "k.zuv");
-    ASSERT_TRUE(calculated.data == data) << "the data file stays as it was";
-    ASSERT_FALSE(calculated.rebar == test::fileBytes(shared / "k.zud"));
-    const std::string askRoot =
-        "このファイルはユーザー root のもので、共有フォルダ（スティッキービット付き）にあるため、"
-        "他のユーザーは削除できません。";
+        d->HaikinKekkaFlag = 1;
+        d->TekkinAs(3, 2, 51, 0) = 19.25;
+        const PairBytes calculated = bytesSavedFor(*d, dir / "reference", "k");
+        const std::string data = test::fileBytes(shared / "k.zuv");
+        ASSERT_TRUE(calculated.data == data) << "the data file stays as it was";
+        ASSERT_FALSE(calculated.rebar == test::fileBytes(shared / "k.zud"));
+        const std::string note =
+            "[ファイルを開く] データファイル「" + (shared / "k.zuv").string() +
+            "」の保存の記録の名前に、このデータの記録ではないファイルがあります。記録としては使"
+            "わずに開きます。" +
+            outdatedJournalOfRoot(journal, shared) +
+            "\rこのファイルがある間は、保存の記録を「k.zuv.saving2」に書きます。";
 
-    ASSERT_EQ(saidByEngineer([&] {
-                  test::writeBytes(shared / "k.zud", calculated.rebar);
-                  return std::string("copied");
-              }),
-              "copied");
-    const std::string byHand = openedByEngineer(shared / "k.zuv");
-    for (const std::string& part :
-         {std::string("refused: 保存が途中で中断された記録「") + journal.string() + "」" +
-              test::ownedBy(0) + "がありますが、次のファイルはその後に変えられていて",
-          "「" + journal.string() + "」: " + askRoot +
-              "このまま開くときは、ファイルを確かめてから、root に削除を依頼してください。"})
-        EXPECT_NE(byHand.find(part), std::string::npos) << part << "\n" << byHand;
+        const std::string original = test::fileBytes(shared / "k.zud");
+        ASSERT_EQ(saidByEngineer([&] {
+                      test::writeBytes(shared / "k.zud", calculated.rebar);
+                      return std::string("copied");
+                  }),
+                  "copied");
+        EXPECT_EQ(openedByEngineer(shared / "k.zuv"), "read 共有フォルダのケーソン\n" + note)
+            << "the companion written over by hand";
+        ASSERT_EQ(saidByEngineer([&] {
+                      test::writeBytes(shared / "k.zud", original);
+                      return std::string("put back");
+                  }),
+                  "put back");
 
-    EXPECT_EQ(savedByEngineer(*d), "saved");
-    EXPECT_TRUE(test::fileBytes(shared / "k.zuv") == data);
-    EXPECT_TRUE(test::fileBytes(shared / "k.zud") == calculated.rebar);
-    const std::string told = saidByEngineer([&] {
-        auto r = makeDesignData();
-        testing::nameDataFile(*r, shared / "k");
-        ScriptedPrompt prompt;
-        std::string said = Read_DataFile(*r, prompt) ? "read" : "not read";
-        said += " " + std::to_string(r->HaikinKekkaFlag) + " " +
-                std::to_string(r->TekkinAs(3, 2, 51, 0));
-        for (const PromptRequest& q : prompt.asked) said += "\n[" + q.title + "] " + q.text;
-        return said;
-    });
-    EXPECT_EQ(told.rfind("read 1 19.250000\n[ファイルを開く] ", 0), 0u) << told;
-    EXPECT_EQ(told.find("\n[", told.find("\n[") + 1), std::string::npos) << "told once";
-    for (const std::string& part :
-         {"データファイル「" + (shared / "k.zuv").string() + "」",
-          std::string("記録としては使わずに開きます"),
-          "\r  「" + journal.string() + "」" + test::ownedBy(0) +
-              "\r    保存の記録ですが、データファイルと配筋データファイルはどちらもこの記録より"
-              "後に保存されています。記録はそれより前の保存のもので、このユーザーの保存では書き換"
-              "えられません。" +
-              askRoot + "不要なら、root に削除を依頼してください。",
-          std::string("\rこのファイルがある間は、保存の記録を「k.zuv.saving2」に書きます。")})
-        EXPECT_NE(told.find(part), std::string::npos) << part << "\n" << told;
-    EXPECT_EQ(test::fileBytes(journal), theirJournal);
-    EXPECT_EQ(test::ownerOfFile(journal.string()), std::optional<uid_t>(0));
+        EXPECT_EQ(savedByEngineer(*d), "saved");
+        EXPECT_TRUE(test::fileBytes(shared / "k.zuv") == data);
+        EXPECT_TRUE(test::fileBytes(shared / "k.zud") == calculated.rebar);
+        const std::string told = saidByEngineer([&] {
+            auto r = makeDesignData();
+            testing::nameDataFile(*r, shared / "k");
+            ScriptedPrompt prompt;
+            std::string said = Read_DataFile(*r, prompt) ? "read" : "not read";
+            said += " " + std::to_string(r->HaikinKekkaFlag) + " " +
+                    std::to_string(r->TekkinAs(3, 2, 51, 0));
+            for (const PromptRequest& q : prompt.asked) said += "\n" + q.text;
+            return said;
+        });
+        EXPECT_EQ(told, "read 1 19.250000\n" + note.substr(note.find(' ') + 1));
+
+        d->GyoumuMei = "もう一度保存";
+        EXPECT_EQ(savedByEngineer(*d), "saved");
+        const std::string again = openedByEngineer(shared / "k.zuv");
+        EXPECT_EQ(again.rfind("read もう一度保存\n[ファイルを開く] ", 0), 0u) << again;
+        EXPECT_TRUE(test::fileBytes(journal) == theirJournal);
+        EXPECT_EQ(test::ownerOfFile(journal.string()), std::optional<uid_t>(0));
+        EXPECT_EQ(namesIn(shared), (std::set<std::string>{"k.zuv", "k.zud", "k.zuv.saving"}));
+    }
+}
+
+// The engineer's caisson (the user nobody's) in a folder with the sticky
+// bit, and the superuser's save of it killed after it renamed its new data
+// file in: the new data file beside the old companion, as its journal
+// records, which the engineer may neither write nor remove; the journal
+// readable, or unreadable to others beside its owner's temporaries. Then
+// both files are dated an hour after the journal, as a copy that does not
+// keep times, a restore or `touch` dates them. The open then opened the
+// pair as whole, the note saying both files were saved after the record:
+// the data of one save with the companion of the other, which the
+// engineer's next save made the pair for good. It is refused as it is
+// before the times move, telling the files of two saves (each with the save
+// it holds), or the journal that cannot be read beside its owner's files;
+// no file changes.
+TEST(DataFileSave, ThePairOfTheSuperusersKilledSaveIsRefusedWhateverTheTimesOfTheFiles) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
+    for (const bool unreadable : {false, true}) {
+        SCOPED_TRACE(unreadable ? "unreadable" : "readable");
+        test::TempDir dir;
+        const fs::path shared = dir / "shared";
+        engineersCaissonIn(shared, "共有フォルダのケーソン");
+        const fs::path journal = saveJournalPath(shared / "k.zuv");
+        ASSERT_TRUE(superusersSaveKilledAfter(shared, 1));
+        if (unreadable) fs::permissions(journal, fs::perms::owner_read | fs::perms::owner_write);
+        std::map<std::string, std::string> left;
+        for (const std::string& n : namesIn(shared)) left[n] = test::fileBytes(shared / n);
+        const std::string told = openedByEngineer(shared / "k.zuv");
+        const std::vector<std::string> parts =
+            unreadable ? std::vector<std::string>{"refused: 保存が途中で中断された記録「" +
+                                                      journal.string() + "」" + test::ownedBy(0) +
+                                                      "がありますが、読めないため（",
+                                                  "ファイルがどの保存のものか分かりません。"}
+                       : std::vector<std::string>{
+                             "refused: 保存が途中で中断されたため、次のファイルは別々の保存のもので"
+                             "す。\n  データファイル「" +
+                                 (shared / "k.zuv").string() + "」",
+                             "\n    中断された保存のものです。",
+                             "\n  配筋データファイル「" + (shared / "k.zud").string() + "」",
+                             "\n    前回の保存のものです。",
+                             "\n  保存の記録「" + journal.string() + "」" + test::ownedBy(0)};
+        for (const std::string& part : parts)
+            ASSERT_NE(told.find(part), std::string::npos) << part << "\n" << told;
+        ASSERT_EQ(told.rfind(parts[0], 0), 0u) << told;
+
+        for (const char* name : {"k.zuv", "k.zud"})
+            ASSERT_TRUE(test::stampWritten(shared / name, std::chrono::hours(1)));
+        EXPECT_EQ(openedByEngineer(shared / "k.zuv"), told) << "the files dated after the journal";
+        for (const auto& [name, bytes] : left)
+            EXPECT_TRUE(test::fileBytes(shared / name) == bytes) << name << " changed";
+        EXPECT_EQ(namesIn(shared).size(), left.size());
+    }
 }
 
 // The engineer (the user nobody) saves a colleague's caisson (the

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -430,6 +431,48 @@ TEST(ZuvCalcFolders, AColleaguesFileUnderTheJournalsNameDoesNotStopTheRun) {
     }
 }
 
+// The administrator's save (the superuser's) of the engineer's quay wall
+// in `data`, with another title (and, `calculated`, the results flag of the
+// companion set, so that both files change), killed after it replaced
+// `replaced` of its files; false when it was not killed there.
+bool administratorsSaveKilledAfter(const fs::path& data, std::size_t replaced,
+                                   bool calculated = false) {
+    auto theirs = zuv::data::makeDesignData();
+    zuv::ScriptedPrompt quiet;
+    if (!zuv::data::Open_DataFile(*theirs, data, quiet)) return false;
+    theirs->GyoumuMei = "管理者の保存";
+    if (calculated) theirs->HaikinKekkaFlag = 1;
+    return zuv::test::saveKilledAfter(replaced, [&] { zuv::data::Write_DataFile(*theirs, {}); });
+}
+
+// The engineer's save of the quay wall `data` calculated (the results flag
+// of the companion set), as the engineer (the other account): "saved".
+std::string savedCalculatedByEngineer(const fs::path& data) {
+    return zuv::test::saidByOtherUser([&] {
+               auto d = zuv::data::makeDesignData();
+               zuv::ScriptedPrompt quiet;
+               if (!zuv::data::Open_DataFile(*d, data, quiet)) return std::string("not read");
+               d->HaikinKekkaFlag = 1;
+               zuv::data::Write_DataFile(*d, {});
+               return std::string("saved");
+           })
+        .value_or("no other user");
+}
+
+// What the note of a run says of the administrator's journal `journal` of
+// the quay wall `data`, whose companion the engineer wrote since the save
+// it records.
+std::string outdatedJournalNote(const fs::path& data, const fs::path& journal) {
+    return "\n  「" + journal.string() + "」" + zuv::test::ownedBy(0) +
+           "\n    "
+           "このデータの、途中で中断された保存の記録ですが、その保存より後に配筋データファイル"
+           "「" +
+           fs::path(data).replace_extension(".zud").string() + "」" +
+           zuv::test::ownedBy(zuv::test::kOtherUser) +
+           "が変えられていて（その保存の前の内容とも後の内容とも違います）、いまのファイルを表し"
+           "ていません。";
+}
+
 // The engineer's quay wall (the user nobody's) in a folder shared with the
 // sticky bit, where the administrator's save of the pair (the superuser's)
 // was killed before it replaced a file: its journal, which the engineer may
@@ -438,22 +481,16 @@ TEST(ZuvCalcFolders, AColleaguesFileUnderTheJournalsNameDoesNotStopTheRun) {
 // calculated (the companion changes, the data file does not). The next run
 // stopped with status 1 ("its last save was interrupted; not read", "…どの
 // 保存のものか分かりません…root に削除を依頼してください"), and so did every
-// later one. It calculates (status 0), saying once on standard error where
-// the journal stands, whose it is, why it is no record of the pair now and
-// whom to ask.
+// later one. The companion holds neither what that save found nor what it
+// wrote: it calculates (status 0), saying once on standard error where the
+// journal stands, whose it is, what it is and whom to ask.
 TEST(ZuvCalcFolders, TheAdministratorsJournalStopsNoRunAfterTheEngineersSave) {
     if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
     zuv::test::TempDir tmp;
     const fs::path shared = tmp / "shared";
     const fs::path data = engineersQuayWallIn(shared), journal = shared / "quay_wall.zuv.saving";
     ASSERT_FALSE(data.empty());
-    {
-        auto theirs = zuv::data::makeDesignData();
-        zuv::ScriptedPrompt quiet;
-        ASSERT_TRUE(zuv::data::Open_DataFile(*theirs, data, quiet));
-        theirs->GyoumuMei = "管理者の保存";
-        ASSERT_TRUE(zuv::test::saveKilledAfter(0, [&] { zuv::data::Write_DataFile(*theirs, {}); }));
-    }
+    ASSERT_TRUE(administratorsSaveKilledAfter(data, 0));
     ASSERT_EQ(zuv::test::ownerOfFile(journal.string()), std::optional<uid_t>(0));
     const std::string theirJournal = fileBytes(journal);
     ASSERT_TRUE(zuv::test::waitForTheClockPast(journal));
@@ -469,15 +506,7 @@ TEST(ZuvCalcFolders, TheAdministratorsJournalStopsNoRunAfterTheEngineersSave) {
     ASSERT_EQ(before.err, "");
 
     const std::string dataBytes = fileBytes(data);
-    ASSERT_EQ(zuv::test::saidByOtherUser([&] {
-                  auto d = zuv::data::makeDesignData();
-                  zuv::ScriptedPrompt quiet;
-                  if (!zuv::data::Open_DataFile(*d, data, quiet)) return std::string("not read");
-                  d->HaikinKekkaFlag = 1;
-                  zuv::data::Write_DataFile(*d, {});
-                  return std::string("saved");
-              }),
-              std::optional<std::string>("saved"));
+    ASSERT_EQ(savedCalculatedByEngineer(data), "saved");
     ASSERT_TRUE(fileBytes(data) == dataBytes) << "the data file stays as it was";
 
     const zuv::test::OtherUserRun after = run();
@@ -487,14 +516,89 @@ TEST(ZuvCalcFolders, TheAdministratorsJournalStopsNoRunAfterTheEngineersSave) {
     EXPECT_EQ(after.err.rfind(note, 0), 0u) << after.err;
     EXPECT_EQ(after.err.find(note, 1), std::string::npos) << "told once";
     for (const std::string& part :
-         {"\n  「" + journal.string() + "」" + zuv::test::ownedBy(0) +
-              "\n    保存の記録ですが、データファイルと配筋データファイルはどちらもこの記録より後に"
-              "保存されています。",
+         {outdatedJournalNote(data, journal),
           std::string("不要なら、root に削除を依頼してください"),
           std::string("保存の記録を「quay_wall.zuv.saving2」に書きます。")})
         EXPECT_THAT(after.err, HasSubstr(part));
     EXPECT_THAT(after.out, HasSubstr("The calculation is complete"));
     EXPECT_TRUE(fileBytes(journal) == theirJournal);
+}
+
+// The engineer's quay wall (the user nobody's) in a folder shared with the
+// sticky bit, beside the administrator's journal of it (the superuser's),
+// which the engineer may neither write nor remove, and times moved as a
+// copy that does not keep them, a restore, `touch` or a clock set wrong
+// moves them. The administrator's save killed after it renamed its data
+// file in, both files then dated an hour after the journal: zuv-calc
+// calculated the data of one save with the companion of the other (status
+// 0), its only word a note saying both files were saved after the record.
+// It refuses them with status 1, naming each file and the save it holds.
+// The administrator's save killed before it replaced a file, its journal
+// dated an hour ahead, and the engineer's save of the pair calculated,
+// which changes the companion: every run stopped with status 1, for good.
+// It calculates (status 0) after the note that says what the journal is.
+TEST(ZuvCalcFolders, TheAdministratorsJournalDecidesByWhatItRecordsWhateverTheTimes) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
+    struct Case {
+        const char* what;
+        std::size_t killedAfter;
+        bool calculated;  // the administrator's save changes the companion too
+        std::function<bool(const fs::path& data, const fs::path& journal)> then;
+        int status;
+        std::function<std::vector<std::string>(const fs::path& data, const fs::path& journal)> told;
+    };
+    const Case cases[] = {
+        {"killed between its renames, the files dated after the journal", 1, true,
+         [](const fs::path& data, const fs::path&) {
+             return zuv::test::stampWritten(data, std::chrono::hours(1)) &&
+                    zuv::test::stampWritten(fs::path(data).replace_extension(".zud"),
+                                            std::chrono::hours(1));
+         },
+         1,
+         [](const fs::path& data, const fs::path& journal) {
+             return std::vector<std::string>{
+                 "zuv-calc: " + data.string() + ": its last save was interrupted; not read\n" +
+                     "  保存が途中で中断されたため、次のファイルは別々の保存のものです。\n"
+                     "    データファイル「" +
+                     data.string() + "」",
+                 "\n      中断された保存のものです。",
+                 "\n    配筋データファイル「" + fs::path(data).replace_extension(".zud").string() +
+                     "」",
+                 "\n      前回の保存のものです。",
+                 "\n    保存の記録「" + journal.string() + "」" + zuv::test::ownedBy(0)};
+         }},
+        {"begun, the journal dated ahead, saved by the engineer", 0, false,
+         [](const fs::path& data, const fs::path& journal) {
+             return zuv::test::stampWritten(journal, std::chrono::hours(1)) &&
+                    savedCalculatedByEngineer(data) == "saved";
+         },
+         0,
+         [](const fs::path& data, const fs::path& journal) {
+             return std::vector<std::string>{
+                 "! [ファイルを開く] データファイル「" + data.string() +
+                     "」の保存の記録の名前に、このデータの記録ではないファイルがあります。",
+                 outdatedJournalNote(data, journal)};
+         }},
+    };
+    const fs::path& program = reachableProgramFolder();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        zuv::test::TempDir tmp;
+        const fs::path shared = tmp / "shared";
+        const fs::path data = engineersQuayWallIn(shared);
+        const fs::path journal = shared / "quay_wall.zuv.saving";
+        ASSERT_FALSE(data.empty());
+        ASSERT_TRUE(administratorsSaveKilledAfter(data, c.killedAfter, c.calculated));
+        ASSERT_TRUE(c.then(data, journal));
+        const std::string pair = fileBytes(data) + fileBytes(shared / "quay_wall.zud");
+        const zuv::test::OtherUserRun r = *zuv::test::runByOtherUser(
+            {(program / "zuv-calc").string(), "--out", (shared / "run").string(), data.string()});
+        EXPECT_EQ(r.status, c.status) << r.err;
+        const std::vector<std::string> told = c.told(data, journal);
+        EXPECT_EQ(r.err.rfind(told[0], 0), 0u) << r.err;
+        for (const std::string& part : told) EXPECT_THAT(r.err, HasSubstr(part));
+        EXPECT_TRUE(fileBytes(data) + fileBytes(shared / "quay_wall.zud") == pair);
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <functional>
 #include <optional>
@@ -96,8 +97,7 @@ TEST(SaveJournal, EveryStepOfAKilledSaveIsJudgedAndCanBeMadeWhole) {
                 return std::nullopt;
             };
             const std::vector<std::string_view> roleViews(roles.begin(), roles.end());
-            const JournalJudgement judgement =
-                judgeSaveJournal(journal, roleViews, fileOf, roleViews);
+            const JournalJudgement judgement = judgeSaveJournal(journal, roleViews, fileOf);
             EXPECT_TRUE(judgement.strays.empty());
             const std::optional<InterruptedSave>& judged = judgement.interrupted;
             if (killedAfter == 0 || killedAfter == 3) {
@@ -125,8 +125,7 @@ TEST(SaveJournal, EveryStepOfAKilledSaveIsJudgedAndCanBeMadeWhole) {
                 EXPECT_EQ(test::fileBytes(dir / names[i]),
                           keep == SaveVersion::Interrupted ? after[i] : before[i]);
             EXPECT_EQ(entriesIn(dir.path()), std::set<std::string>(names.begin(), names.end()));
-            EXPECT_FALSE(
-                judgeSaveJournal(journal, roleViews, fileOf, roleViews).interrupted.has_value());
+            EXPECT_FALSE(judgeSaveJournal(journal, roleViews, fileOf).interrupted.has_value());
         }
     }
 }
@@ -149,8 +148,7 @@ struct SavedPair {
         saveTogether(items, journal);
     }
     JournalJudgement judge() const {
-        return judgeSaveJournal(
-            journal, roles, [&](std::string_view r) { return fileOf(r); }, roles);
+        return judgeSaveJournal(journal, roles, [&](std::string_view r) { return fileOf(r); });
     }
     std::string bytes() const {
         return test::fileBytes(folder / names[0]) + "|" + test::fileBytes(folder / names[1]);
@@ -482,7 +480,8 @@ TEST(SaveJournal, AJournalThatMayNotBeReadIsAStrayUnlessItsOwnersSaveLeftFiles) 
                        said = j.interrupted->state == InterruptedSave::State::Unreadable
                                   ? "unreadable: " + j.interrupted->why
                                   : "judged";
-                       for (const fs::path& p : j.interrupted->changed) said += "\n" + p.string();
+                       for (const fs::path& p : j.interrupted->temporaries)
+                           said += "\n" + p.string();
                    }
                    for (const StrayJournal& s : j.strays)
                        said += (s.kind == StrayJournal::Kind::Unreadable ? "stray unreadable: "
@@ -500,16 +499,25 @@ TEST(SaveJournal, AJournalThatMayNotBeReadIsAStrayUnlessItsOwnersSaveLeftFiles) 
 }
 
 // What a judgement of the pair says: "whole" or the state of the
-// interrupted save it tells, each stray by its kind and name, and the name
-// the next save keeps its journal under.
+// interrupted save it tells (with the files it cannot read), each stray by
+// its kind and name (with the files written since), and the name the next
+// save keeps its journal under.
 std::string toldOf(const JournalJudgement& j) {
+    const auto named = [](const std::vector<FileHeld>& files) {
+        std::string said;
+        for (const FileHeld& f : files)
+            said += " " + (f.path.empty() ? "role " + f.role : f.path.filename().string()) +
+                    (f.now.size == -1 ? " gone" : "");
+        return said;
+    };
     std::string said = "whole";
     if (j.interrupted) {
         switch (j.interrupted->state) {
             case InterruptedSave::State::Mixed: said = "mixed"; break;
-            case InterruptedSave::State::Unknown: said = "changed since"; break;
+            case InterruptedSave::State::FileUnreadable: said = "file unreadable"; break;
             case InterruptedSave::State::Unreadable: said = "unreadable"; break;
         }
+        if (!j.interrupted->untold.empty()) said += ":" + named(j.interrupted->untold);
     }
     for (const StrayJournal& s : j.strays) {
         said += ", stray ";
@@ -519,31 +527,103 @@ std::string toldOf(const JournalJudgement& j) {
             case StrayJournal::Kind::NotAJournal: said += "not a journal"; break;
             case StrayJournal::Kind::OtherFiles: said += "of other files"; break;
             case StrayJournal::Kind::OtherOwner: said += "of another owner"; break;
-            case StrayJournal::Kind::SavedSince: said += "saved since"; break;
+            case StrayJournal::Kind::Outdated: said += "outdated"; break;
         }
         said += " " + s.path.filename().string() + (s.why.empty() ? "" : " (" + s.why + ")");
+        if (!s.changed.empty()) said += ":" + named(s.changed);
     }
     return said + ", next " + (j.nextSave ? j.nextSave->filename().string() : "none");
+}
+
+// A save of the pair of this account killed after it replaced the data
+// file ("data 2" beside "bars 1"), then a file of the pair changed by hand:
+// the companion written over ("bars by hand"), or removed; the data file
+// written over with the companion as the killed save left it; the companion
+// replaced by a folder. And a journal naming, beside the pair, a file of a
+// kind the reader does not know (written by another version). A file
+// holding neither what the save found nor what it wrote was written since:
+// the journal tells an earlier state of the pair and is a stray, named with
+// those files, which the next save passes over and leaves as it stands; it
+// refused every open of the pair as a save "changed since". A file whose
+// contents cannot be read leaves which save it holds untold: refused, the
+// journal kept for the next save's line; and files of two saves are refused
+// as such whatever stands beside them, with no save to be made whole.
+TEST(SaveJournal, AFileWrittenSinceTheSaveMakesTheJournalAStrayAndOneUnreadIsRefused) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path& folder)> change;
+        const char* told;
+    };
+    const Case cases[] = {
+        {"the companion written over",
+         [](const fs::path& f) { test::writeBytes(f / "b.zud", "bars by hand\r\n"); },
+         "whole, stray outdated b.zuv.saving: b.zud, next b.zuv.saving2"},
+        {"the companion removed", [](const fs::path& f) { fs::remove(f / "b.zud"); },
+         "whole, stray outdated b.zuv.saving: b.zud gone, next b.zuv.saving2"},
+        {"the data file written over",
+         [](const fs::path& f) { test::writeBytes(f / "b.zuv", "data by hand\r\n"); },
+         "whole, stray of other files b.zuv.saving, next b.zuv.saving2"},
+        {"a folder for the companion",
+         [](const fs::path& f) {
+             fs::remove(f / "b.zud");
+             fs::create_directory(f / "b.zud");
+         },
+         "file unreadable: b.zud, next b.zuv.saving"},
+        {"a file of a kind the reader does not know",
+         [](const fs::path& f) {
+             const SaveItem items[] = {{f / "b.zuv", "data 3\r\n", {}, "zuv"},
+                                       {f / "b.zud", "bars 3\r\n", {}, "zud"},
+                                       {f / "b.new", "new 3\r\n", {}, "NEW"}};
+             fs::remove(saveJournalPath(f / "b.zuv"));
+             ASSERT_TRUE(test::saveKilledAfter(
+                 1, [&] { saveTogether(items, saveJournalPath(f / "b.zuv")); }));
+         },
+         "mixed: role NEW, next b.zuv.saving"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const SavedPair pair(dir.path());
+        pair.save("data 1\r\n", "bars 1\r\n");
+        ASSERT_TRUE(test::saveKilledAfter(1, [&] { pair.save("data 2\r\n", "bars 2\r\n"); }));
+        ASSERT_EQ(toldOf(pair.judge()), "mixed, next b.zuv.saving");
+        c.change(dir.path());
+        const std::string journal = test::fileBytes(pair.journal);
+        EXPECT_EQ(toldOf(pair.judge()), c.told);
+        if (pair.judge().interrupted) {
+            EXPECT_THROW(settleInterruptedSave(*pair.judge().interrupted, SaveVersion::Previous),
+                         RuntimeError);
+            EXPECT_EQ(test::fileBytes(pair.journal), journal);
+            continue;
+        }
+        // The stray is passed over by the save, which ends whole.
+        pair.save("data 4\r\n", "bars 4\r\n");
+        EXPECT_EQ(pair.bytes(), "data 4\r\n|bars 4\r\n");
+        EXPECT_EQ(test::fileBytes(pair.journal), journal);
+        EXPECT_FALSE(fs::exists(journalNames(pair.journal)[1]));
+        EXPECT_EQ(pair.judge().strays.size(), 1u);
+        EXPECT_FALSE(pair.judge().interrupted.has_value());
+    }
 }
 
 // The engineer's pair (the user nobody's) in a folder with the sticky bit,
 // beside a journal of the superuser's that the engineer may neither write
 // nor remove, left by a save of the superuser's: begun and killed before it
-// replaced a file; killed after it replaced the data file (the engineer
-// makes the pair whole with the previous save, and the journal stays); or
-// unreadable to others and killed before it replaced a file, the companion
-// new, so that its temporary of the companion is the superuser's. The
-// engineer's saves pass over that journal. Then the engineer saves the
-// pair, the data file as it was and the companion changed: the journal
-// found the companion holding neither of its saves' contents (or stayed
-// unreadable beside the superuser's temporary) and every open of the pair
-// was refused, for good. Both files written after the journal's last line
-// hold nothing its saves put there: it is a stray (SavedSince) and the pair
-// whole, and nothing changes it. Until the engineer saved, the journal is
-// judged as ever: the killed save's files told, and a companion written
-// since alone (by hand) told as changed. The superuser, whose saves write
-// that journal, still finds the pair changed since.
-TEST(SaveJournal, AJournalThisAccountsSavesPassOverIsAStrayOnceThePairIsSavedSince) {
+// replaced a file; killed after it replaced the data file; or unreadable to
+// others and killed before it replaced a file, the companion new, so that
+// its temporary of the companion is the superuser's. The engineer's saves
+// pass over that journal. What the journal records decides, whatever the
+// times of the files: the two files dated an hour after the journal (a copy
+// that does not keep times, a restore, `touch`), and the journal then dated
+// an hour ahead of them (a clock ahead), are judged as they were. The pair
+// of a save killed between its renames made the note say both files were
+// saved after the record and opened as whole, and the unreadable journal
+// did so too, so that the engineer's next save made the mixture the pair;
+// the journal dated ahead refused the pair the engineer saved since, for
+// good. A companion written since (by hand, or by the engineer's save) makes
+// a readable journal a stray that names it, for the superuser too, and
+// nothing changes it; an unreadable one tells nothing, and stays refused.
+TEST(SaveJournal, AJournalIsJudgedByWhatItRecordsWhateverTheTimesOfTheFiles) {
     if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
     struct Case {
         const char* what;
@@ -556,6 +636,7 @@ TEST(SaveJournal, AJournalThisAccountsSavesPassOverIsAStrayOnceThePairIsSavedSin
         {"killed after the data file", 1, false, "mixed, next b.zuv.saving2"},
         {"unreadable, killed before the first file", 0, true, "unreadable, next b.zuv.saving2"},
     };
+    const std::string outdated = "whole, stray outdated b.zuv.saving: b.zud, next b.zuv.saving2";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TempDir dir;
@@ -572,6 +653,14 @@ TEST(SaveJournal, AJournalThisAccountsSavesPassOverIsAStrayOnceThePairIsSavedSin
                 return std::string("saved");
             });
         };
+        // The files there (no companion beside the unreadable journal), and
+        // the journal, dated from now.
+        const auto dated = [&](std::chrono::hours files, std::chrono::hours journal) {
+            for (const std::string& name : pair.names)
+                if (fs::exists(shared / name) && !test::stampWritten(shared / name, files))
+                    return false;
+            return test::stampWritten(pair.journal, journal);
+        };
         ASSERT_EQ(savedByEngineer("data 1\r\n", "bars 1\r\n"), "saved");
         if (c.unreadable) fs::remove(shared / "b.zud");
         const SaveItem theirs[] = {{shared / "b.zuv", "data 9\r\n", {}, "zuv"},
@@ -585,9 +674,13 @@ TEST(SaveJournal, AJournalThisAccountsSavesPassOverIsAStrayOnceThePairIsSavedSin
             fs::permissions(pair.journal, fs::perms::owner_read | fs::perms::owner_write);
         const std::string journal = test::fileBytes(pair.journal);
         ASSERT_EQ(test::ownerOfFile(pair.journal.string()), std::optional<uid_t>(0));
-        ASSERT_TRUE(test::waitForTheClockPast(pair.journal));
 
         ASSERT_EQ(judgedByEngineer(), c.toldFirst);
+        // (The data file alone where no companion stands.)
+        ASSERT_TRUE(dated(std::chrono::hours(1), std::chrono::hours(0)));
+        EXPECT_EQ(judgedByEngineer(), c.toldFirst) << "the files dated after the journal";
+        ASSERT_TRUE(dated(std::chrono::hours(0), std::chrono::hours(1)));
+        EXPECT_EQ(judgedByEngineer(), c.toldFirst) << "the journal dated ahead";
         if (c.killedAfter == 1u) {
             ASSERT_EQ(saidByOther([&] {
                           settleInterruptedSave(*pair.judge().interrupted, SaveVersion::Previous);
@@ -596,24 +689,25 @@ TEST(SaveJournal, AJournalThisAccountsSavesPassOverIsAStrayOnceThePairIsSavedSin
                       "data 1\r\n|bars 1\r\n");
             ASSERT_EQ(judgedByEngineer(), "whole, next b.zuv.saving2") << "the journal stays";
         }
-        // The companion alone written since: which save the data file holds
-        // is still the journal's to tell.
         if (!c.unreadable) {
             ASSERT_EQ(saidByOther([&] {
                           test::writeBytes(shared / "b.zud", "bars by hand\r\n");
                           return toldOf(pair.judge());
                       }),
-                      "changed since, next b.zuv.saving2");
+                      outdated)
+                << "the companion written since by hand";
         }
 
         ASSERT_EQ(savedByEngineer("data 1\r\n", "bars 2\r\n"), "saved");
         EXPECT_EQ(pair.bytes(), "data 1\r\n|bars 2\r\n");
-        const std::string why = c.unreadable ? " (" + std::string(std::strerror(EACCES)) + ")" : "";
-        EXPECT_EQ(judgedByEngineer(),
-                  "whole, stray saved since b.zuv.saving" + why + ", next b.zuv.saving2");
+        const std::string saved = c.unreadable ? c.toldFirst : outdated;
+        ASSERT_TRUE(dated(std::chrono::hours(1), std::chrono::hours(0)));
+        EXPECT_EQ(judgedByEngineer(), saved) << "the files dated after the journal";
+        ASSERT_TRUE(dated(std::chrono::hours(0), std::chrono::hours(1)));
+        EXPECT_EQ(judgedByEngineer(), saved) << "the journal dated ahead";
         EXPECT_EQ(test::fileBytes(pair.journal), journal);
         EXPECT_EQ(test::ownerOfFile(pair.journal.string()), std::optional<uid_t>(0));
-        EXPECT_EQ(toldOf(pair.judge()), "changed since, next b.zuv.saving") << "the superuser's";
+        EXPECT_EQ(toldOf(pair.judge()), outdated) << "the superuser's";
     }
 }
 

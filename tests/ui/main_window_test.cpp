@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <map>
 #include <set>
@@ -871,86 +872,164 @@ TEST_F(MainWindowTest, TheColleaguesFilesUnderTheJournalsNamesStopNoSaveOrSayWha
     EXPECT_EQ(r->GyoumuMei, "別の名前で保存");
 }
 
+// The administrator's save (the superuser's) of the engineer's caisson
+// `file`, with another title (and, `calculated`, the results flag of the
+// companion set, so that both files change), killed after it replaced
+// `replaced` of its files; false when it was not killed there.
+bool administratorsSaveKilledAfter(const fs::path& file, std::size_t replaced,
+                                   bool calculated = false) {
+    auto theirs = data::makeDesignData();
+    ScriptedPrompt quiet;
+    if (!data::Open_DataFile(*theirs, file, quiet)) return false;
+    theirs->GyoumuMei = "管理者の保存";
+    if (calculated) theirs->HaikinKekkaFlag = 1;
+    return zuv::test::saveKilledAfter(replaced, [&] { data::Write_DataFile(*theirs, {}); });
+}
+
 // The engineer's caisson (the user nobody's) in a folder shared with the
 // sticky bit, where the administrator's save of the pair (the superuser's)
 // was killed before it replaced a file: its journal, which the engineer may
-// neither write nor remove, describes the pair, which it finds whole. The
-// engineer opens the pair with 開く, calculates (the results flag of the
+// neither write nor remove, describes the pair, which it finds whole; at
+// ordinary times, or dated an hour ahead (a clock ahead, a restored backup).
+// The engineer opens the pair with 開く, calculates (the results flag of the
 // companion) and saves with 上書き保存: the companion changes, the data file
 // does not. The next 開く was refused with a box ("…どの保存のものか分かりま
 // せん。…root に削除を依頼してください"), and so was every later one. It opens
 // the pair as saved, after one note (ファイルを開く, OK) that names the
-// journal, its owner, why it is no record of the pair now and whom to ask.
+// journal, its owner, the companion written since the save it records, and
+// whom to ask, as zuv-calc says it.
 TEST_F(MainWindowTest, TheAdministratorsJournalStopsNoOpenAfterTheEngineersSave) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
+    // The settings (the recent list) are the engineer's own.
+    fs::create_directories(tmp / "config");
+    ASSERT_EQ(::chown((tmp / "config").c_str(), zuv::test::kOtherUser, zuv::test::kOtherUser), 0);
+    ASSERT_TRUE(start());
+    for (const bool datedAhead : {false, true}) {
+        SCOPED_TRACE(datedAhead ? "the journal dated ahead" : "at ordinary times");
+        const fs::path shared = sharedWithTheStickyBit(docs / (datedAhead ? "共有2" : "共有"));
+        const fs::path file = shared / "k.zuv";
+        const fs::path journal = saveJournalPath(file);
+        ASSERT_TRUE(placedAsOtherUsers(sample("quay_wall", "k"), file));
+        ASSERT_TRUE(administratorsSaveKilledAfter(file, 0));
+        ASSERT_EQ(zuv::test::ownerOfFile(journal.string()), std::optional<uid_t>(0));
+        const std::string theirJournal = zuv::test::fileBytes(journal);
+        const std::string data = zuv::test::fileBytes(file);
+        if (datedAhead)
+            ASSERT_TRUE(zuv::test::stampWritten(journal, std::chrono::hours(1)));
+        else
+            ASSERT_TRUE(zuv::test::waitForTheClockPast(journal));
+
+        // What the engineer's window showed: the caption after each command
+        // (and the results flag after the last), then the boxes it showed.
+        const std::string said =
+            zuv::test::saidByOtherUser([&] {
+                std::string s;
+                std::size_t from = prompt.asked.size();
+                const auto step = [&](const std::string& what) {
+                    s += what + " " + caption().toStdString();
+                    for (std::size_t i = from; i < prompt.asked.size(); ++i)
+                        s += "\n[" + prompt.asked[i].title + "] " + prompt.asked[i].text;
+                    s += "\n";
+                    from = prompt.asked.size();
+                };
+                openByMenu(file);
+                step("開く");
+                d->HaikinKekkaFlag = 1;
+                window->menuItem("save_data")->trigger();
+                step("上書き保存");
+                window->menuItem("new_data")->trigger();
+                step("新規作成");
+                openByMenu(file);
+                step("開く " + std::to_string(d->HaikinKekkaFlag));
+                return s;
+            }).value_or("no other user");
+        const std::string note =
+            "データファイル「" + file.string() +
+            "」の保存の記録の名前に、このデータの記録ではないファイルがあります。";
+        ASSERT_EQ(
+            said.rfind("開く ゼフトラ2 -k\n上書き保存 ゼフトラ2 -k\n新規作成 ゼフトラ2 -無題\n"
+                       "開く 1 ゼフトラ2 -k\n[ファイルを開く] " +
+                           note,
+                       0),
+            0u)
+            << said;
+        EXPECT_TRUE(zuv::test::fileBytes(file) == data) << "the data file stays as it was";
+        EXPECT_EQ(zuv::test::fileBytes(journal), theirJournal);
+        // The note as the engineer sees it, closed with its OK.
+        const std::size_t at = said.find("] ") + 2;
+        const PromptRequest box{PromptIcon::Exclamation, PromptButtons::Ok, "ファイルを開く",
+                                said.substr(at, said.size() - 1 - at)};
+        const QString seen = shownAndClosed(
+            box, QMessageBox::Ok, PromptAnswer::Ok,
+            datedAhead ? "journal_outdated_ahead_note.png" : "journal_outdated_note.png");
+        for (const std::string& part :
+             {"「" + journal.string() + "」（所有者 root）",
+              "このデータの、途中で中断された保存の記録ですが、その保存より後に配筋データファイル"
+              "「" +
+                  (shared / "k.zud").string() +
+                  "」（所有者 nobody）が変えられていて（その保存の前の内容とも後の内容とも違いま"
+                  "す）、いまのファイルを表していません。",
+              std::string("不要なら、root に削除を依頼してください。"),
+              std::string("保存の記録を「k.zuv.saving2」に書きます。")})
+            EXPECT_TRUE(seen.contains(QString::fromStdString(part))) << part << "\n"
+                                                                     << seen.toStdString();
+    }
+}
+
+// The engineer's caisson (the user nobody's) in a folder shared with the
+// sticky bit, and the administrator's save of it (the superuser's) killed
+// after it renamed its new data file in: the new data file beside the old
+// companion, as its journal records. Both files are then dated an hour
+// after the journal, as a copy that does not keep times, a restore or
+// `touch` dates them. 開く opened the data of one save with the companion of
+// the other, after a note saying both were saved after the record, and the
+// engineer's next 上書き保存 made that mixture the pair. It tells the files
+// of two saves in the box of an interrupted save, as zuv-calc does, and
+// キャンセル opens nothing and changes no file.
+TEST_F(MainWindowTest, ThePairOfTheAdministratorsKilledSaveIsToldWhateverTheTimesOfTheFiles) {
     if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
     const fs::path shared = sharedWithTheStickyBit(docs / "共有");
     const fs::path file = shared / "k.zuv";
     const fs::path journal = saveJournalPath(file);
     ASSERT_TRUE(placedAsOtherUsers(sample("quay_wall", "k"), file));
-    {
-        auto theirs = data::makeDesignData();
-        ScriptedPrompt quiet;
-        ASSERT_TRUE(data::Open_DataFile(*theirs, file, quiet));
-        theirs->GyoumuMei = "管理者の保存";
-        ASSERT_TRUE(zuv::test::saveKilledAfter(0, [&] { data::Write_DataFile(*theirs, {}); }));
-    }
-    ASSERT_EQ(zuv::test::ownerOfFile(journal.string()), std::optional<uid_t>(0));
-    const std::string theirJournal = zuv::test::fileBytes(journal);
-    const std::string data = zuv::test::fileBytes(file);
-    ASSERT_TRUE(zuv::test::waitForTheClockPast(journal));
-    // The settings (the recent list) are the engineer's own.
+    ASSERT_TRUE(administratorsSaveKilledAfter(file, 1, true));
+    for (const char* ext : {".zuv", ".zud"})
+        ASSERT_TRUE(
+            zuv::test::stampWritten(fs::path(file).replace_extension(ext), std::chrono::hours(1)));
+    std::map<std::string, std::string> left;
+    for (const std::string& n : fileNames(shared)) left[n] = zuv::test::fileBytes(shared / n);
     fs::create_directories(tmp / "config");
     ASSERT_EQ(::chown((tmp / "config").c_str(), zuv::test::kOtherUser, zuv::test::kOtherUser), 0);
     ASSERT_TRUE(start());
 
-    // What the engineer's window showed: the caption after each command
-    // (and the results flag after the last), then the boxes it showed.
     const std::string said =
         zuv::test::saidByOtherUser([&] {
-            std::string s;
-            std::size_t from = prompt.asked.size();
-            const auto step = [&](const std::string& what) {
-                s += what + " " + caption().toStdString();
-                for (std::size_t i = from; i < prompt.asked.size(); ++i)
-                    s += "\n[" + prompt.asked[i].title + "] " + prompt.asked[i].text;
-                s += "\n";
-                from = prompt.asked.size();
-            };
+            const std::size_t from = prompt.asked.size();
+            prompt.push(PromptAnswer::Cancel);
             openByMenu(file);
-            step("開く");
-            d->HaikinKekkaFlag = 1;
-            window->menuItem("save_data")->trigger();
-            step("上書き保存");
-            window->menuItem("new_data")->trigger();
-            step("新規作成");
-            openByMenu(file);
-            step("開く " + std::to_string(d->HaikinKekkaFlag));
+            std::string s = caption().toStdString();
+            for (std::size_t i = from; i < prompt.asked.size(); ++i)
+                s += "\n[" + prompt.asked[i].title + "] " + prompt.asked[i].text;
             return s;
         }).value_or("no other user");
-    const std::string note = "データファイル「" + file.string() +
-                             "」の保存の記録の名前に、このデータの記録ではないファイルがあります。";
-    ASSERT_EQ(said.rfind("開く ゼフトラ2 -k\n上書き保存 ゼフトラ2 -k\n新規作成 ゼフトラ2 -無題\n"
-                         "開く 1 ゼフトラ2 -k\n[ファイルを開く] " +
-                             note,
+    ASSERT_EQ(said.rfind("ゼフトラ2 -無題\n[ファイルを開く] "
+                         "保存が途中で中断されたため、次のファイルは別々の保存のものです。\r"
+                         "  データファイル「" +
+                             file.string() + "」",
                          0),
               0u)
         << said;
-    EXPECT_TRUE(zuv::test::fileBytes(file) == data) << "the data file stays as it was";
-    EXPECT_EQ(zuv::test::fileBytes(journal), theirJournal);
-    // The note as the engineer sees it, closed with its OK.
-    const std::size_t at = said.find("] ") + 2;
-    const PromptRequest box{PromptIcon::Exclamation, PromptButtons::Ok, "ファイルを開く",
-                            said.substr(at, said.size() - 1 - at)};
-    const QString seen =
-        shownAndClosed(box, QMessageBox::Ok, PromptAnswer::Ok, "journal_saved_since_note.png");
+    EXPECT_EQ(said.find("\n[", said.find("\n[") + 1), std::string::npos) << "one box";
     for (const std::string& part :
-         {"「" + journal.string() + "」（所有者 root）",
-          std::string(
-              "データファイルと配筋データファイルはどちらもこの記録より後に保存されています"),
-          std::string("不要なら、root に削除を依頼してください。"),
-          std::string("保存の記録を「k.zuv.saving2」に書きます。")})
-        EXPECT_TRUE(seen.contains(QString::fromStdString(part))) << part << "\n"
-                                                                 << seen.toStdString();
+         {std::string("\r    中断された保存のものです。"),
+          "\r  配筋データファイル「" + (shared / "k.zud").string() + "」",
+          std::string("\r    前回の保存のものです。"),
+          "\r  保存の記録「" + journal.string() + "」（所有者 root）",
+          std::string("\rキャンセル: 開きません（ファイルはこのままです）")})
+        EXPECT_NE(said.find(part), std::string::npos) << part << "\n" << said;
+    EXPECT_EQ(fileNames(shared).size(), left.size());
+    for (const auto& [name, bytes] : left)
+        EXPECT_TRUE(zuv::test::fileBytes(shared / name) == bytes) << name << " changed";
 }
 
 TEST_F(MainWindowTest, TheRecentListMovesOpenedFilesUpAndHoldsFour) {
