@@ -12,8 +12,8 @@
 # must find an entry by the name given. A window (Zuv_V2, zuv-view without
 # --pdf or --check) must still be open after a few seconds.
 # A ctest line that runs entries (not -N) runs as written, after the build
-# lines of its block have run as written (in a build that is up to date
-# they have nothing to do): in a stand-in of the build folder whose program
+# lines of its block have run as written (in the build tested, which ctest
+# expects up to date, they have nothing to build): in a stand-in of the build folder whose program
 # folder holds only what those lines build (the targets named, what they
 # depend on, and the shipped tables where zuv_resources is among them), so
 # that an entry needing a program its block does not build fails as it fails
@@ -150,6 +150,7 @@ run_entries() {
 }
 
 lines=0
+documents=0
 for doc in README.md docs/zuv-calc.md docs/windows.md docs/benchmarks.md docs/architecture.md \
   docs/conventions.md; do
   [ -f "$src/$doc" ] || { failed "$doc" "missing"; continue; }
@@ -210,7 +211,10 @@ for doc in README.md docs/zuv-calc.md docs/windows.md docs/benchmarks.md docs/ar
       ;;
     esac
   done < <(block_lines "$src/$doc")
+  documents=$((documents + 1))
 done
+# A command that stops the loop (an expansion that fails) fails the test.
+[ "$documents" = 6 ] || failed "the documents" "only $documents of 6 read to their end"
 [ "$lines" -gt 10 ] || failed "the documents" "only $lines command lines found"
 
 # A build named in the text (an inline `cmake --build ...`, which may wrap
