@@ -681,6 +681,18 @@ constexpr int16_t Mabiki = 0;  // thin out the grid points
 constexpr int16_t Zenten = 1;  // every grid point, pitch omitted
 }  // namespace TeibanShutsuryokuKbn
 
+// Kind of a bottom-slab summary plan (TeibanAllKbn): what its grid points
+// show, and for which check direction.
+namespace TeibanAllKbn {
+constexpr int16_t MomentHyoujun = 1;  // design moments, normal-perpendicular check
+constexpr int16_t MomentTeitou = 2;   // design moments, normal-parallel check
+constexpr int16_t SyousaHyoujun = 3;  // member check, normal-perpendicular check
+constexpr int16_t SyousaTeitou = 4;   // member check, normal-parallel check
+constexpr int16_t HaikinHyoujun = 5;  // chosen bars, normal-perpendicular check
+constexpr int16_t HaikinTeitou = 6;   // chosen bars, normal-parallel check
+constexpr int16_t HaikinGousei = 7;   // chosen bars of both checks combined
+}  // namespace TeibanAllKbn
+
 // Unbalanced-moment correction at side-wall corners (FutsuriaiHoseiSw).
 namespace FutsuriaiHoseiKbn {
 constexpr int16_t Tsuujou = 1;  // normal correction

@@ -152,7 +152,8 @@ void Out_TeibanMomentSoukatsu(DesignData& d, ReportFile& report, const TeibanSou
     for (int room = 1; room <= N; ++room) Out_ZuTeibanSoukatsu(d, report, room, m.state, m.houkou);
     for (int layer = 1; layer <= 4; ++layer) {
         plan(d, report,
-             {.kbn = m.houkou == HoukouKbn::Hyoujun ? 1 : 2,
+             {.kbn = m.houkou == HoukouKbn::Hyoujun ? TeibanAllKbn::MomentHyoujun
+                                                    : TeibanAllKbn::MomentTeitou,
               .shitsu1 = d.Shitsusuu(ShitsusuuIchi::Heiko),
               .shitsu2 = d.Shitsusuu(ShitsusuuIchi::Chokkaku),
               .title = teibanSummaryPlanTitle(layer, m.houkou),

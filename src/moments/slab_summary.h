@@ -17,7 +17,7 @@ namespace zuv::moments {
 
 // One bottom-slab summary plan to draw.
 struct TeibanAllZu {
-    int kbn = 1;           // plan kind (TeibanAllKbn 1..7)
+    int kbn = 1;           // plan kind (data::TeibanAllKbn)
     int shitsu1 = 1;       // rooms along the face line (1..8)
     int shitsu2 = 1;       // rooms across it (1..8)
     std::string title;     // the plan's title

@@ -13,6 +13,7 @@
 
 #include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -277,6 +278,113 @@ TEST_P(HelpDocumentsTest, NoPageHoldsALoneLine) {
         if (pictures.contains(number)) continue;
         EXPECT_GE(pages[i].size(), 2)
             << doc.pdf << " page " << number << ": " << pages[i].join(QChar('\n')).toStdString();
+    }
+}
+
+// The paragraphs of `markdown` without white space or marks, as a reader
+// finds them in the PDF: each paragraph, each item of a list (without its
+// number or mark, which the PDF draws apart) and each example whole; not the
+// headings, tables and pictures, which are kept on their pages otherwise.
+std::vector<QString> paragraphsOf(const QString& markdown) {
+    std::vector<QString> paragraphs;
+    QString example;
+    bool inExample = false;
+    for (QString line : markdown.split(QChar('\n'))) {
+        line = line.trimmed();
+        if (line.startsWith(QStringLiteral("```"))) {
+            if (inExample) paragraphs.push_back(squeezed(example));
+            example.clear();
+            inExample = !inExample;
+            continue;
+        }
+        if (inExample) {
+            example += line;
+            continue;
+        }
+        if (line.isEmpty() || line.startsWith('#') || line.startsWith('|') || line.startsWith('!'))
+            continue;
+        line.remove(QRegularExpression(QStringLiteral("^([0-9]+\\.|[-*])\\s+")));
+        line.remove(QStringLiteral("**")).remove('`').replace(QStringLiteral("\\*"), "*");
+        paragraphs.push_back(squeezed(line));
+    }
+    return paragraphs;
+}
+
+// A paragraph that runs from the foot of one page onto the top of the next:
+// its lines on each page.
+struct RunOver {
+    int head = 0;  // at the foot of the page before
+    int tail = 0;  // at the top of the page after
+};
+
+// The paragraph of `paragraphs` that the last line of `before` and the first
+// line of `after` (the lines of two pages, without white space) both belong
+// to, one continuing the other, with the lines it has on each page; none
+// when the page break falls between paragraphs.
+std::optional<RunOver> runOver(const QStringList& before, const QStringList& after,
+                               const std::vector<QString>& paragraphs) {
+    if (before.isEmpty() || after.isEmpty()) return std::nullopt;
+    for (const QString& p : paragraphs)
+        for (qsizetype at = p.indexOf(after.front(), 1); at > 0;
+             at = p.indexOf(after.front(), at + 1)) {
+            RunOver r;
+            // Up the page before to the paragraph's first line (which may
+            // carry the number or mark of a list item) ...
+            QString rest = p.left(at);
+            for (qsizetype i = before.size() - 1; i >= 0 && !rest.isEmpty(); --i, ++r.head) {
+                if (rest.endsWith(before[i]))
+                    rest.chop(before[i].size());
+                else if (before[i].endsWith(rest))
+                    rest.clear();
+                else
+                    break;
+            }
+            if (!rest.isEmpty() || r.head == 0) continue;
+            // ... and down the page after to its last line, or to the foot of
+            // that page.
+            rest = p.mid(at);
+            bool apart = false;
+            for (qsizetype i = 0; i < after.size() && !rest.isEmpty(); ++i, ++r.tail) {
+                apart = !rest.startsWith(after[i]);
+                if (apart) break;
+                rest.remove(0, after[i].size());
+            }
+            if (!apart) return r;
+        }
+    return std::nullopt;
+}
+
+// A paragraph run over from one page onto the next leaves three lines or
+// more on each: no page begins with the last lines of a paragraph begun on
+// the page before, nor ends with the first lines of one it breaks off. The
+// pages are read as pdftotext gives their lines, each paragraph found by its
+// text in the Markdown. Before, page 17 of the manual held only the last two
+// lines of the paragraph that closes chapter 4 (「…は灰色で選べません。」「修正
+// 配筋」（または「自動配筋」）で計算すると選べるようになります。」), begun on page 16.
+TEST_P(HelpDocumentsTest, AParagraphRunOverAPageKeepsThreeLinesOnEach) {
+    constexpr int kLeast = 3;
+    const HelpDocument& doc = GetParam();
+    const QString markdown = readUtf8(fs::path(ZUV_HELP_DIR) / doc.markdown);
+    const std::vector<QString> paragraphs = paragraphsOf(markdown);
+    ASSERT_GE(paragraphs.size(), 20u);
+    std::vector<QStringList> pages = pageLines(fs::path(ZUV_PROGRAM_DIR) / doc.pdf);
+    ASSERT_GE(pages.size(), 5u);
+    // Each line without white space, as the document writes its characters.
+    QStringList all;
+    for (const QStringList& page : pages) all << page.join(QChar('\n'));
+    all = asTheDocumentWritesIt(all.join(QChar('\f')), markdown).split(QChar('\f'));
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        pages[i] = all[qsizetype(i)].split(QChar('\n'));
+        for (QString& line : pages[i]) line = squeezed(line);
+    }
+    for (std::size_t i = 0; i + 1 < pages.size(); ++i) {
+        const std::optional<RunOver> r = runOver(pages[i], pages[i + 1], paragraphs);
+        if (!r) continue;
+        EXPECT_TRUE(r->head >= kLeast && r->tail >= kLeast)
+            << doc.pdf << ": a paragraph runs from page " << i + 1 << " (" << r->head
+            << " lines) onto page " << i + 2 << " (" << r->tail
+            << " lines): " << pages[i].back().toStdString() << " / "
+            << pages[i + 1].front().toStdString();
     }
 }
 

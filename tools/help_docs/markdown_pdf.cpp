@@ -12,13 +12,17 @@
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextLayout>
+#include <QTextList>
 #include <QTextTable>
 #include <QUrl>
+#include <algorithm>
+#include <functional>
 #include <limits>
 #include <map>
 #include <memory>
 #include <optional>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "platform/runtime_error.h"
@@ -207,6 +211,7 @@ struct RowApart {
     int table = 0;
     int row = 0;
     double down = 0;
+    double top = 0;  // where the row's first line stands in the layout
 };
 
 // The first row of a table of `laid` (not its heading row) whose lines
@@ -231,7 +236,7 @@ std::optional<RowApart> rowApart(const QTextDocument& laid, double dotsPerPixel)
             }
             const int starts = int(top / page);
             if (int((bottom - 1) / page) > starts && bottom - top < body)
-                return RowApart{index, r, (starts + 1) * page - margin - top + 1};
+                return RowApart{index, r, (starts + 1) * page - margin - top + 1, top};
         }
         ++index;
     }
@@ -269,6 +274,58 @@ std::vector<int> linePages(QAbstractTextDocumentLayout* layout, const QTextBlock
     for (int i = 0; i < b.layout()->lineCount(); ++i)
         pages.push_back(int((top + b.layout()->lineAt(i).y()) / page));
     return pages;
+}
+
+// The fewest lines a paragraph run over from one page onto the next leaves
+// on either page: fewer read as a scrap cut off from the rest (the last two
+// lines of a sentence begun on the page before). A paragraph of fewer than
+// twice as many lines goes onto the next page whole.
+constexpr int kLeastLinesOnAPage = 3;
+
+// A paragraph of `laid` run over a page leaving fewer than
+// kLeastLinesOnAPage lines on one of the two: its block, and how many of its
+// lines are to stay where they stand (0: it goes onto the next page whole;
+// otherwise its last kLeastLinesOnAPage lines start the next page).
+struct LinesApart {
+    int block = -1;
+    int keep = 0;
+};
+
+std::optional<LinesApart> linesApart(const QTextDocument& laid) {
+    const double page = laid.pageSize().height();
+    QAbstractTextDocumentLayout* layout = laid.documentLayout();
+    for (QTextFrame::iterator it = laid.rootFrame()->begin(); !it.atEnd(); ++it) {
+        if (it.currentFrame()) continue;
+        const QTextBlock b = it.currentBlock();
+        if (b.text().contains(QChar::ObjectReplacementCharacter)) continue;  // a picture
+        const std::vector<int> pages = linePages(layout, b, page);
+        if (pages.empty() || pages.front() == pages.back()) continue;
+        const int lines = int(pages.size());
+        const int head = int(std::count(pages.begin(), pages.end(), pages.front()));
+        const int tail = int(std::count(pages.begin(), pages.end(), pages.back()));
+        if (head >= kLeastLinesOnAPage && tail >= kLeastLinesOnAPage) continue;
+        if (head < kLeastLinesOnAPage || lines < 2 * kLeastLinesOnAPage)
+            return LinesApart{b.blockNumber(), 0};
+        return LinesApart{b.blockNumber(), lines - kLeastLinesOnAPage};
+    }
+    return std::nullopt;
+}
+
+// Block `apart.block` of `doc` broken before its line `apart.keep` as `laid`
+// lays it out, the lines after the break starting a page as a block of
+// their own in the same format (no new item of a list: the text stands where
+// it stood), so that the page before ends with the lines kept.
+void breakBlockAt(QTextDocument& doc, const QTextDocument& laid, const LinesApart& apart) {
+    const QTextBlock shown = laid.findBlockByNumber(apart.block);
+    const int at = shown.layout()->lineAt(apart.keep).textStart();
+    const QTextBlock b = doc.findBlockByNumber(apart.block);
+    QTextCursor cursor(b);
+    cursor.setPosition(b.position() + at);
+    QTextBlockFormat rest = b.blockFormat();
+    rest.setTopMargin(0);
+    rest.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    cursor.insertBlock(rest, cursor.charFormat());
+    if (QTextList* list = cursor.block().textList()) list->remove(cursor.block());
 }
 
 // A page of `laid` that holds one line of text alone (the last line of a
@@ -323,25 +380,60 @@ void startPageAt(QTextDocument& doc, int number) {
     QTextCursor(b).setBlockFormat(f);
 }
 
+// Block `number` of `doc`, a paragraph, starts a page, with the headings
+// over it: a heading stays with what it heads (a page break forced between
+// them would leave it alone on the page before, and moving it over later
+// would have the paragraph break again onto the page after).
+void startPageWithHeadings(QTextDocument& doc, int number) {
+    while (number > 0 && doc.findBlockByNumber(number - 1).blockFormat().headingLevel() >= 3)
+        --number;
+    startPageAt(doc, number);
+}
+
 // What printing breaks apart is kept together: a heading whose next block
 // starts on a later page starts that page itself, a row of a table that
-// would stand on two pages goes onto the second whole, and a line that a
-// page would hold alone takes its paragraph (or the paragraph before it)
-// with it. Each change moves what follows it, so the layout is looked at
-// again until nothing moves.
+// would stand on two pages goes onto the second whole, a paragraph run over
+// a page leaves at least kLeastLinesOnAPage lines on each, and a line that
+// a page would hold alone takes its paragraph (or the paragraph before it)
+// with it. Each change moves what follows it and nothing before it, so the
+// first place in the document that breaks apart is mended first and the
+// layout looked at again, until nothing moves: mended later, a place
+// further down would be moved again by a change above it (a row taken onto
+// the next page leaving the row above it padded down to the foot of a page
+// it no longer ends).
 void keepTogetherOnPages(QTextDocument& doc, QPdfWriter& writer) {
     const double dotsPerPixel = writer.logicalDpiY() / kDocumentDpi;
     for (int round = 0; round < 200; ++round) {
         const std::unique_ptr<QTextDocument> laid = laidOut(doc, writer);
-        if (const int heading = headingApart(*laid); heading >= 0) {
-            startPageAt(doc, heading);
-        } else if (const auto row = rowApart(*laid, dotsPerPixel)) {
-            moveRowDown(doc, *row, dotsPerPixel);
-        } else if (const int lone = loneLineApart(*laid); lone >= 0) {
-            startPageAt(doc, lone);
-        } else {
-            return;
+        QAbstractTextDocumentLayout* layout = laid->documentLayout();
+        const auto topOf = [&](int block) {
+            return firstLineTop(layout, laid->findBlockByNumber(block));
+        };
+        // The mend of the first place, by where it stands.
+        double first = std::numeric_limits<double>::max();
+        std::function<void()> mend;
+        const auto consider = [&](double top, std::function<void()> m) {
+            if (top < first) {
+                first = top;
+                mend = std::move(m);
+            }
+        };
+        if (const int heading = headingApart(*laid); heading >= 0)
+            consider(topOf(heading), [&, heading] { startPageAt(doc, heading); });
+        if (const auto row = rowApart(*laid, dotsPerPixel))
+            consider(row->top, [&, row] { moveRowDown(doc, *row, dotsPerPixel); });
+        if (const auto lines = linesApart(*laid)) {
+            consider(topOf(lines->block), [&, lines] {
+                if (lines->keep == 0)
+                    startPageWithHeadings(doc, lines->block);
+                else
+                    breakBlockAt(doc, *laid, *lines);
+            });
         }
+        if (const int lone = loneLineApart(*laid); lone >= 0)
+            consider(topOf(lone), [&, lone] { startPageWithHeadings(doc, lone); });
+        if (!mend) return;
+        mend();
     }
 }
 

@@ -16,10 +16,9 @@
 #include "data/report_file.h"
 #include "data/room_layout.h"
 #include "data/rounding.h"
-#include "data/slab_panels.h"
 #include "design/allowable_stress/kyoyou_reports.h"
 #include "design/limit_state/k4_basis.h"
-#include "figures/bottom_slab/summary_plan.h"
+#include "design/limit_state/k4_rebar_results.h"
 #include "moments/rebar_results.h"
 #include "platform/text_file.h"
 #include "platform/units.h"
@@ -340,47 +339,6 @@ void Out_CsvNukedashiKyo(DesignData& d, TextFileWriter& w, const data::RebarLoca
         }
 }
 
-// --- Summary plans ---------------------------------------------------------------------
-
-void summaryPlans(DesignData& d, ReportFile& r) {
-    data::Get_HaikinText(d, kState);
-    struct Group {
-        bool when;
-        const char* heading;
-        int kind, dir;
-        std::string prefix;
-        const char* suffix;
-    };
-    const bool head = headSlab(d);
-    const bool teitou = d.Teitou != data::TeitouKbn::Hyoujun;
-    const Group groups[] = {
-        {true, "照査－底版(法直方向の検討)", 3, 0, "照査－底版(法直方向の検討)", ""},
-        {d.Teitou == data::TeitouKbn::Teitou && head, "照査－底版(法平方向の検討)", 4, 1,
-         "照査－底版(法平方向の検討)", ""},
-        {teitou, "配筋結果－底版(法直方向の検討)", 5, 0, "配筋結果－底版(法直方向の検討)", "筋"},
-        {teitou && head, "配筋結果－底版(法平方向の検討)", 6, 1, "配筋結果－底版(法平方向の検討)",
-         "筋"},
-        {teitou && head, "配筋結果－底版(合成)", 7, 2, "配筋結果－底版(合成)", "筋"},
-        {!teitou, "配筋結果－底版", 5, 0, "配筋結果－底版", "筋"},
-    };
-    const char* const layers[] = {"", "－法直方向上側", "－法直方向下側", "－法平方向上側",
-                                  "－法平方向下側"};
-    for (const auto& g : groups) {
-        if (!g.when) continue;
-        r.indexEntry(1, g.heading);
-        for (int layer = 1; layer <= 4; ++layer) {
-            figures::Out_ZuTeibanAll(d, r,
-                                     {.kbn = g.kind,
-                                      .shitsu1 = d.Shitsusuu(data::ShitsusuuIchi::Heiko),
-                                      .shitsu2 = d.Shitsusuu(data::ShitsusuuIchi::Chokkaku),
-                                      .title = g.prefix + layers[layer] + g.suffix,
-                                      .kentouHoukou = g.dir,
-                                      .sou = layer,
-                                      .joutai = kState});
-        }
-    }
-}
-
 // --- ChkK4.csv ----------------------------------------------------------------------------
 
 void writeChkK4(const DesignData& d, const std::filesystem::path& file) {
@@ -501,7 +459,10 @@ K4Result Out_K4Kyo(DesignData& d, Prompt& prompt, HaikinMode mode, const Clock& 
         Out_FootingKyo(d, r);
     }
     moments::Out_HaikinKekka(d, r);
-    summaryPlans(d, r);
+    // The bottom-slab plans of the member check (the one state of the
+    // method) and of the chosen bars.
+    Out_TeibanAllSyousa(d, r, kState, "照査－底版(法直方向の検討)", "照査－底版(法平方向の検討)");
+    Out_TeibanAllHaikin(d, r);
     r.close();
     result.written.push_back(r.path());
     syousa.close();

@@ -100,6 +100,28 @@ namespace {
 
 constexpr std::optional<MojiIchiKbn> kNoMode = std::nullopt;  // the text starts at the point
 
+// What a plan of kind `kbn` (TeibanAllKbn) shows: the design moments, the
+// member check or the chosen bars; and whether it is a plan of the
+// normal-perpendicular check alone (one room across: its rooms along the
+// face line are alike) or of the normal-parallel check alone (one room
+// along it).
+bool showsMoments(int kbn) {
+    return kbn == TeibanAllKbn::MomentHyoujun || kbn == TeibanAllKbn::MomentTeitou;
+}
+bool showsCheck(int kbn) {
+    return kbn == TeibanAllKbn::SyousaHyoujun || kbn == TeibanAllKbn::SyousaTeitou;
+}
+bool showsBars(int kbn) {
+    return kbn == TeibanAllKbn::HaikinHyoujun || kbn == TeibanAllKbn::HaikinTeitou ||
+           kbn == TeibanAllKbn::HaikinGousei;
+}
+bool standardCheckAlone(int kbn) {
+    return kbn == TeibanAllKbn::MomentHyoujun || kbn == TeibanAllKbn::SyousaHyoujun;
+}
+bool headCheckAlone(int kbn) {
+    return kbn == TeibanAllKbn::MomentTeitou || kbn == TeibanAllKbn::SyousaTeitou;
+}
+
 // The box a text takes on the plan before the page is turned (y downward).
 using PlanBox = TextBoxOf<double>;
 
@@ -207,7 +229,7 @@ std::string stateLabel(const std::string& s) {
 
 // The index plan of all rooms beside the plan (to its right when the page
 // is upright, else below it) with the side names and direction arrows, and
-// the legend of the member-check plans (kbn 3, 4).
+// the legend of the member-check plans.
 void drawIndexPlan(const DesignData& d, Plan& plan, int kbn, int shitsu1, int shitsu2, int zuMuki,
                    int XR, int YB, int ya, int u, const PlanBox& titleBox) {
     const bool patternA = d.TeitouPattern == TeitouPatternKbn::A;
@@ -257,7 +279,7 @@ void drawIndexPlan(const DesignData& d, Plan& plan, int kbn, int shitsu1, int sh
     plan.text(KX1 + 160, KYB + 40, 40, "法直方向", true, MojiIchiKbn::Chuushin);
 
     // Legend of the member-check plans: one check point as a cross.
-    if (kbn == 3 || kbn == 4) {
+    if (showsCheck(kbn)) {
         const int LX = zuMuki == 1 ? CInt((KX0 + KX1) / 2.0) : KX1 + 700;
         int LY = zuMuki == 1 ? KYT - 700 : CInt((KYT + KYB) / 2.0);
         // The legend runs from its heading, 3.25u over the centre and u high,
@@ -315,8 +337,8 @@ AllPlanLayout allPlanLayout(const moments::TeibanAllZu& zu) {
                                 "底版総括図: 室数、種別または鉄筋の段が範囲外です");
     // Rooms along the two axes and the panel set.
     static constexpr std::array<int, 8> kSet = {0, 0, 1, 0, 1, 2, 3, 4};
-    l.NA = (l.kbn == 1 || l.kbn == 3) ? 1 : l.shitsu1;
-    l.NB = (l.kbn == 2 || l.kbn == 4) ? 1 : l.shitsu2;
+    l.NA = standardCheckAlone(l.kbn) ? 1 : l.shitsu1;
+    l.NB = headCheckAlone(l.kbn) ? 1 : l.shitsu2;
     l.k = kSet[static_cast<std::size_t>(l.kbn)];
     // Page layout.
     l.turned = l.NA > l.NB ? 1 : 0;
@@ -355,8 +377,8 @@ void drawPlanGrid(Plan& plan, const AllPlanLayout& l) {
         }
 }
 
-// The texts of every check point: the moment and state (kbn 1, 2), the bars
-// (kbn 5 to 7) or the four rows of a member check (kbn 3, 4).
+// The texts of every check point: the moment and state, the bars or the
+// four rows of a member check.
 OuterTexts drawPanelTexts(const DesignData& d, Plan& plan, const AllPlanLayout& l) {
     const std::string momentMask = d.KetaMoment == KetaKbn::Two ? "0.00" : "0.000";
     const int s = l.sou, u = l.u, kbn = l.kbn;
@@ -371,7 +393,7 @@ OuterTexts drawPanelTexts(const DesignData& d, Plan& plan, const AllPlanLayout& 
         if (b.right > l.XR) outer.beyondRight.push_back(b);
         if (b.left < 500) outer.beyondLeft.push_back(b);
     };
-    const bool all = kbn >= 5 && d.TeibanZenShutsuryoku == TeibanShutsuryokuKbn::Zenten;
+    const bool all = showsBars(kbn) && d.TeibanZenShutsuryoku == TeibanShutsuryokuKbn::Zenten;
     for (int a = 0; a <= 4 * l.NA; ++a)
         for (int b = 0; b <= 4 * l.NB; ++b) {
             if (!all && Chk_Kisuu(a + 1, b + 1, l.sou) != 1) continue;
@@ -386,9 +408,9 @@ OuterTexts drawPanelTexts(const DesignData& d, Plan& plan, const AllPlanLayout& 
             };
             const std::string moment = data::Format(rec.SoukatsuMoment(s), momentMask) + " ";
             const std::string state = stateLabel(rec.Txt1(s));
-            if (kbn <= 2) {
+            if (showsMoments(kbn)) {
                 row(0, moment, &state);
-            } else if (kbn >= 5) {
+            } else if (showsBars(kbn)) {
                 const std::string pitch = all ? "" : " @" + rec.Txt3(s);
                 row(0, rec.Txt2(s) + " ", &pitch);
             } else {
@@ -418,7 +440,7 @@ int drawAxisA(const DesignData& d, Plan& plan, const AllPlanLayout& l,
         if (r == 0) plan.line(XR, YB + 4 * u + 75, XR, YB + 4 * u + 275, 1);
         plan.line(XR - roomA * (r + 1), YB + 4 * u + 75, XR - roomA * (r + 1), YB + 4 * u + 275, 1);
         plan.arrow(XR - roomA * r, ya, XR - roomA * (r + 1), ya, 2);
-        const double span = (kbn == 1 || kbn == 3)      ? governingSpan(d, 0)
+        const double span = standardCheckAlone(kbn)     ? governingSpan(d, 0)
                             : (r == 0 || r == l.NA - 1) ? d.Sunpou(SunpouIchi::SpanHashiHeiko)
                                                         : d.Sunpou(SunpouIchi::SpanNakaHeiko);
         const std::string spanText =
@@ -427,7 +449,7 @@ int drawAxisA(const DesignData& d, Plan& plan, const AllPlanLayout& l,
                                   MojiIchiKbn::SenChuushin);
         // Room numbers run from the head end of a head caisson of pattern B.
         const int number = d.TeitouPattern != TeitouPatternKbn::A ? l.NA - r : r + 1;
-        const std::string room = (kbn == 1 || kbn == 3) && l.shitsu1 >= 2
+        const std::string room = standardCheckAlone(kbn) && l.shitsu1 >= 2
                                      ? "1～" + std::to_string(l.shitsu1) + "室"
                                      : std::to_string(number) + "室";
         plan.text(at.first, ya - 50, 50, room, false, kNoMode);
@@ -528,14 +550,14 @@ void drawAxisBChain(const DesignData& d, Plan& plan, const AllPlanLayout& l,
         if (r == 0) plan.line(XR + 200, YB, XR + 400, YB, 1);
         plan.line(XR + 200, YB - cell * (r + 1), XR + 400, YB - cell * (r + 1), 1);
         plan.arrow(xb, YB - cell * r, xb, YB - cell * (r + 1), 2);
-        const double span = (kbn == 2 || kbn == 4) ? governingSpan(d, 1)
-                            : r == 0               ? d.Sunpou(SunpouIchi::SpanZenChokkaku)
-                            : r == l.NB - 1        ? d.Sunpou(SunpouIchi::SpanKouChokkaku)
-                                                   : d.Sunpou(SunpouIchi::SpanNakaChokkaku);
+        const double span = headCheckAlone(kbn) ? governingSpan(d, 1)
+                            : r == 0            ? d.Sunpou(SunpouIchi::SpanZenChokkaku)
+                            : r == l.NB - 1     ? d.Sunpou(SunpouIchi::SpanKouChokkaku)
+                                                : d.Sunpou(SunpouIchi::SpanNakaChokkaku);
         const std::string spanText =
             std::string(l.kentouHoukou == 2 ? "L = " : "Ly = ") + data::Format(span, "0.00");
         const std::string room =
-            (kbn == 2 || kbn == 4) && l.shitsu2 >= 2
+            headCheckAlone(kbn) && l.shitsu2 >= 2
                 ? moments::roomMark(1, 0) + "～" + moments::roomMark(l.shitsu2, 0) + "室"
                 : moments::roomMark(r + 1, 0) + "室";
         const int y = spanTextLevel(l, r, spanText, room, outer);

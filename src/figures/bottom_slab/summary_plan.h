@@ -18,13 +18,13 @@
 
 namespace zuv::figures {
 
-// Out_ZuTeibanAll: one summary plan. kbn (TeibanAllKbn): 1, 2 moment summary
-// of the normal-perpendicular / normal-parallel check; 3, 4 member check; 5,
-// 6, 7 bar result of the normal-perpendicular check, the normal-parallel
-// check and the combination. shitsu1, shitsu2 the rooms along and across the
-// face line (1..8); kentouHoukou 0, 1 the check direction, 2 the combination
-// (chooses the axis labels); sou the bar layer 1..4; joutai the state 1..4.
-// The values come from TeibanSoukatsu(·, ·, joutai, k) with k by kbn. The
+// Out_ZuTeibanAll: one summary plan. kbn the plan kind (data::TeibanAllKbn:
+// the moment summary, the member check or the chosen bars, of the
+// normal-perpendicular or the normal-parallel check, the bars also of both
+// combined); shitsu1, shitsu2 the rooms along and across the face line
+// (1..8); kentouHoukou 0, 1 the check direction, 2 the combination (chooses
+// the axis labels); sou the bar layer 1..4; joutai the state 1..4. The
+// values come from TeibanSoukatsu(·, ·, joutai, k) with k by kbn. The
 // reference line goes into `report`, the figure into the report's folder;
 // ZuNoTeibanAll moves on by one. Returns the orientation chosen from the room
 // counts: 1 upright, 0 turned on the page.
