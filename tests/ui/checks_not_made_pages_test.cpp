@@ -28,8 +28,8 @@
 #include "data/data_file.h"
 #include "data/rebar_names.h"
 #include "platform/cp932.h"
+#include "platform/prompt.h"
 #include "support/program_run.h"
-#include "support/sample_data.h"
 #include "support/temp_dir.h"
 #include "ui/viewer/page_templates.h"
 #include "ui/viewer/report_pages.h"
@@ -95,7 +95,11 @@ CorrectedRun runCorrected(const std::string& sample, const fs::path& dir, const 
             }
         });
     CorrectedRun r;
-    r.d = zuv::test::openSample(sample, dir);
+    // The pair as saved: its cells of D7 still hold the areas of the bars
+    // the automatic arrangement chose.
+    r.d = data::makeDesignData();
+    ScriptedPrompt prompt;
+    EXPECT_TRUE(data::Open_DataFile(*r.d, saved, prompt));
     // The location names the run gives its reports.
     data::Set_HaikinName(*r.d);
     r.calc = zuv::test::zuvCalc("--corrected --out " + zuv::test::quoted(out) + " " +
@@ -105,16 +109,17 @@ CorrectedRun runCorrected(const std::string& sample, const fs::path& dir, const 
 
 // The rows of `lines` that hold the bars D7 and a value after their
 // spacing: the check-table rows of the three cells (the rebar results list
-// the bars and the spacing only). After the spacing, the standard pitch of
-// the table, every value is "---" but a limit that takes no area at the
-// row's end (Wlim = k × c, 0.4・f'ck).
+// the bars and the spacing only, the slab's summary plans the bars "@" the
+// spacing). After the spacing, the standard pitch of the table, every value
+// is "---" but a limit that takes no area at the row's end (Wlim = k × c,
+// 0.4・f'ck).
 int expectNothingAfterTheBars(const std::vector<QStringList>& lines, const data::DesignData& d) {
     const QString pitch = QString::fromStdString(fixed(d.TekkinPitch, 1));
     const QString compressionLimit = QString::fromStdString(fixed(0.4 * d.Fck, 2));
     int rows = 0;
     for (const QStringList& l : lines) {
         const auto bars = l.indexOf(QStringLiteral("D7"));
-        if (bars < 0 || bars + 2 >= l.size()) continue;
+        if (bars < 0 || bars + 2 >= l.size() || l[bars + 1].startsWith('@')) continue;
         ++rows;
         EXPECT_EQ(l[bars + 1], pitch) << l.join(' ').toStdString();
         for (auto i = bars + 2; i < l.size(); ++i) {
@@ -247,6 +252,16 @@ TEST(ChecksNotMadePages, LimitStateRowsOfBarsWithoutAreaPrintNoValueThatTakesThe
     const std::string service = lineAfter(g4, "底版A室法直上側", "\"Ⅰ-3\"");
     EXPECT_NE(service.find("\",\"   ---\",\""), std::string::npos) << service;
     EXPECT_TRUE(endsWith(service, "\",\"   ---\"")) << service;
+
+    // The slab's summary plans draw the bars of the slab cell with no area
+    // beside them: "---" where the check plans print As.
+    int plansWithoutArea = 0;
+    for (const auto& f : fs::directory_iterator(out)) {
+        if (f.path().filename().string().rfind("K底All", 0) != 0) continue;
+        const std::string figure = fromCp932(zuv::test::fileBytes(f.path()));
+        if (figure.find("\r\n--- \r\n") != std::string::npos) ++plansWithoutArea;
+    }
+    EXPECT_GE(plansWithoutArea, 1);
 
     // K5: the slab room's check point and the footing have no bending life,
     // the footing face no shear life; the footing's section prints no area.
