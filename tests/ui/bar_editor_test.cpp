@@ -1190,7 +1190,8 @@ class BarEditorRoundTest : public main::test::MainWindowTest {
     RebarPageServices* services = nullptr;
     std::function<void(BarEditorDialog&)> script;
 
-    void calculate(const std::string& base) {
+    // The window's rebar-edit page runs the bar editor through `script`.
+    void useEditorScript() {
         auto r = std::make_unique<RebarPageServices>();
         services = r.get();
         services->runModal = [this](QDialog& dlg) {
@@ -1201,6 +1202,9 @@ class BarEditorRoundTest : public main::test::MainWindowTest {
             }
         };
         rebarServices = std::move(r);
+    }
+    void calculate(const std::string& base) {
+        useEditorScript();
         ASSERT_TRUE(start());
         openByMenu(sample(base));
         binding->shown = d->GyoumuMei;
@@ -1274,16 +1278,7 @@ TEST_F(BarEditorRoundTest, BarsWithoutAreaAreToldOnceAndShownNotChecked) {
                 m.HaikinKei2(p, l, loc, 0) = 0;
             }
         });
-    auto r = std::make_unique<RebarPageServices>();
-    services = r.get();
-    services->runModal = [this](QDialog& dlg) {
-        if (auto* e = dynamic_cast<BarEditorDialog*>(&dlg)) {
-            e->show();
-            QApplication::processEvents();
-            if (script) script(*e);
-        }
-    };
-    rebarServices = std::move(r);
+    useEditorScript();
     ASSERT_TRUE(start());
     openByMenu(pair);
     binding->shown = d->GyoumuMei;

@@ -1,10 +1,11 @@
 // Checks that could not be made, as the engineer reads them. A sample is
 // calculated by the automatic arrangement and saved by the data-file writer
-// with a bar of 7 mm (a size no bar table lists) at three cells: the lower
+// with a bar of 7 mm (a size no bar table lists) at four cells: the lower
 // face of the seaward footing, point 1 of line Ⅱ of the front wall's
-// vertical inner bars and point 3 of line Ⅰ of room A's upper slab bars
-// across the face line. zuv-calc --corrected keeps those bars: they have no
-// area, and every value that takes it (As, Mud and its ratio, σse, W, the
+// vertical inner bars, point 3 of line Ⅰ of room A's upper slab bars across
+// the face line and point 1 of line Ⅰ of the horizontal bars of the
+// partition walls normal to the face line, where their pull-out acts. zuv-calc --corrected keeps
+// those bars: they have no area, and every value that takes it (As, Mud and its ratio, σse, W, the
 // chloride ions, j, σ'c, the allowable stresses, the footing shear, the
 // fatigue stresses and lives) prints "---", never an area left from the
 // bars the cell held before (19.86 cm2 of D16 at 10 cm beside D7) nor a
@@ -40,11 +41,11 @@ namespace checks_not_made_pages {
 namespace fs = std::filesystem;
 using namespace data::codes;
 
-// The three cells given D7: (point, line, location).
+// The four cells given D7: (point, line, location).
 struct Seven {
     int p, l, loc;
 };
-constexpr Seven kSevens[] = {{2, 1, HaikinIchi::Footing}, {1, 2, 11}, {3, 1, 51}};
+constexpr Seven kSevens[] = {{2, 1, HaikinIchi::Footing}, {1, 2, 11}, {3, 1, 51}, {1, 1, 43}};
 
 // Each line of each page of a PDF as pdftotext -layout sets it, split at its
 // blanks into the texts that stand in its columns.
@@ -108,18 +109,20 @@ CorrectedRun runCorrected(const std::string& sample, const fs::path& dir, const 
 }
 
 // The rows of `lines` that hold the bars D7 and a value after their
-// spacing: the check-table rows of the three cells (the rebar results list
-// the bars and the spacing only, the slab's summary plans the bars "@" the
-// spacing). After the spacing, the standard pitch of the table, every value
-// is "---" but a limit that takes no area at the row's end (Wlim = k × c,
-// 0.4・f'ck).
+// spacing: the check-table rows of the cells (the rebar results list the
+// bars and the spacing only, the slab's summary plans the bars "@" the
+// spacing, the pull-out of an allowable-stress partition its own lines). After the spacing, the
+// standard pitch of the table, every value is "---" but a limit that takes no area at the row's end
+// (Wlim = k × c, 0.4・f'ck).
 int expectNothingAfterTheBars(const std::vector<QStringList>& lines, const data::DesignData& d) {
     const QString pitch = QString::fromStdString(fixed(d.TekkinPitch, 1));
     const QString compressionLimit = QString::fromStdString(fixed(0.4 * d.Fck, 2));
     int rows = 0;
     for (const QStringList& l : lines) {
         const auto bars = l.indexOf(QStringLiteral("D7"));
-        if (bars < 0 || bars + 2 >= l.size() || l[bars + 1].startsWith('@')) continue;
+        if (bars < 0 || bars + 2 >= l.size() || l[bars + 1].startsWith('@') ||
+            l[bars + 1] == QStringLiteral("ピッチ"))
+            continue;
         ++rows;
         EXPECT_EQ(l[bars + 1], pitch) << l.join(' ').toStdString();
         for (auto i = bars + 2; i < l.size(); ++i) {
@@ -192,9 +195,11 @@ TEST(ChecksNotMadePages, LimitStateRowsOfBarsWithoutAreaPrintNoValueThatTakesThe
     const std::vector<QStringList> k4 = tokenLines(dir / "K4.pdf");
     ASSERT_FALSE(k4.empty()) << "pdftotext (poppler-utils) is needed";
 
-    // Bending, crack width and compression stress of each of the three cells
-    // (a breakwater has no earthquake table): nine rows.
-    EXPECT_EQ(expectNothingAfterTheBars(k4, d), 9);
+    // Bending, crack width and compression stress of the footing face, the
+    // wall and the slab cell (a breakwater has no earthquake table), the
+    // bending and crack width of the partition cell (a partition has no
+    // compression table) and the row of its pull-out: twelve rows.
+    EXPECT_EQ(expectNothingAfterTheBars(k4, d), 12);
 
     // The sentences: the footing face in each of its five checks, the wall
     // and the slab locations in each of their four tables.
@@ -210,6 +215,15 @@ TEST(ChecksNotMadePages, LimitStateRowsOfBarsWithoutAreaPrintNoValueThatTakesThe
                                               "に対する照査を行えない"),
                       1)
                 << loc << " " << check;
+    for (const char* check : {"曲げ", "ひび割れ"})
+        EXPECT_EQ(linesEndingWith(k4, QString::fromStdString(d.HaikinName(43)) +
+                                          "：---の点は鉄筋量を求められないため、" + check +
+                                          "に対する照査を行えない"),
+                  1)
+            << check;
+    EXPECT_EQ(linesEndingWith(k4, QString::fromStdString(d.HaikinName(43)) +
+                                      "：鉄筋量を求められないため、抜け出しに対する照査を行えない"),
+              1);
 
     // The footing's chloride row of the lower seaward face: w/l, Dd, c, Cd and
     // γi・Cd/Clim "---"; t, C0 and Clim, which take no area, as entered.
@@ -294,14 +308,29 @@ TEST(ChecksNotMadePages, AllowableStressRowsOfBarsWithoutAreaPrintNoStress) {
     exportPdf({out / "K4.pdt"}, out, dir / "K4.pdf", &templates);
     const std::vector<QStringList> k4 = tokenLines(dir / "K4.pdf");
     ASSERT_FALSE(k4.empty()) << "pdftotext (poppler-utils) is needed";
-    // As, j, σs and σc of the wall, the slab and the footing cell.
-    EXPECT_EQ(expectNothingAfterTheBars(k4, d), 3);
-    for (int loc : {11, 51})
+    // As, j, σs and σc of the wall, the slab, the partition and the footing
+    // cell.
+    EXPECT_EQ(expectNothingAfterTheBars(k4, d), 4);
+    // The partition's pull-out: the cell of bars without area, no area and
+    // no σst under T.
+    const QString pitch = QString::fromStdString(fixed(d.TekkinPitch, 1));
+    int pullOutLines = 0, noStress = 0;
+    for (const QStringList& l : k4) {
+        if (l == QStringList({"鉄筋", "D7", "ピッチ", pitch, "cm", "As", "=", "---", "cm", "/m"}))
+            ++pullOutLines;
+        if (l.join("") == QStringLiteral("σst=T/As=---N/mm")) ++noStress;
+    }
+    EXPECT_EQ(pullOutLines, 1);
+    EXPECT_EQ(noStress, 1);
+    for (int loc : {11, 51, 43})
         EXPECT_EQ(linesEndingWith(k4, QString::fromStdString(d.HaikinName(loc)) +
                                           "：---の点は鉄筋量を求められないため、応力度に対する照"
                                           "査を行えない"),
                   1)
             << loc;
+    EXPECT_EQ(linesEndingWith(k4, QString::fromStdString(d.HaikinName(43)) +
+                                      "：鉄筋量を求められないため、抜け出しに対する照査を行えない"),
+              1);
     for (const char* check : {"曲げ", "せん断"})
         EXPECT_EQ(linesEndingWith(k4, QString("港外側下側：鉄筋量を求められないため、") + check +
                                           "に対する照査を行えない"),

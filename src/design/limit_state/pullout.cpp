@@ -84,29 +84,6 @@ double printedSpacing(const data::DesignData& d, int p, int l, int loc) {
     return d.TekkinPitch;
 }
 
-// The row of a partition location one of whose cells has bars without area:
-// that cell's bars and spacing, "---" for its area, Tud and ratio, never
-// the pass of the other cells; true when written.
-bool writeNotMadeRow(data::DesignData& d, data::ReportFile& report, int loc, const char* label,
-                     const PullOutCells& cells) {
-    if (!cells.notMade) return false;
-    data::NukedashiRec& rec = d.NukedashiKajuu(loc - 42);
-    const PullOutCell& c = *cells.notMade;
-    rec.HitsuyouAs = R(d, rec.HitsuyouAs, 0.01);
-    report.block("G抜出.pfm");
-    report.field(0, label);
-    report.field(1, 8, d.KetaKajuu, rec.Td);
-    report.field(2, 4, 2, rec.Gb);
-    report.field(3, 4, 2, rec.Gi);
-    report.field(4, 5, 2, rec.HitsuyouAs);
-    report.field(5, barText(d, c.p, c.l, loc));
-    report.field(6, 4, 1, printedSpacing(d, c.p, c.l, loc));
-    report.field(7, k4::notApplicable(5));
-    report.field(8, k4::notApplicable(8));
-    report.field(9, k4::notApplicable(4));
-    return true;
-}
-
 void writeRow(data::DesignData& d, data::ReportFile& report, int loc, const char* label) {
     using data::FormatKeta;
     using data::FormatKetaVerdict;
@@ -114,18 +91,25 @@ void writeRow(data::DesignData& d, data::ReportFile& report, int loc, const char
     // The row stands for the largest bars while every cell the pull-out acts
     // on carries it; when one does not (bars set smaller in the editor), the
     // wall fails there, and the row shows that cell, the smallest area, so
-    // that the ratio printed is the one that fails. A cell of bars without
-    // area is no check made: the row shows it.
+    // that the ratio printed is the one that fails. Otherwise a cell of bars
+    // without area (the bar table lacks them) is a check not made: the row
+    // shows it, "---" for its area, Tud and ratio, never the pass of the
+    // other cells.
     const PullOutCells cells = pullOutCells(d, loc);
-    if (cells.largest.area <= 0.0 && writeNotMadeRow(d, report, loc, label, cells)) return;
     PullOutCell c = cells.largest;
-    if (cells.smallest.area > 0.0 &&
-        R(d, kNToN(rec.Td) * rec.Gi / capacity(d, loc, cells.smallest.area), 0.001) > 1.0)
-        c = cells.smallest;
-    const double cap = capacity(d, loc, c.area);
-    rec.Hi = R(d, kNToN(rec.Td) * rec.Gi / cap, 0.001);
-    rec.Tud = R(d, nToKN(cap), 0.001);
-    if (writeNotMadeRow(d, report, loc, label, cells)) return;
+    bool fails = false;
+    if (cells.largest.area > 0.0 || !cells.notMade) {
+        if (cells.smallest.area > 0.0 &&
+            R(d, kNToN(rec.Td) * rec.Gi / capacity(d, loc, cells.smallest.area), 0.001) > 1.0) {
+            c = cells.smallest;
+            fails = true;
+        }
+        const double cap = capacity(d, loc, c.area);
+        rec.Hi = R(d, kNToN(rec.Td) * rec.Gi / cap, 0.001);
+        rec.Tud = R(d, nToKN(cap), 0.001);
+    }
+    const bool notMade = cells.notMade && !fails;
+    if (notMade) c = *cells.notMade;
     rec.HitsuyouAs = R(d, rec.HitsuyouAs, 0.01);
 
     report.block("G抜出.pfm");
@@ -136,6 +120,12 @@ void writeRow(data::DesignData& d, data::ReportFile& report, int loc, const char
     report.field(4, 5, 2, rec.HitsuyouAs);
     report.field(5, barText(d, c.p, c.l, loc));
     report.field(6, 4, 1, printedSpacing(d, c.p, c.l, loc));
+    if (notMade) {
+        report.field(7, k4::notApplicable(5));
+        report.field(8, k4::notApplicable(8));
+        report.field(9, k4::notApplicable(4));
+        return;
+    }
     report.field(7, 5, 2, c.area);
     report.field(8, 8, 3, rec.Tud);
     // A ratio over 1 never reads as 1.00.
