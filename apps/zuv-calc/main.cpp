@@ -117,7 +117,8 @@ const char* kHelp =
     "     standard error);\n"
     "  6  the reports are written and every bar is chosen, but a check is not\n"
     "     satisfied (the largest bars taken at 鉄筋量オーバー, or a check no\n"
-    "     bars meet): the summary on standard error names them;\n"
+    "     bars meet) or not made (kept bars whose pair of sizes the bar table\n"
+    "     lacks, after --corrected): the summary on standard error names them;\n"
     "  7  another calculation (a window or another zuv-calc) is writing into the\n"
     "     work folder: nothing was written or deleted; run again when it has\n"
     "     ended.\n";
@@ -240,7 +241,22 @@ void listWritten(const zuv::design::CalcResult& r, const zuv::WrittenLines& coun
 int exitStatus(const zuv::design::CalcResult& r, const fs::path& folder, std::size_t listed) {
     switch (r.status) {
         case zuv::design::CalcStatus::Calculated:
-            std::cout << "The calculation is complete: the bars of every location are chosen.\n";
+            if (r.notComputed.empty()) {
+                std::cout
+                    << "The calculation is complete: the bars of every location are chosen.\n";
+                return kExitOk;
+            }
+            // Bars the table lacks are chosen but give no check: the run is
+            // no arrangement whose every check was made.
+            std::cerr << "The calculation is complete, but the checks of these places were not"
+                         " made: their bars are a pair of sizes the bar table lacks, which has"
+                         " no area (\"---\" in the reports):\n";
+            for (const zuv::design::NotComputedPlace& p : r.notComputed) {
+                std::cerr << "  " << p.name;
+                if (!p.footingFace)
+                    std::cerr << " (" << p.cells << (p.cells == 1 ? " cell)" : " cells)");
+                std::cerr << "\n";
+            }
             return kExitOk;
         case zuv::design::CalcStatus::DesignFailed:
             std::cerr << "zuv-calc: the member design stopped: " << r.message
@@ -533,8 +549,13 @@ int tellOutcome(zuv::data::DesignData& d, const Options& o, const CommandRuns& c
     const auto summary = zuv::design::rules::summariseChecks(d, prompt);
     std::ostream& os = summary.satisfied() ? std::cout : std::cerr;
     for (const auto& line : zuv::design::rules::checkSummaryLines(d, summary)) os << line << "\n";
+    if (!runs.back().notComputed.empty())
+        std::cerr << "For the places whose checks were not made, choose bars the bar table holds"
+                     " on the rebar-edit page 配筋編集 and run 修正配筋 (--corrected) again, or"
+                     " choose every bar anew with the automatic arrangement 自動配筋 (without"
+                     " --corrected).\n";
     if (rules && !ruled.failures.empty()) return kExitRuleCells;
-    return summary.satisfied() ? kExitOk : kExitChecksFail;
+    return summary.satisfied() && runs.back().notComputed.empty() ? kExitOk : kExitChecksFail;
 }
 
 }  // namespace

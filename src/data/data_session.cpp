@@ -26,13 +26,13 @@ void ClearCheckResults(data::DesignData& d) {
     // built to be copied over them). A new item of RebarChecks does not
     // compile here until it is cleared or kept.
     auto& [pitch, asn, mud, mudHi, sigma, sigmaGc, sigmaSKyo, sigmaCKyo, sigmaSe, w, wlim, tekkinHi,
-           depth, thickness, kaburi, enka, nukedashiSigma, mudJishinZumi] =
+           depth, thickness, kaburi, enka, nukedashiSigma, mudJishinZumi, miKeisan] =
         static_cast<data::RebarChecks&>(d);
     // Kept: depth, thickness and kaburi, derived from the dimensions before
     // the member design runs.
     const auto clear = [](auto&... items) { (items.fill({}), ...); };
     clear(pitch, asn, mud, mudHi, sigma, sigmaGc, sigmaSKyo, sigmaCKyo, sigmaSe, w, wlim, tekkinHi,
-          enka, nukedashiSigma, mudJishinZumi);
+          enka, nukedashiSigma, mudJishinZumi, miKeisan);
     d.FootingSendan.fill(data::FootingSendanRec{});
 }
 

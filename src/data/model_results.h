@@ -67,6 +67,14 @@ struct RebarChecks {
     // earthquake moments leaves them as they were unless a later check of
     // the cell computes them).
     CellArray<int16_t> HaikinMudJishinZumi;
+    // 1 where the checks of the cell were not made: its bars are a pair of
+    // sizes the bar table lacks (kept by 修正配筋 after the bar series or
+    // the table changed, or chosen by a rule), which has no area. The cell
+    // then holds no check value that takes the area (its TekkinAs is 0, its
+    // capacities, stresses and widths 0), and the reports print "---" for
+    // each of them; what takes no area (the moments, the depth, the
+    // required area, the spacing) stays.
+    CellArray<int16_t> HaikinMiKeisan;
     bool operator==(const RebarChecks&) const = default;
 };
 

@@ -530,6 +530,9 @@ struct HirouKekkaRec {
     Array1<double, 0, 3> SigmaS2;  // compression bar stress
     Array1<double, 0, 3> SigmaSA;  // bar stress of bar check 3
     Array1<double, 0, 3> SigmaSB;  // bar stress of bar check 4
+    // Not computed: the bars of either face have no area (the bar table
+    // lacks their pair); the record holds its moments and depths only.
+    bool MiKeisan = false;
     bool operator==(const HirouKekkaRec&) const = default;
 };
 
@@ -541,6 +544,10 @@ struct HirouKekka2Rec {
     Array1<double, 0, 4> N;       // fatigue life; -1 no range, 1 σp beyond fud
     Array1<double, 0, 4> Phi;     // bar diameter (checks 3, 4)
     Array1<double, 0, 4> Alpha;   // α of the bar fatigue strength
+    // Not computed: a section of the check point has bars without area
+    // (HirouKekkaRec::MiKeisan); no stress, life or verdict, and the member
+    // is not satisfied.
+    bool MiKeisan = false;
     bool operator==(const HirouKekka2Rec&) const = default;
 };
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "data/not_computed.h"
 #include "data/number_text.h"
 
 namespace zuv::data {
@@ -16,11 +17,16 @@ constexpr std::array<int, 6> kLineOfPosition = {0, 3, 2, 1, 2, 3};
 // bar directions the other way round, so a slot always means one bar direction.
 constexpr std::array<int, 5> kHeadSlot = {0, 3, 4, 1, 2};
 
-// Copies the cell (g, u, L, s) into slot t of a panel when it provides more steel.
+// Copies the cell (g, u, L, s) into slot t of a panel when it provides more
+// steel. Bars whose area is not known (the bar table lacks their pair; the
+// member design made none of their checks) are shown where the slot shows
+// no bars yet: the figure draws the bars the cell holds, never an empty
+// place.
 void transfer(const DesignData& d, TeibanSoukatsuRec& panel, int t, int g, int u, int L, int s,
               int state) {
     const double as = d.TekkinAs(g, u, L, s);
-    if (!(panel.As(t) < as)) return;
+    const bool withoutArea = d.HaikinKei(g, u, L, s) > 0 && !checksMade(d, {g, u, L, s});
+    if (!(panel.As(t) < as) && !(withoutArea && panel.Txt2(t).empty())) return;
     panel.As(t) = as;
     if (state == 1 || state == 3) panel.Asn(t) = d.TekkinAsn(g, u, L, state, s);
     panel.YuukouAtsu(t) = d.HaikinYuukouAtsu(g, u, L, s);

@@ -387,10 +387,14 @@ void runSteps(DesignData& d, CalcKind kind, CalcFrontEnd& frontEnd, Prompt& prom
     WriteBehind::await();
     switch (r.outcome) {
         case ChainOutcome::Completed:
+            // The cells whose checks the member design could not make (bars
+            // the bar table lacks), gathered from their records.
+            result.notComputed = notComputedPlaces(d);
             if (d.RuleHaikinPass != RuleHaikinKbn::Ikkaime) {
                 // Every file is written: the folder is free while the boxes
                 // wait for the engineer (the first pass of the rule-based
                 // arrangement keeps it for the second, and shows none).
+                if (!result.notComputed.empty()) hold.ask(notComputedNotice(result.notComputed));
                 hold.message(PromptIcon::Information, kAppTitle, "計算終了");
                 if (d.SekkeiHouhou == data::SekkeiHouhouKbn::Genkai &&
                     d.Kouzou == data::KouzouKbn::Bouhatei)

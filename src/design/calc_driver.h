@@ -16,6 +16,7 @@
 
 #include "data/control_snapshot.h"
 #include "data/design_data.h"
+#include "design/not_computed_notice.h"
 
 namespace zuv {
 class Clock;
@@ -86,6 +87,9 @@ struct CalcResult {
     CalcStatus status = CalcStatus::Stopped;
     std::string message;  // why it stopped or failed, naming the location ("" otherwise)
     std::vector<std::filesystem::path> written;  // files written by the run, in order
+    // A calculated run: the places whose checks were not made, their bars
+    // being a pair the bar table lacks (told once, notComputedNotice).
+    std::vector<NotComputedPlace> notComputed;
 };
 
 // Runs the calculation command on `d`. Outputs go to the work folder

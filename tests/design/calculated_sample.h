@@ -74,4 +74,24 @@ inline std::unique_ptr<data::DesignData> writtenSample(
     return read;
 }
 
+// A data file whose companion holds bars the bar table lacks, as an
+// engineer comes to have one: the sample `name` calculated by the automatic
+// arrangement (its bars chosen), its bars or bar series then changed by
+// `change` (the bar series switched, or a size the table does not list
+// saved at a cell), and written with the program's data-file writer, with
+// its companion, as `folder`/`file`. Returns the written data file.
+inline std::filesystem::path savedWithUntabulatedBars(
+    const std::string& name, const std::filesystem::path& folder, const std::string& file,
+    const std::function<void(data::DesignData&)>& change) {
+    std::filesystem::create_directories(folder / "calc");
+    auto d = calculatedSample(name, folder / "calc");
+    if (!d) return {};
+    change(*d);
+    const std::filesystem::path saved = folder / file;
+    d->DataFileName = saved;
+    d->DataFileBase = folder / saved.stem();
+    data::Write_DataFile(*d, {});
+    return saved;
+}
+
 }  // namespace zuv::test

@@ -183,9 +183,10 @@ TEST_F(SlabPoint, ADoublePitchHalvesTheArea) {
     EXPECT_DOUBLE_EQ(d->TekkinAs(1, 1, 51, 0), 8.26);
 }
 
-// A pair the bar table lacks has no area: Get_Mud1 and Get_W1 store nothing
-// for it, so the values in the cell are those of the previous bars (which
-// pass). The check point is not satisfied, recalculated or not.
+// A pair the bar table lacks has no area: Get_Mud1 and Get_W1 mark the cell
+// as not computed and clear the values of the previous bars (D13 + D13,
+// which passed with γi·Md/Mud 0.89). The check point is not satisfied,
+// recalculated or not.
 TEST_F(SlabPoint, APairWithoutAreaIsNotSatisfiedWhateverTheStaleValuesSay) {
     for (int i = 1; i <= d->NewTekKensuu(1); ++i) {
         auto& row = d->NewTekTable(i, 1);
@@ -193,7 +194,8 @@ TEST_F(SlabPoint, APairWithoutAreaIsNotSatisfiedWhateverTheStaleValuesSay) {
     }
     Set_HaikinAll(*d, data::RebarLocation{51, 0}, 19, 22, false);
     EXPECT_EQ(judge(Saikeisan::Ari), NG);
-    EXPECT_DOUBLE_EQ(d->HaikinMudHi(1, 1, 51, 1, 0), 0.89);  // stale: D13 + D13
+    EXPECT_EQ(d->HaikinMiKeisan(1, 1, 51, 0), 1);
+    EXPECT_DOUBLE_EQ(d->HaikinMudHi(1, 1, 51, 1, 0), 0.0);
     ASSERT_FALSE(prompt.asked.empty());
     EXPECT_EQ(prompt.asked[0].text, "鉄筋量を求められませんでした。Get_Mud1()");
     EXPECT_EQ(judge(Saikeisan::Nashi), NG);

@@ -84,8 +84,9 @@ class BreakwaterCalc : public ::testing::Test {
 
 // A calculated JIS file switched to the TCVN series and recalculated with the
 // bars kept (修正配筋): the footing bars have no area in the TCVN table. The
-// shear fatigue of those faces cannot be computed; the engineer is told once
-// per face, the faces are not taken for failing at once, and the fatigue
+// shear fatigue of those faces cannot be computed; the engineer is told of
+// them once with every other place of the run (no box of the fatigue
+// routine), the faces are not taken for failing at once, and the fatigue
 // report and the check files are written as after any complete run.
 TEST_F(BreakwaterCalc, FootingBarsWithoutTabulatedAreaLeaveTheFatigueCheckComplete) {
     const fs::path file = sample();
@@ -105,10 +106,10 @@ TEST_F(BreakwaterCalc, FootingBarsWithoutTabulatedAreaLeaveTheFatigueCheckComple
     const CalcResult r = calculate(*d, CalcKind::Corrected, prompt);
     EXPECT_EQ(r.status, CalcStatus::Calculated) << r.message;
     EXPECT_EQ(boxesSaying(prompt, "計算中止"), 0);
-    // Four faces, each told once (the largest wave), none again per rank.
-    const int told = boxesSaying(prompt, "鉄筋量を求められませんでした。Get_NiSFu()");
-    EXPECT_GE(told, 1);
-    EXPECT_LE(told, 4);
+    // The places of the run told in one box, none by the routines.
+    EXPECT_EQ(boxesSaying(prompt, "鉄筋量を求められませんでした。"), 0);
+    EXPECT_EQ(boxesSaying(prompt, "配筋テーブルにない組合せ"), 1);
+    EXPECT_FALSE(r.notComputed.empty());
     for (int m = 0; m <= 11; ++m)
         EXPECT_EQ(d->HirouMember(m).Sen.Rank, 0) << m;  // no face recorded without a life
     for (const char* f : {"K4.pdt", "K5.pdt", "ChkG4.csv", "Chk_SyousaGenN.csv"})

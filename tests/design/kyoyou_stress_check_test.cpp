@@ -257,6 +257,7 @@ TEST_P(KeptArea, ModifiedModeTakesTheAreaOfTheKeptBarsAtThePitchInUse) {
     EXPECT_DOUBLE_EQ(d->HaikinPitch(2, 3, kWall, 0), c.pitch);
     EXPECT_DOUBLE_EQ(d->HaikinSigmaSKyo(2, 3, kWall, 0), c.sigmaS);
     EXPECT_DOUBLE_EQ(d->HaikinSigmaCKyo(2, 3, kWall, 0), c.sigmaC);
+    EXPECT_EQ(d->HaikinMiKeisan(2, 3, kWall, 0), c.As > 0.0 ? 0 : 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -276,9 +277,12 @@ INSTANTIATE_TEST_SUITE_P(
         // σs = 5e7/(253·0.96124·500) = 5e7/121597 = 411.19 -> 411.2,
         // σc = 1e8/(250000·0.11628·0.96124·1000) = 1e8/27943000 = 3.579 -> 3.58.
         KeptAreaCase{13, 0, true, 3.17, 2.53, 50.0, 411.2, 3.58},
-        // A pair the JIS table does not hold (sizes of another series) keeps
-        // the stored area: 5.07 cm2 as in the first case.
-        KeptAreaCase{12, 14, false, 5.07, 5.07, 12.5, 208.3, 2.65}));
+        // A pair the JIS table does not hold (sizes of another series) has no
+        // area: its stresses are not worked out (the cell marked), neither
+        // with the stored area of other bars (5.07 cm2, which gave the
+        // stresses of the first case) nor kept; its spacing, half the pitch
+        // for two sizes, takes no area.
+        KeptAreaCase{12, 14, false, 5.07, 0.0, 12.5, 0.0, 0.0}));
 
 TEST_F(StressFixture, ModifiedModeWithoutBarsIsAnErrorNamingTheCell) {
     fill(kWall, 100.0, 50.0);
@@ -439,12 +443,17 @@ TEST_F(StressFixture, GetSigma1WithTheBarsItIsGiven) {
 }
 
 TEST_F(StressFixture, GetSigma1WithAPairTheTableLacksIsNoPass) {
-    // D13 + D14 is not a tabulated pair (no D14 bar): the check cannot be made, the cell
-    // keeps what it had, and the result is not "passed".
+    // D13 + D14 is not a tabulated pair (no D14 bar): the check cannot be
+    // made, the result is not "passed", and the cell holds the bars marked as
+    // not computed, no stress of the bars it held before (D22, σs 99.9).
     fill(kWall, 100.0, 50.0);
     d->HaikinKei(1, 1, kWall, 0) = 22;
+    d->HaikinSigmaSKyo(1, 1, kWall, 0) = 99.9;
     EXPECT_EQ(Get_Sigma1(*d, prompt, data::RebarCell{1, 1, kWall, 0}, 13, 14), SigmaHantei::NoArea);
-    EXPECT_EQ(d->HaikinKei(1, 1, kWall, 0), 22);
+    EXPECT_EQ(d->HaikinKei(1, 1, kWall, 0), 13);
+    EXPECT_EQ(d->HaikinKei2(1, 1, kWall, 0), 14);
+    EXPECT_EQ(d->HaikinMiKeisan(1, 1, kWall, 0), 1);
+    EXPECT_DOUBLE_EQ(d->HaikinSigmaSKyo(1, 1, kWall, 0), 0.0);
     ASSERT_EQ(prompt.asked.size(), 1u);
     EXPECT_EQ(prompt.asked[0].text, "鉄筋量を求められませんでした。Get_σ1()");
 }

@@ -137,21 +137,29 @@ TEST(LimitStateUltimate, GetMud1JudgesTheOrdinaryAndTheEarthquakeCase) {
 }
 
 // A pair that the bar table of the pitch group does not hold cannot be judged:
-// a distinct result, the message, and nothing stored.
+// a distinct result and the message; the cell holds the bars marked as not
+// computed, neither the area (5.00 cm2) nor the capacity (7.77) of the bars
+// it held before.
 TEST(LimitStateUltimate, UntabulatedPairIsNotSatisfied) {
     auto d = lsCaisson();
     ScriptedPrompt prompt;
     setMoment(*d, 3, 2, kLoc, 1, 150.0);
     d->TekkinAs(3, 2, kLoc, 0) = 5.0;
     d->HaikinKei(3, 2, kLoc, 0) = 13;
+    d->HaikinMud(3, 2, kLoc, 1, 0) = 7.77;
     EXPECT_EQ(Get_Mud1(*d, data::RebarCell{3, 2, kLoc, 0}, 7, 0, prompt), CellCheck::NoBarArea);
     EXPECT_FALSE(satisfied(CellCheck::NoBarArea));
     ASSERT_EQ(prompt.asked.size(), 1u);
     EXPECT_EQ(prompt.asked[0].text, "鉄筋量を求められませんでした。Get_Mud1()");
     EXPECT_EQ(prompt.asked[0].buttons, PromptButtons::Ok);
     EXPECT_EQ(prompt.asked[0].icon, PromptIcon::None);
-    EXPECT_DOUBLE_EQ(d->TekkinAs(3, 2, kLoc, 0), 5.0);
-    EXPECT_EQ(d->HaikinKei(3, 2, kLoc, 0), 13);
+    EXPECT_EQ(d->HaikinKei(3, 2, kLoc, 0), 7);
+    EXPECT_EQ(d->HaikinMiKeisan(3, 2, kLoc, 0), 1);
+    EXPECT_DOUBLE_EQ(d->TekkinAs(3, 2, kLoc, 0), 0.0);
+    EXPECT_DOUBLE_EQ(d->HaikinMud(3, 2, kLoc, 1, 0), 0.0);
+    // Bars of the table computed again: the mark goes.
+    EXPECT_EQ(Get_Mud1(*d, data::RebarCell{3, 2, kLoc, 0}, 22, 0, prompt), CellCheck::Satisfied);
+    EXPECT_EQ(d->HaikinMiKeisan(3, 2, kLoc, 0), 0);
 }
 
 // No arrangement covers Md = 900 kN·m: As = 11549 mm2 > 10716.8 of D41+D41.
@@ -308,8 +316,10 @@ TEST(LimitStateUltimate, ModifiedModeComputesTheEarthquakeCaseOfARaisedCell) {
 // a double pitch half of it, 774.2 -> 774 mm2 (stored 9.68 of the 20 cm
 // group): p = 0.001935 -> 0.00194, a = 0.00194·400·345/15.725 = 17.025 mm,
 // Mud = 774·345·(400 − 8.5126)/1.1 = 95.035 kN·m, 165/95.035 -> 1.74. A pair
-// the table does not hold (D12 with D14) keeps the area stored, 15.48 cm2,
-// and its capacity.
+// the table does not hold (D12 with D14) has no area: its checks are not
+// made (the cell marked), and neither the area stored, 15.48 cm2 of other
+// bars, nor a capacity worked out with it stays; its spacing, half the
+// pitch for two sizes, 12.5 cm, takes no area.
 struct UltimateKeptAreaCase {
     int kei1, kei2;
     bool doublePitch;
@@ -342,6 +352,8 @@ TEST_P(LimitStateKeptArea, ModifiedModeTakesTheAreaOfTheKeptBarsAtThePitchInUse)
     EXPECT_DOUBLE_EQ(d->HaikinPitch(3, 2, kLoc, 0), c.pitch);
     EXPECT_NEAR(d->HaikinMud(3, 2, kLoc, 1, 0), c.mud, 0.0005);
     EXPECT_DOUBLE_EQ(d->HaikinMudHi(3, 2, kLoc, 1, 0), c.ratio);
+    EXPECT_EQ(d->HaikinMiKeisan(3, 2, kLoc, 0), c.As > 0.0 ? 0 : 1);
+    // The member design tells no cell on its own: the run names them once.
     EXPECT_TRUE(prompt.asked.empty());
 }
 
@@ -349,7 +361,7 @@ INSTANTIATE_TEST_SUITE_P(
     HandWorked, LimitStateKeptArea,
     ::testing::Values(UltimateKeptAreaCase{22, 0, false, 19.36, 15.48, 25.0, 185.959, 0.89},
                       UltimateKeptAreaCase{22, 0, true, 9.68, 7.74, 50.0, 95.035, 1.74},
-                      UltimateKeptAreaCase{12, 14, false, 15.48, 15.48, 12.5, 185.959, 0.89}));
+                      UltimateKeptAreaCase{12, 14, false, 15.48, 0.0, 12.5, 0.0, 0.0}));
 
 // Divisions by an input name the cell instead of storing inf or NaN.
 TEST(LimitStateUltimate, ZeroDepthOrZeroProvidedAreaIsAnErrorNamingTheCell) {

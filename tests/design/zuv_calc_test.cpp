@@ -823,7 +823,8 @@ TEST(ZuvCalc, TheBreakwaterWithFiveByFiveRoomsIsNotReportedAsASuccess) {
 // The breakwater calculated with JIS bars, then switched to the TCVN series
 // and calculated again keeping those bars (修正配筋): the footing faces whose
 // JIS bars the TCVN table lacks cannot be checked in shear, which the
-// engineer is told. A footing with such a face was not checked, so it cannot
+// engineer is told, once with every other place of the run. A footing with
+// such a face was not checked, so it cannot
 // pass: both footings (the landward one has no face checked at all) are
 // listed as fatigue OUT under the largest wave, as the summary dialog shows
 // them, and the run does not end as a success.
@@ -837,7 +838,8 @@ TEST(ZuvCalc, AFootingFaceWithoutTabulatedBarsIsNotToldAsPassingTheFatigueCheck)
     const fs::path out = dir.path() / "out";
     const ProgramRun r = zuvCalc("--corrected --out " + quoted(out) + " " + quoted(saved));
     EXPECT_EQ(r.status, 6) << r.output.substr(0, 3000);
-    EXPECT_THAT(r.output, HasSubstr("鉄筋量を求められませんでした。Get_NiSFu()"));
+    EXPECT_THAT(r.output, Not(HasSubstr("鉄筋量を求められませんでした。")));
+    EXPECT_THAT(r.output, HasSubstr("\n  フーチング上下鉄筋 港内側 下面\n"));
     const std::string k5 = zuv::fromCp932(zuv::test::fileBytes(out / "K5.pdt"));
     const std::string unchecked =
         "\r\n$0  1行.pfm\r\n00     "

@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <cmath>
 
+#include "../design/calculated_sample.h"
 #include "data/data_file.h"
 #include "data/number_text.h"
 #include "data/reinforcement_ratio.h"
@@ -1189,7 +1190,8 @@ class BarEditorRoundTest : public main::test::MainWindowTest {
     RebarPageServices* services = nullptr;
     std::function<void(BarEditorDialog&)> script;
 
-    void calculate(const std::string& base) {
+    // The window's rebar-edit page runs the bar editor through `script`.
+    void useEditorScript() {
         auto r = std::make_unique<RebarPageServices>();
         services = r.get();
         services->runModal = [this](QDialog& dlg) {
@@ -1200,6 +1202,9 @@ class BarEditorRoundTest : public main::test::MainWindowTest {
             }
         };
         rebarServices = std::move(r);
+    }
+    void calculate(const std::string& base) {
+        useEditorScript();
         ASSERT_TRUE(start());
         openByMenu(sample(base));
         binding->shown = d->GyoumuMei;
@@ -1254,6 +1259,84 @@ TEST_F(BarEditorRoundTest, OkMarksTheEditAndTheCorrectedCalculationTakesIt) {
     EXPECT_DOUBLE_EQ(d->TekkinAs(5, 2, 10, 0), 38.46);
     const std::string k4 = fromCp932(zuv::test::fileBytes(work / "K4.pdt"));
     EXPECT_NE(k4.find("D29,D13"), std::string::npos);
+}
+
+// 修正配筋 through the menu on a data file whose companion holds bars the
+// bar table lacks (D7, saved with the data-file writer at the lower face of
+// the seaward footing, a cell of the front wall and one of room A's slab
+// after the automatic arrangement of the breakwater). Each routine that met
+// such a cell showed a box of its own naming neither the cell nor what to
+// do (840 after a change of the bar series); the run tells them once, the
+// places named, with what to do. The rebar-edit page then shows the wall
+// cell as not checked: "---" in red for what its bars cannot give, its
+// check point red.
+TEST_F(BarEditorRoundTest, BarsWithoutAreaAreToldOnceAndShownNotChecked) {
+    const std::filesystem::path pair = zuv::test::savedWithUntabulatedBars(
+        "breakwater.zuv", tmp / "made", "d7.zuv", [](DesignData& m) {
+            for (const auto& [p, l, loc] : {std::tuple{2, 1, 0}, {1, 2, 11}, {3, 1, 51}}) {
+                m.HaikinKei(p, l, loc, 0) = 7;
+                m.HaikinKei2(p, l, loc, 0) = 0;
+            }
+        });
+    useEditorScript();
+    ASSERT_TRUE(start());
+    openByMenu(pair);
+    binding->shown = d->GyoumuMei;
+    ASSERT_TRUE(enabled("mnuKeiChou", 2));
+
+    const std::size_t from = prompt.asked.size();
+    window->menuItem("mnuKeiChou", 2)->trigger();
+    ASSERT_EQ(d->KeisanZumiFlag, 1);
+    const std::vector<std::string> boxes = textsFrom(from);
+    // The confirmation, the one notice and 計算終了.
+    ASSERT_EQ(boxes.size(), 3u) << ::testing::PrintToString(boxes);
+    EXPECT_EQ(boxes[0], "修正配筋による配筋計算を開始します。\r");
+    EXPECT_EQ(boxes[2], "計算終了");
+    const PromptRequest notice = prompt.asked[from + 1];
+    EXPECT_EQ(notice.icon, PromptIcon::Exclamation);
+    const QString seen = main::test::shownAndClosed(notice, QMessageBox::Ok, PromptAnswer::Ok,
+                                                    "not_made_notice.png");
+    for (const std::string& place :
+         {std::string("フーチング上下鉄筋 港外側 下面"), d->HaikinName(11) + "（1点）",
+          d->HaikinName(51) + "（1点）",
+          std::string("配筋編集で配筋テーブルにある鉄筋を選んで修正配筋を行うか、自動配筋で配筋し"
+                      "直してください。")})
+        EXPECT_TRUE(seen.contains(QString::fromStdString(place))) << place;
+
+    window->menuItem("mnuHEdit")->trigger();
+    QPushButton* point = services->page()->cmd_TS(11);
+    EXPECT_EQ(point->palette().color(QPalette::Button), kRed);
+    bool looked = false;
+    script = [&](BarEditorDialog& e) {
+        QTest::mouseClick(e.label("lbl_1", 10), Qt::LeftButton, {}, QPoint(5, 5));  // Ⅱ, point 1
+        QApplication::processEvents();
+        // As, Mud and γi·Md/Mud; As, σse and W; Cd, γi·Cd/Clim and γi·σ'c;
+        // the reinforcement ratio.
+        for (const auto& [name, index, judgedRed] : {std::tuple{"lbl_a1", 3, false},
+                                                     {"lbl_a1", 4, false},
+                                                     {"lbl_a1", 5, true},
+                                                     {"lbl_a2", 2, false},
+                                                     {"lbl_a2", 3, false},
+                                                     {"lbl_a2", 4, true},
+                                                     {"lbl_a3", 6, false},
+                                                     {"lbl_a3", 8, true},
+                                                     {"lbl_a3", 9, true}}) {
+            QLabel* l = e.label(name, index);
+            EXPECT_EQ(l->text(), QStringLiteral("---")) << name << " " << index;
+            if (judgedRed) { EXPECT_TRUE(paintedAs(l, l->text(), kRed)) << name << " " << index; }
+        }
+        EXPECT_EQ(e.label("LblPw")->text(), QStringLiteral("---"));
+        // Its bars are no arrangement a limit state decided: no mark.
+        EXPECT_EQ(e.label("lbl_1", 10)->text(), QStringLiteral("D7"));
+        // Md and d take no area: shown.
+        EXPECT_EQ(e.label("lbl_a1", 0)->text().toStdString(),
+                  generalNumber(*d->HaikinMoment(1, 2, 11, 1, 0)));
+        ui::test::saveScreenshot(e.grab(), "bar_editor_not_made.png");
+        looked = true;
+        e.Command2_Click();
+    };
+    point->click();
+    EXPECT_TRUE(looked);
 }
 
 // Cancel from the page leaves the edited flag, the menus and the button.

@@ -1003,9 +1003,10 @@ TEST_F(RebarPageTest, TheFatigueSummaryAndTheHeadCaissonPage) {
 // The breakwater calculated with JIS bars, the series switched to TCVN and
 // the bars kept (修正配筋): the footing faces whose bars the TCVN table lacks
 // cannot be checked in shear (the landward footing's two faces, the seaward
-// footing's upper one), and the engineer is told so. A footing with a face
-// that was not checked cannot pass: the summary after the corrected
-// calculation shows both footings "OUT" under the largest wave.
+// footing's upper one), and the engineer is told so, once, with every other
+// place of bars without area. A footing with a face that was not checked
+// cannot pass: the summary after the corrected calculation shows both
+// footings "OUT" under the largest wave.
 TEST_F(RebarPageTest, TheFatigueSummaryShowsAFootingWithAnUncheckedFaceOut) {
     calculate("breakwater");
     ASSERT_EQ(summaries.size(), 1u);
@@ -1018,8 +1019,16 @@ TEST_F(RebarPageTest, TheFatigueSummaryShowsAFootingWithAnUncheckedFaceOut) {
     window->mnuKeiChou_Click(2);
     ASSERT_EQ(summaries.size(), 2u);
     const auto told = textsFrom(asked);
-    EXPECT_NE(std::find(told.begin(), told.end(), "鉄筋量を求められませんでした。Get_NiSFu()"),
-              told.end());
+    std::vector<std::string> notices;
+    for (const std::string& t : told) {
+        EXPECT_EQ(t.find("鉄筋量を求められませんでした。"), std::string::npos) << t;
+        if (t.find("配筋テーブルにない組合せ") != std::string::npos) notices.push_back(t);
+    }
+    ASSERT_EQ(notices.size(), 1u);
+    for (const char* face : {"港外側 上面", "港内側 上面", "港内側 下面"})
+        EXPECT_NE(notices[0].find(std::string("フーチング上下鉄筋 ") + face + "\r"),
+                  std::string::npos)
+            << face;
     EXPECT_EQ(summaries[1].at(0), QString("OUT"));
     EXPECT_EQ(summaries[1].at(9), QString("OUT"));
 }

@@ -44,7 +44,11 @@ TEST(ShearNotMadePages, ARowWithoutCapacityPrintsNoRatioThatReadsAsAPass) {
     const auto run = zuv::test::zuvCalc("--corrected --out " + zuv::test::quoted(out) + " " +
                                         zuv::test::quoted(saved));
     EXPECT_EQ(run.status, 6) << run.output.substr(0, 2000);
-    EXPECT_NE(run.output.find("鉄筋量を求められませんでした。Get_Vyd1()"), std::string::npos);
+    // The faces are told once with every other place of the run, not in a
+    // box of each routine that met them.
+    EXPECT_EQ(run.output.find("鉄筋量を求められませんでした。"), std::string::npos);
+    EXPECT_NE(run.output.find("配筋テーブルにない組合せのため、鉄筋量を求められず"),
+              std::string::npos);
     // The summary: each face named, its checks not made.
     for (const char* face : {"港外側 上面", "港内側 上面", "港内側 下面"})
         EXPECT_NE(run.output.find(std::string("フーチング上下鉄筋 ") + face +

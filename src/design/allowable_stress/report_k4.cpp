@@ -6,11 +6,13 @@
 // bottom-slab summary plans; then Chk_SyousaKyoN.csv and ChkK4.csv.
 #include <array>
 #include <charconv>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "data/codes.h"
+#include "data/not_computed.h"
 #include "data/number_text.h"
 #include "data/rebar_names.h"
 #include "data/report_file.h"
@@ -18,6 +20,7 @@
 #include "data/rounding.h"
 #include "design/allowable_stress/kyoyou_reports.h"
 #include "design/limit_state/k4_basis.h"
+#include "design/limit_state/k4_layout.h"
 #include "design/limit_state/k4_rebar_results.h"
 #include "moments/rebar_results.h"
 #include "platform/text_file.h"
@@ -77,6 +80,26 @@ double moment(const DesignData& d, int r, int c, int ichi, int set) {
     return d.HaikinMoment(r, c, ichi, kState, set).value_or(0.0);
 }
 
+// Whether the cell holds bars whose stresses were not worked out, the bar
+// table lacking their pair (no area).
+bool notMade(const DesignData& d, int r, int c, int ichi, int set) {
+    return d.HaikinKei(r, c, ichi, set) > 0 && !data::checksMade(d, {r, c, ichi, set});
+}
+
+// FormatKeta of a value that takes the area of the cell's bars, or "---" in
+// its width for bars without area.
+std::string keta(bool made, int width, int decimals, double value) {
+    return made ? FormatKeta(width, decimals, value) : k4::notApplicable(width);
+}
+
+// The sentence after a table whose cells include bars without area: the
+// place named (with what of it, `which`), and the check not made there.
+void notMadeLine(ReportFile& r, const std::string& place, const char* which, const char* check) {
+    r.block("1行.pfm");
+    r.field("00", "   " + place + "：" + which + "鉄筋量を求められないため、" + check +
+                      "に対する照査を行えない");
+}
+
 // --- Footing tables -----------------------------------------------------------------
 
 std::vector<int> footingSides(const DesignData& d) {
@@ -86,6 +109,14 @@ std::vector<int> footingSides(const DesignData& d) {
         case data::FootingKbn::Rikugawa: return {2};
         default: return {};
     }
+}
+
+// The last lines of a table of the faces of side i, closing it: each face
+// whose bars have no area.
+void footingNotes(const DesignData& d, ReportFile& r, int i, const char* check) {
+    for (int j = 1; j <= 2; ++j)
+        if (notMade(d, j, i, 0, 0))
+            notMadeLine(r, d.UmiRikuName(i - 1) + (j == 1 ? "上側" : "下側"), "", check);
 }
 
 void Out_FootingKyo(const DesignData& d, ReportFile& r) {
@@ -99,6 +130,7 @@ void Out_FootingKyo(const DesignData& d, ReportFile& r) {
         r.block("kﾌH.pfm");
         r.field("00", "曲げ");
         for (int j = 1; j <= 2; ++j) {
+            const bool made = !notMade(d, j, i, 0, 0);
             r.block("kﾌB.pfm");
             r.field("00", face[j]);
             r.field("02", 5, 1, d.HaikinYuukouAtsu(j, i, 0, 0));
@@ -106,11 +138,12 @@ void Out_FootingKyo(const DesignData& d, ReportFile& r) {
             r.field("03", 5, 2, d.TekkinAsn(j, i, 0, 1, 0));
             r.field("06", barText(d, j, i, 0, 0));
             r.field("07", 5, 1, d.HaikinPitch(j, i, 0, 0));
-            r.field("08", 6, 2, d.TekkinAs(j, i, 0, 0));
-            r.field("09", 6, 3, d.HaikinSigma(j, i, 0, 0));
-            r.field("10", 6, 1, d.HaikinSigmaSKyo(j, i, 0, 0));
-            r.field("11", 6, 2, d.HaikinSigmaCKyo(j, i, 0, 0));
+            r.field("08", keta(made, 6, 2, d.TekkinAs(j, i, 0, 0)));
+            r.field("09", keta(made, 6, 3, d.HaikinSigma(j, i, 0, 0)));
+            r.field("10", keta(made, 6, 1, d.HaikinSigmaSKyo(j, i, 0, 0)));
+            r.field("11", keta(made, 6, 2, d.HaikinSigmaCKyo(j, i, 0, 0)));
         }
+        footingNotes(d, r, i, "曲げ");
         r.endTableHeader();
         r.block("1行.pfm");
         r.tableHeader("kﾌ3H.pfm");
@@ -118,13 +151,15 @@ void Out_FootingKyo(const DesignData& d, ReportFile& r) {
         r.field("00", "せん断");
         for (int j = 1; j <= 2; ++j) {
             const auto& e = d.FootingSendan(j, i, 1);
+            const bool made = !notMade(d, j, i, 0, 0);
             r.block("kﾌ3B.pfm");
             r.field("00", face[j]);
             r.field("01", 5, 1, d.HaikinYuukouAtsu(j + 2, i, 0, 0));
             r.field("02", 8, KM, e.Vd);
-            r.field("03", 6, 3, d.HaikinSigma(j + 2, i, 0, 0));
-            r.field("04", 5, 2, e.Tau);
+            r.field("03", keta(made, 6, 3, d.HaikinSigma(j + 2, i, 0, 0)));
+            r.field("04", keta(made, 5, 2, e.Tau));
         }
+        footingNotes(d, r, i, "せん断");
         r.endTableHeader();
         const auto& hk = d.SendanHokyou(i);
         // A face whose τ exceeds τa needs stirrups: their table is written
@@ -142,13 +177,14 @@ void Out_FootingKyo(const DesignData& d, ReportFile& r) {
             r.field("09", data::FormatKetaOfValue(4, 0, hk.Kankaku));
             for (int j = 1; j <= 2; ++j) {
                 const auto& e = d.FootingSendan(j, i, 1);
+                const bool made = !notMade(d, j, i, 0, 0);
                 r.block("kﾌB2.pfm");
                 r.field("00", face[j]);
                 r.field("06", 8, KM, e.Vd);
-                r.field("01", 8, KM, e.Sc);
-                r.field("02", 8, KM, e.Ss);
+                r.field("01", keta(made, 8, KM, e.Sc));
+                r.field("02", keta(made, 8, KM, e.Ss));
                 r.field("03", data::FormatKetaOfValue(3, 0, hk.Kakudo));
-                r.field("04", 6, 2, e.HitsuyouAb);
+                r.field("04", keta(made, 6, 2, e.HitsuyouAb));
                 r.field("05", 6, 2, hk.Tekkinryou);
             }
             r.endTableHeader();
@@ -204,7 +240,17 @@ const char* nukedashiTitle(int ichi) {
 struct NukedashiCell {
     int row = 0, col = 0;
     double As = 0;
+    bool notMade = false;  // bars without area: no σst
 };
+
+// The first cell the pull-out acts on whose bars have no area, if any.
+std::optional<NukedashiCell> nukedashiNotMade(const DesignData& d, int ichi) {
+    for (int row = 1; row <= d.MomentBunkatsu + 1; ++row)
+        for (int col = 1; col <= 3; ++col)
+            if (NukedashiRow(d, ichi, row) && notMade(d, row, col, ichi, 0))
+                return NukedashiCell{row, col, 0.0, true};
+    return std::nullopt;
+}
 
 // The cell whose pull-out stress the section prints, and the pull-out
 // stress of the wall for it. That is the cell of the largest provided area
@@ -214,6 +260,8 @@ struct NukedashiCell {
 // reaches its allowable value), and the section prints that cell: the
 // smallest such area (the first of equal areas), so that the stress printed
 // is the one that fails, not the passing stress of the largest bars.
+// Otherwise a cell whose bars have no area is no check made: the section
+// prints that one, without area or stress.
 NukedashiCell nukedashiCell(DesignData& d, int ichi) {
     NukedashiCell best, governing;
     for (int row = 1; row <= d.MomentBunkatsu + 1; ++row)
@@ -228,6 +276,7 @@ NukedashiCell nukedashiCell(DesignData& d, int ichi) {
         Cal_NukedashiSigma(d, ichi, governing.As);
         if (d.NukedashiSigma(ichi - 42) >= d.KihonJouken.KyoyouOuryoku(1)) return governing;
     }
+    if (const auto none = nukedashiNotMade(d, ichi)) return *none;
     Cal_NukedashiSigma(d, ichi, best.As);
     return best;
 }
@@ -270,8 +319,8 @@ void Out_NukedashiKyo(DesignData& d, ReportFile& r, const data::RebarLocation& a
         if (d.HaikinKei2(c.row, c.col, ichi, 0) != 0)
             r.field("02", ",D" + std::to_string(d.HaikinKei2(c.row, c.col, ichi, 0)));
         r.field("03", 5, 1, nukedashiPitch(d, c, ichi));
-        r.field("04", 8, 3, c.As);
-        r.field("05", nukedashiSigmaText(d, ichi));
+        r.field("04", keta(!c.notMade, 8, 3, c.As));
+        r.field("05", c.notMade ? k4::notApplicable(8) : nukedashiSigmaText(d, ichi));
     } else {
         r.pageBlock("1行.pfm");
         r.field("00", "  " + data::rebarLocationName(d, at));
@@ -279,6 +328,7 @@ void Out_NukedashiKyo(DesignData& d, ReportFile& r, const data::RebarLocation& a
     r.tableHeader("配筋表H.pfm");
     r.block("配筋表H.pfm");
     const int KM = d.KetaMoment;
+    bool anyNotMade = false;
     for (int l : momentLines(d, ichi))
         for (int h = P; h >= 1; --h) {
             if (h == 1)
@@ -289,13 +339,19 @@ void Out_NukedashiKyo(DesignData& d, ReportFile& r, const data::RebarLocation& a
             r.field("04", 8, KM, moment(d, h, l, ichi, cs));
             r.field("02", data::FormatDepthText(d.HaikinYuukouAtsu(h, l, ichi, cs)));
             r.field("03", 5, 2, d.TekkinAsn(h, l, ichi, 1, cs));
+            const bool made = !notMade(d, h, l, ichi, cs);
+            anyNotMade = anyNotMade || !made;
             r.field("05", barText(d, h, l, ichi, cs));
             r.field("06", 5, 1, d.HaikinPitch(h, l, ichi, cs));
-            r.field("07", 6, 2, d.TekkinAs(h, l, ichi, cs));
-            r.field("08", 6, 3, d.HaikinSigma(h, l, ichi, cs));
-            r.field("09", 6, 1, d.HaikinSigmaSKyo(h, l, ichi, cs));
-            r.field("10", 6, 2, d.HaikinSigmaCKyo(h, l, ichi, cs));
+            r.field("07", keta(made, 6, 2, d.TekkinAs(h, l, ichi, cs)));
+            r.field("08", keta(made, 6, 3, d.HaikinSigma(h, l, ichi, cs)));
+            r.field("09", keta(made, 6, 1, d.HaikinSigmaSKyo(h, l, ichi, cs)));
+            r.field("10", keta(made, 6, 2, d.HaikinSigmaCKyo(h, l, ichi, cs)));
         }
+    // The notes close the table (lines of text after its last row).
+    if (anyNotMade) notMadeLine(r, data::rebarLocationName(d, at), "---の点は", "応力度");
+    if (isPartition(ichi) && nukedashiNotMade(d, ichi))
+        notMadeLine(r, d.HaikinName(ichi), "", "抜け出し");
     r.endTableHeader();
     if (isHorizontalWall(ichi)) {
         r.block("3行.pfm");
@@ -325,17 +381,18 @@ void Out_CsvNukedashiKyo(DesignData& d, TextFileWriter& w, const data::RebarLoca
         if (d.HaikinKei2(c.row, c.col, ichi, 0) != 0)
             bar += ",D" + std::to_string(d.HaikinKei2(c.row, c.col, ichi, 0));
         w.writeLine(bar + "@" + FormatKeta(5, 1, nukedashiPitch(d, c, ichi)));
-        labelled("TAs", FormatKeta(8, 3, c.As));
-        labelled("σst", nukedashiSigmaText(d, ichi));
+        labelled("TAs", keta(!c.notMade, 8, 3, c.As));
+        labelled("σst", c.notMade ? k4::notApplicable(8) : nukedashiSigmaText(d, ichi));
     } else {
         w.writeLine(data::rebarLocationName(d, at));
     }
     for (int l : momentLines(d, ichi))
         for (int h = P; h >= 1; --h) {
             w.writeLine(std::string(h == P ? lineLabel(l) : "   ") + std::to_string(h));
+            const bool made = !notMade(d, h, l, ichi, cs);
             labelled("M(kN･m)", FormatKeta(8, d.KetaMoment, moment(d, h, l, ichi, cs)));
-            labelled("σs", FormatKeta(6, 1, d.HaikinSigmaSKyo(h, l, ichi, cs)));
-            labelled("σc", FormatKeta(6, 2, d.HaikinSigmaCKyo(h, l, ichi, cs)));
+            labelled("σs", keta(made, 6, 1, d.HaikinSigmaSKyo(h, l, ichi, cs)));
+            labelled("σc", keta(made, 6, 2, d.HaikinSigmaCKyo(h, l, ichi, cs)));
         }
 }
 
@@ -364,6 +421,12 @@ void writeChkK4(const DesignData& d, const std::filesystem::path& file) {
         line += "\",\"";
         data::appendFormatKeta(line, 8, d.KetaMoment, moment(d, h, l, ichi, 0));
         line += "\",\"";
+        // Bars without area have no stresses: "---" in the width of each.
+        if (notMade(d, h, l, ichi, 0)) {
+            line += k4::notApplicable(8) + "\",\"" + k4::notApplicable(4) + '"';
+            w.writeLine(line);
+            return;
+        }
         data::appendFormatKeta(line, 8, 3, d.HaikinSigmaSKyo(h, l, ichi, 0));
         line += "\",\"";
         data::appendFormatKeta(line, 4, 2, d.HaikinSigmaCKyo(h, l, ichi, 0));

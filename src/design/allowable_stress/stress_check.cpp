@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/codes.h"
+#include "data/not_computed.h"
 #include "data/tekkin_table.h"
 #include "design/calc_driver.h"
 #include "design/limit_state/ls_support.h"
@@ -144,8 +145,8 @@ double menseki(const DesignData& d, int16_t i) {
 // the table and pitch of the run that chose the bars; after the pitch group
 // or the alternative pitch changed, it was printed beside the new spacing and
 // worked into the stresses (D13 at 30 cm with the 8.45 cm2 of D13 at 15 cm,
-// twice the steel placed). A pair the table does not hold keeps the stored
-// area; its check point is judged without check values.
+// twice the steel placed). A cell without bars keeps the stored area (a
+// pair the table does not hold is not worked out at all: notComputed).
 double keptArea(const DesignData& d, const data::RebarCell& c, bool& fromTable) {
     const double A =
         ls::tableArea(d, c, data::cellOf(d.HaikinKei, c), data::cellOf(d.HaikinKei2, c));
@@ -241,6 +242,15 @@ TekkinKyoResult Cal_TekkinKyo(DesignData& d, Prompt& prompt, HaikinMode mode,
                 i = largestBars(d, name);
             }
             A = menseki(d, i);
+        } else if (data::untabulatedBars(d, c)) {
+            // Kept bars whose pair the table lacks have no area: no stress
+            // of the cell (nor the shear of a footing face) is worked out
+            // with an area left from other bars; the required area takes
+            // none. The run names the cell.
+            d.TekkinAsn(row, col, ichi, kAsnCase, cellSet) = R(d, As * 0.01, 0.01);
+            ls::storeBarsNotComputed(d, c, d.HaikinKei(row, col, ichi, cellSet),
+                                     d.HaikinKei2(row, col, ichi, cellSet));
+            continue;
         } else {
             bool fromTable = false;
             A = keptArea(d, c, fromTable);
@@ -271,6 +281,7 @@ TekkinKyoResult Cal_TekkinKyo(DesignData& d, Prompt& prompt, HaikinMode mode,
         }
 
         d.TekkinAsn(row, col, ichi, kAsnCase, cellSet) = R(d, As * 0.01, 0.01);
+        data::Set_KeisanZumi(d, c);
         storeCell(d, c, s);
         if (ichi == 0) d.HaikinSigma(row + 2, col, 0, cellSet) = footingSendan(d, c, A);
     }
@@ -287,11 +298,14 @@ SigmaHantei Get_Sigma1(DesignData& d, Prompt& prompt, const data::RebarCell& cel
     const double A = ls::tableArea(d, c, kei1, kei2);
     if (A == 0.0) {
         // A pair the table does not hold cannot be judged: it is not a
-        // passed check, and the cell keeps what it had.
+        // passed check, and the cell holds these bars marked as not
+        // computed, no stress of other bars.
         prompt.message(PromptIcon::None, kAppTitle, "鉄筋量を求められませんでした。Get_σ1()");
+        ls::storeBarsNotComputed(d, c, kei1, kei2);
         return SigmaHantei::NoArea;
     }
     const DanmenSigma s = danmenSigma(d, A, dmm, M, where);
+    data::Set_KeisanZumi(d, c);
     d.HaikinKei(row, col, ichi, set) = static_cast<int16_t>(kei1);
     d.HaikinKei2(row, col, ichi, set) = static_cast<int16_t>(kei2);
     d.TekkinAs(row, col, ichi, set) = R(d, A * 0.01, 0.01);

@@ -3,6 +3,7 @@
 // into the work tables HirouKekka and HirouKekka2.
 #include <string>
 
+#include "data/not_computed.h"
 #include "design/fatigue/fatigue_life.h"
 #include "design/limit_state/section_checks.h"
 #include "platform/runtime_error.h"
@@ -38,6 +39,7 @@ BarPair barPair(int buzai, int houkou, int a) {
 }
 
 void store(data::HirouKekkaRec& rec, int k, const FukuDanmen& s, const FukuOuryoku& o) {
+    rec.MiKeisan = false;
     rec.Md(k) = nmmToKNm(s.M);
     rec.As(k) = s.As / 100.0;
     rec.As2(k) = s.As2 / 100.0;
@@ -50,6 +52,35 @@ void store(data::HirouKekkaRec& rec, int k, const FukuDanmen& s, const FukuOuryo
     rec.SigmaCf(k) = o.sigmaCf;
     rec.SigmaS(k) = o.sigmaS;
     rec.SigmaS2(k) = o.sigmaS2;
+}
+
+// Whether the bars of both faces of a doubly reinforced section have an
+// area: a face whose bars the bar table lacks (the member design made none of
+// its checks) gives the section no stress.
+bool barsHaveArea(const data::DesignData& d, const data::RebarCell& tension,
+                  const data::RebarCell& compression) {
+    return data::checksMade(d, tension) && data::checksMade(d, compression);
+}
+
+// The section of state k without bars of area: its moment and depths only,
+// marked not computed.
+void storeNotComputed(data::HirouKekkaRec& rec, int k, const FukuDanmen& s) {
+    // The record served another member or rank before: nothing of it stays.
+    if (k == kFirstState) rec = {};
+    rec.MiKeisan = true;
+    rec.Md(k) = nmmToKNm(s.M);
+    rec.D(k) = s.d / 10.0;
+    rec.D2(k) = s.d2 / 10.0;
+}
+
+// The checks of a check point one of whose sections was not computed: no
+// stress range, life or verdict (N = -1 would read as "no stress range", a
+// pass), the record marked.
+data::HirouKekka2Rec notComputedChecks() {
+    data::HirouKekka2Rec r;
+    r.MiKeisan = true;
+    for (int k = 1; k <= 4; ++k) r.N(k) = -1.0;
+    return r;
 }
 
 }  // namespace
@@ -96,9 +127,13 @@ void Cal_HirouJumyou(data::DesignData& d, int buzai, int houkou, Prompt& prompt)
                 sec.d = d.HaikinYuukouAtsu(f, m, t, set) * 10.0;
                 sec.d2 =
                     (d.HaikinBuzaiAtsu(f, m, s, set) - d.HaikinYuukouAtsu(f, m, s, set)) * 10.0;
+                data::HirouKekkaRec& rec = d.HirouKekka(p, j);
+                if (!barsHaveArea(d, {f, m, t, set}, {f, m, s, set})) {
+                    storeNotComputed(rec, k, sec);
+                    continue;
+                }
                 const FukuOuryoku o =
                     Cal_FukuOuryoku(d, z.n, sec, cellName(d, data::RebarCell{f, m, t, set}));
-                data::HirouKekkaRec& rec = d.HirouKekka(p, j);
                 store(rec, k, sec, o);
                 // The bars of the first location: tension stress under a
                 // positive moment, compression stress under a negative one.
@@ -111,6 +146,10 @@ void Cal_HirouJumyou(data::DesignData& d, int buzai, int houkou, Prompt& prompt)
             const BarPair bars = barPair(buzai, dir, a);
             const int f = row[a][j];
             const int m = line[a][j];
+            if (d.HirouKekka(a, j).MiKeisan || d.HirouKekka(a + 2, j).MiKeisan) {
+                d.HirouKekka2(a, j) = notComputedChecks();
+                continue;
+            }
             const double phi3 =
                 Get_PhiSel(d, d.HaikinKei(f, m, bars.first, set),
                            d.HaikinKei2(f, m, bars.first, set), d.HirouKeiSaiyou, prompt);
@@ -144,9 +183,13 @@ void Cal_HirouJumyouF(data::DesignData& d, int gawa, Prompt& prompt) {
             sec.As2 = d.TekkinAs(c, s, loc, 0) * 100.0;
             sec.d = d.HaikinYuukouAtsu(t, s, loc, 0) * 10.0;
             sec.d2 = mToMm(cover) + 10.0;
+            data::HirouKekkaRec& rec = d.HirouKekka(j, s);
+            if (!barsHaveArea(d, {t, s, loc, 0}, {c, s, loc, 0})) {
+                storeNotComputed(rec, k, sec);
+                continue;
+            }
             const FukuOuryoku o =
                 Cal_FukuOuryoku(d, z.n, sec, cellName(d, data::RebarCell{t, s, loc, 0}));
-            data::HirouKekkaRec& rec = d.HirouKekka(j, s);
             store(rec, k, sec, o);
             // SigmaSA is the stress of the upper bars, SigmaSB of the lower
             // bars, in both passes.
@@ -154,6 +197,10 @@ void Cal_HirouJumyouF(data::DesignData& d, int gawa, Prompt& prompt) {
             rec.SigmaSB(k) = sec.M >= 0.0 ? o.sigmaS : o.sigmaS2;
         }
 
+    if (d.HirouKekka(1, s).MiKeisan || d.HirouKekka(2, s).MiKeisan) {
+        d.HirouKekka2(1, s) = notComputedChecks();
+        return;
+    }
     const double phi3 = Get_PhiSel(d, d.HaikinKei(Ue, s, loc, 0), d.HaikinKei2(Ue, s, loc, 0),
                                    d.HirouKeiSaiyou, prompt);
     const double phi4 = Get_PhiSel(d, d.HaikinKei(Shita, s, loc, 0), d.HaikinKei2(Shita, s, loc, 0),

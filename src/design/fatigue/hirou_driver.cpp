@@ -8,10 +8,12 @@
 #include <utility>
 #include <vector>
 
+#include "data/not_computed.h"
 #include "data/number_text.h"
 #include "data/room_layout.h"
 #include "design/fatigue/fatigue_life.h"
 #include "design/fatigue/hirou.h"
+#include "design/fatigue/k5_sections.h"
 #include "platform/runtime_error.h"
 
 namespace zuv::design::fatigue {
@@ -126,7 +128,19 @@ class Hirou {
         s_.kajuuMatome(d_, r_, m, dir_);
         Cal_HirouMoment(d_, &r_, m, mode, dir_);
         s_.jumyou(d_, m, dir_);
+        if (mode == HirouReport::Write)
+            for (int a = 1; a <= 2; ++a)
+                for (int j = 1; j <= 2; ++j)
+                    if (d_.HirouKekka2(a, j).MiKeisan) bendingNotComputed(m);
         s_.hekiTeiban(d_, r_, m, dir_);
+    }
+
+    // A member line a check point of which has bars without area (the bar
+    // table lacks them): its bending fatigue was not checked there, and it
+    // cannot pass.
+    void bendingNotComputed(int m) {
+        noBendingLife_[m] = true;
+        if (!notCheckedHas(m)) notChecked_.push_back(m);
     }
 
     int footingLine(int side) const { return side == 1 ? HirouBuzaiKbn::UmiFooting : n_ + 1; }
@@ -183,8 +197,11 @@ class Hirou {
         // stays empty (no life) rather than keeping an earlier rank's values.
         d_.HirouFooting(f, side) = {};
         // The footing's depths and results are those of its cells in set 0.
+        // A face whose checks the member design could not make (bars the
+        // bar table lacks) is not tried: the run names it once.
         const data::RebarCell cell{f, side, HaikinIchi::Footing, 0};
-        const bool checked = s_.niSFu(d_, cell, d_.HaikinKei(f, side, HaikinIchi::Footing, dir_),
+        const bool checked = data::checksMade(d_, cell) &&
+                             s_.niSFu(d_, cell, d_.HaikinKei(f, side, HaikinIchi::Footing, dir_),
                                       d_.HaikinKei2(f, side, HaikinIchi::Footing, dir_),
                                       d_.SendanHokyou(side), dir_);
         s_.footingSendan(d_, r_, cell, dir_);
@@ -222,7 +239,10 @@ class Hirou {
         r_.pageBlock("3行.pfm");
         r_.field(1, " 断面力のまとめ");
         for (int side : sides) s_.footingMatome(d_, r_, footingLine(side), dir_);
-        for (int side : sides) s_.jumyouF(d_, footingLine(side), dir_);
+        for (int side : sides) {
+            s_.jumyouF(d_, footingLine(side), dir_);
+            if (d_.HirouKekka2(1, side).MiKeisan) bendingNotComputed(footingLine(side));
+        }
         for (int side : sides) s_.footingMage(d_, r_, footingLine(side), dir_);
 
         for (int side : sides)
@@ -280,6 +300,9 @@ class Hirou {
 
     void screenCheck(int m, const data::HirouKekka2Rec& K, int a, int j, int k, double& conMin,
                      double& tekMin) {
+        // A check point without stresses (bars without area) has no life to
+        // record; its member is not checked (bendingNotComputed).
+        if (K.MiKeisan) return;
         const double X = K.N(k);
         if (!jumyouGoverns(X)) return;
         double& min = k <= 2 ? conMin : tekMin;
@@ -623,6 +646,15 @@ class Hirou {
             if (failedAtOnce(M.Sen.N, M.Sen.Rank)) ok = false;
             if (!shearReinforcement(M.Sen)) ok = false;
         }
+        // A check point whose bars have no area has no bending life under
+        // any wave: the member is not satisfied over the ranks either.
+        if (noBendingLife_[m]) {
+            r_.block("1行.pfm");
+            r_.field(0, "  " + Get_HirouLineName(d_, m, dir_) +
+                            "：鉄筋量を求められないため、曲げによる疲労破壊の判定ができない"
+                            "  ---  OUT");
+            ok = false;
+        }
         // A face the largest wave could not check in shear has no damage
         // either: the footing is not satisfied over the ranks as it is not
         // under the largest wave, and the report says which face is missing.
@@ -675,7 +707,8 @@ class Hirou {
     // Member lines that could not be checked: the slab and the footings
     // without loads, a footing with a face whose bars have no tabulated area.
     std::vector<int> notChecked_;
-    bool unchecked_[3][3] = {};  // [side][face]: no shear result, the bars have no area
+    bool unchecked_[3][3] = {};    // [side][face]: no shear result, the bars have no area
+    bool noBendingLife_[12] = {};  // member line: a check point's bars have no area
     int marks_[12] = {};
     KajuuRank kept_;
 };

@@ -90,26 +90,52 @@ void strengthHead(data::ReportFile& r, const std::string& tpl, const std::string
     r.field(56, L.dir[2]);
 }
 
-// The eight lines of one state of a stress table (Hirou05-2).
+// "---" right-aligned in `width` columns: a value not computed, the bars of
+// its section having no area (the bar table lacks them).
+std::string notComputed(int width) {
+    return std::string(static_cast<std::size_t>(width > 3 ? width - 3 : 0), ' ') + "---";
+}
+
+// FormatKeta, or notComputed(width) where the value was not computed.
+std::string ketaOrNot(bool computed, int width, int decimals, double value) {
+    return computed ? FormatKeta(width, decimals, value) : notComputed(width);
+}
+
+// The eight lines of one state of a stress table (Hirou05-2); a section of
+// bars without area has its moments only.
 void writeStressRows(const data::DesignData& d, data::ReportFile& r, const data::HirouKekkaRec& R) {
+    const bool c = !R.MiKeisan;
     for (int s = kFirstState; s <= kLastState; ++s) {
         r.field(s - 1, 8, d.KetaMoment, R.Md(s));
-        r.field(s + 2, 8, 6, R.P(s));
-        r.field(s + 5, 8, 6, R.P2(s));
-        r.field(s + 8, 5, 3, R.K(s));
-        r.field(s + 11, 7, 3, R.SigmaC(s));
-        r.field(s + 14, 7, 3, R.SigmaCf(s));
-        r.field(s + 17, 8, 3, R.SigmaSA(s));
-        r.field(s + 20, 8, 3, R.SigmaSB(s));
+        r.field(s + 2, ketaOrNot(c, 8, 6, R.P(s)));
+        r.field(s + 5, ketaOrNot(c, 8, 6, R.P2(s)));
+        r.field(s + 8, ketaOrNot(c, 5, 3, R.K(s)));
+        r.field(s + 11, ketaOrNot(c, 7, 3, R.SigmaC(s)));
+        r.field(s + 14, ketaOrNot(c, 7, 3, R.SigmaCf(s)));
+        r.field(s + 17, ketaOrNot(c, 8, 3, R.SigmaSA(s)));
+        r.field(s + 20, ketaOrNot(c, 8, 3, R.SigmaSB(s)));
     }
 }
 
 // The section block of Hirou05-1 (bars and depths of state 1).
 void writeSectionBars(data::ReportFile& r, const data::HirouKekkaRec& R) {
-    r.field(51, 6, 2, R.As(1));
-    r.field(52, 6, 2, R.As2(1));
+    r.field(51, ketaOrNot(!R.MiKeisan, 6, 2, R.As(1)));
+    r.field(52, ketaOrNot(!R.MiKeisan, 6, 2, R.As2(1)));
     r.field(53, 5, 1, R.D(1));
     r.field(54, 5, 1, R.D2(1));
+}
+
+// The life text of a check and its mark against 2×10^6, or "---" for a
+// check point whose bars have no area (neither a life nor "＞", which reads
+// as no check needed).
+std::string lifeText(const data::DesignData& d, const data::HirouKekka2Rec& R2, int k);
+std::string lifeMark(const data::HirouKekka2Rec& R2, int k);
+
+// The sentence after the sections of a member whose check point `where`
+// has bars without area.
+void noBendingLifeLine(data::ReportFile& r, const std::string& where) {
+    r.block("1行.pfm");
+    r.field(0, "   " + where + "：鉄筋量を求められないため、曲げに対する疲労寿命を算定できない");
 }
 
 // A display value of the shear reinforcement: a number by FormatKeta, a
@@ -188,6 +214,18 @@ std::string Get_JumyouTextHantei(const data::DesignData& d, double life) {
 }
 
 std::string Get_JumyouHantei(double life) { return life > 0.0 && life <= kGendo ? "≦" : "＞"; }
+
+namespace {
+
+std::string lifeText(const data::DesignData& d, const data::HirouKekka2Rec& R2, int k) {
+    return R2.MiKeisan ? notComputed(8) : Get_JumyouTextHantei(d, R2.N(k));
+}
+
+std::string lifeMark(const data::HirouKekka2Rec& R2, int k) {
+    return R2.MiKeisan ? std::string("---") : Get_JumyouHantei(R2.N(k));
+}
+
+}  // namespace
 
 std::string Get_HirouLineName(const data::DesignData& d, int m, int direction) {
     const int n = data::Get_Shitsusuu(d, direction);
@@ -297,10 +335,10 @@ void Out_HirouHekiTeiban(const data::DesignData& d, data::ReportFile& r, int m, 
             for (int b = 1; b <= 2; ++b) {
                 const int f = 2 * a + b;
                 const data::HirouKekka2Rec& R2 = d.HirouKekka2(a, b);
-                r.field(f, 8, 3, R2.SigmaR(k));
-                r.field(f + 4, 8, 3, R2.SigmaP(k));
-                r.field(f + 8, Get_JumyouTextHantei(d, R2.N(k)));
-                r.field(f + 20, Get_JumyouHantei(R2.N(k)));
+                r.field(f, ketaOrNot(!R2.MiKeisan, 8, 3, R2.SigmaR(k)));
+                r.field(f + 4, ketaOrNot(!R2.MiKeisan, 8, 3, R2.SigmaP(k)));
+                r.field(f + 8, lifeText(d, R2, k));
+                r.field(f + 20, lifeMark(R2, k));
             }
         r.endTableHeader();
     }
@@ -312,13 +350,20 @@ void Out_HirouHekiTeiban(const data::DesignData& d, data::ReportFile& r, int m, 
             for (int b = 1; b <= 2; ++b) {
                 const int f = 2 * a + b;
                 const data::HirouKekka2Rec& R2 = d.HirouKekka2(a, b);
-                r.field(f, 8, 3, R2.SigmaR(k));
-                r.field(f + 4, 7, 3, R2.SigmaP(k));
-                r.field(f + 12, 4, 1, R2.Phi(k));
-                r.field(f + 16, 5, 3, R2.Alpha(k));
-                r.field(f + 8, Get_JumyouTextHantei(d, R2.N(k)));
-                r.field(f + 20, Get_JumyouHantei(R2.N(k)));
+                const bool c = !R2.MiKeisan;
+                r.field(f, ketaOrNot(c, 8, 3, R2.SigmaR(k)));
+                r.field(f + 4, ketaOrNot(c, 7, 3, R2.SigmaP(k)));
+                r.field(f + 12, ketaOrNot(c, 4, 1, R2.Phi(k)));
+                r.field(f + 16, ketaOrNot(c, 5, 3, R2.Alpha(k)));
+                r.field(f + 8, lifeText(d, R2, k));
+                r.field(f + 20, lifeMark(R2, k));
             }
+        // The check points without lives close the last table.
+        if (k == 4)
+            for (int a = 1; a <= 2; ++a)
+                for (int b = 1; b <= 2; ++b)
+                    if (d.HirouKekka2(a, b).MiKeisan)
+                        noBendingLifeLine(r, L.dir[a] + "－" + kPartName[b]);
         r.endTableHeader();
     }
 }
@@ -377,11 +422,12 @@ void Out_HirouFootingMage(const data::DesignData& d, data::ReportFile& r, int m)
     r.field(51, gammaCText(d));
     r.tableHeader("Hirou06F-2.pfm");
     r.block("Hirou06F-2.pfm");
+    const bool c = !R2.MiKeisan;
     for (int k = 1; k <= 2; ++k) {
-        r.field(k, 8, 3, R2.SigmaR(k));
-        r.field(k + 2, 8, 3, R2.SigmaP(k));
-        r.field(k + 4, Get_JumyouTextHantei(d, R2.N(k)));
-        r.field(k + 6, Get_JumyouHantei(R2.N(k)));
+        r.field(k, ketaOrNot(c, 8, 3, R2.SigmaR(k)));
+        r.field(k + 2, ketaOrNot(c, 8, 3, R2.SigmaP(k)));
+        r.field(k + 4, lifeText(d, R2, k));
+        r.field(k + 6, lifeMark(R2, k));
     }
     r.endTableHeader();
 
@@ -392,13 +438,14 @@ void Out_HirouFootingMage(const data::DesignData& d, data::ReportFile& r, int m)
     r.tableHeader("Hirou07F-2.pfm");
     r.block("Hirou07F-2.pfm");
     for (int k = 3; k <= 4; ++k) {
-        r.field(k - 2, 8, 3, R2.SigmaR(k));
-        r.field(k + 4, 7, 3, R2.SigmaP(k));
-        r.field(k, 4, 1, R2.Phi(k));
-        r.field(k + 2, 5, 3, R2.Alpha(k));
-        r.field(k + 6, Get_JumyouTextHantei(d, R2.N(k)));
-        r.field(k + 8, Get_JumyouHantei(R2.N(k)));
+        r.field(k - 2, ketaOrNot(c, 8, 3, R2.SigmaR(k)));
+        r.field(k + 4, ketaOrNot(c, 7, 3, R2.SigmaP(k)));
+        r.field(k, ketaOrNot(c, 4, 1, R2.Phi(k)));
+        r.field(k + 2, ketaOrNot(c, 5, 3, R2.Alpha(k)));
+        r.field(k + 6, lifeText(d, R2, k));
+        r.field(k + 8, lifeMark(R2, k));
     }
+    if (R2.MiKeisan) noBendingLifeLine(r, kFootingName[s]);
     r.endTableHeader();
 }
 

@@ -141,6 +141,7 @@ class FootingSection {
                              komeMark(d_, data::RebarCell{row, side, kFooting, 0}) ? "※" : "  ");
                 }
         }
+        faceNotes("曲げ");
         r_.endTableHeader();
     }
 
@@ -152,6 +153,7 @@ class FootingSection {
         r_.block("1行.pfm");
         r_.field(0, std::string(nextNumber()) + "使用時―ひび割れに対する検討");
         r_.block("G配筋使H.pfm");
+        crackHead(r_, d_);
         const double k = Get_WaKeisu(d_, kFooting);
         const auto& f = d_.FootingData(0);
         for (int side : sides_)
@@ -167,6 +169,7 @@ class FootingSection {
                                            Get_FootingWlim(d_, row, 0)));
                 d_.HaikinWlim(kFooting, 0) = wlim;
             }
+        faceNotes("ひび割れ");
         r_.endTableHeader();
     }
 
@@ -184,6 +187,7 @@ class FootingSection {
                 r_.field(0, footingRowLabel(d_, side, row));
                 chlorideFields(r_, d_, data::RebarCell{row, side, kFooting, 0}, constants);
             }
+        faceNotes("塩化物イオン");
         r_.endTableHeader();
     }
 
@@ -200,7 +204,20 @@ class FootingSection {
                 r_.field(0, footingRowLabel(d_, side, row));
                 compressionFields(r_, d_, data::RebarCell{row, side, kFooting, 0}, bars(row, side));
             }
+        faceNotes("圧縮応力度");
         r_.endTableHeader();
+    }
+
+    // The last lines of a table of the faces, closing it: each face whose
+    // bars have no area (the bar table lacks them), named, with the check
+    // not made.
+    void faceNotes(const char* check) {
+        for (int side : sides_)
+            for (int row = 1; row <= 2; ++row) {
+                if (!notMade(d_, data::RebarCell{row, side, kFooting, 0})) continue;
+                r_.block("1行.pfm");
+                r_.field(0, footingNotMadeText(d_, row, side, check));
+            }
     }
 
     std::string stateLabel(int k) const {
@@ -364,8 +381,8 @@ class FootingSection {
                 r_.field(17, data::FormatKetaOfValue(8, d_.KetaMoment, d_.SigmaSlGendo));
                 r_.field(18, s.SendanHantei == 1 ? "OK" : s.SendanHantei == 0 ? "OUT" : "---");
             }
-            r_.endTableHeader();
             notMadeNote(side);
+            r_.endTableHeader();
         }
     }
 
@@ -377,14 +394,13 @@ class FootingSection {
         for (const auto& [code, width] : fields) r_.field(code, notApplicable(width));
     }
 
-    // After the shear tables of a side, the faces whose check was not made,
-    // each named.
+    // The last lines of the shear tables of a side, closing them: the faces
+    // whose check was not made, each named.
     void notMadeNote(int side) {
         for (int row = 1; row <= 2; ++row) {
             if (!d_.FootingSendan(row, side, data::JoutaiKbn::Syuukyoku).MiKeisan) continue;
             r_.block("1行.pfm");
-            r_.field(0, "   " + sideName(d_, side) + (row == 1 ? "上側" : "下側") +
-                            "：鉄筋量を求められないため、せん断に対する照査を行えない");
+            r_.field(0, footingNotMadeText(d_, row, side, "せん断"));
         }
     }
 

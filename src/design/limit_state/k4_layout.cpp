@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "data/not_computed.h"
 #include "data/number_text.h"
 #include "data/rebar_names.h"
 #include "data/room_layout.h"
@@ -108,9 +109,17 @@ bool hasBars(const DesignData& d, const data::RebarCell& cell) {
     return d.HaikinKei(point, column, location, set) > 0;
 }
 
-bool checked(const DesignData& d, const data::RebarCell& cell, int state) {
+bool asked(const DesignData& d, const data::RebarCell& cell, int state) {
     const auto [p, l, loc, set] = cell;
     return hasBars(d, cell) && d.HaikinMoment(p, l, loc, state, set).has_value();
+}
+
+bool checked(const DesignData& d, const data::RebarCell& cell, int state) {
+    return asked(d, cell, state) && data::checksMade(d, cell);
+}
+
+bool notMade(const DesignData& d, const data::RebarCell& cell) {
+    return hasBars(d, cell) && !data::checksMade(d, cell);
 }
 
 bool ultimateChecked(const DesignData& d, const data::RebarCell& cell, int jcase) {
@@ -121,7 +130,8 @@ bool ultimateChecked(const DesignData& d, const data::RebarCell& cell, int jcase
 
 bool komeMark(DesignData& d, const data::RebarCell& cell) {
     const auto [p, l, loc, set] = cell;
-    if (!hasBars(d, cell)) return false;
+    // Bars without area have no check to govern.
+    if (!hasBars(d, cell) || notMade(d, cell)) return false;
     switch (d.KomeMarkHyouji) {
         case data::KomeMarkKbn::Siyou: return (d.HaikinFlag(p, l, loc, set) & kSiyouBit) != 0;
         case data::KomeMarkKbn::HiShou: return Get_SyousaChk(d, cell);

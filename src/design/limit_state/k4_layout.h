@@ -63,7 +63,8 @@ using data::kSiyouBit;
 // The ※ rule of the check tables for one cell (KomeMarkHyouji): 0 the
 // serviceability state enlarged the cell's bars, 1 the serviceability state
 // governs the cell (Get_SyousaChk; for the footing this sets its Wlim), 2
-// never. A cell without bars is never marked.
+// never. A cell without bars, or whose checks were not made, is never
+// marked.
 bool komeMark(data::DesignData& d, const data::RebarCell& cell);
 
 // The two note lines after the tables of the horizontal side-wall bars: the
@@ -74,11 +75,21 @@ void writeCornerNotes(data::ReportFile& report);
 // (equality, up to the last bits of the product, satisfies), else "＞".
 const char* compressionMark(double giSigmaC, double limit);
 
-// True when the member design checked the cell in moment state `state`
-// (1 ordinary, 2 serviceability, 3 earthquake, 4 permanent): it has bars and
-// a design moment of that state. Values of a state without a moment were
-// not computed in this calculation.
+// True when the member design was asked to check the cell in moment state
+// `state` (1 ordinary, 2 serviceability, 3 earthquake, 4 permanent): it has
+// bars and a design moment of that state. Values of a state without a
+// moment were not computed in this calculation.
+bool asked(const data::DesignData& d, const data::RebarCell& cell, int state);
+
+// True when the member design checked the cell in moment state `state`:
+// asked(), and its bars had an area (data::checksMade). A cell of bars the
+// bar table lacks holds no value that takes the area.
 bool checked(const data::DesignData& d, const data::RebarCell& cell, int state);
+
+// True for a cell with bars whose checks were not made (bars without area):
+// its rows print "---" for every value that takes the area, and a sentence
+// after the table says why.
+bool notMade(const data::DesignData& d, const data::RebarCell& cell);
 
 // True when the member design computed the ultimate results of case `jcase`
 // (1 ordinary, 3 earthquake) for the cell: checked(), and for the

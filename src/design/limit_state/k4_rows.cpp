@@ -24,13 +24,15 @@ void numberOrNa(ReportFile& r, int field, int width, int decimals, bool shown, V
         r.field(field, notApplicable(width));
 }
 
-// Fields 05 to 07: the bars, their spacing and their area.
+// Fields 05 to 07: the bars, their spacing and their area (none for bars
+// the bar table lacks).
 void barFields(ReportFile& r, const DesignData& d, int p, int c, int loc, int s,
                const std::string& bars) {
     const bool b = hasBars(d, data::RebarCell{p, c, loc, s});
     r.field(5, bars);
     numberOrNa(r, 6, 4, 1, b, [&] { return d.HaikinPitch(p, c, loc, s); });
-    numberOrNa(r, 7, 5, 2, b, [&] { return d.TekkinAs(p, c, loc, s); });
+    numberOrNa(r, 7, 5, 2, b && !notMade(d, data::RebarCell{p, c, loc, s}),
+               [&] { return d.TekkinAs(p, c, loc, s); });
 }
 
 // The design moment of the cell in `state` (ketaOrNa).
@@ -61,7 +63,10 @@ void ultimateFields(ReportFile& r, const DesignData& d, const data::RebarCell& c
     const bool ok = ultimateChecked(d, cell, jcase);
     momentField(r, 2, d, p, c, loc, jcase, s);
     depthField(r, 3, d, p, c, loc, s);
-    numberOrNa(r, 4, 5, 2, ok, [&] { return d.TekkinAsn(p, c, loc, jcase, s); });
+    // The required area takes the moment only: bars without area have it
+    // too.
+    numberOrNa(r, 4, 5, 2, ok || (notMade(d, cell) && asked(d, cell, jcase)),
+               [&] { return d.TekkinAsn(p, c, loc, jcase, s); });
     barFields(r, d, p, c, loc, s, bars);
     numberOrNa(r, 8, 8, 3, ok, [&] { return d.HaikinMud(p, c, loc, jcase, s); });
     numberOrNa(r, 9, 4, 2, ok, [&] { return d.HaikinMudHi(p, c, loc, jcase, s); });
@@ -138,6 +143,24 @@ void compressionHead(ReportFile& r, const DesignData& d) {
     r.field(61, data::FormatKetaOfValue(5, 1, d.Fck));
 }
 
+namespace {
+
+// The entered K2 as the crack widths use it: to 0.01 when that is its value
+// (0.9 prints 0.90), else with the decimals it was entered with (0.875), so
+// that a crack width worked out from the printed K2 is the one printed.
+std::string k2Text(const DesignData& d) {
+    if (data::KetaOfValue(d.K2Ti, 2) == 2)
+        return data::FormatKeta(5, 2, data::Cal_Marume(d, d.K2Ti, 0.01, 0));
+    return data::FormatKetaOfValue(5, 2, d.K2Ti);
+}
+
+}  // namespace
+
+void crackHead(ReportFile& r, const DesignData& d) {
+    if (data::crackK2Entered(d)) r.field(70, "K2 = " + k2Text(d) + "、");
+    r.field(60, 5, 1, youngRatio(d));
+}
+
 void ultimateHead(ReportFile& r, const DesignData& d, int jcase) {
     // γi as the check takes it.
     r.field(50, factorText(ultimateStructureFactor(d, jcase)));
@@ -153,6 +176,21 @@ std::string factorText(double factor) { return data::FormatKetaOfValue(4, 2, fac
 std::string wlimFactorText(double k) {
     const int decimals = data::KetaOfValue(k, 4);
     return decimals == 4 ? data::Format(k, "0.0000") : data::formatFixed(k, decimals);
+}
+
+void notMadeNote(ReportFile& r, const DesignData& d, const K4Layout& k, const char* check) {
+    bool any = false;
+    for (int c : k.columns)
+        for (int p = 1; p <= k.points; ++p) any = any || notMade(d, k.cells.cell(p, c));
+    if (!any) return;
+    r.block("1行.pfm");
+    r.field(0, "   " + k.name + "：---の点は鉄筋量を求められないため、" + check +
+                   "に対する照査を行えない");
+}
+
+std::string footingNotMadeText(const DesignData& d, int row, int side, const char* check) {
+    return "   " + d.UmiRikuName(side - 1) + (row == 1 ? "上側" : "下側") +
+           "：鉄筋量を求められないため、" + check + "に対する照査を行えない";
 }
 
 double youngRatio(const DesignData& d) {

@@ -14,6 +14,7 @@
 #include "data/design_data.h"
 #include "data/rebar_cell.h"
 #include "data/report_file.h"
+#include "design/limit_state/k4_layout.h"
 
 namespace zuv::design::k4 {
 
@@ -50,6 +51,11 @@ void compressionFields(data::ReportFile& r, const data::DesignData& d, const dat
 // f'ck of the limit 0.4・f'ck.
 void compressionHead(data::ReportFile& r, const data::DesignData& d);
 
+// The head fields of a crack-width table (G配筋使H): 70 the entered K2
+// ("K2 = 0.90、", when the crack widths take an entered K2), 60 n = Es/Ec
+// (0.1), as the crack widths take them.
+void crackHead(data::ReportFile& r, const data::DesignData& d);
+
 // The head field of an ultimate bending table of state `jcase` (1 the
 // ordinary, 3 the earthquake state): 50 γi of the state, which γi·Md/Mud
 // takes as held.
@@ -70,5 +76,16 @@ std::string wlimFactorText(double k);
 
 // n = Es/Ec rounded to 0.1 (a zero Ec is the runtime error DivisionByZero).
 double youngRatio(const data::DesignData& d);
+
+// The sentence after a table of location `k` whose listed cells include
+// bars without area (notMade): the location, that the rows of "---" are
+// such cells, and the check (「曲げ」, 「ひび割れ」, ...) not made there.
+// Nothing when every cell was checked.
+void notMadeNote(data::ReportFile& r, const data::DesignData& d, const K4Layout& k,
+                 const char* check);
+
+// The same sentence for one face of the footing (point 1 upper, 2 lower,
+// line the side): "港外側下側：鉄筋量を求められないため、曲げに対する照査を行えない".
+std::string footingNotMadeText(const data::DesignData& d, int row, int side, const char* check);
 
 }  // namespace zuv::design::k4

@@ -40,8 +40,13 @@ void rowBlock(ReportFile& r, const char* tpl, int point) {
         r.block(tpl);
 }
 
-// The table's end: "$H", and the corner notes after horizontal side-wall bars.
-void tableEnd(ReportFile& r, const K4Layout& k) {
+// The table's end: the sentence on the cells of bars without area, whose
+// `check` was not made, "$H", and the corner notes after horizontal
+// side-wall bars.
+void tableEnd(ReportFile& r, const DesignData& d, const K4Layout& k, const char* check) {
+    // The note closes the table (a line of text after its last row): it is
+    // no caption of the table after it.
+    notMadeNote(r, d, k, check);
     r.endTableHeader();
     if (k.cornerNotes) writeCornerNotes(r);
 }
@@ -53,15 +58,6 @@ bool chlorideChecked(const DesignData& d, const K4Layout& k, int loc) {
            d.Enka.C0(chlorideFace(loc)) >= 0.0001;
 }
 
-// The entered K2 as the crack widths use it: to 0.01 when that is its value
-// (0.9 prints 0.90), else with the decimals it was entered with (0.875), so
-// that a crack width worked out from the printed K2 is the one printed.
-std::string k2Text(const DesignData& d) {
-    if (data::KetaOfValue(d.K2Ti, 2) == 2)
-        return FormatKeta(5, 2, data::Cal_Marume(d, d.K2Ti, 0.01, 0));
-    return data::FormatKetaOfValue(5, 2, d.K2Ti);
-}
-
 }  // namespace
 
 void Out_HaikinSiyouW(DesignData& d, ReportFile& r, const data::RebarLocation& at, bool newPage) {
@@ -69,8 +65,7 @@ void Out_HaikinSiyouW(DesignData& d, ReportFile& r, const data::RebarLocation& a
     const auto [loc, s] = k.cells;
     if (!k.exists) return;
     tableHead(r, k, newPage, " 使用時(ひび割れ)", "G配筋使H.pfm", false);
-    if (data::crackK2Entered(d)) r.field(70, "K2 = " + k2Text(d) + "、");
-    r.field(60, 5, 1, youngRatio(d));
+    crackHead(r, d);
     for (int c : k.columns) {
         for (int p = k.points; p >= 1; --p) {
             rowBlock(r, "G配筋使.pfm", p);
@@ -88,7 +83,7 @@ void Out_HaikinSiyouW(DesignData& d, ReportFile& r, const data::RebarLocation& a
             }
         }
     }
-    tableEnd(r, k);
+    tableEnd(r, d, k, "ひび割れ");
 }
 
 bool Out_HaikinSiyouCl(DesignData& d, ReportFile& r, const data::RebarLocation& at, bool newPage) {
@@ -105,7 +100,7 @@ bool Out_HaikinSiyouCl(DesignData& d, ReportFile& r, const data::RebarLocation& 
             chlorideFields(r, d, k.cells.cell(p, c), constants);
         }
     }
-    tableEnd(r, k);
+    tableEnd(r, d, k, "塩化物イオン");
     return true;
 }
 
@@ -121,7 +116,7 @@ bool Out_HaikinSiyouSc(DesignData& d, ReportFile& r, const data::RebarLocation& 
             compressionFields(r, d, k.cells.cell(p, c), rowBars(d, k.cells.cell(p, c)));
         }
     }
-    tableEnd(r, k);
+    tableEnd(r, d, k, "圧縮応力度");
     return true;
 }
 

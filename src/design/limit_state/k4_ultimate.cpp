@@ -79,6 +79,8 @@ bool Out_HaikinSyuu(DesignData& d, ReportFile& r, const data::RebarLocation& at,
             r.field(10, komeMark(d, k.cells.cell(p, c)) ? "※" : "  ");
         }
     }
+    // The note closes the table (a line of text after its last row).
+    notMadeNote(r, d, k, "曲げ");
     r.endTableHeader();
     if (k.cornerNotes) writeCornerNotes(r);
     return true;

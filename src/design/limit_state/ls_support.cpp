@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "data/not_computed.h"
 #include "data/rebar_names.h"
 #include "data/tekkin_table.h"
 #include "platform/runtime_error.h"
@@ -118,6 +119,13 @@ double epsCsd(const data::DesignData& d, int loc) {
 
 void noBarAreaMessage(Prompt& prompt, const char* routine) {
     prompt.message(PromptIcon::None, "", std::string("鉄筋量を求められませんでした。") + routine);
+}
+
+void storeBarsNotComputed(data::DesignData& d, const data::RebarCell& c, int kei1, int kei2) {
+    data::cellOf(d.HaikinKei, c) = static_cast<int16_t>(kei1);
+    data::cellOf(d.HaikinKei2, c) = static_cast<int16_t>(kei2);
+    data::cellOf(d.HaikinPitch, c) = standardSpacing(d, kei2, baiPitch(d, c));
+    data::Set_MiKeisan(d, c);
 }
 
 }  // namespace zuv::design::ls

@@ -6,10 +6,13 @@
 // technical standards for port and harbour facilities
 // (港湾の施設の技術上の基準), H11 or H19 (2007) edition; T is the pull-out
 // force of the design loads (partition_pullout.h).
+#include <optional>
 #include <string>
 
+#include "data/not_computed.h"
 #include "data/number_text.h"
 #include "data/rebar_names.h"
+#include "design/limit_state/k4_layout.h"
 #include "design/limit_state/ls_support.h"
 #include "design/limit_state/section_checks.h"
 #include "platform/runtime_error.h"
@@ -46,12 +49,18 @@ struct PullOutCell {
 };
 struct PullOutCells {
     PullOutCell largest, smallest;
+    // The first cell of bars without area (the bar table lacks them): its
+    // pull-out was not checked.
+    std::optional<PullOutCell> notMade;
 };
 PullOutCells pullOutCells(const data::DesignData& d, int loc) {
     PullOutCells c;
     const int last = isKakuhekiEnchoku(loc) && d.NukedashiHani == 1 ? 1 : d.MomentBunkatsu + 1;
     for (int p = 1; p <= last; ++p)
         for (int l = 1; l <= 3; ++l) {
+            if (!c.notMade && d.HaikinKei(p, l, loc, 0) > 0 &&
+                !data::checksMade(d, data::RebarCell{p, l, loc, 0}))
+                c.notMade = PullOutCell{p, l, 0.0};
             const double area = d.TekkinAs(p, l, loc, 0);
             if (area > c.largest.area) c.largest = {p, l, area};
             if (area > 0.0 && (c.smallest.area == 0.0 || area < c.smallest.area))
@@ -82,15 +91,25 @@ void writeRow(data::DesignData& d, data::ReportFile& report, int loc, const char
     // The row stands for the largest bars while every cell the pull-out acts
     // on carries it; when one does not (bars set smaller in the editor), the
     // wall fails there, and the row shows that cell, the smallest area, so
-    // that the ratio printed is the one that fails.
+    // that the ratio printed is the one that fails. Otherwise a cell of bars
+    // without area (the bar table lacks them) is a check not made: the row
+    // shows it, "---" for its area, Tud and ratio, never the pass of the
+    // other cells.
     const PullOutCells cells = pullOutCells(d, loc);
     PullOutCell c = cells.largest;
-    if (cells.smallest.area > 0.0 &&
-        R(d, kNToN(rec.Td) * rec.Gi / capacity(d, loc, cells.smallest.area), 0.001) > 1.0)
-        c = cells.smallest;
-    const double cap = capacity(d, loc, c.area);
-    rec.Hi = R(d, kNToN(rec.Td) * rec.Gi / cap, 0.001);
-    rec.Tud = R(d, nToKN(cap), 0.001);
+    bool fails = false;
+    if (cells.largest.area > 0.0 || !cells.notMade) {
+        if (cells.smallest.area > 0.0 &&
+            R(d, kNToN(rec.Td) * rec.Gi / capacity(d, loc, cells.smallest.area), 0.001) > 1.0) {
+            c = cells.smallest;
+            fails = true;
+        }
+        const double cap = capacity(d, loc, c.area);
+        rec.Hi = R(d, kNToN(rec.Td) * rec.Gi / cap, 0.001);
+        rec.Tud = R(d, nToKN(cap), 0.001);
+    }
+    const bool notMade = cells.notMade && !fails;
+    if (notMade) c = *cells.notMade;
     rec.HitsuyouAs = R(d, rec.HitsuyouAs, 0.01);
 
     report.block("G抜出.pfm");
@@ -101,6 +120,12 @@ void writeRow(data::DesignData& d, data::ReportFile& report, int loc, const char
     report.field(4, 5, 2, rec.HitsuyouAs);
     report.field(5, barText(d, c.p, c.l, loc));
     report.field(6, 4, 1, printedSpacing(d, c.p, c.l, loc));
+    if (notMade) {
+        report.field(7, k4::notApplicable(5));
+        report.field(8, k4::notApplicable(8));
+        report.field(9, k4::notApplicable(4));
+        return;
+    }
     report.field(7, 5, 2, c.area);
     report.field(8, 8, 3, rec.Tud);
     // A ratio over 1 never reads as 1.00.
@@ -138,6 +163,13 @@ void Out_Nukedashi(data::DesignData& d, data::ReportFile& report) {
         report.block("G抜出H.pfm");
         writeRow(d, report, g.first, "水平鉄筋");
         writeRow(d, report, g.first + 1, "鉛直鉄筋");
+        // The locations whose pull-out was not checked close the table.
+        for (int loc : {g.first, g.first + 1})
+            if (pullOutCells(d, loc).notMade) {
+                report.block("1行.pfm");
+                report.field(0, "   " + data::rebarLocationName(d, data::RebarLocation{loc, 0}) +
+                                    "：鉄筋量を求められないため、抜け出しに対する照査を行えない");
+            }
         report.endTableHeader();
         report.block("1行.pfm");
     }

@@ -20,6 +20,7 @@
 #include <optional>
 #include <utility>
 
+#include "data/not_computed.h"
 #include "data/rebar_names.h"
 #include "data/tekkin_table.h"
 #include "design/limit_state/ls_support.h"
@@ -186,6 +187,14 @@ BarCalc Cal_TekkinSiyou(data::DesignData& d, CalcKind mode, const data::RebarLoc
     for (int p = r.firstPoint; p <= r.lastPoint; ++p) {
         for (int l : r.lines) {
             const Cell c{p, l, loc, s};
+            if (!data::checksMade(d, c)) {
+                // Kept bars without area (Cal_TekkinSyuukyoku marked them): no
+                // crack width, chloride or compression check. The limit of the
+                // location takes the cover alone, as a checked cell stores it.
+                d.HaikinWlim(loc, s) =
+                    R(d, cover(d, c, footing) * Get_WaKeisu(d, loc) * 0.1, 0.0001);
+                continue;
+            }
             // The automatic arrangement lays whole rows at their own pitch (as
             // the ultimate calculation does): no double pitch.
             if (automatic)
@@ -281,8 +290,10 @@ CellCheck Get_W1(data::DesignData& d, const data::RebarCell& c, int kei1, int ke
     const double as = tableArea(d, c, kei1, kei2);
     if (as == 0.0) {
         noBarAreaMessage(prompt, "Get_W1");
+        storeBarsNotComputed(d, c, kei1, kei2);
         return CellCheck::NoBarArea;
     }
+    data::Set_KeisanZumi(d, c);
     const double cs = standardSpacing(d, kei2, baiPitch(d, c)) * 10.0;
     const Coefficients k = coefficients(d, c);
     const Crack cr = crackWidth(d, c, k, as, cs, kei1, kei2, d.FootingData(set), prompt);
@@ -306,6 +317,7 @@ CellCheck Get_SigmaG1(data::DesignData& d, const data::RebarCell& c, int kei1, i
     const double as = tableArea(d, c, kei1, kei2);
     if (as == 0.0) {
         noBarAreaMessage(prompt, "Get_σG1()");
+        storeBarsNotComputed(d, c, kei1, kei2);
         return CellCheck::NoBarArea;
     }
     const double n = R(d, divide(d, d.Es, d.Ec, c, "コンクリートのヤング係数Ec"), 0.1);

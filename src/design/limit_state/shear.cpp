@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/not_computed.h"
 #include "design/allowable_stress/stress_check.h"
 #include "design/limit_state/ls_support.h"
 #include "design/limit_state/section_checks.h"
@@ -68,18 +69,9 @@ bool Get_Vyd1(data::DesignData& d, const data::RebarCell& c, int kei1, int kei2,
     if (as == 0.0) {
         noBarAreaMessage(prompt, "Get_Vyd1()");
         // No capacity of these bars: the records keep the shear forces and
-        // lose what an earlier calculation of other bars left in them.
-        for (int state = JoutaiKbn::Syuukyoku; state <= JoutaiKbn::Jishin; ++state) {
-            data::FootingSendanRec& rec = d.FootingSendan(p, l, state);
-            data::FootingSendanRec forces;
-            forces.S = rec.S;
-            forces.Vd = rec.Vd;
-            forces.HitsuyouAb = rec.HitsuyouAb;
-            forces.HitsuyouKbn = 2;
-            forces.SendanHantei = 2;
-            forces.MiKeisan = true;
-            rec = forces;
-        }
+        // lose what an earlier calculation of other bars left in them, and
+        // the face is marked as not checked.
+        data::Set_MiKeisan(d, c);
         return false;
     }
     auto div = [&](double a, double b, const char* what) { return divide(d, a, b, c, what); };

@@ -17,6 +17,7 @@
 #include <cmath>
 #include <optional>
 
+#include "data/not_computed.h"
 #include "data/rebar_names.h"
 #include "data/tekkin_table.h"
 #include "design/calc_driver.h"  // kAppTitle
@@ -204,12 +205,22 @@ BarCalc Cal_TekkinSyuukyoku(data::DesignData& d, CalcKind mode, const data::Reba
                 d.TekkinAs(p, l, loc, s) = R(d, as * 0.01, 0.01);
                 d.HaikinKei(p, l, loc, s) = kumi.Kei1;
                 d.HaikinKei2(p, l, loc, s) = kumi.Kei2;
+            } else if (data::untabulatedBars(d, c)) {
+                // Kept bars whose pair the table lacks have no area: nothing
+                // of the cell that takes it is worked out (an area left from
+                // other bars would give a capacity and a crack width of bars
+                // that are not there), the shear of a footing face neither.
+                // The required areas take none; the run names the cell.
+                d.TekkinAsn(p, l, loc, JoutaiKbn::Syuukyoku, s) = R(d, *as1 * 0.01, 0.01);
+                storeBarsNotComputed(d, c, d.HaikinKei(p, l, loc, s), d.HaikinKei2(p, l, loc, s));
+                if (jishin) d.TekkinAsn(p, l, loc, JoutaiKbn::Jishin, s) = R(d, as3 * 0.01, 0.01);
+                continue;
             } else {
                 // The kept bars with their area at the pitch in use, as
                 // Get_Mud1 takes it: the area stored is that of the table and
                 // pitch of the run that chose them, which after a change of
                 // the pitch set or the alternative pitch stood beside the new
-                // spacing. A pair the table lacks keeps the stored area.
+                // spacing. A cell without bars keeps the stored area.
                 as = tableArea(d, c, d.HaikinKei(p, l, loc, s), d.HaikinKei2(p, l, loc, s));
                 if (as > 0.0)
                     d.TekkinAs(p, l, loc, s) = R(d, as * 0.01, 0.01);
@@ -221,6 +232,7 @@ BarCalc Cal_TekkinSyuukyoku(data::DesignData& d, CalcKind mode, const data::Reba
             }
 
             const double pr = steelRatio(d, c, as, dmm);
+            data::Set_KeisanZumi(d, c);
             d.TekkinAsn(p, l, loc, JoutaiKbn::Syuukyoku, s) = R(d, *as1 * 0.01, 0.01);
             d.HaikinPitch(p, l, loc, s) =
                 standardSpacing(d, d.HaikinKei2(p, l, loc, s), baiPitch(d, c));
@@ -252,9 +264,11 @@ CellCheck Get_Mud1(data::DesignData& d, const data::RebarCell& c, int kei1, int 
     const double as = tableArea(d, c, kei1, kei2);
     if (as == 0.0) {
         noBarAreaMessage(prompt, "Get_Mud1()");
+        storeBarsNotComputed(d, c, kei1, kei2);
         return CellCheck::NoBarArea;
     }
     const double pr = steelRatio(d, c, as, dmm);
+    data::Set_KeisanZumi(d, c);
 
     d.HaikinKei(p, l, loc, set) = static_cast<int16_t>(kei1);
     d.HaikinKei2(p, l, loc, set) = static_cast<int16_t>(kei2);

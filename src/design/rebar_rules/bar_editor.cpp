@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "data/codes.h"
+#include "data/not_computed.h"
 #include "data/number_text.h"
 #include "data/reinforcement_ratio.h"
 #include "design/allowable_stress/stress_check.h"
@@ -29,7 +30,8 @@ template <class T>
 using CaseMember = data::CaseCellArray<T> DesignData::*;
 
 const CellMember<int16_t> kIntCells[] = {&DesignData::HaikinFlag, &DesignData::HaikinKei,
-                                         &DesignData::HaikinKei2, &DesignData::HaikinMudJishinZumi};
+                                         &DesignData::HaikinKei2, &DesignData::HaikinMudJishinZumi,
+                                         &DesignData::HaikinMiKeisan};
 const CellMember<double> kDoubleCells[] = {
     &DesignData::TekkinAs,         &DesignData::HaikinPitch,     &DesignData::HaikinSigma,
     &DesignData::HaikinSigmaGc,    &DesignData::HaikinSigmaSKyo, &DesignData::HaikinSigmaCKyo,
@@ -115,6 +117,28 @@ ResultText text(const char* name, int index, std::string t) {
 }
 ResultText judged(const char* name, int index, std::string t, int16_t code) {
     return {name, index, std::move(t), Set_HanteiForeColor(code)};
+}
+
+// What a cell whose bars have no area shows (the bar table lacks their
+// pair; the member design made none of its checks): "---" for every value
+// that takes the area, a judged one in the colour of a check not satisfied,
+// never a 0 that reads as a pass.
+constexpr const char* kNotMade = "---";
+ResultText notMadeJudged(const char* name, int index) {
+    return judged(name, index, kNotMade, HanteiKbn::NG);
+}
+
+// The reinforcement ratio of a grid cell as its label shows it, "---" where
+// its bars have no area.
+std::string gridPw(const DesignData& d, const data::RebarCell& c) {
+    return data::checksMade(d, c) ? plain(data::cellOf(d.HaikinTekkinHi, c)) : kNotMade;
+}
+
+// The reinforcement ratio of a cell, "---" in red where its bars have no area.
+ResultText pwText(const DesignData& d, const data::RebarCell& c) {
+    if (!data::checksMade(d, c)) return {"LblPw", -1, kNotMade, TextColour::LightRed};
+    const double pw = data::cellOf(d.HaikinTekkinHi, c);
+    return {"LblPw", -1, plain(pw), pwColour(pw, data::Cal_ZairyouTeisuu(d))};
 }
 
 bool isWallOrSlab(int loc) {
@@ -250,6 +274,8 @@ static std::string barCaption(const DesignData& d, int p, int l, int loc, int se
 }
 
 bool BarEditor::mark(int p, int l) {
+    // Bars without area have no check to govern, as the reports mark them.
+    if (!data::checksMade(d_, data::RebarCell{p, l, loc_, set_})) return false;
     switch (d_.KomeMarkHyouji) {
         case KomeMarkKbn::Siyou: return (d_.HaikinFlag(p, l, loc_, set_) & kSiyouBit) != 0;
         case KomeMarkKbn::HiShou: return Get_SyousaChk(d_, data::RebarCell{p, l, loc_, set_});
@@ -297,6 +323,8 @@ void BarEditor::fillFooting() {
 }
 
 int16_t BarEditor::loadJudgeGrid(int p, int l) {
+    // Bars the bar table lacks: no check was made, none passes.
+    if (!data::checksMade(d_, data::RebarCell{p, l, loc_, set_})) return HanteiKbn::NG;
     CellHantei c = sectionHantei(d_, data::RebarCell{p, l, loc_, set_}, quakeBending());
     if (!partition()) return c.code;
     const bool acts = ls::nukedashiActs(d_, p, loc_);
@@ -384,7 +412,7 @@ ResultTexts BarEditor::lbl_1_Click(int index) {
     form_.lb1_no = index;
     shownCell_ = index;
     ResultTexts t = gridResults(c, r, false);
-    t.push_back(text("LblPw", -1, plain(d_.HaikinTekkinHi(r + 1, c + 1, loc_, set_))));
+    t.push_back(text("LblPw", -1, gridPw(d_, data::RebarCell{r + 1, c + 1, loc_, set_})));
     return t;
 }
 
@@ -474,7 +502,7 @@ ResultTexts BarEditor::lbl_1_DblClick(int index) {
     applyGridCell(c, r, ApplyBy::Cell);
     shownCell_ = index;
     ResultTexts t = gridResults(c, r, true);
-    t.push_back(text("LblPw", -1, plain(d_.HaikinTekkinHi(r + 1, c + 1, loc_, set_))));
+    t.push_back(text("LblPw", -1, gridPw(d_, data::RebarCell{r + 1, c + 1, loc_, set_})));
     return t;
 }
 
@@ -483,7 +511,7 @@ ResultTexts BarEditor::shownCellAgain(bool applied) {
     // What a click on the cell shows, with its new bars.
     const int c = shownCell_ / 10, r = shownCell_ % 10;
     ResultTexts t = gridResults(c, r, false);
-    t.push_back(text("LblPw", -1, plain(d_.HaikinTekkinHi(r + 1, c + 1, loc_, set_))));
+    t.push_back(text("LblPw", -1, gridPw(d_, data::RebarCell{r + 1, c + 1, loc_, set_})));
     return t;
 }
 
@@ -519,6 +547,10 @@ struct CellRows {
     int p, l, loc, set;
     ResultTexts& t;
 
+    // Whether the cell's bars had an area: else "---" for what takes it.
+    bool made() const { return data::checksMade(d, data::RebarCell{p, l, loc, set}); }
+    std::string area() const { return made() ? plain(d.TekkinAs(p, l, loc, set)) : kNotMade; }
+
     // Md, d, Asn, As, Mud and γi·Md/Mud of a state; the ratio with two
     // decimals or as its plain number.
     void bending(const char* name, int state, bool fixedRatio) {
@@ -526,7 +558,12 @@ struct CellRows {
         t.push_back(text(name, 0, plain(d.HaikinMoment(p, l, loc, state, set))));
         t.push_back(text(name, 1, plain(d.HaikinYuukouAtsu(p, l, loc, set))));
         t.push_back(text(name, 2, plain(d.TekkinAsn(p, l, loc, state, set))));
-        t.push_back(text(name, 3, plain(d.TekkinAs(p, l, loc, set))));
+        t.push_back(text(name, 3, area()));
+        if (!made()) {
+            t.push_back(text(name, 4, kNotMade));
+            t.push_back(notMadeJudged(name, 5));
+            return;
+        }
         t.push_back(text(name, 4, plain(d.HaikinMud(p, l, loc, state, set))));
         t.push_back(judged(name, 5, fixedRatio ? fixed(hi, "0.00") : plain(hi),
                            Chk_Hantei(d, 0, 1.0, hi, d.SikiiTi)));
@@ -536,24 +573,36 @@ struct CellRows {
         const double w = d.HaikinW(p, l, loc, set), wlim = d.HaikinWlim(loc, set);
         t.push_back(text(name, 0, plain(d.HaikinMoment(p, l, loc, JoutaiKbn::Siyou, set))));
         t.push_back(text(name, 1, plain(d.HaikinYuukouAtsu(p, l, loc, set))));
-        t.push_back(text(name, 2, plain(d.TekkinAs(p, l, loc, set))));
-        t.push_back(text(name, 3, plain(d.HaikinSigmaSe(p, l, loc, set))));
-        t.push_back(judged(name, 4, fixedW ? fixed(w, "0.0000") : plain(w),
-                           Chk_Hantei(d, 0, wlim, w, d.SikiiTi)));
+        t.push_back(text(name, 2, area()));
+        if (made()) {
+            t.push_back(text(name, 3, plain(d.HaikinSigmaSe(p, l, loc, set))));
+            t.push_back(judged(name, 4, fixedW ? fixed(w, "0.0000") : plain(w),
+                               Chk_Hantei(d, 0, wlim, w, d.SikiiTi)));
+        } else {
+            t.push_back(text(name, 3, kNotMade));
+            t.push_back(notMadeJudged(name, 4));
+        }
         t.push_back(text(name, 5, plain(wlim)));
     }
     // The chloride ions (Cd, Clim, γi·Cd/Clim) and the compression stress
     // (Ms, γi·σc, 0.4·f'ck).
     void chlorideAndCompression() {
         const data::EnkaKekkaRec& e = d.EnkaKekka(p, l, loc, set);
-        t.push_back(text("lbl_a3", 6, plain(e.Cd)));
-        t.push_back(text("lbl_a3", 7, plain(d.Enka.Clim)));
-        t.push_back(judged("lbl_a3", 8, plain(e.Hi), Chk_Hantei(d, 0, 1.0, e.Hi, d.SikiiTi)));
         const double gc = d.HaikinSigmaGc(p, l, loc, set), fck04 = 0.4 * d.Fck;
+        if (made()) {
+            t.push_back(text("lbl_a3", 6, plain(e.Cd)));
+            t.push_back(text("lbl_a3", 7, plain(d.Enka.Clim)));
+            t.push_back(judged("lbl_a3", 8, plain(e.Hi), Chk_Hantei(d, 0, 1.0, e.Hi, d.SikiiTi)));
+        } else {
+            t.push_back(text("lbl_a3", 6, kNotMade));
+            t.push_back(text("lbl_a3", 7, plain(d.Enka.Clim)));
+            t.push_back(notMadeJudged("lbl_a3", 8));
+        }
         t.push_back(
             text("lbl_a3", 11, plain(d.HaikinMoment(p, l, loc, JoutaiKbn::SiyouAsshuku, set))));
         const int16_t code = Chk_Hantei(d, 0, fck04, gc, d.SikiiTi);
-        t.push_back(judged("lbl_a3", 9, fixedJudged(gc, 2, fck04, code), code));
+        t.push_back(made() ? judged("lbl_a3", 9, fixedJudged(gc, 2, fck04, code), code)
+                           : notMadeJudged("lbl_a3", 9));
         t.push_back(text("lbl_a3", 10, fixed(fck04, "0.00")));
     }
 };
@@ -591,8 +640,11 @@ ResultTexts BarEditor::gridResults(int c, int r, bool afterApply) {
             if (!afterApply && !noBars) Set_NukedashiAs(d_, L, as);
             t.push_back(text("lbl_a2", 1, plain(rec.Td)));
             t.push_back(text("lbl_a2", 2, plain(rec.HitsuyouAs)));
-            t.push_back(text("lbl_a2", 3, plain(as)));
-            if (noBars) {
+            t.push_back(text("lbl_a2", 3, rows.area()));
+            if (!rows.made()) {
+                t.push_back(text("lbl_a2", 4, kNotMade));
+                t.push_back(notMadeJudged("lbl_a2", 5));
+            } else if (noBars) {
                 t.push_back(text("lbl_a2", 4, kNoBars));
                 t.push_back(judged("lbl_a2", 5, kNoBars, HanteiKbn::OK));
             } else {
@@ -607,15 +659,21 @@ ResultTexts BarEditor::gridResults(int c, int r, bool afterApply) {
     const double sigmaSa = d_.KihonJouken.KyoyouOuryoku(KyoyouOuryokuIchi::SigmaSa);
     const double sigmaCa = d_.KihonJouken.KyoyouOuryoku(KyoyouOuryokuIchi::SigmaCa);
     const double ss = d_.HaikinSigmaSKyo(p, l, L, S), sc = d_.HaikinSigmaCKyo(p, l, L, S);
+    const bool made = rows.made();
     t.push_back(text("lbl_a", 0, plain(d_.HaikinMoment(p, l, L, JoutaiKbn::Syuukyoku, S))));
     t.push_back(text("lbl_a", 1, plain(d_.HaikinYuukouAtsu(p, l, L, S))));
-    t.push_back(text("lbl_a", 2, plain(d_.TekkinAs(p, l, L, S))));
-    t.push_back(text("lbl_a", 3, plain(d_.HaikinSigma(p, l, L, S))));
+    t.push_back(text("lbl_a", 2, rows.area()));
+    t.push_back(text("lbl_a", 3, made ? plain(d_.HaikinSigma(p, l, L, S)) : kNotMade));
     t.push_back(text("lbl_a", 4, plain(d_.HaikinPitch(p, l, L, S))));
-    t.push_back(judged("lbl_a", 5, plain(ss), Chk_Hantei(d_, 0, sigmaSa, ss, rr)));
-    t.push_back(judged("lbl_a", 6, plain(sc), Chk_Hantei(d_, 0, sigmaCa, sc, rr)));
+    t.push_back(made ? judged("lbl_a", 5, plain(ss), Chk_Hantei(d_, 0, sigmaSa, ss, rr))
+                     : notMadeJudged("lbl_a", 5));
+    t.push_back(made ? judged("lbl_a", 6, plain(sc), Chk_Hantei(d_, 0, sigmaCa, sc, rr))
+                     : notMadeJudged("lbl_a", 6));
     t.push_back(text("lbl_a", 7, plain(d_.TekkinAsn(p, l, L, JoutaiKbn::Syuukyoku, S))));
-    if (partition()) {
+    if (partition() && !made) {
+        t.push_back(notMadeJudged("lbl_a", 8));
+        t.push_back(text("lbl_a", 9, plain(d_.NukedashiKajuu(L - 42).Td)));
+    } else if (partition()) {
         const double as = d_.TekkinAs(p, l, L, S);
         const bool noBars = !afterApply && !(as > 0.0);
         if (!afterApply && !noBars) kyoyou::Cal_NukedashiSigma(d_, L, as);
@@ -642,23 +700,31 @@ ResultTexts BarEditor::kyoyouFootingResults(int i) {
     const std::optional<HanteiValue> stirrups =
         footingStirrupHantei(d_, data::RebarCell{row, side, loc_, S});
     const double ss = d_.HaikinSigmaSKyo(row, side, 0, S), sc = d_.HaikinSigmaCKyo(row, side, 0, S);
+    // Bars without area: "---" for what takes the area, judged not satisfied.
+    const bool made = data::checksMade(d_, data::RebarCell{row, side, 0, S});
+    const auto value = [&](int index, double v) {
+        return text("lbl_a4", index, made ? plain(v) : kNotMade);
+    };
+    const auto judgedValue = [&](int index, double v, double limit) {
+        return made ? judged("lbl_a4", index, plain(v), Chk_Hantei(d_, 0, limit, v, rr))
+                    : notMadeJudged("lbl_a4", index);
+    };
     ResultTexts t = {
         text("lbl_a4", 0, plain(d_.HaikinMoment(row, side, 0, JoutaiKbn::Syuukyoku, S))),
         text("lbl_a4", 1, plain(d_.HaikinYuukouAtsu(row, side, 0, S))),
         text("lbl_a4", 2, plain(fs.Vd)),
         text("lbl_a4", 3, plain(d_.TekkinAsn(row, side, 0, JoutaiKbn::Syuukyoku, S))),
         text("lbl_a4", 4, plain(d_.HaikinPitch(row, side, 0, S))),
-        text("lbl_a4", 5, plain(d_.TekkinAs(row, side, 0, S))),
-        text("lbl_a4", 6, plain(d_.HaikinSigma(row, side, 0, S))),
-        judged("lbl_a4", 7, plain(ss), Chk_Hantei(d_, 0, sigmaSa, ss, rr)),
-        judged("lbl_a4", 8, plain(sc), Chk_Hantei(d_, 0, sigmaCa, sc, rr)),
-        judged("lbl_a4", 9, plain(fs.Tau), Chk_Hantei(d_, 0, tauA, fs.Tau, rr)),
-        text("lbl_a4", 10, plain(fs.HitsuyouAb)),
+        value(5, d_.TekkinAs(row, side, 0, S)),
+        value(6, d_.HaikinSigma(row, side, 0, S)),
+        judgedValue(7, ss, sigmaSa),
+        judgedValue(8, sc, sigmaCa),
+        judgedValue(9, fs.Tau, tauA),
+        value(10, fs.HitsuyouAb),
         judged("lbl_a4", 11, plain(provided), stirrups ? stirrups->code : HanteiKbn::OK)};
     // τ reaching τa is carried by the shear reinforcement: judged through Ab.
     footCells_[i].colour = Set_HanteiForeColor(footingJudge(row, side));
-    const double pw = d_.HaikinTekkinHi(row, side, 0, S);
-    t.push_back({"LblPw", -1, plain(pw), pwColour(pw, data::Cal_ZairyouTeisuu(d_))});
+    t.push_back(pwText(d_, data::RebarCell{row, side, 0, S}));
     return t;
 }
 
@@ -742,8 +808,7 @@ ResultTexts BarEditor::genkaiFootingResults(int i) {
     rows.chlorideAndCompression();
 
     footCells_[i].colour = Set_HanteiForeColor(footingJudge(row, side));
-    const double pw = d_.HaikinTekkinHi(row, side, 0, S);
-    t.push_back({"LblPw", -1, plain(pw), pwColour(pw, data::Cal_ZairyouTeisuu(d_))});
+    t.push_back(pwText(d_, data::RebarCell{row, side, 0, S}));
     return t;
 }
 

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "data/codes.h"
+#include "data/not_computed.h"
 #include "data/room_layout.h"
 #include "data/tekkin_table.h"
 #include "design/allowable_stress/stress_check.h"
@@ -35,10 +36,11 @@ bool pullOutJudged(const DesignData& d, int p, int loc) {
     return !((loc == 44 || loc == 46) && p != 1 && d.NukedashiHani == NukedashiHaniKbn::Teiban);
 }
 
-// A pair of sizes the bar table holds: only then do the check values of the
-// cell describe its bars.
+// A pair of sizes the bar table holds, whose checks the member design made:
+// only then do the check values of the cell describe its bars.
 bool tabulated(const DesignData& d, const data::RebarCell& cell) {
-    return data::Get_TekkinMenseki(d, data::cellOf(d.HaikinKei, cell),
+    return data::checksMade(d, cell) &&
+           data::Get_TekkinMenseki(d, data::cellOf(d.HaikinKei, cell),
                                    data::cellOf(d.HaikinKei2, cell), d.TekkinPitchCode) > 0.0;
 }
 

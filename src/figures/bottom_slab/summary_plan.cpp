@@ -421,7 +421,12 @@ OuterTexts drawPanelTexts(const DesignData& d, Plan& plan, const AllPlanLayout& 
                 row(0, asn, &depth);
                 const std::string pitch = " @" + rec.Txt3(s);
                 row(1, rec.Txt2(s) + " ", &pitch);
-                row(2, zuv::generalNumber(rec.As(s)) + " ", nullptr);
+                // Bars shown without an area are bars the bar table lacks
+                // (the slot takes a cell of bars only with an area above 0
+                // otherwise): no area to print.
+                const bool withoutArea = !(rec.As(s) > 0.0) && !rec.Txt2(s).empty();
+                row(2, withoutArea ? std::string("--- ") : zuv::generalNumber(rec.As(s)) + " ",
+                    nullptr);
             }
         }
     return outer;
