@@ -151,8 +151,9 @@ run_entries() {
 
 lines=0
 documents=0
-for doc in README.md docs/zuv-calc.md docs/windows.md docs/benchmarks.md docs/architecture.md \
-  docs/conventions.md docs/formula-check.md; do
+docs=(README.md docs/zuv-calc.md docs/windows.md docs/benchmarks.md docs/architecture.md
+  docs/conventions.md docs/formula-check.md)
+for doc in "${docs[@]}"; do
   [ -f "$src/$doc" ] || { failed "$doc" "missing"; continue; }
   scratch=$tmp/tmp/$(basename "$doc" .md)
   mkdir -p "$scratch"
@@ -214,7 +215,8 @@ for doc in README.md docs/zuv-calc.md docs/windows.md docs/benchmarks.md docs/ar
   documents=$((documents + 1))
 done
 # A command that stops the loop (an expansion that fails) fails the test.
-[ "$documents" = 6 ] || failed "the documents" "only $documents of 6 read to their end"
+[ "$documents" = "${#docs[@]}" ] ||
+  failed "the documents" "only $documents of ${#docs[@]} read to their end"
 [ "$lines" -gt 10 ] || failed "the documents" "only $lines command lines found"
 
 # A build named in the text (an inline `cmake --build ...`, which may wrap
