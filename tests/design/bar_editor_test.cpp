@@ -158,10 +158,10 @@ class BarEditorTest : public ::testing::Test {
         flag = bai ? static_cast<int16_t>(flag | 2) : static_cast<int16_t>(flag & 1);
         ScriptedPrompt quiet;
         if (ref->SekkeiHouhou == SekkeiHouhouKbn::Genkai) {
-            Get_Mud1(*ref, data::RebarCell{p, l, loc, set}, kei1, kei2, quiet);
+            Get_Mud1(*ref, data::RebarCell{p, l, loc, set}, kei1, kei2);
             Get_W1(*ref, data::RebarCell{p, l, loc, set}, kei1, kei2, quiet);
         } else {
-            kyoyou::Get_Sigma1(*ref, quiet, data::RebarCell{p, l, loc, set}, kei1, kei2);
+            kyoyou::Get_Sigma1(*ref, data::RebarCell{p, l, loc, set}, kei1, kei2);
         }
         return ref;
     }
@@ -342,7 +342,7 @@ TEST_F(BarEditorTest, AColumnAndAllCellsTakeADoublePitch) {
     // A cell of the last apply is what the checks give for its bars.
     auto ref = std::make_unique<DesignData>(*d);
     ScriptedPrompt quiet;
-    Get_Mud1(*ref, data::RebarCell{4, 3, 55, 0}, 16, 13, quiet);
+    Get_Mud1(*ref, data::RebarCell{4, 3, 55, 0}, 16, 13);
     Get_W1(*ref, data::RebarCell{4, 3, 55, 0}, 16, 13, quiet);
     EXPECT_TRUE(*ref == *d);
 }
@@ -424,9 +424,11 @@ TEST_F(BarEditorTest, CancelRestoresTheCheckPointExactly) {
     EXPECT_TRUE(*d == *before) << differingGroups(*d, *before);
 }
 
-// A pair the bar table does not hold: the check routines say so and store
-// nothing, and the cell keeps its bars, flag, caption and colour; the
-// double-pitch flag is not left set.
+// A pair the bar table does not hold: nothing is stored, and the cell keeps
+// its bars, flag, caption and colour; the double-pitch flag is not left set.
+// The check routines tell nothing (they told a box each, two a cell): the
+// editor gathers the cells the pair was not put in, for the window to tell
+// once after the handler.
 TEST_F(BarEditorTest, APairWithoutAreaChangesNothing) {
     calculate("quay_wall");
     // Take D25-D22 out of the 20 cm group of the table.
@@ -440,10 +442,12 @@ TEST_F(BarEditorTest, APairWithoutAreaChangesNothing) {
     auto before = std::make_unique<DesignData>(*d);
     choose(25, 22, true);
     e.lbl_1_DblClick(24);
-    ASSERT_EQ(prompt.asked.size(), 2u);
-    EXPECT_EQ(prompt.asked[0].text, "鉄筋量を求められませんでした。Get_Mud1()");
-    EXPECT_EQ(prompt.asked[1].text, "鉄筋量を求められませんでした。Get_W1");
-    EXPECT_EQ(prompt.asked[0].buttons, PromptButtons::Ok);
+    EXPECT_TRUE(prompt.asked.empty());
+    const design::BarsWithoutArea met = e.takeBarsWithoutArea();
+    EXPECT_EQ(met.chosen, "D25-D22");
+    EXPECT_EQ(met.notApplied, (std::vector<data::RebarCell>{{5, 3, 10, 0}}));
+    EXPECT_TRUE(met.notChecked.empty());
+    EXPECT_TRUE(e.takeBarsWithoutArea().empty());  // taken once
     EXPECT_EQ(e.cell(2, 4).caption, cellBefore.caption);
     EXPECT_EQ(e.cell(2, 4).doublePitch, cellBefore.doublePitch);
     EXPECT_EQ(e.cell(2, 4).colour, cellBefore.colour);
@@ -451,10 +455,10 @@ TEST_F(BarEditorTest, APairWithoutAreaChangesNothing) {
     blankEditorState(*before);
     EXPECT_TRUE(*d == *before) << differingGroups(*d, *before);
 
-    // A column shows the messages once per shown cell and changes none.
-    prompt.asked.clear();
+    // A column: each of its nine shown cells gathered, none changed.
     e.lbl_2_DblClick(0);
-    EXPECT_EQ(prompt.asked.size(), 18u);
+    EXPECT_TRUE(prompt.asked.empty());
+    EXPECT_EQ(e.takeBarsWithoutArea().notApplied.size(), 9u);
     blankEditorState(*d);
     EXPECT_TRUE(*d == *before) << differingGroups(*d, *before);
 }

@@ -459,13 +459,14 @@ TEST(HirouShear, ShearReinforcementStressBeyondFudFailsAtOnce) {
     EXPECT_DOUBLE_EQ(d->HirouFooting(2, 1).Nw, kLifeFailsAtOnce);
 }
 
-TEST(HirouShear, UntabulatedBarsTellTheEngineerAndWriteNothing) {
+// Bars without a tabulated area (D23, no size of the series): no shear
+// fatigue, nothing written and nothing told (a box per face and wave was one
+// per routine call; the run names the face once).
+TEST(HirouShear, UntabulatedBarsWriteNothingAndTellNothing) {
     auto d = shearFooting(+1);
     ScriptedPrompt prompt;
     EXPECT_FALSE(Get_NiSFu(*d, zuv::test::kFootingLowerSeaward, 23, 0, {}, prompt));
-    ASSERT_EQ(prompt.asked.size(), 1u);
-    EXPECT_EQ(prompt.asked[0].text, "鉄筋量を求められませんでした。Get_NiSFu()");
-    EXPECT_EQ(prompt.asked[0].buttons, PromptButtons::Ok);
+    EXPECT_TRUE(prompt.asked.empty());
     EXPECT_EQ(d->HirouFooting(2, 1), data::HirouFootingRec{});
 }
 

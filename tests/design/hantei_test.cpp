@@ -186,19 +186,30 @@ TEST_F(SlabPoint, ADoublePitchHalvesTheArea) {
 // A pair the bar table lacks has no area: Get_Mud1 and Get_W1 mark the cell
 // as not computed and clear the values of the previous bars (D13 + D13,
 // which passed with γi·Md/Mud 0.89). The check point is not satisfied,
-// recalculated or not.
+// recalculated or not. The routines tell nothing (a box each was one per
+// routine and cell): the judgement with recalculation returns the cells it
+// could not check, the 15 it judges (points 1 to 5 of lines Ⅰ to Ⅲ), for
+// the page to name once.
 TEST_F(SlabPoint, APairWithoutAreaIsNotSatisfiedWhateverTheStaleValuesSay) {
     for (int i = 1; i <= d->NewTekKensuu(1); ++i) {
         auto& row = d->NewTekTable(i, 1);
         if (row.Kei1 == 19 && row.Kei2 == 22) row.Menseki = 0;
     }
     Set_HaikinAll(*d, data::RebarLocation{51, 0}, 19, 22, false);
-    EXPECT_EQ(judge(Saikeisan::Ari), NG);
+    const ButtonHantei b = rejudged(*d, data::RebarLocation{51, 0}, prompt);
+    EXPECT_EQ(b.code, NG);
+    EXPECT_EQ(b.button, 51);
+    ASSERT_EQ(b.notChecked.size(), 15u);
+    EXPECT_EQ(b.notChecked.front(), (data::RebarCell{1, 1, 51, 0}));
+    EXPECT_EQ(b.notChecked.back(), (data::RebarCell{5, 3, 51, 0}));
     EXPECT_EQ(d->HaikinMiKeisan(1, 1, 51, 0), 1);
     EXPECT_DOUBLE_EQ(d->HaikinMudHi(1, 1, 51, 1, 0), 0.0);
-    ASSERT_FALSE(prompt.asked.empty());
-    EXPECT_EQ(prompt.asked[0].text, "鉄筋量を求められませんでした。Get_Mud1()");
+    EXPECT_TRUE(prompt.asked.empty());
     EXPECT_EQ(judge(Saikeisan::Nashi), NG);
+    // Bars the table holds: every cell checked again, none left out.
+    Set_HaikinAll(*d, data::RebarLocation{51, 0}, 13, 13, false);
+    EXPECT_TRUE(rejudged(*d, data::RebarLocation{51, 0}, prompt).notChecked.empty());
+    EXPECT_EQ(d->HaikinMiKeisan(1, 1, 51, 0), 0);
 }
 
 // A check point decided by the serviceability limit state: its ultimate
@@ -437,7 +448,7 @@ TEST(ChkHaikinHantei, ThePullOutOfAPartitionGovernsWhereItActs) {
     ASSERT_TRUE(Cal_HaikinAll(*d, CalcKind::Automatic, prompt).done);
     EXPECT_DOUBLE_EQ(d->NukedashiKajuu(1).Gi, 1.1);
 
-    EXPECT_EQ(Get_Mud1(*d, data::RebarCell{2, 2, 43, 0}, 13, 0, prompt), CellCheck::NotSatisfied);
+    EXPECT_EQ(Get_Mud1(*d, data::RebarCell{2, 2, 43, 0}, 13, 0), CellCheck::NotSatisfied);
     EXPECT_DOUBLE_EQ(d->HaikinMudHi(2, 2, 43, 1, 0), 0.35);
     EXPECT_DOUBLE_EQ(d->NukedashiKajuu(1).Hi, 2.075);
     EXPECT_DOUBLE_EQ(d->NukedashiKajuu(1).Tud, 159.014);

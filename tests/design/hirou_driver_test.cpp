@@ -43,9 +43,9 @@ class ScriptedSections : public HirouSections {
     ShearScript shear = [](int, int, int) { return std::make_pair(kLong, kLong); };
     double damage = 0.5;  // what every damage table finds
     // Faces (side, face) whose bars have no tabulated area: the shear routine
-    // tells the engineer and writes nothing, as Get_NiSFu does.
+    // writes nothing and returns false, as Get_NiSFu does.
     std::set<std::pair<int, int>> noBarArea;
-    int noBarAreaMessages = 0;
+    int noBarAreaCalls = 0;  // the calls that met such a face
     std::vector<std::string> log;
     std::map<int, int> calls;                  // stress calls per member line
     std::map<std::pair<int, int>, int> faces;  // shear calls per (side, face)
@@ -81,7 +81,7 @@ class ScriptedSections : public HirouSections {
         const int c = ++faces[{s, f}];
         log.push_back("niSFu " + std::to_string(f) + " " + std::to_string(s));
         if (noBarArea.count({s, f})) {
-            ++noBarAreaMessages;
+            ++noBarAreaCalls;
             return false;
         }
         auto& F = d.HirouFooting(f, s);
@@ -439,7 +439,7 @@ TEST_F(HirouDriverTest, ARankWithoutAStressRangeDoesNotEndTheCollection) {
 }
 
 // A footing face whose bars have no tabulated area gets no shear result: it
-// is told once (at the largest wave), holds no life and is never recorded,
+// is met once (at the largest wave), holds no life and is never recorded,
 // so it does not reach the damage table; the other face of the footing is
 // checked as usual. The face was not checked, so its footing cannot pass:
 // under the largest wave it is OUT, as a slab without loads is.
@@ -450,7 +450,7 @@ TEST_F(HirouDriverTest, AFootingFaceWithoutBarAreaIsNotRecorded) {
         return std::make_pair(kLong, kLong);
     };
     const auto lines = run();
-    EXPECT_EQ(s.noBarAreaMessages, 2);
+    EXPECT_EQ(s.noBarAreaCalls, 2);
     EXPECT_EQ(d->HirouFooting(1, 1).N, 0.0);
     EXPECT_EQ(d->HirouFooting(1, 1).Vcd, 0.0);
     const auto& S = d->HirouMember(0).Sen;
@@ -481,7 +481,7 @@ TEST_F(HirouDriverTest, AFootingFaceWithoutBarAreaIsNotRecorded) {
 TEST_F(HirouDriverTest, AnUncheckedFootingFaceAloneKeepsItsFootingFromPassing) {
     s.noBarArea = {{1, 1}};
     const auto lines = run();
-    EXPECT_EQ(s.noBarAreaMessages, 1);
+    EXPECT_EQ(s.noBarAreaCalls, 1);
     EXPECT_EQ(
         moments::test::findLine(
             lines, "01  すべての部材で2×10$U6$Zを上回り、疲労限界状態に対する検討は不要である。"),

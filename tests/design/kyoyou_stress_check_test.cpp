@@ -150,7 +150,7 @@ TEST_F(StressFixture, AStressEqualToItsAllowableMovesToTheNextArrangement) {
     EXPECT_DOUBLE_EQ(d->HaikinSigmaCKyo(1, 1, kWall, 0), 3.35);
     EXPECT_DOUBLE_EQ(d->HaikinPitch(1, 1, kWall, 0), 25.0);
     // Get_σ1 with the bars the selection refused passes at equality.
-    EXPECT_EQ(Get_Sigma1(*d, prompt, data::RebarCell{1, 1, kWall, 0}, 13, 16), SigmaHantei::Passed);
+    EXPECT_EQ(Get_Sigma1(*d, data::RebarCell{1, 1, kWall, 0}, 13, 16), SigmaHantei::Passed);
     EXPECT_DOUBLE_EQ(d->HaikinSigmaCKyo(1, 1, kWall, 0), 3.58);
 }
 
@@ -430,7 +430,7 @@ TEST_F(StressFixture, GetSigma1WithTheBarsItIsGiven) {
     // k = 0.17894, j = 0.94035, σs = 1e8/(651·0.94035·500) = 326.7 > 180: fails.
     fill(kWall, 100.0, 50.0);
     d->HaikinFlag(2, 1, kWall, 0) = 2;
-    EXPECT_EQ(Get_Sigma1(*d, prompt, data::RebarCell{2, 1, kWall, 0}, 13, 16), SigmaHantei::Failed);
+    EXPECT_EQ(Get_Sigma1(*d, data::RebarCell{2, 1, kWall, 0}, 13, 16), SigmaHantei::Failed);
     EXPECT_EQ(d->HaikinKei(2, 1, kWall, 0), 13);
     EXPECT_EQ(d->HaikinKei2(2, 1, kWall, 0), 16);
     EXPECT_DOUBLE_EQ(d->TekkinAs(2, 1, kWall, 0), 6.51);
@@ -438,7 +438,7 @@ TEST_F(StressFixture, GetSigma1WithTheBarsItIsGiven) {
     EXPECT_DOUBLE_EQ(d->HaikinSigmaCKyo(2, 1, kWall, 0), 4.75);
     EXPECT_DOUBLE_EQ(d->HaikinPitch(2, 1, kWall, 0), 25.0);
     // Single pitch: the stresses of case 1, passing.
-    EXPECT_EQ(Get_Sigma1(*d, prompt, data::RebarCell{3, 1, kWall, 0}, 16, 13), SigmaHantei::Passed);
+    EXPECT_EQ(Get_Sigma1(*d, data::RebarCell{3, 1, kWall, 0}, 16, 13), SigmaHantei::Passed);
     EXPECT_DOUBLE_EQ(d->HaikinSigmaSKyo(3, 1, kWall, 0), 167.3);
 }
 
@@ -449,21 +449,20 @@ TEST_F(StressFixture, GetSigma1WithAPairTheTableLacksIsNoPass) {
     fill(kWall, 100.0, 50.0);
     d->HaikinKei(1, 1, kWall, 0) = 22;
     d->HaikinSigmaSKyo(1, 1, kWall, 0) = 99.9;
-    EXPECT_EQ(Get_Sigma1(*d, prompt, data::RebarCell{1, 1, kWall, 0}, 13, 14), SigmaHantei::NoArea);
+    EXPECT_EQ(Get_Sigma1(*d, data::RebarCell{1, 1, kWall, 0}, 13, 14), SigmaHantei::NoArea);
     EXPECT_EQ(d->HaikinKei(1, 1, kWall, 0), 13);
     EXPECT_EQ(d->HaikinKei2(1, 1, kWall, 0), 14);
     EXPECT_EQ(d->HaikinMiKeisan(1, 1, kWall, 0), 1);
     EXPECT_DOUBLE_EQ(d->HaikinSigmaSKyo(1, 1, kWall, 0), 0.0);
-    ASSERT_EQ(prompt.asked.size(), 1u);
-    EXPECT_EQ(prompt.asked[0].text, "鉄筋量を求められませんでした。Get_σ1()");
+    // The command that asked names the cell once; the routine tells nothing.
+    EXPECT_TRUE(prompt.asked.empty());
 }
 
 TEST_F(StressFixture, GetSigma1OfAPartitionJudgesThePullOut) {
     // T = 300 kN/m with D13 (506.8 -> 507): σst = 300000/507 = 591.716 > 180.
     d->NukedashiKajuu(1).Td = 300.0;
     fill(kKakuheki, 0.0, 15.0);
-    EXPECT_EQ(Get_Sigma1(*d, prompt, data::RebarCell{1, 1, kKakuheki, 0}, 13, 0),
-              SigmaHantei::Failed);
+    EXPECT_EQ(Get_Sigma1(*d, data::RebarCell{1, 1, kKakuheki, 0}, 13, 0), SigmaHantei::Failed);
     EXPECT_DOUBLE_EQ(d->NukedashiSigma(1), 591.716);
     Cal_NukedashiSigma(*d, kKakuheki, 11.46);  // 300000/1146 = 261.780
     EXPECT_DOUBLE_EQ(d->NukedashiSigma(1), 261.78);

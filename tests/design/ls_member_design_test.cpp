@@ -357,7 +357,7 @@ TEST_P(LimitStateSample, WholeCaissonGetsBarsAndFiniteResults) {
                     const int k1 = d->HaikinKei(p, l, loc, g.set);
                     const int k2 = d->HaikinKei2(p, l, loc, g.set);
                     EXPECT_LE(d->HaikinMudHi(p, l, loc, 1, g.set), 1.0) << at;
-                    EXPECT_EQ(Get_Mud1(*d, data::RebarCell{p, l, loc, g.set}, k1, k2, silent),
+                    EXPECT_EQ(Get_Mud1(*d, data::RebarCell{p, l, loc, g.set}, k1, k2),
                               CellCheck::Satisfied)
                         << at;
                     const CellCheck sv =

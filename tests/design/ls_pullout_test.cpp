@@ -81,19 +81,19 @@ TEST(LimitStatePullOut, VerticalBarsCarryThePullOutAtThePointsOfItsRange) {
     EXPECT_EQ(d->HaikinKei(2, 1, 44, 0), 6);
     // Get_Mud1: at point 2 the pull-out ratio of D6 (80000·1.1/(127·345/1.1)
     // = 2.21) is not judged; at point 1 it is; on location 43 everywhere.
-    EXPECT_EQ(Get_Mud1(*d, data::RebarCell{2, 1, 44, 0}, 6, 0, prompt), CellCheck::Satisfied);
+    EXPECT_EQ(Get_Mud1(*d, data::RebarCell{2, 1, 44, 0}, 6, 0), CellCheck::Satisfied);
     EXPECT_DOUBLE_EQ(d->NukedashiKajuu(2).Hi, 2.209);
-    EXPECT_EQ(Get_Mud1(*d, data::RebarCell{1, 1, 44, 0}, 6, 0, prompt), CellCheck::NotSatisfied);
+    EXPECT_EQ(Get_Mud1(*d, data::RebarCell{1, 1, 44, 0}, 6, 0), CellCheck::NotSatisfied);
     ASSERT_EQ(Cal_TekkinSyuukyoku(*d, CalcKind::Automatic, data::RebarLocation{43, 0}, prompt),
               BarCalc::Done);
-    EXPECT_EQ(Get_Mud1(*d, data::RebarCell{2, 1, 43, 0}, 6, 0, prompt), CellCheck::NotSatisfied);
-    EXPECT_EQ(Get_Mud1(*d, data::RebarCell{2, 1, 43, 0}, 10, 0, prompt), CellCheck::Satisfied);
+    EXPECT_EQ(Get_Mud1(*d, data::RebarCell{2, 1, 43, 0}, 6, 0), CellCheck::NotSatisfied);
+    EXPECT_EQ(Get_Mud1(*d, data::RebarCell{2, 1, 43, 0}, 10, 0), CellCheck::Satisfied);
 
     d->NukedashiHani = 2;
     ASSERT_EQ(Cal_TekkinSyuukyoku(*d, CalcKind::Automatic, data::RebarLocation{44, 0}, prompt),
               BarCalc::Done);
     EXPECT_EQ(d->HaikinKei(2, 1, 44, 0), 10);
-    EXPECT_EQ(Get_Mud1(*d, data::RebarCell{2, 1, 44, 0}, 6, 0, prompt), CellCheck::NotSatisfied);
+    EXPECT_EQ(Get_Mud1(*d, data::RebarCell{2, 1, 44, 0}, 6, 0), CellCheck::NotSatisfied);
 }
 
 // The example of the check: 10.0 cm2 per metre, γs 1.0, f'yk 345, γb 1.15,

@@ -133,7 +133,7 @@ TEST(LimitStateServiceability, AutomaticArrangementRaisesTheBarsUntilTheCrackWid
     EXPECT_EQ(d->HaikinFlag(3, 1, kOuter, 0), 0);
     // The raised bars satisfy both limit states.
     EXPECT_EQ(Get_W1(*d, data::RebarCell{3, 2, kOuter, 0}, 13, 16, prompt), CellCheck::Satisfied);
-    EXPECT_EQ(Get_Mud1(*d, data::RebarCell{3, 2, kOuter, 0}, 13, 16, prompt), CellCheck::Satisfied);
+    EXPECT_EQ(Get_Mud1(*d, data::RebarCell{3, 2, kOuter, 0}, 13, 16), CellCheck::Satisfied);
 }
 
 // The modified arrangement keeps the bars whatever the checks say.
@@ -197,25 +197,24 @@ TEST(LimitStateServiceability, CompressionStressOfThePermanentState) {
     auto d = lsCaisson();
     ScriptedPrompt prompt;
     setMoment(*d, 3, 2, kOuter, 4, 100.0);
-    EXPECT_EQ(Get_SigmaG1(*d, data::RebarCell{3, 2, kOuter, 0}, 13, 0, prompt),
-              CellCheck::NotSatisfied);
+    EXPECT_EQ(Get_SigmaG1(*d, data::RebarCell{3, 2, kOuter, 0}, 13, 0), CellCheck::NotSatisfied);
     EXPECT_DOUBLE_EQ(d->HaikinSigma(3, 2, kOuter, 0), 0.956);
     EXPECT_NEAR(d->HaikinSigmaGc(3, 2, kOuter, 0), 9.8496, 0.00005);
     setMoment(*d, 3, 2, kOuter, 4, 95.0);
-    EXPECT_EQ(Get_SigmaG1(*d, data::RebarCell{3, 2, kOuter, 0}, 13, 0, prompt),
-              CellCheck::Satisfied);
+    EXPECT_EQ(Get_SigmaG1(*d, data::RebarCell{3, 2, kOuter, 0}, 13, 0), CellCheck::Satisfied);
     EXPECT_NEAR(d->HaikinSigmaGc(3, 2, kOuter, 0), 9.3571, 0.00005);
     // γi = 1.2 raises γi·σ'c above the limit again: 1.2·9.3571 = 11.229.
     d->KouzouKeisuu.Siyou = 1.2;
-    EXPECT_EQ(Get_SigmaG1(*d, data::RebarCell{3, 2, kOuter, 0}, 13, 0, prompt),
-              CellCheck::NotSatisfied);
+    EXPECT_EQ(Get_SigmaG1(*d, data::RebarCell{3, 2, kOuter, 0}, 13, 0), CellCheck::NotSatisfied);
     EXPECT_NEAR(d->HaikinSigmaGc(3, 2, kOuter, 0), 11.2285, 0.00005);
     // Get_W1 of the H19 limit-state method judges it too (the crack width
     // alone holds: Md2 = 0).
     EXPECT_EQ(Get_W1(*d, data::RebarCell{3, 2, kOuter, 0}, 13, 0, prompt), CellCheck::NotSatisfied);
-    EXPECT_EQ(Get_SigmaG1(*d, data::RebarCell{3, 2, kOuter, 0}, 7, 0, prompt),
-              CellCheck::NoBarArea);
-    EXPECT_EQ(prompt.asked.back().text, "鉄筋量を求められませんでした。Get_σG1()");
+    // D7, which no table lists: no stress, the cell marked, nothing told.
+    EXPECT_EQ(Get_SigmaG1(*d, data::RebarCell{3, 2, kOuter, 0}, 7, 0), CellCheck::NoBarArea);
+    EXPECT_EQ(d->HaikinMiKeisan(3, 2, kOuter, 0), 1);
+    EXPECT_DOUBLE_EQ(d->HaikinSigmaGc(3, 2, kOuter, 0), 0.0);
+    EXPECT_TRUE(prompt.asked.empty());
 }
 
 // The compression check raises bars in the automatic arrangement: Md4 = 60,
@@ -395,8 +394,9 @@ TEST(LimitStateServiceability, UntabulatedPairAndZeroAreaOfTheModifiedMode) {
     auto d = lsCaisson();
     ScriptedPrompt prompt;
     EXPECT_EQ(Get_W1(*d, data::RebarCell{3, 2, kOuter, 0}, 7, 0, prompt), CellCheck::NoBarArea);
-    ASSERT_EQ(prompt.asked.size(), 1u);
-    EXPECT_EQ(prompt.asked[0].text, "鉄筋量を求められませんでした。Get_W1");
+    // Marked, told by the command that asked, not by the routine.
+    EXPECT_TRUE(prompt.asked.empty());
+    EXPECT_EQ(d->HaikinMiKeisan(3, 2, kOuter, 0), 1);
     EXPECT_DOUBLE_EQ(d->HaikinW(3, 2, kOuter, 0), 0.0);
     // The modified mode of cells without bars.
     EXPECT_THROW(Cal_TekkinSiyou(*d, CalcKind::Corrected, data::RebarLocation{kOuter, 0}, prompt),

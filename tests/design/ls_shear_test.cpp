@@ -54,8 +54,7 @@ void stirrups(data::DesignData& d, int kei, double honsuu, double spacing, doubl
 // check (300 > 216.963) and, without stirrups, fails it (σwpd 999.99).
 TEST(LimitStateShear, ConcreteAloneInTheThreeStates) {
     auto d = footingCheckSection();
-    ScriptedPrompt prompt;
-    ASSERT_TRUE(Get_Vyd1(*d, zuv::test::kFootingUpperSeaward, 22, 0, d->SendanHokyou(1), prompt));
+    ASSERT_TRUE(Get_Vyd1(*d, zuv::test::kFootingUpperSeaward, 22, 0, d->SendanHokyou(1)));
     const auto& s1 = d->FootingSendan(1, 1, 1);
     EXPECT_DOUBLE_EQ(s1.BetaD, 1.0);
     EXPECT_DOUBLE_EQ(s1.BetaP, 0.53717);
@@ -98,9 +97,8 @@ TEST(LimitStateShear, ConcreteAloneInTheThreeStates) {
 //          (309947 + 300000) = 82.269·0.67210 = 55.2926 -> 55.29 (down) < 120.
 TEST(LimitStateShear, ShearReinforcementAndItsServiceabilityStress) {
     auto d = footingCheckSection();
-    ScriptedPrompt prompt;
     stirrups(*d, 13, 4, 250, 90);
-    ASSERT_TRUE(Get_Vyd1(*d, zuv::test::kFootingUpperSeaward, 22, 0, d->SendanHokyou(1), prompt));
+    ASSERT_TRUE(Get_Vyd1(*d, zuv::test::kFootingUpperSeaward, 22, 0, d->SendanHokyou(1)));
     EXPECT_DOUBLE_EQ(d->SendanHokyou(1).Aw, 506.8);
     const auto& s1 = d->FootingSendan(1, 1, 1);
     EXPECT_DOUBLE_EQ(s1.Z, 869.6);
@@ -118,27 +116,27 @@ TEST(LimitStateShear, ShearReinforcementAndItsServiceabilityStress) {
     // The same stress against a limit of 50 N/mm2 fails; at exactly the
     // limit it fails too.
     d->SigmaSlGendo = 50.0;
-    Get_Vyd1(*d, zuv::test::kFootingUpperSeaward, 22, 0, d->SendanHokyou(1), prompt);
+    Get_Vyd1(*d, zuv::test::kFootingUpperSeaward, 22, 0, d->SendanHokyou(1));
     EXPECT_EQ(d->FootingSendan(1, 1, 2).SendanHantei, 0);
     d->SigmaSlGendo = 55.29;
-    Get_Vyd1(*d, zuv::test::kFootingUpperSeaward, 22, 0, d->SendanHokyou(1), prompt);
+    Get_Vyd1(*d, zuv::test::kFootingUpperSeaward, 22, 0, d->SendanHokyou(1));
     EXPECT_EQ(d->FootingSendan(1, 1, 2).SendanHantei, 0);
 
     // Below 0.7·Vcd the check is not needed.
     d->FootingSendan(1, 1, 2).Vd = 200.0;
-    Get_Vyd1(*d, zuv::test::kFootingUpperSeaward, 22, 0, d->SendanHokyou(1), prompt);
+    Get_Vyd1(*d, zuv::test::kFootingUpperSeaward, 22, 0, d->SendanHokyou(1));
     EXPECT_EQ(d->FootingSendan(1, 1, 2).HitsuyouKbn, 1);
     EXPECT_EQ(d->FootingSendan(1, 1, 2).SendanHantei, 1);
 
     // Inclined at 45°: sin + cos = 1.41421, Vsd = 552.895·1.41421 = 781.911 kN.
     stirrups(*d, 13, 4, 250, 45);
-    Get_Vyd1(*d, zuv::test::kFootingUpperSeaward, 22, 0, d->SendanHokyou(1), prompt);
+    Get_Vyd1(*d, zuv::test::kFootingUpperSeaward, 22, 0, d->SendanHokyou(1));
     EXPECT_DOUBLE_EQ(d->FootingSendan(1, 1, 1).Vsd, 781.911);
 
     // Bars without a spacing are no shear reinforcement.
     stirrups(*d, 13, 4, 0, 90);
     d->FootingSendan(1, 1, 2).Vd = 300.0;
-    Get_Vyd1(*d, zuv::test::kFootingUpperSeaward, 22, 0, d->SendanHokyou(1), prompt);
+    Get_Vyd1(*d, zuv::test::kFootingUpperSeaward, 22, 0, d->SendanHokyou(1));
     EXPECT_DOUBLE_EQ(d->FootingSendan(1, 1, 1).Vsd, 0.0);
     EXPECT_DOUBLE_EQ(d->FootingSendan(1, 1, 2).SigmaWpd, 999.99);
     EXPECT_EQ(d->FootingSendan(1, 1, 2).SendanHantei, 0);
@@ -154,7 +152,6 @@ TEST(LimitStateShear, ShearReinforcementAndItsServiceabilityStress) {
 // = 5.7028·0.65077 = 3.7112 -> 3.71.
 TEST(LimitStateShear, StirrupsWithinTheConcreteShareHaveNoServiceabilityStress) {
     auto d = footingCheckSection();
-    ScriptedPrompt prompt;
     stirrups(*d, 13, 4, 250, 90);
     d->K2Footing(0) = 1.0;
     d->SigmaSlGendo = 20.0;
@@ -165,8 +162,7 @@ TEST(LimitStateShear, StirrupsWithinTheConcreteShareHaveNoServiceabilityStress) 
     for (const Case c : {Case{250.0, 0.0, 1}, Case{309.0, 0.0, 1}, Case{320.0, 3.71, 1}}) {
         SCOPED_TRACE(c.vd);
         d->FootingSendan(1, 1, 2).Vd = c.vd;
-        ASSERT_TRUE(
-            Get_Vyd1(*d, zuv::test::kFootingUpperSeaward, 22, 0, d->SendanHokyou(1), prompt));
+        ASSERT_TRUE(Get_Vyd1(*d, zuv::test::kFootingUpperSeaward, 22, 0, d->SendanHokyou(1)));
         const auto& s2 = d->FootingSendan(1, 1, 2);
         EXPECT_EQ(s2.HitsuyouKbn, 0);
         EXPECT_DOUBLE_EQ(s2.SigmaWpd, c.sigma);
@@ -184,12 +180,10 @@ TEST(LimitStateShear, StirrupsWithinTheConcreteShareHaveNoServiceabilityStress) 
 // 55.29 < 120, the stress of the same stirrups at 90°.
 TEST(LimitStateShear, StirrupsThatCrossNoCrackAreNoReinforcement) {
     auto d = footingCheckSection();
-    ScriptedPrompt prompt;
     for (const double angle : {135.0, 150.0, 180.0}) {
         SCOPED_TRACE(angle);
         stirrups(*d, 13, 4, 250, angle);
-        ASSERT_TRUE(
-            Get_Vyd1(*d, zuv::test::kFootingUpperSeaward, 22, 0, d->SendanHokyou(1), prompt));
+        ASSERT_TRUE(Get_Vyd1(*d, zuv::test::kFootingUpperSeaward, 22, 0, d->SendanHokyou(1)));
         const auto& s1 = d->FootingSendan(1, 1, 1);
         EXPECT_DOUBLE_EQ(s1.Vsd, 0.0);
         EXPECT_DOUBLE_EQ(s1.Vyd, 218.587);
@@ -211,12 +205,11 @@ TEST(LimitStateShear, StirrupsThatCrossNoCrackAreNoReinforcement) {
 // nothing but never take capacity away): βa = 5/1.04 = 4.80769.
 TEST(LimitStateShear, DeepBeamWithTheReductionOfTheShearReinforcement) {
     auto d = footingCheckSection();
-    ScriptedPrompt prompt;
     d->SendanModel = data::SendanKbn::Deep2002;
     d->FootingSendan(1, 1, 1).S = 300.0;
     test::setMoment(*d, 1, 1, 0, 1, 150.0);
     stirrups(*d, 22, 10, 125, 90);
-    Get_Vyd1(*d, zuv::test::kFootingUpperSeaward, 22, 0, d->SendanHokyou(1), prompt);
+    Get_Vyd1(*d, zuv::test::kFootingUpperSeaward, 22, 0, d->SendanHokyou(1));
     const auto& s1 = d->FootingSendan(1, 1, 1);
     EXPECT_DOUBLE_EQ(s1.BetaA, 4.0);
     EXPECT_DOUBLE_EQ(s1.Fdd, 0.817);
@@ -225,14 +218,14 @@ TEST(LimitStateShear, DeepBeamWithTheReductionOfTheShearReinforcement) {
     EXPECT_DOUBLE_EQ(s1.Vsd, 731.113);
 
     test::setMoment(*d, 1, 1, 0, 1, 60.0);
-    Get_Vyd1(*d, zuv::test::kFootingUpperSeaward, 22, 0, d->SendanHokyou(1), prompt);
+    Get_Vyd1(*d, zuv::test::kFootingUpperSeaward, 22, 0, d->SendanHokyou(1));
     EXPECT_NEAR(s1.BetaA, 4.80769, 0.00001);
     EXPECT_DOUBLE_EQ(s1.Vsd, 0.0);
     EXPECT_DOUBLE_EQ(s1.Vyd, s1.Vcd);
 
     // Without a shear force at the wall face the span is 0: βa = 5.
     d->FootingSendan(1, 1, 1).S = 0.0;
-    Get_Vyd1(*d, zuv::test::kFootingUpperSeaward, 22, 0, d->SendanHokyou(1), prompt);
+    Get_Vyd1(*d, zuv::test::kFootingUpperSeaward, 22, 0, d->SendanHokyou(1));
     EXPECT_DOUBLE_EQ(s1.BetaA, 5.0);
 }
 
@@ -241,15 +234,14 @@ TEST(LimitStateShear, DeepBeamWithTheReductionOfTheShearReinforcement) {
 // gives 1.77828, limited to 1.5.
 TEST(LimitStateShear, FactorsOfDepthAndReinforcement) {
     auto d = footingCheckSection();
-    ScriptedPrompt prompt;
     d->SendanModel = data::SendanKbn::Deep2017;
-    Get_Vyd1(*d, zuv::test::kFootingUpperSeaward, 22, 0, d->SendanHokyou(1), prompt);
+    Get_Vyd1(*d, zuv::test::kFootingUpperSeaward, 22, 0, d->SendanHokyou(1));
     EXPECT_DOUBLE_EQ(d->FootingSendan(1, 1, 1).BetaP, 0.69685);
     d->HaikinYuukouAtsu(3, 1, 0, 0) = 25.0;
-    Get_Vyd1(*d, zuv::test::kFootingUpperSeaward, 22, 0, d->SendanHokyou(1), prompt);
+    Get_Vyd1(*d, zuv::test::kFootingUpperSeaward, 22, 0, d->SendanHokyou(1));
     EXPECT_DOUBLE_EQ(d->FootingSendan(1, 1, 1).BetaD, 1.41421);
     d->HaikinYuukouAtsu(3, 1, 0, 0) = 10.0;
-    Get_Vyd1(*d, zuv::test::kFootingUpperSeaward, 41, 41, d->SendanHokyou(1), prompt);
+    Get_Vyd1(*d, zuv::test::kFootingUpperSeaward, 41, 41, d->SendanHokyou(1));
     EXPECT_DOUBLE_EQ(d->FootingSendan(1, 1, 1).BetaD, 1.5);
     // pw = 10717/100000 = 0.10717: (1 + √10.717)/2 = 2.14 -> 1.5.
     EXPECT_DOUBLE_EQ(d->FootingSendan(1, 1, 1).BetaP, 1.5);
@@ -264,8 +256,7 @@ TEST(LimitStateShear, FactorsOfDepthAndReinforcement) {
 TEST(LimitStateShear, TheConcreteShareOfAHighStrengthConcreteIsCapped) {
     auto d = footingCheckSection();
     d->Fck = 60;
-    ScriptedPrompt prompt;
-    ASSERT_TRUE(Get_Vyd1(*d, zuv::test::kFootingUpperSeaward, 22, 0, d->SendanHokyou(1), prompt));
+    ASSERT_TRUE(Get_Vyd1(*d, zuv::test::kFootingUpperSeaward, 22, 0, d->SendanHokyou(1)));
     EXPECT_DOUBLE_EQ(d->FootingSendan(1, 1, 1).Fvcd, 0.718);
     EXPECT_DOUBLE_EQ(d->FootingSendan(1, 1, 1).Vcd, 296.683);
     EXPECT_DOUBLE_EQ(d->FootingSendan(1, 1, 2).Fvcd, 0.72);
@@ -278,13 +269,12 @@ TEST(LimitStateShear, TheConcreteShareOfAHighStrengthConcreteIsCapped) {
 // computed, no check made (the serviceability check "not verified", 2).
 TEST(LimitStateShear, UntabulatedMainBarsLeaveNoCapacityInTheRecords) {
     auto d = footingCheckSection();
-    ScriptedPrompt prompt;
     for (int state = 1; state <= 3; ++state) {
         d->FootingSendan(1, 1, state).Vcd = 7.77;
         d->FootingSendan(1, 1, state).Hi = 0.5;
         d->FootingSendan(1, 1, state).Vd = 100.0 + state;
     }
-    EXPECT_FALSE(Get_Vyd1(*d, zuv::test::kFootingUpperSeaward, 7, 0, d->SendanHokyou(1), prompt));
+    EXPECT_FALSE(Get_Vyd1(*d, zuv::test::kFootingUpperSeaward, 7, 0, d->SendanHokyou(1)));
     for (int state = 1; state <= 3; ++state) {
         const data::FootingSendanRec& s = d->FootingSendan(1, 1, state);
         EXPECT_TRUE(s.MiKeisan) << state;
@@ -293,10 +283,8 @@ TEST(LimitStateShear, UntabulatedMainBarsLeaveNoCapacityInTheRecords) {
         EXPECT_DOUBLE_EQ(s.Hi, 0.0) << state;
         EXPECT_EQ(s.SendanHantei, 2) << state;
     }
-    ASSERT_EQ(prompt.asked.size(), 1u);
-    EXPECT_EQ(prompt.asked[0].text, "鉄筋量を求められませんでした。Get_Vyd1()");
     // The same cell with bars of the table is computed again.
-    ASSERT_TRUE(Get_Vyd1(*d, zuv::test::kFootingUpperSeaward, 22, 0, d->SendanHokyou(1), prompt));
+    ASSERT_TRUE(Get_Vyd1(*d, zuv::test::kFootingUpperSeaward, 22, 0, d->SendanHokyou(1)));
     EXPECT_FALSE(d->FootingSendan(1, 1, 1).MiKeisan);
     EXPECT_GT(d->FootingSendan(1, 1, 1).Vcd, 0.0);
 }

@@ -119,46 +119,40 @@ TEST(LimitStateUltimate, GetMud1JudgesTheOrdinaryAndTheEarthquakeCase) {
     ScriptedPrompt prompt;
     setMoment(*d, 3, 2, kLoc, 1, 150.0);
     setMoment(*d, 3, 2, kLoc, 3, 200.0);
-    EXPECT_EQ(Get_Mud1(*d, data::RebarCell{3, 2, kLoc, 0}, 10, 19, prompt),
-              CellCheck::NotSatisfied);
+    EXPECT_EQ(Get_Mud1(*d, data::RebarCell{3, 2, kLoc, 0}, 10, 19), CellCheck::NotSatisfied);
     EXPECT_DOUBLE_EQ(d->HaikinMudHi(3, 2, kLoc, 1, 0), 0.96);
     EXPECT_DOUBLE_EQ(d->HaikinMudHi(3, 2, kLoc, 3, 0), 1.05);
     EXPECT_NEAR(d->HaikinMud(3, 2, kLoc, 3, 0), 189.723, 0.0005);
 
-    EXPECT_EQ(Get_Mud1(*d, data::RebarCell{3, 2, kLoc, 0}, 22, 0, prompt), CellCheck::Satisfied);
+    EXPECT_EQ(Get_Mud1(*d, data::RebarCell{3, 2, kLoc, 0}, 22, 0), CellCheck::Satisfied);
     EXPECT_EQ(d->HaikinKei(3, 2, kLoc, 0), 22);
     EXPECT_DOUBLE_EQ(d->TekkinAs(3, 2, kLoc, 0), 15.48);
     EXPECT_DOUBLE_EQ(d->HaikinPitch(3, 2, kLoc, 0), 25.0);
 
     setMoment(*d, 3, 2, kLoc, 3, 0.0);
-    EXPECT_EQ(Get_Mud1(*d, data::RebarCell{3, 2, kLoc, 0}, 19, 0, prompt), CellCheck::NotSatisfied);
+    EXPECT_EQ(Get_Mud1(*d, data::RebarCell{3, 2, kLoc, 0}, 19, 0), CellCheck::NotSatisfied);
     EXPECT_DOUBLE_EQ(d->HaikinMudHi(3, 2, kLoc, 1, 0), 1.18);
     EXPECT_TRUE(prompt.asked.empty());
 }
 
 // A pair that the bar table of the pitch group does not hold cannot be judged:
-// a distinct result and the message; the cell holds the bars marked as not
-// computed, neither the area (5.00 cm2) nor the capacity (7.77) of the bars
-// it held before.
+// a distinct result (the routine tells nothing; the command that asked names
+// the cell once); the cell holds the bars marked as not computed, neither
+// the area (5.00 cm2) nor the capacity (7.77) of the bars it held before.
 TEST(LimitStateUltimate, UntabulatedPairIsNotSatisfied) {
     auto d = lsCaisson();
-    ScriptedPrompt prompt;
     setMoment(*d, 3, 2, kLoc, 1, 150.0);
     d->TekkinAs(3, 2, kLoc, 0) = 5.0;
     d->HaikinKei(3, 2, kLoc, 0) = 13;
     d->HaikinMud(3, 2, kLoc, 1, 0) = 7.77;
-    EXPECT_EQ(Get_Mud1(*d, data::RebarCell{3, 2, kLoc, 0}, 7, 0, prompt), CellCheck::NoBarArea);
+    EXPECT_EQ(Get_Mud1(*d, data::RebarCell{3, 2, kLoc, 0}, 7, 0), CellCheck::NoBarArea);
     EXPECT_FALSE(satisfied(CellCheck::NoBarArea));
-    ASSERT_EQ(prompt.asked.size(), 1u);
-    EXPECT_EQ(prompt.asked[0].text, "鉄筋量を求められませんでした。Get_Mud1()");
-    EXPECT_EQ(prompt.asked[0].buttons, PromptButtons::Ok);
-    EXPECT_EQ(prompt.asked[0].icon, PromptIcon::None);
     EXPECT_EQ(d->HaikinKei(3, 2, kLoc, 0), 7);
     EXPECT_EQ(d->HaikinMiKeisan(3, 2, kLoc, 0), 1);
     EXPECT_DOUBLE_EQ(d->TekkinAs(3, 2, kLoc, 0), 0.0);
     EXPECT_DOUBLE_EQ(d->HaikinMud(3, 2, kLoc, 1, 0), 0.0);
     // Bars of the table computed again: the mark goes.
-    EXPECT_EQ(Get_Mud1(*d, data::RebarCell{3, 2, kLoc, 0}, 22, 0, prompt), CellCheck::Satisfied);
+    EXPECT_EQ(Get_Mud1(*d, data::RebarCell{3, 2, kLoc, 0}, 22, 0), CellCheck::Satisfied);
     EXPECT_EQ(d->HaikinMiKeisan(3, 2, kLoc, 0), 0);
 }
 
@@ -369,7 +363,7 @@ TEST(LimitStateUltimate, ZeroDepthOrZeroProvidedAreaIsAnErrorNamingTheCell) {
     ScriptedPrompt prompt;
     d->HaikinYuukouAtsu(3, 2, kLoc, 0) = 0.0;
     try {
-        Get_Mud1(*d, data::RebarCell{3, 2, kLoc, 0}, 22, 0, prompt);
+        Get_Mud1(*d, data::RebarCell{3, 2, kLoc, 0}, 22, 0);
         FAIL() << "no error";
     } catch (const RuntimeError& e) {
         EXPECT_EQ(e.kind(), ErrorKind::DivisionByZero);
@@ -387,11 +381,9 @@ TEST(LimitStateUltimate, ZeroDepthOrZeroProvidedAreaIsAnErrorNamingTheCell) {
 // p = 10716.8/50000 = 0.21434, 1 − (345/18.5)·(0.21434/1.7) = −1.351 < 0.
 TEST(LimitStateUltimate, SectionWithoutCapacityIsNotSatisfied) {
     auto d = lsCaisson();
-    ScriptedPrompt prompt;
     d->HaikinYuukouAtsu(3, 2, kLoc, 0) = 5.0;
     setMoment(*d, 3, 2, kLoc, 1, 10.0);
-    EXPECT_EQ(Get_Mud1(*d, data::RebarCell{3, 2, kLoc, 0}, 41, 41, prompt),
-              CellCheck::NotSatisfied);
+    EXPECT_EQ(Get_Mud1(*d, data::RebarCell{3, 2, kLoc, 0}, 41, 41), CellCheck::NotSatisfied);
     EXPECT_GT(d->HaikinMudHi(3, 2, kLoc, 1, 0), 1.0);
     EXPECT_TRUE(std::isfinite(d->HaikinMud(3, 2, kLoc, 1, 0)));
 }

@@ -245,7 +245,9 @@ TEST(TryHaikin, AnAllowableStressReachedIsNoPass) {
 }
 
 // A pair the bar table lacks has no area: it is no passed check, and the
-// enlargement goes on to the next pair.
+// enlargement goes on to the next pair. A trial of the rules is no cell of
+// the engineer's: nothing is told, and the cell passed with the next pair
+// is no longer marked as not computed.
 TEST(TryHaikin, APairWithoutAreaInTheTableDoesNotPass) {
     auto d = ruleCaisson();
     ScriptedPrompt prompt;
@@ -260,8 +262,8 @@ TEST(TryHaikin, APairWithoutAreaInTheTableDoesNotPass) {
               TryResult::Passed);
     EXPECT_EQ(bars(*d, 3, 2, 51), (Bars{19, 16}));
     EXPECT_DOUBLE_EQ(d->TekkinAs(3, 2, 51, 0), 19.40);
-    ASSERT_FALSE(prompt.asked.empty());
-    EXPECT_EQ(prompt.asked[0].text, "鉄筋量を求められませんでした。Get_Mud1()");
+    EXPECT_TRUE(prompt.asked.empty());
+    EXPECT_EQ(d->HaikinMiKeisan(3, 2, 51, 0), 0);
 }
 
 // ---------------------------------------------------------------------------

@@ -20,6 +20,7 @@
 #include "design/rebar_rules/hantei.h"
 #include "design/rebar_rules/rebar_page_model.h"
 #include "dialog_fixture.h"
+#include "editor_script_fixture.h"
 #include "main_window_fixture.h"
 #include "platform/cp932.h"
 #include "platform/vb_number.h"
@@ -539,18 +540,6 @@ TEST_F(BarEditorDialogTest, TheStirrupsSetInForm3ShowInTheFootingShear) {
     EXPECT_NEAR(at100[2], vsd, 0.05);
     EXPECT_TRUE(prompt.asked.empty());
     grabAndCheck(e, "bar_editor_ls_footing_stirrups.png");
-}
-
-// Whether a label's text is painted in light red: the label as the screen
-// shows it, not the colour code behind it.
-bool paintedRed(QLabel* l) {
-    const QImage painted = l->grab().toImage();
-    for (int y = 0; y < painted.height(); ++y)
-        for (int x = 0; x < painted.width(); ++x) {
-            const QColor c = painted.pixelColor(x, y);
-            if (c.red() > 200 && c.green() < 80 && c.blue() < 80) return true;
-        }
-    return false;
 }
 
 // Whether a label is painted as a label of the same look showing `text` in
@@ -1185,24 +1174,8 @@ TEST_F(BarEditorDialogTest, EveryResultLabelShowsAFiveFigureNegativeValueWhole) 
 // ---------------------------------------------------------------------------
 // From the rebar-edit page through OK to 修正配筋.
 
-class BarEditorRoundTest : public main::test::MainWindowTest {
+class BarEditorRoundTest : public EditorScriptTest {
   protected:
-    RebarPageServices* services = nullptr;
-    std::function<void(BarEditorDialog&)> script;
-
-    // The window's rebar-edit page runs the bar editor through `script`.
-    void useEditorScript() {
-        auto r = std::make_unique<RebarPageServices>();
-        services = r.get();
-        services->runModal = [this](QDialog& dlg) {
-            if (auto* e = dynamic_cast<BarEditorDialog*>(&dlg)) {
-                e->show();
-                QApplication::processEvents();
-                if (script) script(*e);
-            }
-        };
-        rebarServices = std::move(r);
-    }
     void calculate(const std::string& base) {
         useEditorScript();
         ASSERT_TRUE(start());

@@ -61,6 +61,16 @@ std::vector<QStringList> tokenLines(const fs::path& pdf) {
     return lines;
 }
 
+// The token lines of report `name` (K4, K5) of the work folder `out`,
+// exported with the shipped page templates to a PDF in `dir`.
+std::vector<QStringList> reportLines(const fs::path& out, const std::string& name,
+                                     const fs::path& dir) {
+    const TemplateSet templates = TemplateSet::load(fs::path(ZUV_RESOURCE_DIR) / "templates");
+    const fs::path pdf = dir / (name + ".pdf");
+    exportPdf({out / (name + ".pdt")}, out, pdf, &templates);
+    return tokenLines(pdf);
+}
+
 // How many lines end with `text` (the blanks pdftotext sets left out).
 int linesEndingWith(const std::vector<QStringList>& lines, const QString& text) {
     int n = 0;
@@ -190,9 +200,7 @@ TEST(ChecksNotMadePages, LimitStateRowsOfBarsWithoutAreaPrintNoValueThatTakesThe
               std::string::npos)
         << said;
 
-    const TemplateSet templates = TemplateSet::load(fs::path(ZUV_RESOURCE_DIR) / "templates");
-    exportPdf({out / "K4.pdt"}, out, dir / "K4.pdf", &templates);
-    const std::vector<QStringList> k4 = tokenLines(dir / "K4.pdf");
+    const std::vector<QStringList> k4 = reportLines(out, "K4", dir.path());
     ASSERT_FALSE(k4.empty()) << "pdftotext (poppler-utils) is needed";
 
     // Bending, crack width and compression stress of the footing face, the
@@ -279,8 +287,7 @@ TEST(ChecksNotMadePages, LimitStateRowsOfBarsWithoutAreaPrintNoValueThatTakesThe
 
     // K5: the slab room's check point and the footing have no bending life,
     // the footing face no shear life; the footing's section prints no area.
-    exportPdf({out / "K5.pdt"}, out, dir / "K5.pdf", &templates);
-    const std::vector<QStringList> k5 = tokenLines(dir / "K5.pdf");
+    const std::vector<QStringList> k5 = reportLines(out, "K5", dir.path());
     EXPECT_GE(linesEndingWith(
                   k5, QStringLiteral("港外側フーチング：鉄筋量を求められないため、曲げに対する"
                                      "疲労寿命を算定できない")),
@@ -304,9 +311,7 @@ TEST(ChecksNotMadePages, AllowableStressRowsOfBarsWithoutAreaPrintNoStress) {
     EXPECT_EQ(run.calc.status, 6) << run.calc.output.substr(0, 3000);
     EXPECT_EQ(run.calc.output.find("the bars of every location are chosen"), std::string::npos);
 
-    const TemplateSet templates = TemplateSet::load(fs::path(ZUV_RESOURCE_DIR) / "templates");
-    exportPdf({out / "K4.pdt"}, out, dir / "K4.pdf", &templates);
-    const std::vector<QStringList> k4 = tokenLines(dir / "K4.pdf");
+    const std::vector<QStringList> k4 = reportLines(out, "K4", dir.path());
     ASSERT_FALSE(k4.empty()) << "pdftotext (poppler-utils) is needed";
     // As, j, σs and σc of the wall, the slab, the partition and the footing
     // cell.
@@ -355,6 +360,77 @@ TEST(ChecksNotMadePages, AllowableStressRowsOfBarsWithoutAreaPrintNoStress) {
             EXPECT_TRUE(endsWith(l, "\",\"     ---\",\" ---\"")) << l;
         }
     EXPECT_TRUE(found);
+}
+
+// Whether a line (its texts joined) heads the rows of a state: the
+// members' "終局時(地震時)" and "▶ …－地震時", the footing's " 地震時" and
+// " 終局時 地震時", and the headings of the other states and checks, which
+// end the earthquake's rows.
+bool headsAState(const QString& joined) {
+    return joined.startsWith(QStringLiteral("▶")) || joined.contains(QStringLiteral("地震時")) ||
+           joined.contains(QStringLiteral("永続状態")) ||
+           joined.startsWith(QStringLiteral("使用時")) ||
+           joined.contains(QRegularExpression(QStringLiteral("^i+v?\\)")));
+}
+
+// The limit-state quay wall, designed for its earthquake (L1) as well: the
+// earthquake tables of the D7 cells, the ultimate bending of the wall and of
+// the slab (終局時(地震時)), that of the footing face (地震時) and the
+// earthquake shear of the face, print "---" for what takes the area, as the
+// rows of the permanent state do; so do the earthquake blocks of ChkG4.csv.
+TEST(ChecksNotMadePages, TheQuayWallsEarthquakeRowsOfBarsWithoutAreaPrintNoValue) {
+    zuv::test::TempDir dir;
+    const fs::path out = dir / "out";
+    const CorrectedRun run = runCorrected("quay_wall.zuv", dir.path(), out);
+    const data::DesignData& d = *run.d;
+    EXPECT_EQ(run.calc.status, 6) << run.calc.output.substr(0, 3000);
+
+    const std::vector<QStringList> k4 = reportLines(out, "K4", dir.path());
+    ASSERT_FALSE(k4.empty()) << "pdftotext (poppler-utils) is needed";
+    // The twelve rows of the breakwater's tables and the earthquake's
+    // bending of the wall, the slab cell and the footing face.
+    EXPECT_EQ(expectNothingAfterTheBars(k4, d), 15);
+
+    // The rows under an earthquake heading: those of the D7 cells (the
+    // values after the bars and the pitch), and the footing's earthquake
+    // shear row of the lower face (position, then γi, γb, Vd, d and the
+    // rest: γi and γb of the capacity "---", Vd and d as computed, every
+    // value after them "---").
+    bool quake = false;
+    std::vector<std::string> quakeRows;
+    int quakeShearRows = 0;
+    for (const QStringList& l : k4) {
+        const QString joined = l.join("");
+        if (headsAState(joined)) {
+            quake = joined.contains(QStringLiteral("地震時"));
+            continue;
+        }
+        if (!quake) continue;
+        const auto bars = l.indexOf(QStringLiteral("D7"));
+        if (bars >= 0 && bars + 2 < l.size()) {
+            quakeRows.push_back(l.join(' ').toStdString());
+            for (auto i = bars + 2; i < l.size(); ++i)
+                EXPECT_EQ(l[i], QStringLiteral("---")) << l.join(' ').toStdString();
+        }
+        if (l.size() == 11 && l[0] == QStringLiteral("下") && l[1] == QStringLiteral("---")) {
+            ++quakeShearRows;
+            EXPECT_TRUE(isNumber(l[3]) && isNumber(l[4])) << l.join(' ').toStdString();
+            for (int i : {1, 2, 5, 6, 7, 8, 9, 10})
+                EXPECT_EQ(l[i], QStringLiteral("---")) << l.join(' ').toStdString();
+        }
+    }
+    EXPECT_EQ(quakeRows.size(), 3u) << ::testing::PrintToString(quakeRows);
+    EXPECT_EQ(quakeShearRows, 1);
+
+    // ChkG4.csv: the earthquake blocks of the wall cell (its dynamic water
+    // pressure) and of the slab cell, Mud and γi･Md/Mud "---".
+    const std::vector<std::string> g4 = csvLines(out / "ChkG4.csv");
+    for (const auto& [block, cell] :
+         {std::pair<std::string, std::string>{"動水圧－前壁鉛直内側", "\"Ⅱ-1\""},
+          {"地震時－底版A法直上側", "\"Ⅰ-3\""}}) {
+        const std::string row = lineAfter(g4, block, cell);
+        EXPECT_TRUE(endsWith(row, "\",\"     ---\",\" ---\"")) << block << ": " << row;
+    }
 }
 
 }  // namespace checks_not_made_pages

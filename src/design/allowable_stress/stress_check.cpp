@@ -288,8 +288,7 @@ TekkinKyoResult Cal_TekkinKyo(DesignData& d, Prompt& prompt, HaikinMode mode,
     return {};
 }
 
-SigmaHantei Get_Sigma1(DesignData& d, Prompt& prompt, const data::RebarCell& cell, int kei1,
-                       int kei2) {
+SigmaHantei Get_Sigma1(DesignData& d, const data::RebarCell& cell, int kei1, int kei2) {
     const auto [row, col, ichi, set] = cell;
     const data::RebarCell c{row, col, ichi, set};
     const Where where(d, c);
@@ -299,8 +298,8 @@ SigmaHantei Get_Sigma1(DesignData& d, Prompt& prompt, const data::RebarCell& cel
     if (A == 0.0) {
         // A pair the table does not hold cannot be judged: it is not a
         // passed check, and the cell holds these bars marked as not
-        // computed, no stress of other bars.
-        prompt.message(PromptIcon::None, kAppTitle, "鉄筋量を求められませんでした。Get_σ1()");
+        // computed, no stress of other bars; the command that asked names
+        // the cell.
         ls::storeBarsNotComputed(d, c, kei1, kei2);
         return SigmaHantei::NoArea;
     }

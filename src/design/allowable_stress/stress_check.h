@@ -81,14 +81,14 @@ TekkinKyoResult Cal_TekkinKyo(data::DesignData& d, Prompt& prompt, HaikinMode mo
 enum class SigmaHantei {
     Passed,  // σs ≤ σsa and σc ≤ σca (and the pull-out stress within σsa)
     Failed,  // a stress above its allowable value
-    NoArea   // the bar table holds no such pair: nothing written, not a passed check
+    NoArea   // the bar table holds no such pair: the cell holds the bars marked as
+             // not computed, no stress; not a passed check, and nothing told
 };
 
 // Get_σ1: the stresses of cell (row, col, ichi, set) with the bars kei1, kei2
 // (mm; kei2 0 for one size), written into the cell and judged; for the
 // footing the shear check is redone, for a partition wall the pull-out stress.
-SigmaHantei Get_Sigma1(data::DesignData& d, Prompt& prompt, const data::RebarCell& cell, int kei1,
-                       int kei2);
+SigmaHantei Get_Sigma1(data::DesignData& d, const data::RebarCell& cell, int kei1, int kei2);
 
 // Whether the pull-out of partition location `ichi` acts on row `row`: the
 // horizontal bars (43, 45) everywhere, the vertical bars (44, 46) at the foot

@@ -193,9 +193,9 @@ bool SendanHokyouKiku(const data::SendanHokyouRec& h);
 // reinforcement whose size is hokyou.Kei (spacing, angle and area from
 // SendanHokyou(side)); a set that does not work as shear reinforcement
 // (SendanHokyouKiku) counts as none. Fills HirouFooting(face, side). When the
-// bar pair has no tabulated area it tells the engineer
-// ("鉄筋量を求められませんでした。Get_NiSFu()"), writes nothing and returns
-// false.
+// bar pair has no tabulated area it writes nothing and returns false, telling
+// nothing: the fatigue check does not ask for a face whose checks the member
+// design could not make, which the run names once.
 bool Get_NiSFu(data::DesignData& d, const data::RebarCell& cell, int kei, int kei2,
                const data::SendanHokyouRec& hokyou, Prompt& prompt);
 

@@ -130,10 +130,8 @@ bool Get_NiSFu(data::DesignData& d, const data::RebarCell& cell, int kei, int ke
     in.Vrmax = d.HirouWork3(face, side, joutai);
     in.d = d.HaikinYuukouAtsu(face + 2, side, loc, set) * 10.0;
     in.As = ls::tableArea(d, cell, kei, kei2);
-    if (in.As == 0.0) {
-        ls::noBarAreaMessage(prompt, "Get_NiSFu()");
-        return false;
-    }
+    // Bars without area: no shear fatigue (the run names the face).
+    if (in.As == 0.0) return false;
     in.Md = d.HirouWork1(face, side, joutai);
     in.Vd = d.HirouWork2(face, side, joutai);
 

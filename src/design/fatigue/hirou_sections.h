@@ -55,7 +55,8 @@ class HirouSections {
     // line the side) with the bars of the face (main and second size) and
     // the shear reinforcement of the side; fills HirouFooting(face, side).
     // False when the face could not be checked (its bars have no tabulated
-    // area): the engineer has been told and the record is left as it was.
+    // area): the record is left as it was, nothing told (the run names the
+    // face once).
     virtual bool niSFu(data::DesignData& d, const data::RebarCell& cell, int kei, int kei2,
                        const data::SendanHokyouRec& hokyou, int direction) = 0;
 

@@ -117,10 +117,6 @@ double epsCsd(const data::DesignData& d, int loc) {
     return 0.0;
 }
 
-void noBarAreaMessage(Prompt& prompt, const char* routine) {
-    prompt.message(PromptIcon::None, "", std::string("鉄筋量を求められませんでした。") + routine);
-}
-
 void storeBarsNotComputed(data::DesignData& d, const data::RebarCell& c, int kei1, int kei2) {
     data::cellOf(d.HaikinKei, c) = static_cast<int16_t>(kei1);
     data::cellOf(d.HaikinKei2, c) = static_cast<int16_t>(kei2);

@@ -117,12 +117,6 @@ data::EnkaKekkaRec chlorideAtBars(const data::DesignData& d, const data::RebarCe
 bool chlorideSurelyFails(const data::DesignData& d, const data::RebarCell& cell, double w,
                          double wlim, double sigmaSe, double c);
 
-// The message of an arrangement without area: "鉄筋量を求められませんでした。"
-// and the routine's name, OK button only, no icon. A routine asked for one
-// cell (the bar editor, the judgement) tells it; the member design marks
-// such cells and the run names them all once.
-void noBarAreaMessage(Prompt& prompt, const char* routine);
-
 // The bars (kei1, kei2) of cell `c` have no area: they are stored with
 // their spacing, and the cell's checks are marked not made, none of its
 // values of other bars kept (data::Set_MiKeisan).

@@ -60,7 +60,9 @@ enum class CellCheck {
     Satisfied,
     NotSatisfied,
     NoBarArea,  // the bar pair is not in the bar table of the pitch group: nothing
-                // was computed or stored (the engineer has been told)
+                // that takes the area was computed; the cell holds the bars marked
+                // as not computed (data::Set_MiKeisan), and the routine tells
+                // nothing (the command that asked names the cell once)
 };
 
 // True for Satisfied only: an arrangement that could not be computed is not.
@@ -88,8 +90,7 @@ BarCalc Cal_TekkinSyuukyoku(data::DesignData& d, CalcKind mode, const data::Reba
 // pull-out; the footing's shear records follow the new bars. Stores the bars
 // and the results of the cell. NotSatisfied when a ratio γi·Md/Mud or the
 // pull-out ratio (where the pull-out acts on the cell) is above 1.
-CellCheck Get_Mud1(data::DesignData& d, const data::RebarCell& c, int kei1, int kei2,
-                   Prompt& prompt);
+CellCheck Get_Mud1(data::DesignData& d, const data::RebarCell& c, int kei1, int kei2);
 
 // The structure factor γi the ultimate check of state `jcase` (JoutaiKbn)
 // takes: the earthquake's for the earthquake, else the ultimate state's.
@@ -126,8 +127,7 @@ double Get_WaKeisu(const data::DesignData& d, int loc);
 // (moment state 4) for the bars (kei1, kei2): Satisfied when γi·σ'c ≤ 0.4·f'ck.
 // Stores the bars, the lever-arm ratio j (HaikinSigma), γi·σ'c (HaikinSigmaGc)
 // and the steel ratio.
-CellCheck Get_SigmaG1(data::DesignData& d, const data::RebarCell& c, int kei1, int kei2,
-                      Prompt& prompt);
+CellCheck Get_SigmaG1(data::DesignData& d, const data::RebarCell& c, int kei1, int kei2);
 
 // Cal_Enkabutsu: the design chloride-ion concentration Cd at the bars after
 // the design life, through the cover c (mm) whose diffusion the crack width w
@@ -149,10 +149,12 @@ double Cal_Enkabutsu(data::DesignData& d, const data::RebarCell& cell, double w,
 // (callers pass SendanHokyou(c.l); its Aw is written), in the states 1
 // ultimate, 2 serviceability and 3 earthquake, with the stress check of the
 // shear reinforcement in the serviceability state. Fills FootingSendan(c.p,
-// c.l, 1..3). Returns false (records unchanged, the engineer told) when the
-// bar pair is not tabulated.
+// c.l, 1..3). Returns false when the bar pair is not tabulated: the records
+// keep their shear forces only, the cell marked as not computed
+// (data::Set_MiKeisan); nothing is told (the command that asked names the
+// face once).
 bool Get_Vyd1(data::DesignData& d, const data::RebarCell& c, int kei1, int kei2,
-              data::SendanHokyouRec& hokyou, Prompt& prompt);
+              data::SendanHokyouRec& hokyou);
 
 // Whether the serviceability check of footing face `row` (1 upper, 2 lower)
 // of side `side` has a stirrup stress σwpd to show: the stirrups are needed

@@ -234,7 +234,7 @@ BarCalc Cal_TekkinSiyou(data::DesignData& d, CalcKind mode, const data::RebarLoc
                         // The bars stay: the results of the enabled checks are stored
                         // without judgement.
                         if (chlorideChecked(d)) storeChloride(cr);
-                        if (compressionChecked(d)) Get_SigmaG1(d, c, kei1, kei2, prompt);
+                        if (compressionChecked(d)) Get_SigmaG1(d, c, kei1, kei2);
                         break;
                     }
                     if (!hopeless && cr.w <= cr.wlim) {
@@ -250,8 +250,7 @@ BarCalc Cal_TekkinSiyou(data::DesignData& d, CalcKind mode, const data::RebarLoc
                                 failed = true;
                             }
                         }
-                        if (compressionChecked(d) &&
-                            !satisfied(Get_SigmaG1(d, c, kei1, kei2, prompt)))
+                        if (compressionChecked(d) && !satisfied(Get_SigmaG1(d, c, kei1, kei2)))
                             failed = true;
                         if (!failed) break;
                     }
@@ -278,7 +277,7 @@ BarCalc Cal_TekkinSiyou(data::DesignData& d, CalcKind mode, const data::RebarLoc
             }
             storeCell(d, c, kei1, kei2, cs, as, cr);
             if (automatic) d.HaikinFlag(p, l, loc, s) = changed ? kSiyouZoukaBit : int16_t{0};
-            if (changed) Get_Mud1(d, c, kei1, kei2, prompt);
+            if (changed) Get_Mud1(d, c, kei1, kei2);
         }
     }
     return BarCalc::Done;
@@ -289,7 +288,6 @@ CellCheck Get_W1(data::DesignData& d, const data::RebarCell& c, int kei1, int ke
     const auto [p, l, loc, set] = c;
     const double as = tableArea(d, c, kei1, kei2);
     if (as == 0.0) {
-        noBarAreaMessage(prompt, "Get_W1");
         storeBarsNotComputed(d, c, kei1, kei2);
         return CellCheck::NoBarArea;
     }
@@ -305,18 +303,16 @@ CellCheck Get_W1(data::DesignData& d, const data::RebarCell& c, int kei1, int ke
         Cal_Enkabutsu(d, c, d.HaikinW(p, l, loc, set) * 10.0, d.HaikinWlim(loc, set) * 10.0,
                       d.HaikinSigmaSe(p, l, loc, set), cr.c) > 1.0)
         ok = false;
-    if (compressionChecked(d) && !satisfied(Get_SigmaG1(d, c, kei1, kei2, prompt))) ok = false;
+    if (compressionChecked(d) && !satisfied(Get_SigmaG1(d, c, kei1, kei2))) ok = false;
     return ok ? CellCheck::Satisfied : CellCheck::NotSatisfied;
 }
 
-CellCheck Get_SigmaG1(data::DesignData& d, const data::RebarCell& c, int kei1, int kei2,
-                      Prompt& prompt) {
+CellCheck Get_SigmaG1(data::DesignData& d, const data::RebarCell& c, int kei1, int kei2) {
     const auto [p, l, loc, set] = c;
     const double md = designMoment(d, c, JoutaiKbn::SiyouAsshuku);
     const double dmm = effectiveDepth(d, c);
     const double as = tableArea(d, c, kei1, kei2);
     if (as == 0.0) {
-        noBarAreaMessage(prompt, "Get_σG1()");
         storeBarsNotComputed(d, c, kei1, kei2);
         return CellCheck::NoBarArea;
     }

@@ -61,13 +61,12 @@ bool footingStirrupStressShown(const data::DesignData& d, int row, int side) {
 }
 
 bool Get_Vyd1(data::DesignData& d, const data::RebarCell& c, int kei1, int kei2,
-              data::SendanHokyouRec& hokyou, Prompt& prompt) {
+              data::SendanHokyouRec& hokyou) {
     const auto [p, l, loc, set] = c;
     // The check section takes its effective depth from point p + 2.
     const double dmm = d.HaikinYuukouAtsu(p + 2, l, loc, set) * 10.0;
     const double as = tableArea(d, c, kei1, kei2);
     if (as == 0.0) {
-        noBarAreaMessage(prompt, "Get_Vyd1()");
         // No capacity of these bars: the records keep the shear forces and
         // lose what an earlier calculation of other bars left in them, and
         // the face is marked as not checked.

@@ -250,20 +250,18 @@ BarCalc Cal_TekkinSyuukyoku(data::DesignData& d, CalcKind mode, const data::Reba
             }
             if (loc == data::HaikinIchi::Footing)
                 Get_Vyd1(d, c, d.HaikinKei(p, l, loc, s), d.HaikinKei2(p, l, loc, s),
-                         d.SendanHokyou(l), prompt);
+                         d.SendanHokyou(l));
         }
     }
     return BarCalc::Done;
 }
 
-CellCheck Get_Mud1(data::DesignData& d, const data::RebarCell& c, int kei1, int kei2,
-                   Prompt& prompt) {
+CellCheck Get_Mud1(data::DesignData& d, const data::RebarCell& c, int kei1, int kei2) {
     const auto [p, l, loc, set] = c;
     const Strengths st = ultimateStrengths(d, c);
     const double dmm = effectiveDepth(d, c);
     const double as = tableArea(d, c, kei1, kei2);
     if (as == 0.0) {
-        noBarAreaMessage(prompt, "Get_Mud1()");
         storeBarsNotComputed(d, c, kei1, kei2);
         return CellCheck::NoBarArea;
     }
@@ -286,7 +284,7 @@ CellCheck Get_Mud1(data::DesignData& d, const data::RebarCell& c, int kei1, int 
         rec.Tud = R(d, nToKN(tud), 0.001);
         if (rec.Hi > 1.0 && nukedashiActs(d, p, loc)) ok = false;
     }
-    if (loc == data::HaikinIchi::Footing) Get_Vyd1(d, c, kei1, kei2, d.SendanHokyou(l), prompt);
+    if (loc == data::HaikinIchi::Footing) Get_Vyd1(d, c, kei1, kei2, d.SendanHokyou(l));
     return ok ? CellCheck::Satisfied : CellCheck::NotSatisfied;
 }
 

@@ -447,20 +447,23 @@ bool BarEditor::recompute(int p, int l, const Bars& b) {
     bool stored = false;
     try {
         if (genkai()) {
-            const CellCheck u =
-                Get_Mud1(d_, data::RebarCell{p, l, loc_, set_}, b.kei1, b.kei2, prompt_);
+            const CellCheck u = Get_Mud1(d_, data::RebarCell{p, l, loc_, set_}, b.kei1, b.kei2);
             const CellCheck s =
                 Get_W1(d_, data::RebarCell{p, l, loc_, set_}, b.kei1, b.kei2, prompt_);
             stored = u != CellCheck::NoBarArea && s != CellCheck::NoBarArea;
         } else {
-            stored = kyoyou::Get_Sigma1(d_, prompt_, data::RebarCell{p, l, loc_, set_}, b.kei1,
-                                        b.kei2) != kyoyou::SigmaHantei::NoArea;
+            stored = kyoyou::Get_Sigma1(d_, data::RebarCell{p, l, loc_, set_}, b.kei1, b.kei2) !=
+                     kyoyou::SigmaHantei::NoArea;
         }
     } catch (...) {
         before.restore(d_);
         throw;
     }
-    if (!stored) before.restore(d_);
+    if (!stored) {
+        before.restore(d_);
+        met_.notApplied.push_back(data::RebarCell{p, l, loc_, set_});
+        met_.chosen = chosenCaption();
+    }
     return stored;
 }
 
@@ -812,6 +815,15 @@ ResultTexts BarEditor::genkaiFootingResults(int i) {
     return t;
 }
 
+void BarEditor::checkShearAgain(int row, int side) {
+    const data::RebarCell face{row, side, loc_, 0};
+    const int16_t kei1 = d_.HaikinKei(row, side, 0, set_);
+    // A face without bars has none to name.
+    if (!Get_Vyd1(d_, face, kei1, d_.HaikinKei2(row, side, 0, set_), d_.SendanHokyou(side)) &&
+        kei1 > 0)
+        met_.notChecked.push_back(face);
+}
+
 ResultTexts BarEditor::lbl_5_Click(int i) {
     if (i < 0 || i > 3 || !footingCellEnabled(i)) return {};
     if (form_.lb5_no >= 0 && form_.lb5_no <= 3) footCells_[form_.lb5_no].selected = false;
@@ -819,8 +831,7 @@ ResultTexts BarEditor::lbl_5_Click(int i) {
     form_.lb5_no = i;
     const int row = i % 2 + 1, side = i / 2 + 1;
     // The shear of the cell follows its bars and the current reinforcement.
-    Get_Vyd1(d_, data::RebarCell{row, side, loc_, 0}, d_.HaikinKei(row, side, 0, set_),
-             d_.HaikinKei2(row, side, 0, set_), d_.SendanHokyou(side), prompt_);
+    checkShearAgain(row, side);
     ResultTexts t = genkaiFootingResults(i);
     showMark(footCells_[i], row, side, MarkAt::AsBefore);
     return t;
@@ -858,9 +869,7 @@ ResultTexts BarEditor::Cmd_Ho_Refresh() {
             CellLabel& c = footCells_[2 * (side - 1) + (row - 1)];
             // A cell without bars is not judged.
             if (c.caption.empty() || d_.HaikinKei(row, side, 0, set_) == 0) continue;
-            if (genkai())
-                Get_Vyd1(d_, data::RebarCell{row, side, loc_, 0}, d_.HaikinKei(row, side, 0, set_),
-                         d_.HaikinKei2(row, side, 0, set_), d_.SendanHokyou(side), prompt_);
+            if (genkai()) checkShearAgain(row, side);
             c.colour = Set_HanteiForeColor(footingJudge(row, side));
             // Which limit state governs follows the shear capacity too.
             showMark(c, row, side, MarkAt::AsBefore);

@@ -13,18 +13,23 @@
 // Applying a bar pair recomputes the cell at once with the section checks of
 // the design method (Get_σ1, or Get_Mud1 and Get_W1) and judges it by the
 // chain of the handler (Chk_Hantei). A pair the bar table does not hold
-// changes nothing: the check routine says so, and the cell keeps its bars,
-// flags, values and caption. Cancel restores the check point exactly as it
-// was when the editor opened.
+// changes nothing: the cell keeps its bars, flags, values and caption. What a
+// handler meets without area (such a pair not put, a footing face whose kept
+// bars have none checked again in shear) it gathers, and the window tells it
+// once after the handler (takeBarsWithoutArea); the check routines tell
+// nothing. Cancel restores the check point exactly as it was when the editor
+// opened.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/design_data.h"
+#include "design/not_computed_notice.h"
 #include "design/rebar_rules/hantei.h"
 
 namespace zuv {
@@ -202,6 +207,12 @@ class BarEditor {
     // Cancel: the check point as it was on opening.
     void Command2_Click();
 
+    // What the handlers since the last call met without area: the cells
+    // where the bars chosen were not put (their pair not in the bar table),
+    // and the footing faces whose shear was checked again with kept bars
+    // without area. Taken once: the window tells it in one box.
+    BarsWithoutArea takeBarsWithoutArea() { return std::exchange(met_, {}); }
+
   private:
     struct Bars {
         int kei1 = 0, kei2 = 0;
@@ -241,6 +252,10 @@ class BarEditor {
     ResultTexts shownCellAgain(bool applied);
     ResultTexts kyoyouFootingResults(int i);
     ResultTexts genkaiFootingResults(int i);
+    // Get_Vyd1 of a limit-state footing face with its bars and the side's
+    // current shear reinforcement; a face whose bars have no area is
+    // gathered (met_).
+    void checkShearAgain(int row, int side);
 
     data::DesignData& d_;
     Prompt& prompt_;
@@ -256,6 +271,7 @@ class BarEditor {
     std::array<CellLabel, 50> cells_{};
     std::array<CellLabel, 4> footCells_{};
     KentouTenSnapshot opening_;
+    BarsWithoutArea met_;
 };
 
 }  // namespace zuv::design::rules

@@ -53,8 +53,7 @@ void kyoyouCell(DesignData& d, CellHantei& c, const data::RebarCell& cell, Saike
     const auto [p, l, loc, set] = cell;
     const double sigmaSa = d.KihonJouken.KyoyouOuryoku(KyoyouOuryokuIchi::SigmaSa);
     if (loc != kFooting && recalc == Saikeisan::Ari)
-        kyoyou::Get_Sigma1(d, prompt, cell, d.HaikinKei(p, l, loc, set),
-                           d.HaikinKei2(p, l, loc, set));
+        kyoyou::Get_Sigma1(d, cell, d.HaikinKei(p, l, loc, set), d.HaikinKei2(p, l, loc, set));
     if (!tabulated(d, cell)) return noBars(c);
     c = sectionHantei(d, cell, JishinMage::Nashi);
     if (loc == kFooting) {
@@ -75,7 +74,7 @@ void genkaiCell(DesignData& d, CellHantei& c, const data::RebarCell& cell, Saike
     if (loc != kFooting && recalc == Saikeisan::Ari) {
         const int k1 = d.HaikinKei(p, l, loc, set);
         const int k2 = d.HaikinKei2(p, l, loc, set);
-        Get_Mud1(d, cell, k1, k2, prompt);
+        Get_Mud1(d, cell, k1, k2);
         Get_W1(d, cell, k1, k2, prompt);
     }
     if (!tabulated(d, cell)) return noBars(c);
@@ -284,10 +283,26 @@ std::vector<data::RebarLocation> hanteiCheckPoints(const DesignData& d) {
     return data::rebarLocations(d);
 }
 
+ButtonHantei rejudged(DesignData& d, const data::RebarLocation& at, Prompt& prompt) {
+    ButtonHantei b{buttonOf(at), at, Chk_HaikinHantei(d, at, Saikeisan::Ari, prompt), {}};
+    // The footing is judged on its stored values.
+    if (at.loc == kFooting) return b;
+    // The cells the recalculation met with bars without area, as it marked
+    // them (a cell without bars has none to name).
+    const HanteiCells cells = hanteiCells(d, at.loc);
+    for (int p = 1; p <= cells.lastPoint; ++p)
+        for (int l : cells.lines) {
+            const data::RebarCell c = at.cell(p, l);
+            if (data::cellOf(d.HaikinKei, c) > 0 && !data::checksMade(d, c))
+                b.notChecked.push_back(c);
+        }
+    return b;
+}
+
 std::vector<ButtonHantei> Set_HanteiAll(DesignData& d, Prompt& prompt) {
     std::vector<ButtonHantei> out;
     for (const data::RebarLocation& at : hanteiCheckPoints(d))
-        out.push_back({buttonOf(at), at, Chk_HaikinHantei(d, at, Saikeisan::Nashi, prompt)});
+        out.push_back({buttonOf(at), at, Chk_HaikinHantei(d, at, Saikeisan::Nashi, prompt), {}});
     return out;
 }
 

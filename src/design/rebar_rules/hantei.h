@@ -162,7 +162,8 @@ CellHantei Chk_CellHantei(data::DesignData& d, const data::RebarCell& cell, Saik
 // Chk_HaikinHantei: the HanteiKbn of check point `at`, every cell
 // judged against the threshold SikiiTi by the chain of the design method.
 // Recomputing changes the section values of the cells, never their bars; a
-// cell without area is told to the engineer by the routine that meets it.
+// cell whose bars have no area is marked as not computed and told by
+// nothing here (the command that judged names it once: rejudged()).
 int16_t Chk_HaikinHantei(data::DesignData& d, const data::RebarLocation& at, Saikeisan recalc,
                          Prompt& prompt);
 
@@ -178,7 +179,16 @@ struct ButtonHantei {
     int button = 0;
     data::RebarLocation at;
     int16_t code = 0;
+    // The cells a judgement with recalculation checked again whose bars
+    // have no area (their checks not made), in the order judged; none for a
+    // judgement of the stored values.
+    std::vector<data::RebarCell> notChecked;
 };
+
+// The judgement of check point `at` with recalculation (Saikeisan::Ari),
+// after its bars were changed in bulk: its code, and the judged cells whose
+// bars (a main size above 0) turned out to have no area.
+ButtonHantei rejudged(data::DesignData& d, const data::RebarLocation& at, Prompt& prompt);
 
 // The check points that the page judges as a whole: every location the
 // member design designs and writes (data::rebarLocations), so that no wall

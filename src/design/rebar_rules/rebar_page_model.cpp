@@ -36,11 +36,6 @@ constexpr WallCaptions kWallCaptions[8] = {
 
 bool alwaysShownPart(int part) { return part == 1 || part == 2 || part == 3 || part == 5; }
 
-// The judgement of a location after its bars were changed in bulk.
-ButtonHantei rejudge(DesignData& d, const data::RebarLocation& at, Prompt& prompt) {
-    return {buttonOf(at), at, Chk_HaikinHantei(d, at, Saikeisan::Ari, prompt)};
-}
-
 }  // namespace
 
 WallPartView wallPartView(const DesignData& d, int part) {
@@ -211,7 +206,7 @@ std::vector<ButtonHantei> Apply_Ikkatsu(DesignData& d, HaikinBackup& b, int row,
         const data::RebarLocation at{loc, set};
         Save_HaikinBackup(d, b, at);
         Set_HaikinAll(d, at, main, second, doublePitch);
-        out.push_back(rejudge(d, at, prompt));
+        out.push_back(rejudged(d, at, prompt));
     }
     d.IkkatsuHaikinZumi(row) = 1;
     // The applied bars are in no file yet: closing and opening ask to save.
@@ -226,7 +221,7 @@ std::vector<ButtonHantei> Undo_Ikkatsu(DesignData& d, const HaikinBackup& b, int
     for (int loc : ikkatsuLocations(d, row)) {
         const data::RebarLocation at{loc, set};
         Restore_HaikinBackup(d, b, at);
-        out.push_back(rejudge(d, at, prompt));
+        out.push_back(rejudged(d, at, prompt));
     }
     // The bars restored need not be those of the file either.
     d.MiHozonFlag = 1;

@@ -105,15 +105,17 @@ void Set_HaikinAll(data::DesignData& d, const data::RebarLocation& at, int main,
 
 // Cmd反映_Click without its widgets: stores the row's setting in
 // IkkatsuHaikin(row), saves and sets the bars of every location of the row,
-// re-judges each with recalculation, and marks the row applied
+// re-judges each with recalculation (rejudged), and marks the row applied
 // (IkkatsuHaikinZumi) and the data as not saved (MiHozonFlag). Returns the
-// new judgement of each location's button.
+// new judgement of each location's button, with the cells whose bars have no
+// area (for the page to tell once).
 std::vector<ButtonHantei> Apply_Ikkatsu(data::DesignData& d, HaikinBackup& b, int row, int main,
                                         int second, bool doublePitch, Prompt& prompt);
 
 // Cmd戻す_Click without its widgets: restores the bars saved by the last
-// apply of the row, re-judges each location with recalculation and marks
-// the data as not saved.
+// apply of the row, re-judges each location with recalculation (rejudged:
+// bars without area that it brings back are among the cells not checked)
+// and marks the data as not saved.
 std::vector<ButtonHantei> Undo_Ikkatsu(data::DesignData& d, const HaikinBackup& b, int row,
                                        Prompt& prompt);
 

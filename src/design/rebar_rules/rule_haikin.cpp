@@ -280,7 +280,7 @@ bool Chk_HaikinOK(DesignData& d, const data::RebarCell& cell, Prompt& prompt) {
     const int k1 = d.HaikinKei(p, l, loc, set);
     const int k2 = d.HaikinKei2(p, l, loc, set);
     if (d.SekkeiHouhou == SekkeiHouhouKbn::Kyoyou) {
-        if (kyoyou::Get_Sigma1(d, prompt, data::RebarCell{p, l, loc, set}, k1, k2) !=
+        if (kyoyou::Get_Sigma1(d, data::RebarCell{p, l, loc, set}, k1, k2) !=
             kyoyou::SigmaHantei::Passed)
             return false;
         // Get_σ1 lets a stress equal to its allowable pass; the automatic
@@ -288,7 +288,7 @@ bool Chk_HaikinOK(DesignData& d, const data::RebarCell& cell, Prompt& prompt) {
         // satisfied by them, so the rules do not stop at them either.
         return Chk_CellHantei(d, cell, Saikeisan::Nashi, prompt).code != HanteiKbn::NG;
     }
-    const CellCheck ultimate = Get_Mud1(d, cell, k1, k2, prompt);
+    const CellCheck ultimate = Get_Mud1(d, cell, k1, k2);
     const CellCheck service = Get_W1(d, cell, k1, k2, prompt);
     return satisfied(ultimate) && satisfied(service);
 }

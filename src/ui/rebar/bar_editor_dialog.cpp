@@ -13,6 +13,7 @@
 
 #include "data/codes.h"
 #include "data/rebar_names.h"
+#include "design/not_computed_notice.h"
 #include "ui/platform/command_guard.h"
 #include "ui/platform/label_fit.h"
 #include "ui/platform/screen_fit.h"
@@ -532,8 +533,12 @@ void BarEditorDialog::connectHandlers() {
 }
 
 void BarEditorDialog::guarded(const std::function<void()>& handler) {
-    guardCommand(prompt_, "配筋編集", handler);
+    const bool done = guardCommand(prompt_, "配筋編集", handler);
     render();
+    // What the handler met without area, in one box over the cells drawn
+    // with it (a handler ended by an error has told that instead).
+    const design::BarsWithoutArea met = editor_.takeBarsWithoutArea();
+    if (done && !met.empty()) prompt_.ask(design::barsWithoutAreaNotice(d_, met));
 }
 
 void BarEditorDialog::Form_Load(int lower, int upper) {

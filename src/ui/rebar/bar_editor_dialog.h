@@ -89,7 +89,9 @@ class BarEditorDialog : public QDialog {
     void render();
     void showResults(const design::rules::ResultTexts& texts);
     // Runs a handler through guardCommand: an error of the checks is told
-    // (配筋編集), not thrown through the window's event loop.
+    // (配筋編集), not thrown through the window's event loop; what the
+    // handler met without area (bars the table lacks) is told after it in
+    // one box.
     void guarded(const std::function<void()>& handler);
 
     data::DesignData& d_;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "data/codes.h"
+#include "design/not_computed_notice.h"
 #include "design/rebar_rules/hantei.h"
 #include "platform/vb_number.h"
 #include "ui/binding/binding_rules.h"
@@ -371,6 +372,7 @@ void RebarEditPage::CmdHanei_Click(int row) {
         return;
     for (const rules::ButtonHantei& r : judged) Set_HanteiColor(r.code, r.button);
     controls_.get("Cmd戻す", row)->setEnabled(true);
+    tellBarsWithoutArea(judged);
 }
 
 void RebarEditPage::CmdModosu_Click(int row) {
@@ -379,6 +381,14 @@ void RebarEditPage::CmdModosu_Click(int row) {
     std::vector<rules::ButtonHantei> judged;
     if (!guarded([&] { judged = rules::Undo_Ikkatsu(d_, backup_, row, prompt_); })) return;
     for (const rules::ButtonHantei& r : judged) Set_HanteiColor(r.code, r.button);
+    tellBarsWithoutArea(judged);
+}
+
+void RebarEditPage::tellBarsWithoutArea(const std::vector<rules::ButtonHantei>& judged) {
+    design::BarsWithoutArea met;
+    for (const rules::ButtonHantei& r : judged)
+        met.notChecked.insert(met.notChecked.end(), r.notChecked.begin(), r.notChecked.end());
+    if (!met.empty()) prompt_.ask(design::barsWithoutAreaNotice(d_, met));
 }
 
 }  // namespace zuv::ui::rebar

@@ -101,6 +101,10 @@ class RebarEditPage : public QObject {
     // panel's backups are put back as they were before the command, which
     // colours no button then. True when the command ran to its end.
     bool guarded(const std::function<void()>& command);
+    // The cells of the judged check points whose bars turned out to have no
+    // area, told in one box naming their places and what to do (nothing
+    // when there is none).
+    void tellBarsWithoutArea(const std::vector<design::rules::ButtonHantei>& judged);
 
     data::DesignData& d_;
     Prompt& prompt_;
