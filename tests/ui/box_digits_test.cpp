@@ -93,9 +93,9 @@ TEST_F(InputBindingTest, ANumberWithinItsRangeKeepsItsDigitsWhereTheBoxWouldChan
     // keeps the cracks, so the run ends with a check not satisfied (6).
     const fs::path out = tmp / "digits_out";
     fs::create_directories(out);
-    const zuv::test::ProgramRun run = zuv::test::runCommand(
-        zuv::test::zuvCalcProgram() + " --out " + zuv::test::quoted(out) + " " +
-        zuv::test::quoted(file) + " 2>&1 >/dev/null");
+    const zuv::test::ProgramRun run =
+        zuv::test::runCommand(zuv::test::zuvCalcProgram() + " --out " + zuv::test::quoted(out) +
+                              " " + zuv::test::quoted(file) + " 2>&1 >/dev/null");
     ASSERT_EQ(run.status, 6) << run.output;
     EXPECT_NE(run.output.find("ひび割れ幅"), std::string::npos) << run.output;
     const std::string k4 = zuv::test::fileBytes(out / "K4.pdt");
