@@ -74,13 +74,14 @@ TEST_F(BarsWithoutAreaNotice, BarsNotPutNameThePairAndTheCells) {
     BarsWithoutArea met;
     met.chosen = "D25-D22";
     met.notApplied = {RebarCell{1, 1, 10, 0}, RebarCell{2, 1, 10, 0}, RebarCell{3, 1, 10, 0}};
-    EXPECT_EQ(boxLines(barsWithoutAreaNotice(*d, met).text),
-              (std::vector<std::string>{
-                  "鉄筋量を求められませんでした。",
-                  "D25-D22は配筋テーブルにない組合せのため、次の箇所には配筋していません（元の鉄筋の"
-                  "まま）。",
-                  "  " + d->HaikinName(10) + "（3点）",
-                  "配筋テーブルにある組合せの鉄筋を選んでください。"}));
+    EXPECT_EQ(
+        boxLines(barsWithoutAreaNotice(*d, met).text),
+        (std::vector<std::string>{
+            "鉄筋量を求められませんでした。",
+            "D25-D22は配筋テーブルにない組合せのため、次の箇所には配筋していません（元の鉄筋の"
+            "まま）。",
+            "  " + d->HaikinName(10) + "（3点）",
+            "配筋テーブルにある組合せの鉄筋を選んでください。"}));
 }
 
 // Bars put back by 戻す over a whole layer of every wall part and every room
@@ -89,10 +90,10 @@ TEST_F(BarsWithoutAreaNotice, BarsNotPutNameThePairAndTheCells) {
 TEST_F(BarsWithoutAreaNotice, ManyPlacesNameTheFirstTwentyThenHowManyMore) {
     BarsWithoutArea met;
     std::vector<int> locations;
-    for (int loc = 1; loc <= 32; loc += 4) locations.push_back(loc);    // 8 wall parts
-    for (int loc = 51; loc <= 82; loc += 4) locations.push_back(loc);   // 8 rooms
-    for (int loc = 52; loc <= 82; loc += 4) locations.push_back(loc);   // 8 rooms more
-    for (int loc : {43, 45}) locations.push_back(loc);                  // the partitions
+    for (int loc = 1; loc <= 32; loc += 4) locations.push_back(loc);   // 8 wall parts
+    for (int loc = 51; loc <= 82; loc += 4) locations.push_back(loc);  // 8 rooms
+    for (int loc = 52; loc <= 82; loc += 4) locations.push_back(loc);  // 8 rooms more
+    for (int loc : {43, 45}) locations.push_back(loc);                 // the partitions
     ASSERT_EQ(locations.size(), 26u);
     for (int loc : locations)
         for (int p = 1; p <= 3; ++p) met.notChecked.push_back(RebarCell{p, 1, loc, 0});
