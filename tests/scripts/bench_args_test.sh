@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The benchmark programs and scripts answer -h and --help with their usage,
-# and refuse an option they do not know, a count of runs that is not one and
-# an argument too many (exit status 2, the usage on standard error), before
+# The benchmark programs and scripts, and the writers of test data, answer
+# -h and --help with their usage, and refuse an option they do not know, a
+# count of runs that is not one and an argument too many (exit status 2, the usage on standard error), before
 # they run anything: run in an empty folder, none of these may leave a file
 # or folder there (once, --help ran a whole benchmark and wrote its reports
 # into a folder named "--help").
@@ -60,6 +60,16 @@ for program in "$@"; do
                        expect 2 "--vs needs a program folder" "${cmd[@]}" --vs ;;
     zuv_calc_times.sh) expect 2 "usage: " "${cmd[@]}" --runs 3
                        expect 2 "usage: " "${cmd[@]}" 0 ;;
+    # The writers of test data and the span audit: a data file missing or a
+    # folder in its place is said by its name, and nothing is written.
+    zuv-make-samples) expect 2 "usage: " "${cmd[@]}" --room-length 3 ;;
+    zuv-make-layouts) expect 2 "usage: " "${cmd[@]}" --bogus "$work/w" a.zuv
+                      expect 1 "missing.zuv: not read" "${cmd[@]}" w missing.zuv
+                      mkdir "$work/.runtime/folder.zuv"
+                      expect 1 "folder.zuv: not read" "${cmd[@]}" w "$work/.runtime/folder.zuv" ;;
+    zuv-make-sweep) expect 2 "usage: " "${cmd[@]}" -x 1 1 a.zuv ;;
+    zuv-span-audit) expect 2 "unknown option --bogus" "${cmd[@]}" --bogus a.zuv
+                    expect 2 "missing.zuv: not read" "${cmd[@]}" missing.zuv ;;
   esac
 done
 exit $fail

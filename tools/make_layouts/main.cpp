@@ -16,7 +16,10 @@
 // usage: zuv-make-layouts [--as-is] OUTDIR FILE.zuv...
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "data/data_file.h"
 #include "data/data_session.h"
@@ -27,25 +30,50 @@ using namespace zuv::data::codes;
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// The data file read, or null with the cause said (a file missing, a
+// folder, a file the reader refuses).
+std::unique_ptr<zuv::data::DesignData> readSource(const fs::path& source) {
+    auto d = zuv::data::makeDesignData();
+    zuv::ScriptedPrompt prompt;
+    try {
+        if (zuv::data::Open_DataFile(*d, source, prompt)) return d;
+        std::cerr << "zuv-make-layouts: " << source.string() << ": not read\n";
+    } catch (const std::exception& e) {
+        std::cerr << "zuv-make-layouts: " << source.string() << ": not read: " << e.what()
+                  << "\n";
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    const char* usage = "usage: zuv-make-layouts [--as-is] OUTDIR FILE.zuv...\n";
+    if (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
+        std::cout << usage;
+        return 0;
+    }
     const bool asIs = argc > 1 && std::string(argv[1]) == "--as-is";
     const int first = asIs ? 2 : 1;
     // An option it does not know is no folder to write into ("--help").
     const bool option = argc > first && argv[first][0] == '-';
     if (argc < first + 2 || option) {
-        std::cerr << "usage: zuv-make-layouts [--as-is] OUTDIR FILE.zuv...\n";
+        std::cerr << usage;
         return 2;
+    }
+    // Every file is read before the folder is made, so that a name mistyped
+    // leaves nothing behind.
+    std::vector<std::pair<fs::path, std::unique_ptr<zuv::data::DesignData>>> sources;
+    for (int i = first + 1; i < argc; ++i) {
+        auto d = readSource(argv[i]);
+        if (!d) return 1;
+        sources.emplace_back(argv[i], std::move(d));
     }
     const fs::path out = argv[first];
     fs::create_directories(out);
-    for (int i = first + 1; i < argc; ++i) {
-        const fs::path source = argv[i];
-        auto d = zuv::data::makeDesignData();
-        zuv::ScriptedPrompt prompt;
-        if (!zuv::data::Open_DataFile(*d, source, prompt)) {
-            std::cerr << source.string() << ": not read\n";
-            return 1;
-        }
+    for (auto& [source, d] : sources) {
         if (asIs) {
             const fs::path file = out / source.filename();
             d->DataFileName = file;

@@ -548,7 +548,15 @@ void write(DesignData& d, const fs::path& file) {
 int main(int argc, char** argv) {
     bool interpolated = false;
     double roomLength = 0.0;  // 0: the rooms of the samples
-    bool bad = argc < 2;
+    const char* usage =
+        "usage: zuv-make-samples OUTDIR [--lambda-interpolated] [--room-length M]"
+        " (M from 1 to 20)\n";
+    if (argc >= 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
+        std::cout << usage;
+        return 0;
+    }
+    // An option in the place of the folder is no folder to write into.
+    bool bad = argc < 2 || argv[1][0] == '-';
     for (int i = 2; i < argc && !bad; ++i) {
         const std::string arg = argv[i];
         if (arg == "--lambda-interpolated") {
@@ -562,8 +570,7 @@ int main(int argc, char** argv) {
         }
     }
     if (bad) {
-        std::cerr << "usage: zuv-make-samples OUTDIR [--lambda-interpolated] [--room-length M]"
-                     " (M from 1 to 20)\n";
+        std::cerr << usage;
         return 2;
     }
     const fs::path out = argv[1];

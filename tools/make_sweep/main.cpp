@@ -32,11 +32,18 @@ long long wholeNumber(const char* text, long long from, long long to) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const char* usage =
+        "usage: zuv-make-sweep OUTDIR SEED COUNT FILE.zuv...\n"
+        "  SEED 0 to 4294967295, COUNT 1 to 100000 variants of each file\n";
+    if (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
+        std::cout << usage;
+        return 0;
+    }
     const long long seed = argc >= 5 ? wholeNumber(argv[2], 0, 4294967295LL) : -1;
     const long long count = argc >= 5 ? wholeNumber(argv[3], 1, 100000) : -1;
-    if (seed < 0 || count < 0) {
-        std::cerr << "usage: zuv-make-sweep OUTDIR SEED COUNT FILE.zuv...\n"
-                     "  SEED 0 to 4294967295, COUNT 1 to 100000 variants of each file\n";
+    // An option in the place of the folder is no folder to write into.
+    if (seed < 0 || count < 0 || argv[1][0] == '-') {
+        std::cerr << usage;
         return 2;
     }
     const std::vector<fs::path> sources(argv + 4, argv + argc);

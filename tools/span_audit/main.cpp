@@ -41,20 +41,25 @@ fs::path programFolder(const char* argv0) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const char* usage = "usage: zuv-span-audit [--all] FILE.zuv...\n";
     bool all = false;
     std::vector<fs::path> files;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
+        if (a == "--help" || a == "-h") {
+            std::cout << usage;
+            return 0;
+        }
         if (a == "--all")
             all = true;
-        else if (a.rfind("--", 0) == 0) {
-            std::cerr << "usage: zuv-span-audit [--all] FILE.zuv...\n";
+        else if (a.rfind('-', 0) == 0) {
+            std::cerr << "zuv-span-audit: unknown option " << a << "\n" << usage;
             return 2;
         } else
             files.emplace_back(a);
     }
     if (files.empty()) {
-        std::cerr << "usage: zuv-span-audit [--all] FILE.zuv...\n";
+        std::cerr << usage;
         return 2;
     }
     const fs::path tables = programFolder(argv[0]);
@@ -70,7 +75,17 @@ int main(int argc, char** argv) {
         auto d = zuv::data::makeDesignData();
         zuv::ScriptedPrompt prompt;
         d->ProgramPath = tables;
-        if (!zuv::data::Open_DataFile(*d, file, prompt)) {
+        // A file missing or unreadable is said with its cause, and the
+        // others are still checked.
+        bool opened = false;
+        try {
+            opened = zuv::data::Open_DataFile(*d, file, prompt);
+        } catch (const std::exception& e) {
+            std::cerr << file.string() << ": not read: " << e.what() << "\n";
+            status = 2;
+            continue;
+        }
+        if (!opened) {
             std::cerr << file.string() << ": not read\n";
             status = 2;
             continue;
