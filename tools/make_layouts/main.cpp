@@ -41,8 +41,7 @@ std::unique_ptr<zuv::data::DesignData> readSource(const fs::path& source) {
         if (zuv::data::Open_DataFile(*d, source, prompt)) return d;
         std::cerr << "zuv-make-layouts: " << source.string() << ": not read\n";
     } catch (const std::exception& e) {
-        std::cerr << "zuv-make-layouts: " << source.string() << ": not read: " << e.what()
-                  << "\n";
+        std::cerr << "zuv-make-layouts: " << source.string() << ": not read: " << e.what() << "\n";
     }
     return nullptr;
 }
