@@ -14,7 +14,9 @@
 # as arithmetic they would be faults. Then faults planted in copies of the
 # reports and of the templates are each found, at their template, with exit
 # status 1: a plate moment and a summed or adopted moment of K3, a
-# trapezoid's resultant of K2 (each × 1.2), the settlement check's ratio
+# trapezoid's resultant of K2, a chloride row's Dd of K4 (worked from the
+# crack widths of the crack table before it; each × 1.2), the settlement
+# check's ratio
 # (÷ 10), its 1000 between kN・m and MN・m (written 100), and AΔS with its
 # symbols swapped.
 #
@@ -117,14 +119,31 @@ plant() {  # plant FILE LINE CODE FACTOR
     mv "$1.planted" "$1"
 }
 
+# The report line of the block of TEMPLATE in the report FILE whose field
+# CODE holds the largest number, of the blocks whose field 00 is a number
+# (a point of a column group: "8", "7" …).
+largest_block() {  # largest_block FILE TEMPLATE CODE
+    local name
+    name=$(printf '%s' "$2" | iconv -f UTF-8 -t CP932)
+    LC_ALL=C awk -v t="$name" -v code="$3" '
+        { sub(/\r$/, "") }
+        substr($0, 1, 1) == "$" { inside = $2 == t; point = 0; line = NR; next }
+        inside && $0 ~ /^00  *[0-9]+ *$/ { point = 1 }
+        inside && point && substr($0, 1, 4) == code "  " {
+            v = substr($0, 5) + 0
+            if (!found || v > most) { most = v; at = line; found = 1 } }
+        END { if (found) print at }' "$1"
+}
+
 # The checker on FOLDER finds the fault planted at REPORT:LINE TEMPLATE
-# (LINE empty: anywhere in TEMPLATE), with exit status 1.
-finds() {  # finds WHAT FOLDER REPORT LINE TEMPLATE
+# (LINE empty: anywhere in TEMPLATE), with exit status 1; with STATEMENT, a
+# fault of the statement that begins so.
+finds() {  # finds WHAT FOLDER REPORT LINE TEMPLATE [STATEMENT]
     local s=0
     check --most 3 "$2" >"$tmp/planted.log" 2>&1 || s=$?
     [ $s -eq 1 ] || { cat "$tmp/planted.log"; fail "$1: exit status $s, not 1"; }
-    grep -q "^FAULT [a-z]*  [^ ]*/$3:${4:-[0-9]*} $5: " "$tmp/planted.log" ||
-        { cat "$tmp/planted.log"; fail "$1: no fault named at $3 $5"; }
+    grep -q "^FAULT [a-z]*  [^ ]*/$3:${4:-[0-9]*} $5: ${6:-}" "$tmp/planted.log" ||
+        { cat "$tmp/planted.log"; fail "$1: no fault named at $3 $5 ${6:-}"; }
     echo "found: $1"
 }
 
@@ -140,6 +159,14 @@ for planted in "K3.pdt M表B.pfm 05 1.2" "K3.pdt M仮集計B.pfm 02 1.2" "K2.pdt
     plant "$f/$report" "$line" "$code" "$factor"
     finds "$tpl field $code × $factor" "$f" "$report" "$line" "$tpl"
 done
+# A chloride row's Dd, whose crack term (w/l)(w/Wlim)²・D0 takes w and Wlim
+# from the crack table of its member: the wall's row of the largest Dd, whose
+# Dd × 1.2 lies beyond what the 0.1 printed for Dk may stand for.
+line=$(largest_block "$wall/K4.pdt" G配筋使2.pfm 03)
+[ -n "$line" ] || fail "no chloride row in K4.pdt to plant a fault in"
+f=$(copy "$wall")
+plant "$f/K4.pdt" "$line" 03 1.2
+finds "a chloride row's Dd × 1.2" "$f" K4.pdt "$line" G配筋使2.pfm "Dd = γc・Dk"
 line=$(first_block "$settlement" FT.pdt F-3B.pfm)
 f=$(copy "$settlement")
 plant "$f/FT.pdt" "$line" 58 0.1

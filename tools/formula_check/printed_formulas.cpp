@@ -1844,6 +1844,39 @@ struct ReportChecker::State {
                       const std::vector<std::pair<int, const Heading*>>& cells,
                       const std::vector<Heading>& hs);
 
+    // The crack widths of a member ("W" and "Wlim=k×c" over the rows of its
+    // crack-width table), by the member its caption names: a formula a later
+    // table of the member evaluates on its rows ("Dd = γc・Dk +
+    // (w/l)(w/Wlim)²・D0" over the chloride rows) takes the crack width w and
+    // its limit Wlim of the row of the same position. Wlim is printed on one
+    // row of each column group ("Ⅰ 9" and the rows "8" … "1" after it) or on
+    // each row.
+    struct CrackWidths {
+        struct Row {
+            Quantity w;
+            std::optional<Quantity> wlim;  // printed on the row
+            std::string wlimText;
+            int group = 0;  // the row that opens its column group
+        };
+        std::map<std::string, std::size_t> at;  // by position (positionKey)
+        std::vector<Row> rows;
+    };
+    // The crack-width tables read, by their member's caption.
+    std::map<std::string, std::vector<std::shared_ptr<CrackWidths>>> crackTables;
+    std::shared_ptr<CrackWidths> crackReading;  // the crack-width table being read
+    std::string tableCaption;                   // the caption of the table being read
+    // The positions of the rows of the table being read, as positionKey
+    // counts them.
+    std::map<std::string, int> positionsSeen;
+    std::string groupLabel;
+    void crackTableStart();
+    std::string positionKey(const std::vector<Token>& t, const std::vector<Heading>& hs,
+                            bool& opensGroup);
+    void readCrackRow(const std::vector<Token>& t,
+                      const std::vector<std::pair<int, const Heading*>>& cells,
+                      const std::string& key, bool opensGroup);
+    std::string crackWidthsOf(const std::string& key, Bindings& with);
+
     class RowReading;
     void checkRow(const std::string& row, bool inTable);
     bool checkTableRow(const std::vector<Token>& t, std::vector<bool>& used);
@@ -1994,13 +2027,6 @@ std::vector<std::vector<Heading>> headingsOf(const std::vector<std::string>& row
     return out;
 }
 
-}  // namespace
-
-// A row of a table: each value under the heading of its column; a heading
-// that is a formula ("S=A・y", "γi・σ'c") is evaluated with the values of
-// the row under the headings it names.
-namespace {
-
 // The value `t[v]` under heading `h`: in the unit printed after it, else in
 // its column's.
 Quantity valueUnder(const std::vector<Token>& t, int v, const Heading& h) {
@@ -2008,7 +2034,132 @@ Quantity valueUnder(const std::vector<Token>& t, int v, const Heading& h) {
     return {t[v].value, u ? u : h.unit, t[v].tight};
 }
 
+// Whether two expressions are the same: the same symbols, numbers and
+// operators in the same places.
+bool sameNode(const Node& a, const Node& b) {
+    if (a.kind != b.kind || a.op != b.op || a.name != b.name || a.kids.size() != b.kids.size())
+        return false;
+    if (a.kind == Node::Num && (a.value.lo != b.value.lo || a.value.hi != b.value.hi)) return false;
+    for (std::size_t i = 0; i < a.kids.size(); ++i)
+        if (!sameNode(a.kids[i], b.kids[i])) return false;
+    return true;
+}
+
+// `f` with each part that is `part` read as the symbol `name`; whether any was.
+bool readAs(Node& f, const Node& part, const std::string& name) {
+    if (sameNode(f, part)) {
+        f = Node::of(Node::Sym, {}, 0, name);
+        return true;
+    }
+    bool any = false;
+    for (Node& k : f.kids) any = readAs(k, part, name) || any;
+    return any;
+}
+
+bool namesCrackWidths(const std::vector<std::vector<Heading>>& headings) {
+    bool w = false, limit = false;
+    for (const auto& row : headings)
+        for (const Heading& h : row) {
+            w = w || h.symbol == "W";
+            limit = limit || h.symbol == "Wlim";
+        }
+    return w && limit;
+}
+
 }  // namespace
+
+void ReportChecker::State::crackTableStart() {
+    tableCaption = caption;
+    positionsSeen.clear();
+    groupLabel.clear();
+    crackReading.reset();
+    if (!namesCrackWidths(headings)) return;
+    crackReading = std::make_shared<CrackWidths>();
+    crackTables[caption].push_back(crackReading);
+}
+
+// The position a row of a table stands for, by the label in its first
+// column ("Ⅰ 9", then "8" … "1" of the same column group, "港外側上", "下"):
+// a label that begins with a digit is of the column group the row before
+// it opened; a position printed again is counted ("下" of each side). Empty
+// where the row prints no label.
+std::string ReportChecker::State::positionKey(const std::vector<Token>& t,
+                                              const std::vector<Heading>& hs, bool& opensGroup) {
+    opensGroup = false;
+    if (hs.empty()) return {};
+    int first = hs[0].from, second = std::numeric_limits<int>::max();
+    for (const Heading& h : hs) first = std::min(first, h.from);
+    for (const Heading& h : hs)
+        if (h.from > first) second = std::min(second, h.from);
+    std::string label;
+    for (const Token& k : t)
+        if (k.col < second) label += k.text;
+    if (label.empty()) return {};
+    opensGroup = !isDigit(static_cast<unsigned char>(label[0]));
+    if (opensGroup) groupLabel = label;
+    std::string key = opensGroup ? label : groupLabel + "/" + label;
+    return key + "#" + std::to_string(++positionsSeen[key]);
+}
+
+// A row of a crack-width table: its crack width W, and the limit Wlim
+// where the row prints it ("0.0040×5.0=0.0200": the value after "=").
+void ReportChecker::State::readCrackRow(const std::vector<Token>& t,
+                                        const std::vector<std::pair<int, const Heading*>>& cells,
+                                        const std::string& key, bool opensGroup) {
+    CrackWidths& c = *crackReading;
+    CrackWidths::Row r;
+    bool w = false;
+    for (const auto& [v, h] : cells) {
+        if (h->symbol == "W" && !w) {
+            r.w = valueUnder(t, v, *h);
+            w = true;
+        }
+        // The value after "=" ends the row, past the heading's columns.
+        const int last = static_cast<int>(t.size()) - 1;
+        if (h->symbol == "Wlim" && v < last && t[last].kind == Tk::Num && t[last].printed &&
+            t[last - 1].kind == Tk::Eq) {
+            r.wlim = valueUnder(t, last, *h);
+            r.wlimText = t[last].text;
+        }
+    }
+    if (!w || key.empty()) return;
+    r.group = opensGroup || c.rows.empty() ? static_cast<int>(c.rows.size()) : c.rows.back().group;
+    c.at[key] = c.rows.size();
+    c.rows.push_back(std::move(r));
+}
+
+// The crack width w and its limit Wlim of the position `key` of the member
+// of the table being read, put in `with`; or why there are none.
+std::string ReportChecker::State::crackWidthsOf(const std::string& key, Bindings& with) {
+    const auto tables = crackTables.find(tableCaption);
+    if (tableCaption.empty() || tables == crackTables.end())
+        return "no crack-width table of its member before it";
+    if (tables->second.size() > 1) return "more than one crack-width table of its member";
+    const CrackWidths& c = *tables->second.front();
+    const auto at = key.empty() ? c.at.end() : c.at.find(key);
+    if (at == c.at.end()) return "no row of its position in the crack-width table of its member";
+    const CrackWidths::Row& r = c.rows[at->second];
+    std::optional<Quantity> limit = r.wlim;
+    if (!limit) {
+        // The limit printed on a row of its column group, one value only.
+        std::set<std::string> printed;
+        for (const CrackWidths::Row& o : c.rows)
+            if (o.group == r.group && o.wlim) {
+                printed.insert(o.wlimText);
+                limit = o.wlim;
+            }
+        if (printed.size() != 1) return "no one Wlim of its column group in the crack-width table";
+    }
+    with["w"] = {r.w};
+    with["Wlim"] = {*limit};
+    freshNames.insert("w");
+    freshNames.insert("Wlim");
+    return {};
+}
+
+// A row of a table: each value under the heading of its column; a heading
+// that is a formula ("S=A・y", "γi・σ'c") is evaluated with the values of
+// the row under the headings it names.
 
 bool ReportChecker::State::checkTableRow(const std::vector<Token>& t, std::vector<bool>& used) {
     std::vector<int> values;
@@ -2094,6 +2245,9 @@ bool ReportChecker::State::checkTableRow(const std::vector<Token>& t, std::vecto
         }
     }
     if (keyed && readKeyedRow(t, cells, *chosen)) checked = true;
+    bool opensGroup = false;
+    const std::string position = positionKey(t, *chosen, opensGroup);
+    if (crackReading) readCrackRow(t, cells, position, opensGroup);
     // A formula stated above the table for the value of one of its columns
     // ("Vcd = βd･βp･βa･fdd･bw･d/γb" over a table with a column Vcd): each
     // row's value.
@@ -2103,7 +2257,41 @@ bool ReportChecker::State::checkTableRow(const std::vector<Token>& t, std::vecto
                 p.used = true;
                 checked = true;
                 used[static_cast<std::size_t>(v)] = true;
-                checkAgainst(p.formula, p.text, p.symbol, {valueUnder(t, v, *h)}, true, &local);
+                const Quantity value = valueUnder(t, v, *h);
+                // A column headed by a formula of no value the page gives
+                // ("w/l": a ratio printed as one number) names its values:
+                // that part of the formula is the row's value of the column.
+                Node f = p.formula;
+                Bindings with;
+                for (const auto& [v2, h2] : cells) {
+                    if (!h2->formula || !h2->symbol.empty() || h2 == h) continue;
+                    std::set<std::string> names;
+                    collectSymbols(*h2->formula, names);
+                    if (std::any_of(names.begin(), names.end(),
+                                    [&](const std::string& n) { return local.count(n) > 0; }))
+                        continue;
+                    if (!readAs(f, *h2->formula, h2->text)) continue;
+                    with[h2->text] = {valueUnder(t, v2, *h2)};
+                    freshNames.insert(h2->text);
+                }
+                // The crack width w and its limit Wlim, outside a crack-width
+                // table: those of the crack-width table of the row's member
+                // and position.
+                std::set<std::string> symbols;
+                collectSymbols(f, symbols);
+                if (!crackReading && symbols.count("w") && symbols.count("Wlim")) {
+                    const std::string why = crackWidthsOf(position, with);
+                    if (!why.empty()) {
+                        uncheck(block->tpl, p.symbol + " = " + p.text + "   (" + why + ")");
+                        continue;
+                    }
+                }
+                if (with.empty()) {
+                    checkAgainst(p.formula, p.text, p.symbol, {value}, true, &local);
+                    continue;
+                }
+                for (const auto& [k, q] : local) with.emplace(k, q);
+                checkAgainst(f, p.text, p.symbol, {value}, true, &with);
             }
     for (const auto& [v, h] : cells) {
         if (!h->formula) continue;
@@ -2718,6 +2906,7 @@ void ReportChecker::tableStart(const BlockText& header) {
     s_->sums.clear();
     s_->columnTotals.clear();
     s_->keyedTableStart();
+    s_->crackTableStart();
 }
 
 // An upward sum, from the table's last row: each value is the row's own part
@@ -2783,6 +2972,8 @@ void ReportChecker::derivationStart() { s_->named.clear(); }
 
 void ReportChecker::tableEnd() {
     s_->keyedTableEnd();
+    s_->crackReading.reset();
+    s_->tableCaption.clear();
     s_->checkUpward();
     s_->headings.clear();
     s_->headerTemplate.clear();
