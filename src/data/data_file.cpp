@@ -1046,12 +1046,12 @@ void addUntoldLines(std::vector<std::string>& lines, const FileHeld& f) {
     lines.push_back("  " + fileHeldText(f));
     if (f.path.empty())
         lines.push_back("    このシステムでは読めないため、どの保存のものか分かりません。");
-    else if (f.now.size == -2)
+    else if (f.now.isUnreadable())
         lines.push_back(
             "    読めないため（このユーザーには読めないか、通常のファイルではありません）、どの"
             "保存のものか分かりません。");
     else
-        lines.push_back(std::string("    ") + (f.now.size == -1 ? "いまはありません。" : "") +
+        lines.push_back(std::string("    ") + (f.now.isMissing() ? "いまはありません。" : "") +
                         "どちらの保存のものでもありません（その保存より後に変えられています）。");
 }
 
@@ -1067,7 +1067,7 @@ void addFileLines(std::vector<std::string>& lines, const InterruptedFile& f) {
     // A file the interrupted save had not yet put in place, where the
     // previous save had none, is no file of either.
     const std::string holds =
-        f.now.size == -1 ? std::string("ありません") : versionName(f.holds) + "のものです";
+        f.now.isMissing() ? std::string("ありません") : versionName(f.holds) + "のものです";
     const auto beside = [](const fs::path& p) {
         return "同じフォルダの「" + p.filename().string() + "」" + ownerText(p);
     };
@@ -1077,7 +1077,7 @@ void addFileLines(std::vector<std::string>& lines, const InterruptedFile& f) {
     else if (f.otherForeign)
         where = versionName(other) + "のものは" + beside(*f.otherForeign) +
                 "にありますが、他のユーザーのファイルなので使いません";
-    else if (f.other.size == -1)
+    else if (f.other.isMissing())
         where = versionName(other) + "ではこのファイルはありませんでした";
     else
         where = versionName(other) + "のものは見つかりません";
@@ -1139,7 +1139,7 @@ std::string strayReason(const StrayJournal& s) {
             std::string files;
             for (const FileHeld& f : s.changed)
                 files += (files.empty() ? "" : "と") + fileHeldText(f) +
-                         (f.now.size == -1 ? "（いまはありません）" : "");
+                         (f.now.isMissing() ? "（いまはありません）" : "");
             return "このデータの、途中で中断された保存の記録ですが、その保存より後に" + files +
                    "が変えられていて（その保存の前の内容とも後の内容とも違います）、いまのファイル"
                    "を表していません";

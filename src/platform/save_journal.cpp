@@ -45,7 +45,7 @@ ContentId contentIdOf(std::string_view bytes) {
 }
 
 ContentId contentIdOfFile(const fs::path& path) {
-    constexpr ContentId kNoFile{-1, 0}, kNoRegularFile{-2, 0};
+    constexpr ContentId kNoFile{ContentId::kNoFile, 0}, kNoRegularFile{ContentId::kUnreadable, 0};
     struct stat st {};
     if (::lstat(path.c_str(), &st) != 0)
         return errno == ENOENT || errno == ENOTDIR ? kNoFile : kNoRegularFile;
@@ -279,7 +279,7 @@ Verdict judge(const std::vector<JournalEntry>& entries, std::size_t count, const
                 continue;
             }
             untold.push_back(item.role);
-            if (it != held.end() && it->second.size != -2) changed.push_back(item.role);
+            if (it != held.end() && !it->second.isUnreadable()) changed.push_back(item.role);
         }
         if (wrote && found) return {Verdict::Kind::Mixed, j, std::move(untold)};
         const Verdict::Kind kind =
@@ -361,8 +361,9 @@ std::vector<FileHeld> filesHeld(const JournalLook& look, std::span<const std::st
     for (const std::string& role : roles) {
         const auto path = look.paths.find(role);
         const auto held = look.held.find(role);
-        files.push_back({role, path == look.paths.end() ? fs::path() : path->second,
-                         held == look.held.end() ? ContentId{-2, 0} : held->second});
+        files.push_back(
+            {role, path == look.paths.end() ? fs::path() : path->second,
+             held == look.held.end() ? ContentId{ContentId::kUnreadable, 0} : held->second});
     }
     return files;
 }
@@ -625,7 +626,7 @@ std::optional<InterruptedSave> interruptedOf(const fs::path& journal, const Jour
         if (!kept.own) f.otherForeign = kept.foreign;
         if (f.holds == SaveVersion::Previous && !f.otherKept) s.canTakeInterrupted = false;
         // A file the previous save did not have is taken back by removing it.
-        if (f.holds == SaveVersion::Interrupted && !f.otherKept && f.other.size != -1)
+        if (f.holds == SaveVersion::Interrupted && !f.otherKept && !f.other.isMissing())
             s.canTakePrevious = false;
         s.files.push_back(std::move(f));
     }
@@ -681,7 +682,7 @@ void settleInterruptedSave(const InterruptedSave& s, SaveVersion keep) {
     // write), before anything changes.
     for (const InterruptedFile& f : s.files) {
         if (contentIdOfFile(f.path) != f.now) failed(f.path, "開こうとした後に変わっています");
-        if (f.holds == keep || f.other.size == -1) continue;
+        if (f.holds == keep || f.other.isMissing()) continue;
         if (!f.otherKept || !ownFileHolding(*f.otherKept, f.path, f.other))
             failed(f.otherKept.value_or(f.path),
                    "中断の記録にある内容のこのユーザーのファイルではなくなっています");
@@ -700,7 +701,7 @@ void settleInterruptedSave(const InterruptedSave& s, SaveVersion keep) {
             continue;
         }
         std::error_code ec;
-        if (f.other.size == -1)
+        if (f.other.isMissing())
             fs::remove(f.path, ec);
         else
             fs::rename(*f.otherKept, f.path, ec);

@@ -62,10 +62,15 @@ namespace zuv {
 
 // What a file holds, as the journal records it: its length and CRC-32.
 struct ContentId {
-    long long size = -1;  // -1 no file; -2 no regular file, or one that cannot be read
+    // The sizes that stand for no contents: no file, and no regular file or
+    // one that cannot be read.
+    static constexpr long long kNoFile = -1, kUnreadable = -2;
+    long long size = kNoFile;
     std::uint32_t crc = 0;
     bool operator==(const ContentId&) const = default;
     bool isFile() const { return size >= 0; }
+    bool isMissing() const { return size == kNoFile; }
+    bool isUnreadable() const { return size == kUnreadable; }
 };
 ContentId contentIdOf(std::string_view bytes);
 // What stands under `path` itself: a link is not followed (it is -2), so

@@ -507,7 +507,7 @@ std::string toldOf(const JournalJudgement& j) {
         std::string said;
         for (const FileHeld& f : files)
             said += " " + (f.path.empty() ? "role " + f.role : f.path.filename().string()) +
-                    (f.now.size == -1 ? " gone" : "");
+                    (f.now.isMissing() ? " gone" : "");
         return said;
     };
     std::string said = "whole";

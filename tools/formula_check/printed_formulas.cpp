@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <set>
@@ -2056,14 +2057,18 @@ bool readAs(Node& f, const Node& part, const std::string& name) {
     return any;
 }
 
-bool namesCrackWidths(const std::vector<std::vector<Heading>>& headings) {
-    bool w = false, limit = false;
+// Whether a heading of a table is one `is` takes.
+bool anyHeading(const std::vector<std::vector<Heading>>& headings,
+                const std::function<bool(const Heading&)>& is) {
     for (const auto& row : headings)
-        for (const Heading& h : row) {
-            w = w || h.symbol == "W";
-            limit = limit || h.symbol == "Wlim";
-        }
-    return w && limit;
+        if (std::any_of(row.begin(), row.end(), is)) return true;
+    return false;
+}
+
+// A crack-width table: its columns the crack width W and its limit Wlim.
+bool namesCrackWidths(const std::vector<std::vector<Heading>>& headings) {
+    return anyHeading(headings, [](const Heading& h) { return h.symbol == "W"; }) &&
+           anyHeading(headings, [](const Heading& h) { return h.symbol == "Wlim"; });
 }
 
 }  // namespace
@@ -2362,13 +2367,8 @@ std::string captionLabel(const std::string& caption) {
 }
 
 bool namesLineAndPoint(const std::vector<std::vector<Heading>>& headings) {
-    bool line = false, point = false;
-    for (const auto& row : headings)
-        for (const Heading& h : row) {
-            line = line || h.text == "線";
-            point = point || h.text == "点";
-        }
-    return line && point;
+    return anyHeading(headings, [](const Heading& h) { return h.text == "線"; }) &&
+           anyHeading(headings, [](const Heading& h) { return h.text == "点"; });
 }
 
 }  // namespace
