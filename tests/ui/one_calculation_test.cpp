@@ -153,6 +153,36 @@ void readTables(DesignData& d, Prompt& prompt) {
     ASSERT_TRUE(data::Read_NewTek(d, d.TekkinKikaku, prompt));
 }
 
+// The bars of `d` chosen by an automatic arrangement, its outputs put in a
+// folder of their own beside the data file.
+void chooseBarsAutomatically(DesignData& d) {
+    const fs::path scratch = d.DataFileName.parent_path() / "first_run";
+    fs::create_directories(scratch);
+    d.AppPath = scratch;
+    ScriptedPrompt yes;
+    readTables(d, yes);
+    design::CalcFrontEnd headless;
+    const FixedClock clock({2026, 12, 13, 1, 0, 0});
+    ASSERT_EQ(design::RunCalculation(d, design::CalcKind::Automatic, headless, yes, clock).status,
+              design::CalcStatus::Calculated);
+}
+
+// Bars chosen automatically, then D7, a size the bar table lacks, saved at
+// the seaward footing's lower face and at cells of a wall, the slab and a
+// partition: the checks of those cells are not made (--- in the reports,
+// exit status 6).
+void sevensAtFourCells(DesignData& d) {
+    ASSERT_NO_FATAL_FAILURE(chooseBarsAutomatically(d));
+    const std::array<data::RebarCell, 4> cells = {
+        data::RebarCell{2, 1, data::HaikinIchi::Footing, 0}, data::RebarCell{1, 2, 11, 0},
+        data::RebarCell{3, 1, 51, 0}, data::RebarCell{1, 1, 43, 0}};
+    for (const data::RebarCell& c : cells) {
+        d.HaikinKei(c.p, c.l, c.loc, 0) = 7;
+        d.HaikinKei2(c.p, c.l, c.loc, 0) = 0;
+    }
+    d.HaikinHenshuuFlag = 1;
+}
+
 const DataCase kCases[] = {
     {"quay_wall", "quay_wall", keep},
     {"breakwater", "breakwater", keep},
@@ -177,16 +207,7 @@ const DataCase kCases[] = {
     // as they stand.
     {"breakwater_corrected_edited_bars", "breakwater",
      [](DesignData& d) {
-         const fs::path scratch = d.DataFileName.parent_path() / "first_run";
-         fs::create_directories(scratch);
-         d.AppPath = scratch;
-         ScriptedPrompt yes;
-         readTables(d, yes);
-         design::CalcFrontEnd headless;
-         const FixedClock clock({2026, 12, 13, 1, 0, 0});
-         ASSERT_EQ(
-             design::RunCalculation(d, design::CalcKind::Automatic, headless, yes, clock).status,
-             design::CalcStatus::Calculated);
+         ASSERT_NO_FATAL_FAILURE(chooseBarsAutomatically(d));
          // The engineer enlarges the main bars of the first grid points of
          // the first locations by one size.
          int edited = 0;
@@ -204,6 +225,10 @@ const DataCase kCases[] = {
          d.HaikinHenshuuFlag = 1;
      },
      0, true},
+    // Bars the bar table lacks, kept by the corrected arrangement, in both
+    // methods.
+    {"breakwater_bars_without_area", "breakwater", sevensAtFourCells, 0, true, 6},
+    {"breakwater_h11_bars_without_area", "breakwater_h11", sevensAtFourCells, 0, true, 6},
     // Waves 1.8 times as strong, so that the fatigue check goes on rank by
     // rank (some members are judged OUT: exit status 6), with rank 2 of no
     // width but its cycles, which opening the file deletes, and rank 3 with
