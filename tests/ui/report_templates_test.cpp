@@ -1903,7 +1903,8 @@ TEST(MemberDesignLayoutTest, AnEnteredK2StandsOnTheHeadOfEachCrackWidthTable) {
     int heads = 0;
     for (const LayoutItem* head : blocksNamed(layout, "G配筋使H.pfm")) {
         const FieldCell* k2 = cellOf(*head, 70);
-        if (k2 == nullptr) continue;  // the footing's table names no K2
+        // The footing's table names K2 as the walls' tables do.
+        ASSERT_NE(k2, nullptr);
         ++heads;
         EXPECT_EQ(k2->value.trimmed(), QStringLiteral("K2 =  1.25、"));
         EXPECT_LE(k2->x + k2->width, layout.width() + 0.01);
