@@ -386,7 +386,8 @@ const Check kChecks[] = {
     // The chloride concentration at the bars is γcl·C0 times a fraction: a
     // γcl of 0 or less, or a negative C0 (0 is a face not verified), gave a
     // concentration of 0 or less and passed the check. The detail dialog
-    // refuses them as typed, in its words; a data file could still hold them.
+    // refuses them as typed, in these words; a data file could still hold
+    // them.
     {RANGE_WHERE(chlorideChecked, "Enka.Gcl", -1, v.gcl)},
     {c0Fails<0>, c0Message<0>},
     {c0Fails<1>, c0Message<1>},

@@ -465,8 +465,8 @@ BoxName boxOfEntry(const ItemBound& b, const DesignData& d, const DataFileNumber
     return {b.page, b.caption};
 }
 
-std::string messageOf(const ItemBound& b, const DesignData& d, const DataFileNumber& n) {
-    const BoxName box = boxOfEntry(b, d, n);
+// The refusal of the value of `n` outside range `b`, naming `box`.
+std::string messageOf(const ItemBound& b, const BoxName& box, const DataFileNumber& n) {
     // The side of the range the value lies on: above its largest value, or
     // below its least (a level or load below its negative largest magnitude
     // too).
@@ -475,6 +475,9 @@ std::string messageOf(const ItemBound& b, const DesignData& d, const DataFileNum
                        : v > b.largest ? "が大きすぎます"
                                        : "が小さすぎます";
     return box.page + "の" + box.words + what + "（" + rangeText(b) + "）！";
+}
+std::string messageOf(const ItemBound& b, const DesignData& d, const DataFileNumber& n) {
+    return messageOf(b, boxOfEntry(b, d, n), n);
 }
 
 }  // namespace
@@ -585,12 +588,22 @@ bool refusedByTheCalculation(const DesignData& d, const DataFileNumber& n) {
     return true;
 }
 
-std::optional<std::string> refusedAsTyped(const DesignData& d, const double& item, double typed,
-                                          double kept) {
+namespace {
+
+// The number item of the data file held at `item` of `d`, if it is one.
+std::optional<DataFileNumber> numberAt(const DesignData& d, const double& item) {
     std::optional<DataFileNumber> held;
     ForEachDataFileNumber(const_cast<DesignData&>(d), [&](const DataFileNumber& n, double& at) {
         if (!held && &at == &item) held = n;
     });
+    return held;
+}
+
+}  // namespace
+
+std::optional<std::string> refusedAsTyped(const DesignData& d, const double& item, double typed,
+                                          double kept) {
+    const std::optional<DataFileNumber> held = numberAt(d, item);
     const ItemBound* b = held ? boundOf(*held) : nullptr;
     if (!b) return std::nullopt;
     DataFileNumber typedNumber = *held, keptNumber = *held;
@@ -599,6 +612,25 @@ std::optional<std::string> refusedAsTyped(const DesignData& d, const double& ite
     if (!refusedByTheCalculation(d, typedNumber) || refusedByTheCalculation(d, keptNumber))
         return std::nullopt;
     return messageOf(*b, d, typedNumber);
+}
+
+std::optional<std::string> refusedInDialog(const DesignData& d, const double& item, double value,
+                                           bool taken, const std::string& page) {
+    const std::optional<DataFileNumber> held = numberAt(d, item);
+    const ItemBound* b = held ? boundOf(*held) : nullptr;
+    if (!b) return std::nullopt;
+    DataFileNumber n = *held;
+    n.value = value / b->scale;
+    switch (verdictOf(b, n.value)) {
+        case BoundVerdict::Within: return std::nullopt;
+        case BoundVerdict::BeyondMagnitude: break;
+        case BoundVerdict::BelowLeast:
+            if (n.value >= 0 && !taken) return std::nullopt;
+            break;
+    }
+    BoxName box = boxOfEntry(*b, d, n);
+    box.page = page;
+    return messageOf(*b, box, n);
 }
 
 }  // namespace zuv::data

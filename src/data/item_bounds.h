@@ -134,6 +134,16 @@ bool refusedByTheCalculation(const DesignData& d, const DataFileNumber& n);
 // (the checks judge what is kept), and an item the table has no range for.
 std::optional<std::string> refusedAsTyped(const DesignData& d, const double& item, double typed,
                                           double kept);
+// The refusal of the number `value` (in the box's unit) that a box of the
+// dialog `page` holds for the item held at `item` of `d`, in the words of
+// beyondItsBound with the box named on `page` (the K2 entered for the crack
+// width has a box in two dialogs): a value beyond the largest magnitude of
+// the item, and one below its least value where it is negative or `taken`
+// (the dialog takes the box's value: not the K2 while it is not entered).
+// Nothing for a value within the range, nor for an item the table has no
+// range for.
+std::optional<std::string> refusedInDialog(const DesignData& d, const double& item, double value,
+                                           bool taken, const std::string& page);
 // The one judgement of a value of an item, for the window's boxes and the
 // data file alike: the message of a value outside the range of its item
 // (or of an item the table has none for), naming the box as boxNameOf does,

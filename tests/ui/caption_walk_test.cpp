@@ -140,8 +140,8 @@ void limitStateInputs(std::vector<BoxRow>& t) {
     t.push_back({"TG", 5, {q("ヤング係数(kN/mm2)"), q("Ec：ｺﾝｸﾘｰﾄ")}, ITEM(Ec)});
     t.push_back({"TG", 6, {q("鉄筋の引張強度 fuk(N/mm2)")}, ITEM(Fuk)});
     t.push_back({"TG", 10, {q("使用限界－鉄筋応力度の増加量の制限値(N/mm2)")}, ITEM(SigmaSlGendo)});
-    t.push_back({"TG", 11, {q("港外側(海側)フーチングのk2 0.5～1.0")}, ITEM(K2Footing(0))});
-    t.push_back({"TG", 12, {q("港内側(陸側)フーチングのk2 0.5～1.0")}, ITEM(K2Footing(1))});
+    t.push_back({"TG", 11, {q("港外側(海側)フーチングのk2 0より大きく1以下")}, ITEM(K2Footing(0))});
+    t.push_back({"TG", 12, {q("港内側(陸側)フーチングのk2 0より大きく1以下")}, ITEM(K2Footing(1))});
     const QString shrink = q("コンクリートの収縮およびクリープ等によるひび割れ幅の増加　");
     t.push_back({"TG", 7, {shrink, q("側壁 外側")}, ITEM(EpsSokuheki(0))});
     t.push_back({"TG", 14, {shrink, q("内側")}, ITEM(EpsSokuheki(1))});

@@ -120,7 +120,42 @@ std::vector<WalkedDialog> walkedDialogs() {
     };
 }
 
-using DialogBoxWalk = DialogTest;
+// A number typed into a box of a walked dialog, refused by OK in the words
+// of the range of the box's item, as the calculation and zuv-calc refuse
+// the same value in a data file.
+struct RangeCase {
+    const char* dialog;  // the title of a walked dialog
+    const char* box;
+    int index;
+    const char* typed;  // as the box shows it once left
+    const char* item;   // the item of the data file and its indexes
+    std::initializer_list<int> indexes;
+};
+
+class DialogBoxWalk : public DialogTest {
+  protected:
+    void expectRefusedInTheWordsOfItsRange(const RangeCase& c) {
+        SCOPED_TRACE(std::string(c.dialog) + " " + c.box + " " + c.typed);
+        const std::vector<WalkedDialog> dialogs = walkedDialogs();
+        const auto w = std::ranges::find_if(
+            dialogs, [&](const WalkedDialog& w) { return std::string(w.title) == c.dialog; });
+        ASSERT_NE(w, dialogs.end());
+        open(w->sample);
+        keep();
+        const auto f = w->make(*d, prompt);
+        show(*f);
+        QLineEdit* box = f->box(c.box, c.index);
+        type(box, QString::fromUtf8(c.typed));
+        EXPECT_EQ(box->text(), QString::fromUtf8(c.typed));
+        grabAndCheck(*f, (std::string("typed_beyond_") + c.item + ".png").c_str());
+        prompt.asked.clear();
+        click(f->controls().get(w->ok));
+        const std::string words =
+            ui::test::boundWords(*d, c.item, c.indexes, QString::fromUtf8(c.typed).toDouble());
+        ASSERT_NE(words, "");
+        expectRefusedByItsRange(*f, box, words);
+    }
+};
 
 TEST_F(DialogBoxWalk, ATextInAnyBoxIsRefusedNamingTheBox) {
     for (const WalkedDialog& w : walkedDialogs()) {
@@ -194,14 +229,7 @@ TEST_F(DialogBoxWalk, ABoxLeftShowsTheNumberOkStoresAndTheFileKeeps) {
 }
 
 TEST_F(DialogBoxWalk, ANumberItsDecimalsWouldBringWithinItsRangeIsRefusedByOk) {
-    struct Case {
-        const char* dialog;  // the title of a walked dialog
-        const char* box;
-        int index;
-        const char* typed;
-        const char* item;  // the item of the data file and its indexes
-        std::initializer_list<int> indexes;
-    } cases[] = {
+    const RangeCase cases[] = {
         {"H19基準詳細", "txtK2", kNoIndex, "10.004", "K2Ti", {}},
         {"2002年制定詳細設定", "txt_I", 1, "10.004", "Enka.Gcl", {}},
         {"2002年制定詳細設定", "txtC0", 2, "1000.0004", "Enka.C0", {2}},
@@ -209,32 +237,31 @@ TEST_F(DialogBoxWalk, ANumberItsDecimalsWouldBringWithinItsRangeIsRefusedByOk) {
         {"枠外オプション", "TxtgDoJogenHM", kNoIndex, "1000.0004", "DousuiatsuJougen", {}},
         {"上載荷重詳細", "TxtTJ", 1, "5000.0004", "JousaiTeibanJoji", {1}},
     };
-    const std::vector<WalkedDialog> dialogs = walkedDialogs();
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.box) + " " + c.typed);
-        const auto w = std::ranges::find_if(
-            dialogs, [&](const WalkedDialog& w) { return std::string(w.title) == c.dialog; });
-        ASSERT_NE(w, dialogs.end());
-        open(w->sample);
-        keep();
-        const auto f = w->make(*d, prompt);
-        show(*f);
-        QLineEdit* box = f->box(c.box, c.index);
-        type(box, QString::fromUtf8(c.typed));
-        EXPECT_EQ(box->text(), QString::fromUtf8(c.typed));
-        grabAndCheck(*f, (std::string("typed_beyond_") + c.item + ".png").c_str());
-        prompt.asked.clear();
-        click(f->controls().get(w->ok));
-        const std::string words =
-            ui::test::boundWords(*d, c.item, c.indexes, QString::fromUtf8(c.typed).toDouble());
-        ASSERT_NE(words, "");
-        ASSERT_EQ(prompt.asked.size(), 1u);
-        EXPECT_EQ(prompt.asked[0].title, "入力項目チェック");
-        EXPECT_EQ(prompt.asked[0].text, "入力データエラー\r" + words);
-        EXPECT_TRUE(f->isVisible());
-        EXPECT_EQ(f->focusWidget(), box);
-        EXPECT_TRUE(unchanged());
-    }
+    for (const RangeCase& c : cases) expectRefusedInTheWordsOfItsRange(c);
+}
+
+// Each dialog whose boxes store items of the data file refuses a number
+// below the range of the item and one above it in the words of that range.
+// The covers refused a negative addition in words of their own
+// ("有効かぶり 側壁外側 純かぶりに加算(cm)\r負の値は無効です！") and the K2 of
+// H19基準詳細 an entered one of 0 or less ("K2\r０以下の値は無効です！"), a
+// negative one not at all while K2 is worked out; above their ranges
+// the K2, the covers, the upper limit of the dynamic water pressure and the
+// surcharges were stored, and the calculation refused them. A surcharge
+// below 0, within the range of a load the data file takes, is the dialog's
+// own refusal ("負の値は無効です！").
+TEST_F(DialogBoxWalk, ANumberBelowOrAboveTheRangeOfItsItemIsRefusedInItsWords) {
+    const RangeCase cases[] = {
+        {"H19基準詳細", "txtK2", kNoIndex, "-0.50", "K2Ti", {}},
+        {"H19基準詳細", "txtK2", kNoIndex, "10.50", "K2Ti", {}},
+        {"枠外オプション", "TxtPlusY側壁外側", 0, "-0.1", "KaburiKasanSokuhekiSoto", {0}},
+        {"枠外オプション", "TxtPlusY底板上側", 1, "10000.1", "KaburiKasanTeibanUe", {1}},
+        {"枠外オプション", "TxtgDoJogenHM", kNoIndex, "-1000.001", "DousuiatsuJougen", {}},
+        {"枠外オプション", "TxtgDoJogenHM", kNoIndex, "2000.000", "DousuiatsuJougen", {}},
+        {"上載荷重詳細", "TxtSJ", 2, "5000.001", "JousaiSokuhekiJishin", {0}},
+        {"上載荷重詳細", "TxtFJ", 7, "-6000.000", "FootingSekisai", {4, 5, 0}},
+    };
+    for (const RangeCase& c : cases) expectRefusedInTheWordsOfItsRange(c);
 }
 
 }  // namespace

@@ -95,6 +95,20 @@ class DialogTest : public ::testing::Test {
         EXPECT_TRUE(unchanged()) << message;
         prompt.asked.clear();
     }
+    // The same for a number outside the range of the item its box stores:
+    // the words of the range under the title and head of the input checks
+    // before a calculation, as zuv-calc gives them.
+    void expectRefusedByItsRange(const QDialog& dialog, const QWidget* box,
+                                 const std::string& words) {
+        ASSERT_EQ(prompt.asked.size(), 1u) << words;
+        EXPECT_EQ(prompt.asked[0].title, "入力項目チェック");
+        EXPECT_EQ(prompt.asked[0].icon, PromptIcon::Exclamation);
+        EXPECT_EQ(prompt.asked[0].text, "入力データエラー\r" + words);
+        EXPECT_TRUE(dialog.isVisible()) << words;
+        EXPECT_EQ(dialog.focusWidget(), box) << words;
+        EXPECT_TRUE(unchanged()) << words;
+        prompt.asked.clear();
+    }
     static void click(QWidget* button) {
         QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(4, button->height() / 2));
     }

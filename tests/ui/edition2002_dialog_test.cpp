@@ -2,6 +2,7 @@
 // on): the boxes and their patterns, OK storing exactly the dialog's values,
 // Cancel storing nothing, the refused values with their messages, and a
 // surface concentration that reaches the chloride check of the calculation.
+#include <QMessageBox>
 #include <QRadioButton>
 #include <cmath>
 
@@ -9,8 +10,10 @@
 #include "data/data_session.h"
 #include "data/defaults.h"
 #include "dialog_fixture.h"
+#include "support/program_run.h"
 #include "ui/dialogs/edition2002_dialog.h"
 #include "ui/dialogs/h19_detail_dialog.h"
+#include "ui/platform/qt_prompt.h"
 #include "within_reach.h"
 
 namespace zuv::ui::dialogs::test {
@@ -250,47 +253,154 @@ TEST_F(Edition2002DialogTest, CancelEscAndTheCloseButtonStoreNothing) {
     }
 }
 
-TEST_F(Edition2002DialogTest, ValuesTheCalculationCannotTakeAreRefusedAndTheDialogStaysOpen) {
+// Every box refuses a number below the range of its item and one above it
+// alike, in the words of the range, as the input checks before a
+// calculation and zuv-calc refuse the value in a data file: the dialog
+// stays open with the box as typed, and nothing is stored. Below their
+// ranges Clim, t, Dk and D0 were refused in words that gave no range
+// ("鋼材腐食発生限界濃度Climが不正です！"), γcl, C0 and K2 in words of their own
+// ("安全係数γcl\r０以下の値は無効です！"); above them nothing was refused.
+TEST_F(Edition2002DialogTest, EveryBoxRefusesANumberBelowOrAboveItsRangeInTheWordsOfTheRange) {
+    struct Box {
+        const char* name;
+        int index;
+        const char* caption;  // the box, as the dialog captions it
+        const char* range;    // the range of its item
+        const char* below;    // typed below the range, as the box shows it once left
+        const char* above;    // and above it
+    };
+    const Box boxes[] = {
+        {"txt_I", 0, "鋼材腐食発生限界濃度：Clim(kg/m3)", "0.00001～1000kg/m3", "0.00", "1000.01"},
+        {"txt_I", 1, "鋼材位置における塩化物イオン濃度の設計値Cdのばらつきを考慮した安全係数：γcl",
+         "0より大きく10以下", "0.00", "10.01"},
+        {"txtC0", 0, "コンクリート表面における塩化物イオン濃度：C0(kg/m3) 側壁外面", "0～1000kg/m3",
+         "-0.001", "1000.001"},
+        {"txtC0", 1, "コンクリート表面における塩化物イオン濃度：C0(kg/m3) 側壁内面", "0～1000kg/m3",
+         "-1.000", "2000.000"},
+        {"txtC0", 2, "コンクリート表面における塩化物イオン濃度：C0(kg/m3) 底版下面", "0～1000kg/m3",
+         "-0.001", "1000.001"},
+        {"txtC0", 3, "コンクリート表面における塩化物イオン濃度：C0(kg/m3) 底版上面", "0～1000kg/m3",
+         "-0.001", "1000.001"},
+        {"txtC0", 4, "コンクリート表面における塩化物イオン濃度：C0(kg/m3) フーチング",
+         "0～1000kg/m3", "-0.001", "1000.001"},
+        {"txtC0", 5, "コンクリート表面における塩化物イオン濃度：C0(kg/m3) 隔壁", "0～1000kg/m3",
+         "-0.001", "1000.001"},
+        // An emptied box is 0.
+        {"txt_I", 3, "設計耐用年数(一般に100年を上限とする)：ｔ(年)", "0.00001～1000年", "",
+         "1000.1"},
+        {"txt_I", 4, "コンクリートの塩化物イオンに対する拡散係数の特性値：Dk(cm2/年)",
+         "0.00001～10000cm2/年", "-0.10", "10000.01"},
+        // Below the range by less than the box's last decimal: kept as typed.
+        {"txt_I", 5,
+         "コンクリート中の塩化物イオンの移動に及ぼすひび割れの影響を表す定数(cm2/年)：D0",
+         "0.00001～10000cm2/年", "0.000009", "20000.0"},
+        // The entered K2, chosen to be used.
+        {"txtK2", kNoIndex, "ひび割れ幅の算定式中のK2", "0より大きく10以下", "0", "10.5"},
+    };
+    keep();
+    for (const Box& b : boxes)
+        for (const bool above : {false, true}) {
+            const char* typed = above ? b.above : b.below;
+            SCOPED_TRACE(std::string(b.caption) + " " + typed);
+            Edition2002Dialog f(*d, prompt);
+            show(f);
+            click(k2Option(f, 1));
+            QLineEdit* box = f.box(b.name, b.index);
+            type(box, QString::fromUtf8(typed));
+            EXPECT_EQ(box->text(), QString::fromUtf8(typed));
+            prompt.asked.clear();
+            click(f.controls().get("cmdOK"));
+            expectRefusedByItsRange(f, box,
+                                    std::string("2002年制定詳細設定の") + b.caption +
+                                        (above ? "が大きすぎます（" : "が小さすぎます（") +
+                                        b.range + "）！");
+            EXPECT_EQ(box->text(), QString::fromUtf8(typed));
+            EXPECT_EQ(box->selectedText(), box->text());
+        }
+}
+
+// K2 counts only where the entered K2 is chosen: while K2 is worked out by
+// the formula, an entered 0 is kept (as the calculation keeps it), while a
+// negative one and one above the range are refused, as zuv-calc refuses
+// them in a data file whatever is chosen.
+TEST_F(Edition2002DialogTest, AK2NotChosenIsKeptAtZeroAndRefusedOutsideItsRangeOtherwise) {
+    keep();
+    struct Case {
+        const char* typed;
+        const char* words;  // nullptr: OK stores it
+    };
+    const Case cases[] = {
+        {"-1", "2002年制定詳細設定のひび割れ幅の算定式中のK2が小さすぎます（0より大きく10以下）！"},
+        {"12", "2002年制定詳細設定のひび割れ幅の算定式中のK2が大きすぎます（0より大きく10以下）！"},
+        {"0", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Edition2002Dialog f(*d, prompt);
+        show(f);
+        click(k2Option(f, 0));
+        prompt.asked.clear();
+        type(f.box("txtK2"), QString::fromUtf8(c.typed));
+        click(f.controls().get("cmdOK"));
+        if (c.words) {
+            expectRefusedByItsRange(f, f.box("txtK2"), c.words);
+            continue;
+        }
+        EXPECT_EQ(f.result(), QDialog::Accepted);
+        EXPECT_TRUE(prompt.asked.empty());
+        EXPECT_EQ(d->K2Ti, 0.0);
+        EXPECT_EQ(d->K2NyuuryokuSw, K2Kbn::Shiki);
+    }
+}
+
+// The refusal of the dialog is the refusal of zuv-calc: the same value in a
+// data file written by the program's writer stops zuv-calc with the same
+// words (the dialog names itself for the K2, which zuv-calc names by the
+// H19 dialog's box).
+TEST_F(Edition2002DialogTest, TheDialogRefusesAValueInTheWordsZuvCalcRefusesItWith) {
     struct Case {
         const char* name;
         int index;
         const char* typed;
-        const char* message;
+        double data::EnkabutsuRec::*item;
     };
-    // Clim, t, Dk and D0 below 0.00001 are refused with the messages of the
-    // input check before a calculation.
-    const Case cases[] = {
-        {"txt_I", 0, "0", "鋼材腐食発生限界濃度Climが不正です！"},
-        {"txt_I", 0, "0.000001", "鋼材腐食発生限界濃度Climが不正です！"},
-        {"txt_I", 1, "0", "安全係数γcl\r０以下の値は無効です！"},
-        {"txtC0", 3, "-1", "C0：底版上面\r負の値は無効です！"},
-        {"txt_I", 3, "", "設計耐用年数Tが不正です！"},
-        {"txt_I", 4, "-0.1", "コンクリートの塩化物イオンに対する拡散係数の特性値Dkが不正です！"},
-        {"txt_I", 5, "0",
-         "コンクリート中の塩化物イオンの移動に及ぼすひび割れの影響を表す定数D0が不正です！"},
-        {"txtC0", 0, "1e999", "C0：側壁外面\r数値が大きすぎます！"},
-    };
-    keep();
+    const Case cases[] = {{"txt_I", 4, "0.000001", &data::EnkabutsuRec::Dk},
+                          {"txt_I", 1, "10.5", &data::EnkabutsuRec::Gcl}};
     for (const Case& c : cases) {
-        Edition2002Dialog f(*d, prompt);
-        show(f);
-        prompt.asked.clear();
-        type(f.box(c.name, c.index), c.typed);
-        click(f.controls().get("cmdOK"));
-        expectRefused(f, f.box(c.name, c.index), c.message);
+        SCOPED_TRACE(c.typed);
+        open("breakwater.zuv");
+        std::string told;
+        {
+            Edition2002Dialog f(*d, prompt);
+            show(f);
+            type(f.box(c.name, c.index), QString::fromUtf8(c.typed));
+            prompt.asked.clear();
+            click(f.controls().get("cmdOK"));
+            ASSERT_EQ(prompt.asked.size(), 1u);
+            told = "! [" + prompt.asked[0].title + "] " + prompt.asked[0].text;
+            // The dialog and the refusal as the engineer's message box shows it.
+            grabAndCheck(
+                f, (std::string("edition2002_refused_") + c.name + std::to_string(c.index) + ".png")
+                       .c_str());
+            if (const QByteArray dir = qgetenv("ZUV_SCREENSHOT_DIR"); !dir.isEmpty()) {
+                const auto shown = QtPrompt(QStringLiteral("Zuv"), &f).makeBox(prompt.asked[0]);
+                show(*shown);
+                shown->grab().save(QString::fromUtf8(dir) + "/edition2002_refusal_" + c.name +
+                                   QString::number(c.index) + ".png");
+            }
+        }
+        d->Enka.*c.item = std::stod(c.typed);
+        d->DataFileName = work / "refused.zuv";
+        d->DataFileBase = work / "refused";
+        data::Write_DataFile(*d, {});
+        const zuv::test::ProgramRun run = zuv::test::runCommand(
+            zuv::test::zuvCalcProgram() + " --out " + zuv::test::quoted(work / "out") + " " +
+            zuv::test::quoted(work / "refused.zuv") + " 2>&1 >/dev/null");
+        EXPECT_EQ(run.status, 3) << run.output;
+        std::string said = run.output.substr(0, run.output.find("\nzuv-calc:"));
+        std::ranges::replace(said, '\n', '\r');
+        EXPECT_EQ(said, told);
     }
-    // An entered K2 is refused at 0 or below only when it is to be used.
-    Edition2002Dialog f(*d, prompt);
-    show(f);
-    prompt.asked.clear();
-    type(f.box("txtK2"), "0");
-    click(k2Option(f, 1));
-    click(f.controls().get("cmdOK"));
-    expectRefused(f, f.box("txtK2"), "K2\r０以下の値は無効です！");
-    click(k2Option(f, 0));
-    click(f.controls().get("cmdOK"));
-    EXPECT_EQ(f.result(), QDialog::Accepted);
-    EXPECT_EQ(d->K2Ti, 0.0);
 }
 
 TEST_F(Edition2002DialogTest, SurfaceConcentrationsReachTheChlorideCheck) {

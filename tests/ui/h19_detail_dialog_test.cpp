@@ -128,6 +128,8 @@ TEST_F(H19DialogTest, CancelEscAndTheCloseButtonStoreNothing) {
     EXPECT_EQ(again.box("txtK2")->text(), fixedText(d->K2Ti, 2));
 }
 
+// An entered K2 of 0 or below is refused in the words of its range, as the
+// calculation and zuv-calc refuse it ("K2\r０以下の値は無効です！" before).
 TEST_F(H19DialogTest, AnEnteredK2OfZeroOrBelowIsRefusedAndTheDialogStaysOpen) {
     keep();
     H19DetailDialog f(*d, prompt);
@@ -137,7 +139,9 @@ TEST_F(H19DialogTest, AnEnteredK2OfZeroOrBelowIsRefusedAndTheDialogStaysOpen) {
         prompt.asked.clear();
         type(f.box("txtK2"), k2);
         click(f.controls().get("cmdOK"));
-        expectRefused(f, f.box("txtK2"), "K2\r０以下の値は無効です！");
+        expectRefusedByItsRange(
+            f, f.box("txtK2"),
+            "H19基準詳細のひび割れ幅の算定式中のK2が小さすぎます（0より大きく10以下）！");
     }
     // A text that is no number is no K2 at all, under either option: it stays
     // as typed and is refused as such, never stored as 0.

@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "captions_beside.h"
 #include "data/data_file.h"
 #include "data/data_session.h"
 #include "data/item_bounds.h"
@@ -1167,6 +1168,56 @@ TEST_F(InputBindingTest, TheWindowAndZuvCalcJudgeTheValueTheDataFileHolds) {
             EXPECT_EQ(run.output.find("入力データエラー"), std::string::npos) << run.output;
         }
     }
+}
+
+// The k2 of each footing on the limit-state tab: the caption beside its box
+// says the range the checks take ("0.5～1.0" before, while 0.04 passed
+// without a word), and the checks take that range to its ends: 0 is
+// refused, 0.04 and 1 pass, 1.01 is refused, in words that give the range
+// the caption gives.
+TEST_F(InputBindingTest, TheFootingK2CaptionSaysTheRangeTheChecksTake) {
+    struct Side {
+        int index;
+        const char* name;  // the box as the refusal names it, without the range
+    };
+    const Side sides[] = {{11, "港外側(海側)フーチングのk2"}, {12, "港内側(陸側)フーチングのk2"}};
+    const std::string range = "0より大きく1以下";
+    struct End {
+        const char* text;
+        const char* refusal;  // the side of the range, or nullptr: taken
+    };
+    const End ends[] = {
+        {"0.0", "が小さすぎます"}, {"0.04", nullptr}, {"1.0", nullptr}, {"1.01", "が大きすぎます"}};
+    ASSERT_TRUE(open());
+    openByMenu(sample("quay_wall", "k2_ends"));
+    ASSERT_EQ(window->data().SekkeiHouhou, data::SekkeiHouhouKbn::Genkai);
+    ASSERT_NE(window->data().FootingData(0).Kbn, data::FootingKbn::Nashi);
+    for (const Side& s : sides) {
+        QLineEdit* b = as<QLineEdit>("TG", s.index);
+        ASSERT_TRUE(bringUp(b));
+        EXPECT_TRUE(
+            ui::test::captionsBeside(b).contains(QString::fromStdString(s.name + (" " + range))))
+            << ui::test::captionsBeside(b).join(" | ").toStdString();
+        const QString kept = b->text();
+        for (const End& e : ends) {
+            SCOPED_TRACE(std::string(s.name) + " " + e.text);
+            b->setText(QString::fromUtf8(e.text));
+            prompt.asked.clear();
+            EXPECT_EQ(window->binding().ChkValue(), e.refusal != nullptr);
+            if (!e.refusal) {
+                EXPECT_TRUE(prompt.asked.empty()) << prompt.asked[0].text;
+                continue;
+            }
+            ASSERT_EQ(prompt.asked.size(), 1u);
+            EXPECT_EQ(
+                prompt.asked[0].text,
+                "入力データエラー\r限界の使用限界－変動荷重の頻度の影響を考慮するための係数k2 " +
+                    std::string(s.name) + e.refusal + "（" + range + "）！");
+        }
+        b->setText(kept);
+    }
+    if (const QByteArray dir = qgetenv("ZUV_SCREENSHOT_DIR"); !dir.isEmpty())
+        window->grab().save(QString::fromUtf8(dir) + "/limit_state_tab_k2.png");
 }
 
 // The page binds the factors that zuv-calc judges: every field of its two

@@ -163,14 +163,16 @@ TEST_F(OptionDialogsTest, ANumberBeyondWhatADataFileHoldsIsRefused) {
         expectRefused(*f, f->box(c.box, c.index),
                       std::string(c.caption) + "\r数値が大きすぎます！");
     }
-    // The largest number a file holds is stored, and the file keeps it.
+    // The largest number a file holds lies beyond the range of every item:
+    // it is refused in the words of the range, as the calculation refuses it
+    // (the dialog stored it, and the data then stopped every calculation).
     SurchargeDialog f(*d, prompt, quay);
     show(f);
     type(f.box("TxtSJ", 1), "1e300");
     click(f.controls().get("cmd_ok"));
-    ASSERT_EQ(f.result(), QDialog::Accepted);
-    EXPECT_EQ(d->JousaiSokuhekiJoji(1), 1e300);
-    EXPECT_TRUE(prompt.asked.empty());
+    expectRefusedByItsRange(
+        f, f.box("TxtSJ", 1),
+        "上載荷重詳細の側壁検討時 常時 法平側壁が大きすぎます（±5000kN/m2以内）！");
 }
 
 }  // namespace

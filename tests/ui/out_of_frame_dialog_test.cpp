@@ -199,14 +199,18 @@ TEST_F(OutOfFrameDialogTest, CancelEscAndTheCloseButtonStoreNothing) {
     }
 }
 
+// A negative addition, which would put the bars inside the clear cover, is
+// refused in the words of its range, as the calculation and zuv-calc refuse
+// it ("有効かぶり 底板下側 外側有効かぶりに加算(cm)\r負の値は無効です！" before).
 TEST_F(OutOfFrameDialogTest, ANegativeCoverAdditionIsRefusedAndTheDialogStaysOpen) {
     keep();
     OutOfFrameDialog f(*d, prompt, QStringLiteral("1.5"));
     show(f);
     type(f.box("TxtPlusY底板下側", 1), "-0.5");
     click(f.controls().get("cmd_ok"));
-    expectRefused(f, f.box("TxtPlusY底板下側", 1),
-                  "有効かぶり 底板下側 外側有効かぶりに加算(cm)\r負の値は無効です！");
+    expectRefusedByItsRange(f, f.box("TxtPlusY底板下側", 1),
+                            "枠外オプションの有効かぶり(cm) 底板下側 "
+                            "外側有効かぶりに加算が小さすぎます（0～10000cm）！");
     // Any elevation is an elevation: a negative one is stored.
     type(f.box("TxtPlusY底板下側", 1), "0");
     type(f.box("TxtgDoJogenHM"), "-3.5");

@@ -222,11 +222,15 @@ void DetailDialog::rewrite(QLineEdit* b) const {
     if (v && !refusedAsTyped(*r, *v)) b->setText(leftText(*r, *v));
 }
 
-std::optional<Refusal> DetailDialog::checkTypedOutsideRange() const {
+std::optional<Refusal> DetailDialog::checkItemRanges() const {
+    // The number the store takes: a blank box is 0. A number the pattern
+    // would bring within the range stayed as typed when the box was left.
+    // A box the engineer cannot reach (a room the plan lacks, a locked box)
+    // keeps what the data held.
     for (const BoxRule& r : boxes_) {
-        const Entry e = JudgeEntry(r.box->text());
-        if (e.kind != EntryKind::Number || showsHeldValue(r.box)) continue;
-        if (const auto words = refusedAsTyped(r, e.value))
+        if (!r.item || !r.box->isEnabled() || r.box->isHidden()) continue;
+        if (const auto words = data::refusedInDialog(d_, *r.item, number(r.box), takes(r.box),
+                                                     windowTitle().toStdString()))
             return Refusal{r.box, std::string(data::kInputCheckHead) + "\r" + *words,
                            data::kInputCheckTitle};
     }
@@ -255,7 +259,7 @@ void DetailDialog::okClicked() {
     // Enter presses OK without leaving the box: what it shows is what is stored.
     if (auto* b = qobject_cast<QLineEdit*>(focusWidget())) rewrite(b);
     std::optional<Refusal> refused = checkReadable();
-    if (!refused) refused = checkTypedOutsideRange();
+    if (!refused) refused = checkItemRanges();
     if (!refused) refused = check();
     if (refused) {
         prompt_.message(PromptIcon::Exclamation, refused->title, refused->message);

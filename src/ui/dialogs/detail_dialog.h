@@ -7,8 +7,11 @@
 // A dialog holds its edits in its controls only: OK (okClicked) rewrites the
 // box with the focus, checks every value, and either tells the first value it
 // refuses (the dialog stays open with that box selected) or copies the
-// controls into the data model and closes. Cancel, Esc and the close button
-// close without storing anything.
+// controls into the data model and closes. A number outside the range of the
+// item its box stores is refused in the words of that range, as the
+// calculation and zuv-calc refuse it in a data file (data::refusedInDialog),
+// above the range and below it alike. Cancel, Esc and the close button close
+// without storing anything.
 #pragma once
 
 #include <QDialog>
@@ -39,7 +42,9 @@ struct Refusal {
     const char* title = kRefusalTitle;
 };
 
-// The ranges the dialogs check, each with its message.
+// The ranges the dialogs check for a box that stores no item of the data
+// file (the shear reinforcement), or narrower than the range of its item
+// (a surcharge, a load the data file takes signed), each with its message.
 enum class Range {
     Positive,     // above 0: "０以下の値は無効です！"
     NonNegative,  // 0 or above: "負の値は無効です！"
@@ -65,8 +70,14 @@ class DetailDialog : public QDialog {
     void okClicked();
 
   protected:
-    // The first value the dialog refuses, in the order of its boxes.
-    virtual std::optional<Refusal> check() const = 0;
+    // The first value the dialog refuses by a rule of its own, after the
+    // ranges of the items of its boxes, in the order of its boxes.
+    virtual std::optional<Refusal> check() const { return std::nullopt; }
+    // Whether the dialog takes the value of box `b` as it stands: a value of
+    // 0 or more below the range of its item in a box the dialog does not
+    // take (an entered K2 while the K2 is worked out) is kept, as the
+    // calculation keeps it; a negative one is refused whatever takes it.
+    virtual bool takes(const QLineEdit* /*b*/) const { return true; }
     // Copies the controls into the data model (only after check passed),
     // each item through put().
     virtual void store() = 0;
@@ -108,10 +119,10 @@ class DetailDialog : public QDialog {
     // its text as typed): such a value is shown in full, and the box keeps
     // that text when it is only passed through, so that OK stores the value
     // held; a text typed into the box is rewritten in its pattern as usual.
-    // `item` is the item of the data model the box stores into: a number
-    // its range refuses that the pattern would show as one it takes stays
-    // as typed on leaving, and OK refuses it in the words of the range, as
-    // the calculation and zuv-calc refuse it (data::refusedAsTyped).
+    // `item` is the item of the data model the box stores into: OK refuses
+    // a number outside its range in the words of the range; one the pattern
+    // would show as a number the range takes stays as typed on leaving, so
+    // that OK judges it as typed (data::refusedAsTyped).
     void showHeldNumber(const std::string& name, int index, const double& item, int decimals);
     // The same for a box that shows the value it opens with as plain text
     // (200, 2, 212.5): a value its pattern of `decimals` decimals would
@@ -158,9 +169,9 @@ class DetailDialog : public QDialog {
     };
     // The text leaving the box of `r` gives the number `v`.
     static QString leftText(const BoxRule& r, double v);
-    // The first box holding a number typed outside the range of its item
-    // that its pattern would show as one within it.
-    std::optional<Refusal> checkTypedOutsideRange() const;
+    // The first box, in the order of the dialog, holding a number outside
+    // the range of the item it stores.
+    std::optional<Refusal> checkItemRanges() const;
     // The refusal of the number `typed` in the box of `r`, if the range of
     // its item refuses it as typed and takes it as the pattern shows it.
     std::optional<std::string> refusedAsTyped(const BoxRule& r, double typed) const;

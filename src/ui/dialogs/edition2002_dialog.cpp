@@ -144,17 +144,17 @@ const ControlSpec kControls[] = {
 };
 
 // The boxes of txt_I with their decimals (there is no txt_I(2)) and the
-// names they are refused by.
+// names a text that is no number is refused by: Clim and γcl above the
+// surface concentrations, t, Dk and D0 below them.
 struct IBox {
     int index;
     int decimals;
     const char* name;
 };
-constexpr IBox kIBoxes[] = {{0, 2, "鋼材腐食発生限界濃度Clim(kg/m3)"},
-                            {1, 2, "安全係数γcl"},
-                            {3, 1, "設計耐用年数ｔ(年)"},
-                            {4, 2, "拡散係数の特性値Dk(cm2/年)"},
-                            {5, 1, "ひび割れの影響を表す定数D0(cm2/年)"}};
+constexpr IBox kIBoxesAbove[] = {{0, 2, "鋼材腐食発生限界濃度Clim(kg/m3)"}, {1, 2, "安全係数γcl"}};
+constexpr IBox kIBoxesBelow[] = {{3, 1, "設計耐用年数ｔ(年)"},
+                                 {4, 2, "拡散係数の特性値Dk(cm2/年)"},
+                                 {5, 1, "ひび割れの影響を表す定数D0(cm2/年)"}};
 // The member faces of the surface concentrations C0, txtC0(0) to (5).
 const char* const kFaces[] = {"側壁外面", "側壁内面", "底版下面", "底版上面", "フーチング", "隔壁"};
 std::string faceItem(int k) { return std::string("C0：") + kFaces[k]; }
@@ -171,9 +171,12 @@ Edition2002Dialog::Edition2002Dialog(data::DesignData& d, Prompt& prompt, QWidge
     }
     // The ranges of Clim, γcl, t, Dk and D0 reach below the last decimal of
     // their boxes (from 0.00001, or above 0): a number typed keeps its digits.
-    for (const IBox& b : kIBoxes)
+    // OK judges the boxes in the order they stand, top to bottom.
+    for (const IBox& b : kIBoxesAbove)
         numberBox(box("txt_I", b.index), b.decimals, b.name, Digits::Typed);
     for (int k = 0; k <= 5; ++k) numberBox(box("txtC0", k), 3, faceItem(k));
+    for (const IBox& b : kIBoxesBelow)
+        numberBox(box("txt_I", b.index), b.decimals, b.name, Digits::Typed);
     numberBox(box("txt_W", 0), 2, "k1");
     numberBox(box("txt_W", 1), 0, "引張鋼材の段数n");
     plainBox(box("txtK2"), "K2");
@@ -200,28 +203,9 @@ void Edition2002Dialog::load() {
     showHeldNumber("txtK2", N, d_.K2Ti, 2);
 }
 
-std::optional<Refusal> Edition2002Dialog::check() const {
-    // Clim, t, Dk and D0 as the input check before a calculation refuses
-    // them (below 0.00001), with its messages.
-    const auto atLeast = [&](int index, const char* message) -> std::optional<Refusal> {
-        if (number("txt_I", index) < 0.00001) return Refusal{box("txt_I", index), message};
-        return std::nullopt;
-    };
-    if (auto r = atLeast(0, "鋼材腐食発生限界濃度Climが不正です！")) return r;
-    if (auto r = checkRange(box("txt_I", 1), "安全係数γcl", Range::Positive)) return r;
-    for (int k = 0; k <= 5; ++k)
-        if (auto r = checkRange(box("txtC0", k), faceItem(k), Range::NonNegative)) return r;
-    if (auto r = atLeast(3, "設計耐用年数Tが不正です！")) return r;
-    if (auto r = atLeast(4, "コンクリートの塩化物イオンに対する拡散係数の特性値Dkが不正です！"))
-        return r;
-    if (auto r =
-            atLeast(5,
-                    "コンクリート中の塩化物イオンの移動に及ぼすひび割れの影響を表す定数D0が不正"
-                    "です！"))
-        return r;
-    if (option("OK2", data::K2Kbn::Nyuuryoku)->isChecked())
-        return checkRange(box("txtK2"), "K2", Range::Positive);
-    return std::nullopt;
+bool Edition2002Dialog::takes(const QLineEdit* b) const {
+    // The K2 box counts only where the entered K2 is chosen.
+    return b != box("txtK2") || option("OK2", data::K2Kbn::Nyuuryoku)->isChecked();
 }
 
 void Edition2002Dialog::store() {

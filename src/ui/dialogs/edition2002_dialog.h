@@ -16,7 +16,7 @@ class Edition2002Dialog : public DetailDialog {
     Edition2002Dialog(data::DesignData& d, Prompt& prompt, QWidget* parent = nullptr);
 
   protected:
-    std::optional<Refusal> check() const override;
+    bool takes(const QLineEdit* b) const override;
     void store() override;
 
   private:

@@ -110,11 +110,10 @@ void H19DetailDialog::load() {
     selectOption(controls_, "OMHosei", {0, 1, 2}, d_.FutsuriaiHosei2007);
 }
 
-std::optional<Refusal> H19DetailDialog::check() const {
-    // An entered K2 of 0 or below would make every crack width 0 or negative.
-    if (option("OK2", data::K2Kbn::Nyuuryoku)->isChecked())
-        return checkRange(box("txtK2"), "K2", Range::Positive);
-    return std::nullopt;
+bool H19DetailDialog::takes(const QLineEdit* b) const {
+    // An entered K2 of 0 or below would make every crack width 0 or
+    // negative; it counts only where the entered K2 is chosen.
+    return b != box("txtK2") || option("OK2", data::K2Kbn::Nyuuryoku)->isChecked();
 }
 
 void H19DetailDialog::store() {

@@ -17,7 +17,7 @@ class H19DetailDialog : public DetailDialog {
     H19DetailDialog(data::DesignData& d, Prompt& prompt, QWidget* parent = nullptr);
 
   protected:
-    std::optional<Refusal> check() const override;
+    bool takes(const QLineEdit* b) const override;
     void store() override;
 
   private:

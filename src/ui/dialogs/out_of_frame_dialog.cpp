@@ -119,15 +119,6 @@ void OutOfFrameDialog::showEvent(QShowEvent* event) {
     controls_.get("Command2")->setFocus(Qt::TabFocusReason);
 }
 
-std::optional<Refusal> OutOfFrameDialog::check() const {
-    // An addition below 0 would put the bars inside the clear cover.
-    for (const CoverRow& r : kCoverRows)
-        for (int k = 0; k <= 1; ++k)
-            if (auto refused = checkRange(box(r.box, k), coverItem(r, k), Range::NonNegative))
-                return refused;
-    return std::nullopt;
-}
-
 void OutOfFrameDialog::store() {
     using namespace data::codes;
     put(d_.YuukouKaburiSw, controls_.as<QCheckBox>("Chk有効かぶり入力値Sw")->isChecked()

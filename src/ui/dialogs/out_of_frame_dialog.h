@@ -24,7 +24,6 @@ class OutOfFrameDialog : public DetailDialog {
     static QString topCaption(const QString& T4);
 
   protected:
-    std::optional<Refusal> check() const override;
     void store() override;
     void showEvent(QShowEvent* event) override;
 

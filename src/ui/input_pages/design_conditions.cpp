@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
+#include "data/item_bounds.h"
 #include "ui/input_pages/names_and_options.h"
 #include "ui/input_pages/pages.h"
 #include "ui/platform/picture_box.h"
@@ -573,10 +574,15 @@ void addMethodTab(ControlTable& t, int& frame) {
            {3, "上(内)筋の許容ひび割れ幅Wlimの係数"},
            {10, "使用限界－鉄筋応力度の増加量の制限値(N/mm2)"}},
           "0.0", 4140);
-    boxes(
-        "FFF", 65, "使用限界－変動荷重の頻度の影響を考慮するための係数k2",
-        {{11, "港外側(海側)フーチングのk2 0.5～1.0"}, {12, "港内側(陸側)フーチングのk2 0.5～1.0"}},
-        "0.0", 3600);
+    // The k2 of each footing, captioned with the range the checks take
+    // (the input checks and zuv-calc refuse a k2 outside it in these words),
+    // its boxes under those of the serviceability limits.
+    const std::string k2Range =
+        " " + data::rangeText(*data::boundOf(data::itemNumber("K2Footing", {0})));
+    boxes("FFF", 65, "使用限界－変動荷重の頻度の影響を考慮するための係数k2",
+          {{11, t.keep("港外側(海側)フーチングのk2" + k2Range)},
+           {12, t.keep("港内側(陸側)フーチングのk2" + k2Range)}},
+          "0.0", 4140);
     l.options("FFF", 94, "※マークの表示方法", "O※",
               {{0, "使用限界で決定した箇所に表示(従来)"},
                {1, "終局安全率＜使用ひび割れ幅比の箇所"},
