@@ -123,38 +123,6 @@ const char* kHelp =
     "     work folder: nothing was written or deleted; run again when it has\n"
     "     ended.\n";
 
-// Why `out` cannot become the work folder ("" when it can): it must be a
-// folder, or be creatable below the nearest folder that exists. `isFolder`
-// tells whether it is a folder already (else it is to be created).
-std::string outFolderProblem(const fs::path& out, bool& isFolder) {
-    isFolder = false;
-    std::error_code ec;
-    fs::path p = out;
-    while (!p.empty()) {
-        const auto st = fs::status(p, ec);
-        // A link loop, a folder on the way that may not be searched.
-        if (ec && st.type() != fs::file_type::not_found)
-            return p.string() + ": cannot be examined (" + ec.message() + ")";
-        if (fs::exists(st)) {
-            if (!fs::is_directory(st)) return p.string() + ": is a file, not a folder";
-            // A folder, as the status just read tells.
-            if (!zuv::folderTakesNewFiles(p))
-                return p.string() + ": the folder does not take new files";
-            isFolder = p == out;
-            return "";
-        }
-        // A link that leads nowhere: no folder can be created under its name.
-        if (std::error_code lec; fs::is_symlink(fs::symlink_status(p, lec))) {
-            const fs::path to = fs::read_symlink(p, lec);
-            return p.string() + ": is a link to " + (lec ? std::string("?") : to.string()) +
-                   ", which does not exist";
-        }
-        if (p == p.parent_path()) break;
-        p = p.parent_path();
-    }
-    return out.string() + ": cannot be created";
-}
-
 // The front end of a run without a window. The work folder named by --out
 // is created only once the run starts, after every question, so that a run
 // stopped at a question leaves nothing behind; a run refused or failed after
@@ -474,7 +442,7 @@ std::optional<int> chooseOutFolder(fs::path& out, const fs::path& tables, fs::pa
     } else {
         out = fs::absolute(out);
         bool isFolder = false;
-        if (const std::string why = outFolderProblem(out, isFolder); !why.empty()) {
+        if (const std::string why = zuv::outputFolderProblem(out, isFolder); !why.empty()) {
             std::cerr << "zuv-calc: no work folder: " << why << "\n";
             return kExitError;
         }
