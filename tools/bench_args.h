@@ -1,15 +1,18 @@
 // The command lines of the benchmark programs. -h or --help prints the
-// usage and ends; an option a program does not know, a count that is not a
-// whole number of at least one, or more arguments than it takes are
-// refused with the usage (exit status 2), so that a mistyped command never
-// runs a benchmark of one run, nor makes a work folder named after an
-// option.
+// usage and ends; an option a program does not know, an empty argument, a
+// count that is not a whole number of at least one, or more arguments than
+// it takes are refused with the usage (exit status 2), so that a mistyped
+// command never runs a benchmark of one run, nor makes a work folder named
+// after an option. A work folder that cannot be one is refused with its
+// path and the cause (exit status 1) before anything runs.
 #pragma once
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
+
+#include "platform/work_folder.h"
 
 namespace zuv::bench {
 
@@ -31,6 +34,7 @@ inline std::vector<std::string> benchArguments(int argc, char** argv, const char
             std::exit(0);
         }
         if (a.size() > 1 && a[0] == '-') refuseArguments(argv[0], "unknown option " + a, usage);
+        if (a.empty()) refuseArguments(argv[0], "an empty argument names nothing", usage);
         args.push_back(a);
     }
     if (args.size() > most)
@@ -46,6 +50,18 @@ inline int runCount(const std::string& text, const char* program, const char* us
         refuseArguments(program, "RUNS must be a whole number from 1 to 100000, not " + text,
                         usage);
     return static_cast<int>(n);
+}
+
+// The work folder `given` names, when it is a folder to write into or can be
+// made one; else the program ends, naming the path and the cause.
+inline std::string workFolder(const std::string& given, const char* program) {
+    bool isFolder = false;
+    if (const std::string why = outputFolderProblem(given, isFolder); !why.empty()) {
+        std::fprintf(stderr, "%s: no folder to work in: %s; nothing was run\n", program,
+                     why.c_str());
+        std::exit(1);
+    }
+    return given;
 }
 
 }  // namespace zuv::bench

@@ -109,9 +109,10 @@ const char* kHelp =
     "     what it prints could not be written to standard output;\n"
     "  2  bad command line;\n"
     "  3  the run stopped at a question or check (the reason on standard\n"
-    "     error);\n"
-    "  4  the member design could not place the bars of a location (named on\n"
-    "     standard error; the reports before the member design stay);\n"
+    "     error): nothing was written;\n"
+    "  4  (--no-largest-bars) the member design could not place the bars of a\n"
+    "     location (named on standard error; the reports before the member\n"
+    "     design stay);\n"
     "  5  (--rules) the reports are written, but the rules could not make some\n"
     "     cells pass: they keep the bars of the automatic arrangement (named on\n"
     "     standard error);\n"
@@ -122,38 +123,6 @@ const char* kHelp =
     "  7  another calculation (a window or another zuv-calc) is writing into the\n"
     "     work folder: nothing was written or deleted; run again when it has\n"
     "     ended.\n";
-
-// Why `out` cannot become the work folder ("" when it can): it must be a
-// folder, or be creatable below the nearest folder that exists. `isFolder`
-// tells whether it is a folder already (else it is to be created).
-std::string outFolderProblem(const fs::path& out, bool& isFolder) {
-    isFolder = false;
-    std::error_code ec;
-    fs::path p = out;
-    while (!p.empty()) {
-        const auto st = fs::status(p, ec);
-        // A link loop, a folder on the way that may not be searched.
-        if (ec && st.type() != fs::file_type::not_found)
-            return p.string() + ": cannot be examined (" + ec.message() + ")";
-        if (fs::exists(st)) {
-            if (!fs::is_directory(st)) return p.string() + ": is a file, not a folder";
-            // A folder, as the status just read tells.
-            if (!zuv::folderTakesNewFiles(p))
-                return p.string() + ": the folder does not take new files";
-            isFolder = p == out;
-            return "";
-        }
-        // A link that leads nowhere: no folder can be created under its name.
-        if (std::error_code lec; fs::is_symlink(fs::symlink_status(p, lec))) {
-            const fs::path to = fs::read_symlink(p, lec);
-            return p.string() + ": is a link to " + (lec ? std::string("?") : to.string()) +
-                   ", which does not exist";
-        }
-        if (p == p.parent_path()) break;
-        p = p.parent_path();
-    }
-    return out.string() + ": cannot be created";
-}
 
 // The front end of a run without a window. The work folder named by --out
 // is created only once the run starts, after every question, so that a run
@@ -474,7 +443,7 @@ std::optional<int> chooseOutFolder(fs::path& out, const fs::path& tables, fs::pa
     } else {
         out = fs::absolute(out);
         bool isFolder = false;
-        if (const std::string why = outFolderProblem(out, isFolder); !why.empty()) {
+        if (const std::string why = zuv::outputFolderProblem(out, isFolder); !why.empty()) {
             std::cerr << "zuv-calc: no work folder: " << why << "\n";
             return kExitError;
         }

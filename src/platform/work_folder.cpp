@@ -38,6 +38,37 @@ bool folderTakesNewFiles(const fs::path& folder) {
     return written && closed;
 }
 
+std::string outputFolderProblem(const fs::path& given, bool& isFolder) {
+    isFolder = false;
+    if (given.empty()) return "no folder is named (an empty path)";
+    std::error_code ec;
+    const fs::path out = fs::absolute(given, ec);
+    if (ec) return given.string() + ": cannot be examined (" + ec.message() + ")";
+    fs::path p = out;
+    while (!p.empty()) {
+        const auto st = fs::status(p, ec);
+        // A link loop, a folder on the way that may not be searched.
+        if (ec && st.type() != fs::file_type::not_found)
+            return p.string() + ": cannot be examined (" + ec.message() + ")";
+        if (fs::exists(st)) {
+            if (!fs::is_directory(st)) return p.string() + ": is a file, not a folder";
+            // A folder, as the status just read tells.
+            if (!folderTakesNewFiles(p)) return p.string() + ": the folder does not take new files";
+            isFolder = p == out;
+            return "";
+        }
+        // A link that leads nowhere: no folder can be created under its name.
+        if (std::error_code lec; fs::is_symlink(fs::symlink_status(p, lec))) {
+            const fs::path to = fs::read_symlink(p, lec);
+            return p.string() + ": is a link to " + (lec ? std::string("?") : to.string()) +
+                   ", which does not exist";
+        }
+        if (p == p.parent_path()) break;
+        p = p.parent_path();
+    }
+    return out.string() + ": cannot be created";
+}
+
 fs::path userDataFolder(const std::string& xdgDataHome, const std::string& home) {
     // The XDG rule: a relative $XDG_DATA_HOME is invalid and is ignored.
     if (!xdgDataHome.empty() && fs::path(xdgDataHome).is_absolute())

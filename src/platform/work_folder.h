@@ -25,6 +25,16 @@ bool isWritableFolder(const std::filesystem::path& folder);
 // The same of a path its caller has just found to be a folder.
 bool folderTakesNewFiles(const std::filesystem::path& folder);
 
+// Why `out` cannot be a folder to write into ("" when it can): it must be a
+// folder that takes new files, or be creatable below the nearest folder on
+// its way that exists (a folder that takes new files). The cause names the
+// path it concerns: "…: is a file, not a folder", "…: the folder does not
+// take new files", "…: cannot be examined (…)", "…: is a link to …, which
+// does not exist". A relative path is taken from the current folder and
+// named in full; an empty one names no folder. `isFolder` tells whether it
+// is a folder already (else it is to be created). Nothing is made.
+std::string outputFolderProblem(const std::filesystem::path& out, bool& isFolder);
+
 // The per-user data folder from the environment values given (either may be
 // empty): $XDG_DATA_HOME/zuv when xdgDataHome is an absolute path, else
 // home/.local/share/zuv. Empty when neither is usable.

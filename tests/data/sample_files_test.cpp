@@ -1,6 +1,7 @@
 // The bundled samples are exactly what this program writes: opening one and
 // saving it gives the same bytes (data file and companion), and they are what
-// the sample writer zuv-make-samples writes today.
+// the sample writer zuv-make-samples writes today, with the record of them by
+// which `zuv-make-samples samples` writes them again.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -72,6 +73,9 @@ TEST(SampleFiles, TheSamplesAreWhatTheSampleWriterWrites) {
                                       test::fileBytes(dir / (name + ext))),
                       "")
                 << name << ext;
+    EXPECT_EQ(firstDifference(test::fileBytes(samples / ".zuv-written"),
+                              test::fileBytes(dir / ".zuv-written")),
+              "");
 }
 
 // The writer's --room-length (what tools/edge_ratio_effect.py --sweep moves

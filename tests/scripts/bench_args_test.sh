@@ -6,13 +6,19 @@
 # or folder there (once, --help ran a whole benchmark and wrote its reports
 # into a folder named "--help").
 # usage: bench_args_test.sh PROGRAM...   (a script by its path, run with bash)
+# Given no program (none of them built), it checks nothing, and fails.
 set -uo pipefail
+if (($# == 0)); then
+  echo "FAIL: no programs given: nothing is checked"
+  exit 1
+fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
 export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$work/.runtime
 mkdir -m 700 "$work/.runtime"
 fail=0
+source "$(dirname "${BASH_SOURCE[0]}")/said.sh"
 # expect STATUS TEXT PROGRAM ARGS...: the exit status and a line of the output.
 expect() {
   local want=$1 text=$2
@@ -20,15 +26,7 @@ expect() {
   local out status
   out=$(timeout 60 "$@" 2>&1)
   status=$?
-  if [[ $status != "$want" ]]; then
-    echo "FAIL: $* ended with status $status, not $want"
-    fail=1
-  fi
-  if ! grep -qF -- "$text" <<<"$out"; then
-    echo "FAIL: $* did not print \"$text\"; it printed:"
-    sed 's/^/  | /' <<<"$out" | head -5
-    fail=1
-  fi
+  said "$*" "$want" "$text"
   local left
   left=$(find . -mindepth 1 -maxdepth 1 ! -name .runtime)
   if [[ -n $left ]]; then

@@ -354,6 +354,33 @@ std::optional<RunOver> runOver(const QStringList& before, const QStringList& aft
     return std::nullopt;
 }
 
+// The lines of `markdown` without white space or marks, as the PDF prints
+// them: each heading, line of a paragraph, item of a list (with its number
+// and without), row of a table and each of its cells, and caption of a
+// picture (after its 「図」).
+std::vector<QString> markdownLines(const QString& markdown) {
+    std::vector<QString> lines;
+    const auto add = [&lines](QString line) {
+        line.remove(QStringLiteral("**")).remove('`');
+        line.replace(QStringLiteral("\\*"), QStringLiteral("*"));
+        if (QString s = squeezed(line); !s.isEmpty()) lines.push_back(s);
+    };
+    const QRegularExpression picture(QStringLiteral("^!\\[([^]]*)\\]\\(.*\\)$"));
+    for (QString line : markdown.split(QChar('\n'))) {
+        line = line.trimmed();
+        if (const auto m = picture.match(line); m.hasMatch()) {
+            add(QStringLiteral("図") + m.captured(1));
+        } else if (line.startsWith('|')) {
+            for (const QString& cell : line.split('|')) add(cell);
+            add(line.remove('|'));
+        } else {
+            add(line);
+            add(line.remove(QRegularExpression(QStringLiteral("^(#+|[0-9]+\\.|[-*])\\s+"))));
+        }
+    }
+    return lines;
+}
+
 // A paragraph run over from one page onto the next leaves three lines or
 // more on each: no page begins with the last lines of a paragraph begun on
 // the page before, nor ends with the first lines of one it breaks off. The
@@ -361,6 +388,10 @@ std::optional<RunOver> runOver(const QStringList& before, const QStringList& aft
 // text in the Markdown. Before, page 17 of the manual held only the last two
 // lines of the paragraph that closes chapter 4 (「…は灰色で選べません。」「修正
 // 配筋」（または「自動配筋」）で計算すると選べるようになります。」), begun on page 16.
+// Every page break is read: where no paragraph runs over it, the page before
+// ends where a line of the Markdown ends and the page after begins where
+// one begins. A break read neither way fails: a reading of the pages that
+// finds no paragraph passed, having checked nothing.
 TEST_P(HelpDocumentsTest, AParagraphRunOverAPageKeepsThreeLinesOnEach) {
     constexpr int kLeast = 3;
     const HelpDocument& doc = GetParam();
@@ -377,9 +408,29 @@ TEST_P(HelpDocumentsTest, AParagraphRunOverAPageKeepsThreeLinesOnEach) {
         pages[i] = all[qsizetype(i)].split(QChar('\n'));
         for (QString& line : pages[i]) line = squeezed(line);
     }
+    // Whether a line of a page ends (begins) where a line of the Markdown does.
+    const std::vector<QString> lines = markdownLines(markdown);
+    const auto endsALine = [&lines](const QString& l) {
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const QString& m) { return m.endsWith(l); });
+    };
+    const auto beginsALine = [&lines](const QString& l) {
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const QString& m) { return m.startsWith(l); });
+    };
     for (std::size_t i = 0; i + 1 < pages.size(); ++i) {
+        const QString last = pages[i].isEmpty() ? QString() : pages[i].back();
+        const QString first = pages[i + 1].isEmpty() ? QString() : pages[i + 1].front();
         const std::optional<RunOver> r = runOver(pages[i], pages[i + 1], paragraphs);
-        if (!r) continue;
+        if (!r) {
+            // Else the page breaks between two pieces of the document.
+            EXPECT_TRUE(!last.isEmpty() && !first.isEmpty() && endsALine(last) &&
+                        beginsALine(first))
+                << doc.pdf << ": the break after page " << i + 1
+                << " is read neither as a paragraph run over it nor as one between two: "
+                << last.toStdString() << " / " << first.toStdString();
+            continue;
+        }
         EXPECT_TRUE(r->head >= kLeast && r->tail >= kLeast)
             << doc.pdf << ": a paragraph runs from page " << i + 1 << " (" << r->head
             << " lines) onto page " << i + 2 << " (" << r->tail

@@ -87,19 +87,11 @@ std::unique_ptr<zuv::data::DesignData> open(const fs::path& file, const fs::path
 
 }  // namespace
 
-const char* kUsage =
-    "usage: bench_calc [WORKDIR] [RUNS]\n"
-    "  Times the calculation of every bundled sample in one process, each\n"
-    "  written into WORKDIR/SAMPLE (default: a folder under the temporary\n"
-    "  folder, removed at the end), RUNS times (default 15); prints the medians\n"
-    "  in ms.\n";
+namespace {
 
-int main(int argc, char** argv) {
-    const auto args = zuv::bench::benchArguments(argc, argv, kUsage, 2);
-    const fs::path root = !args.empty() ? fs::path(args[0])
-                                        : fs::temp_directory_path() /
-                                              ("zuv_bench_calc_" + std::to_string(::getpid()));
-    const int runs = args.size() > 1 ? zuv::bench::runCount(args[1], argv[0], kUsage) : 15;
+// Times every sample, each written into root/SAMPLE, `runs` times, and
+// prints the medians.
+void timeSamples(const fs::path& root, int runs) {
     const zuv::FixedClock clock({2026, 1, 1, 0, 0, 0});
     std::printf("%-22s %9s %9s %9s %9s %9s %7s\n", "sample", "open", "list", "calc", "calc cpu",
                 "bytes", "files");
@@ -137,7 +129,33 @@ int main(int argc, char** argv) {
         std::printf("%-22s %9.1f %9.1f %9.1f %9.1f %9.1f %7zu\n", entry.path().filename().c_str(),
                     tOpen, tList, tCalc, cCalc, tBytes, files.size());
     }
+}
+
+}  // namespace
+
+const char* kUsage =
+    "usage: bench_calc [WORKDIR] [RUNS]\n"
+    "  Times the calculation of every bundled sample in one process, each\n"
+    "  written into WORKDIR/SAMPLE (default: a folder under the temporary\n"
+    "  folder, removed at the end), RUNS times (default 15); prints the medians\n"
+    "  in ms.\n";
+
+int main(int argc, char** argv) {
+    const auto args = zuv::bench::benchArguments(argc, argv, kUsage, 2);
+    const int runs = args.size() > 1 ? zuv::bench::runCount(args[1], argv[0], kUsage) : 15;
+    // The folder given is kept with the outputs; the default one goes.
+    fs::path root;
+    int status = 0;
+    try {
+        root = !args.empty()
+                   ? fs::path(zuv::bench::workFolder(args[0], argv[0]))
+                   : fs::temp_directory_path() / ("zuv_bench_calc_" + std::to_string(::getpid()));
+        timeSamples(root, runs);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s: %s\n", argv[0], e.what());
+        status = 1;
+    }
     std::error_code ec;
-    if (args.empty()) fs::remove_all(root, ec);
-    return 0;
+    if (args.empty() && !root.empty()) fs::remove_all(root, ec);
+    return status;
 }

@@ -12,21 +12,25 @@
 // "run cpu" is the processor time of the zuv-calc process (user + system).
 // Target: the median ratio within 2.0 on every sample.
 //
-// usage: bench_process [RUNS] [WORKDIR]   (default: 11 runs, a folder under
-//        /dev/shm, else the temporary folder)
+// usage: bench_process [RUNS] [WORKDIR]   (default: 11 runs, /dev/shm, else
+//        the temporary folder; the outputs go into a new folder there,
+//        removed at the end)
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "bench_args.h"
+#include "platform/work_folder.h"
 #include "process_timing.h"
 
 namespace fs = std::filesystem;
@@ -62,23 +66,9 @@ void copyFolder(const fs::path& from, const fs::path& to) {
 
 fs::path programFolder() { return fs::read_symlink("/proc/self/exe").parent_path(); }
 
-}  // namespace
-
-const char* kUsage =
-    "usage: bench_process [RUNS] [WORKDIR]\n"
-    "  zuv-calc as a whole process on every bundled sample, RUNS times each\n"
-    "  (default 11), against a bare start of the program plus copying the\n"
-    "  same output files; the outputs go into WORKDIR (default: a folder under\n"
-    "  /dev/shm, else the temporary folder, removed at the end). Prints the\n"
-    "  medians in ms and the ratios.\n";
-
-int main(int argc, char** argv) {
-    const auto args = zuv::bench::benchArguments(argc, argv, kUsage, 2);
-    const int runs = !args.empty() ? zuv::bench::runCount(args[0], argv[0], kUsage) : 11;
-    const fs::path base = fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
-    const fs::path root = args.size() > 1
-                              ? fs::path(args[1])
-                              : base / ("zuv_bench_process_" + std::to_string(::getpid()));
+// Times zuv-calc on every sample, `runs` times, its outputs written into
+// root/out and copied into root/copy: the exit status.
+int timeProcesses(const fs::path& root, int runs) {
     const std::string exe = (programFolder() / "zuv-calc").string();
     std::vector<fs::path> samples;
     for (const auto& e : fs::directory_iterator(ZUV_SAMPLE_DIR))
@@ -89,7 +79,6 @@ int main(int argc, char** argv) {
                 root.c_str());
     std::printf("%-22s %8s %8s %8s %8s %8s %8s %9s\n", "sample", "run", "run cpu", "start", "copy",
                 "floor", "ratio", "max ratio");
-    fs::create_directories(root);
     for (const fs::path& sample : samples) {
         std::vector<double> run, cpu, start, copy, floor, ratio;
         for (int i = -1; i < runs; ++i) {  // run -1 warms the caches up
@@ -117,6 +106,41 @@ int main(int argc, char** argv) {
                     median(run), median(cpu), median(start), median(copy), median(floor),
                     median(ratio), *std::max_element(ratio.begin(), ratio.end()));
     }
-    if (args.size() <= 1) fs::remove_all(root);
     return 0;
+}
+
+}  // namespace
+
+const char* kUsage =
+    "usage: bench_process [RUNS] [WORKDIR]\n"
+    "  zuv-calc as a whole process on every bundled sample, RUNS times each\n"
+    "  (default 11), against a bare start of the program plus copying the\n"
+    "  same output files; the outputs go into a new folder in WORKDIR (default:\n"
+    "  /dev/shm, else the temporary folder), removed at the end. Prints the\n"
+    "  medians in ms and the ratios.\n";
+
+int main(int argc, char** argv) {
+    const auto args = zuv::bench::benchArguments(argc, argv, kUsage, 2);
+    const int runs = !args.empty() ? zuv::bench::runCount(args[0], argv[0], kUsage) : 11;
+    // A folder of the run's own, so that what it empties run after run is
+    // never anyone else's.
+    zuv::MadeFolders made;
+    fs::path root;
+    int status = 1;
+    try {
+        const fs::path base = args.size() > 1 ? fs::path(zuv::bench::workFolder(args[1], argv[0]))
+                              : fs::exists("/dev/shm") ? fs::path("/dev/shm")
+                                                       : fs::temp_directory_path();
+        made.make(base);
+        std::string pattern = (base / "zuv_bench_process_XXXXXX").string();
+        if (!::mkdtemp(pattern.data()))
+            throw std::runtime_error(base.string() + ": no folder can be made in it (" +
+                                     std::generic_category().message(errno) + ")");
+        root = pattern;
+        status = timeProcesses(root, runs);
+    } catch (const std::exception& e) { std::fprintf(stderr, "%s: %s\n", argv[0], e.what()); }
+    std::error_code ec;
+    if (!root.empty()) fs::remove_all(root, ec);
+    made.removeEmpty();
+    return status;
 }

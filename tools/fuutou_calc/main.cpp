@@ -14,6 +14,7 @@
 #include "platform/command_line_prompt.h"
 #include "platform/runtime_error.h"
 #include "platform/standard_output.h"
+#include "platform/work_folder.h"
 #include "settlement/settlement.h"
 #include "settlement_cases.h"
 
@@ -54,7 +55,8 @@ const char* kHelp =
     "                main program's writer and the .FTW of a check by the\n"
     "                settlement program's own writer, and prints each file it\n"
     "                wrote. tools/compare_outputs.sh runs the check on each of\n"
-    "                them.\n"
+    "                them. The samples are read before OUT_DIR is made, and a\n"
+    "                run that cannot write every case removes what it made.\n"
     "  -h, --help    this text.\n"
     "\n"
     "exit status:\n"
@@ -64,7 +66,8 @@ const char* kHelp =
     "  1  the folder, DataPath.Dat, the hand-over file or the .FTW is missing\n"
     "     or cannot be read (named on standard error), the check failed on an\n"
     "     arithmetic fault, or what it prints could not be written to\n"
-    "     standard output;\n"
+    "     standard output; with --cases, a sample cannot be read or OUT_DIR\n"
+    "     cannot be made or written (named on standard error; nothing is left);\n"
     "  2  bad command line, or OUT_DIR of --cases exists already;\n"
     "  3  the check stopped at its input: a value that cannot be used, layer\n"
     "     heights that do not add up to the total height, funicular lines\n"
@@ -145,18 +148,43 @@ int runFolder(const fs::path& folder) {
 }
 
 int writeCases(const fs::path& sampleDir, const fs::path& out) {
-    if (fs::exists(out)) {
+    if (fs::exists(fs::symlink_status(out))) {
         std::cerr << "fuutou-calc: " << out.string() << " exists already\n";
         return kExitUsage;
     }
-    for (const cases::Case& c : cases::comparisonCases()) {
-        const fs::path dir = out / c.name;
-        cases::writeCase(sampleDir, dir, c);
-        // The folder is new: every file in it was written here.
-        std::vector<fs::path> files;
-        for (const auto& e : fs::directory_iterator(dir)) files.push_back(e.path());
-        std::sort(files.begin(), files.end());
-        for (const fs::path& f : files) std::cout << "wrote " << f.string() << "\n";
+    bool isFolder = false;
+    if (const std::string why = outputFolderProblem(out, isFolder); !why.empty()) {
+        std::cerr << "fuutou-calc: no folder to write into: " << why << "; nothing was written\n";
+        return kExitError;
+    }
+    // The samples are read before anything is made: a mistyped folder
+    // leaves nothing behind.
+    try {
+        cases::readSamples(sampleDir);
+    } catch (const RuntimeError& e) {
+        std::cerr << "fuutou-calc: " << promptLines(e.what()) << "; nothing was written\n";
+        return kExitError;
+    }
+    MadeFolders made;
+    made.make(out);
+    try {
+        for (const cases::Case& c : cases::comparisonCases()) {
+            const fs::path dir = out / c.name;
+            cases::writeCase(sampleDir, dir, c);
+            // The folder is new: every file in it was written here.
+            std::vector<fs::path> files;
+            for (const auto& e : fs::directory_iterator(dir)) files.push_back(e.path());
+            std::sort(files.begin(), files.end());
+            for (const fs::path& f : files) std::cout << "wrote " << f.string() << "\n";
+        }
+    } catch (...) {
+        // What was written is taken back: the folder was made for the run.
+        std::error_code ec;
+        for (const auto& e : fs::directory_iterator(out, ec)) fs::remove_all(e.path(), ec);
+        made.removeEmpty();
+        std::cerr << "fuutou-calc: the cases were not written whole; " << out.string()
+                  << " is removed again\n";
+        throw;
     }
     return kExitOk;
 }
@@ -167,10 +195,13 @@ int run(const std::vector<std::string>& args) {
             std::cout << kHelp;
             return kExitOk;
         }
-    if (args.size() == 3 && args[0] == "--cases") return writeCases(args[1], fs::absolute(args[2]));
-    if (args.size() == 1 && !args[0].empty() && args[0][0] != '-')
+    if (args.size() == 3 && args[0] == "--cases" && (args[1].empty() || args[2].empty()))
+        std::cerr << "fuutou-calc: --cases with an empty folder name names no folder\n";
+    else if (args.size() == 3 && args[0] == "--cases")
+        return writeCases(args[1], fs::absolute(args[2]));
+    else if (args.size() == 1 && !args[0].empty() && args[0][0] != '-')
         return runFolder(fs::absolute(args[0]));
-    if (args.empty())
+    else if (args.empty())
         std::cerr << "fuutou-calc: no work folder given\n";
     else if (args.size() == 1 && !args[0].empty() && args[0][0] == '-')
         std::cerr << "fuutou-calc: unknown option " << args[0]

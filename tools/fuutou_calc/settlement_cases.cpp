@@ -1,6 +1,8 @@
 #include "settlement_cases.h"
 
 #include <cmath>
+#include <memory>
+#include <string>
 
 #include "data/control_snapshot.h"
 #include "data/data_session.h"
@@ -68,13 +70,29 @@ std::vector<Case> comparisonCases() {
     };
 }
 
+namespace {
+
+// The sample `name` of `sampleDir`, read. RuntimeError naming it when it
+// cannot be.
+std::unique_ptr<data::DesignData> readSample(const fs::path& sampleDir, const std::string& name) {
+    const fs::path file = sampleDir / name;
+    auto model = data::makeDesignData();
+    ScriptedPrompt prompt;
+    // The reader's error names the file.
+    if (data::Open_DataFile(*model, file, prompt)) return model;
+    throw RuntimeError(ErrorKind::BadData, file.string() + ": not read (the reader refused it)");
+}
+
+}  // namespace
+
+void readSamples(const fs::path& sampleDir) {
+    for (const Case& c : comparisonCases()) readSample(sampleDir, c.sample);
+}
+
 void writeCase(const fs::path& sampleDir, const fs::path& dir, const Case& c) {
     fs::create_directories(dir);
     // The hand-over, as the main program writes it for the sample.
-    auto model = data::makeDesignData();
-    ScriptedPrompt prompt;
-    if (!data::Open_DataFile(*model, sampleDir / c.sample, prompt))
-        throw RuntimeError(ErrorKind::BadData, c.sample + " was refused");
+    const auto model = readSample(sampleDir, c.sample);
     model->AppPath = dir;
     model->DataFileName = dir / "A.zuv";
     model->DataFileBase = dir / "A";

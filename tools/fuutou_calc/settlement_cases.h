@@ -33,6 +33,11 @@ struct Case {
 // The cases of the output comparison, in the order they are written.
 std::vector<Case> comparisonCases();
 
+// Reads every sample the cases take from `sampleDir`: a sample that cannot
+// be read is RuntimeError naming it and the cause. Run before anything is
+// made, so that a mistyped folder leaves nothing behind.
+void readSamples(const std::filesystem::path& sampleDir);
+
 // Writes the work folder `dir` of case `c` (created, with the folders above
 // it): DataPath.Dat naming A.FTR by its absolute path, the hand-over A.FTR
 // of the sample in `sampleDir` and the check's input A.FTW. Layer heights

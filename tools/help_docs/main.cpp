@@ -9,18 +9,37 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "markdown_pdf.h"
+#include "platform/work_folder.h"
 #include "ui/platform/qt_japanese.h"
 #include "window_pictures.h"
 
+namespace fs = std::filesystem;
+
 int main(int argc, char** argv) {
-    namespace fs = std::filesystem;
-    if (argc < 6 || (argc - 4) % 2 != 0) {
+    // An empty argument would stand for the current folder.
+    bool empty = false;
+    for (int i = 1; i < argc; ++i) empty = empty || argv[i][0] == '\0';
+    if (argc < 6 || (argc - 4) % 2 != 0 || empty) {
         std::fprintf(stderr,
                      "usage: help_docs PROGRAM_FOLDER SAMPLES PICTURES MARKDOWN PDF "
-                     "[MARKDOWN PDF ...]\n");
+                     "[MARKDOWN PDF ...]   (no argument empty)\n");
         return 2;
+    }
+    // The folders written into are checked before a window is made: the
+    // pictures', its parent's (the windows' stage beside it) and each
+    // document's.
+    std::vector<fs::path> folders = {argv[3], fs::absolute(argv[3]).parent_path()};
+    for (int i = 5; i < argc; i += 2) folders.push_back(fs::absolute(argv[i]).parent_path());
+    for (const fs::path& folder : folders) {
+        bool isFolder = false;
+        if (const std::string why = zuv::outputFolderProblem(folder, isFolder); !why.empty()) {
+            std::fprintf(stderr, "help_docs: no folder to write into: %s\n", why.c_str());
+            return 1;
+        }
     }
     // The pictures are grabbed without a display.
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -12,10 +12,12 @@
 #include <filesystem>
 #include <iostream>
 #include <string>
+#include <system_error>
 
 #include "khyo_cases.h"
 #include "platform/file_ops.h"
 #include "platform/runtime_error.h"
+#include "platform/work_folder.h"
 
 namespace fs = std::filesystem;
 using namespace zuv::khyo_gen;
@@ -38,6 +40,21 @@ int main(int argc, char** argv) {
     if (output.empty() || res.elementsPerL < 4) {
         std::cerr << "usage: khyo_gen [--elements N] OUTPUT\n";
         return 2;
+    }
+    // The place of the file is checked before the minutes of the solution.
+    std::error_code ec;
+    if (fs::is_directory(output, ec)) {
+        std::cerr << "khyo_gen: " << output.string() << ": is a folder, not a file\n";
+        return 1;
+    }
+    bool isFolder = false;
+    if (const std::string why =
+            zuv::outputFolderProblem(fs::absolute(output).parent_path(), isFolder);
+        !why.empty() || !isFolder) {
+        std::cerr << "khyo_gen: " << output.string()
+                  << ": cannot be written: " << (why.empty() ? "its folder does not exist" : why)
+                  << "\n";
+        return 1;
     }
     const auto start = std::chrono::steady_clock::now();
     const std::string text = formatTable(computeTable(res));

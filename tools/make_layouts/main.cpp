@@ -14,6 +14,7 @@
 // a test file by the system's own writer).
 //
 // usage: zuv-make-layouts [--as-is] OUTDIR FILE.zuv...
+// What it may replace in OUTDIR (never a data file it reads): test_data_folder.h.
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -25,6 +26,7 @@
 #include "data/data_session.h"
 #include "data/design_data.h"
 #include "platform/prompt.h"
+#include "test_data_folder.h"
 
 using namespace zuv::data::codes;
 
@@ -46,39 +48,20 @@ std::unique_ptr<zuv::data::DesignData> readSource(const fs::path& source) {
     return nullptr;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    const char* usage = "usage: zuv-make-layouts [--as-is] OUTDIR FILE.zuv...\n";
-    if (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
-        std::cout << usage;
-        return 0;
-    }
-    const bool asIs = argc > 1 && std::string(argv[1]) == "--as-is";
-    const int first = asIs ? 2 : 1;
-    // An option it does not know is no folder to write into ("--help").
-    const bool option = argc > first && argv[first][0] == '-';
-    if (argc < first + 2 || option) {
-        std::cerr << usage;
-        return 2;
-    }
-    // Every file is read before the folder is made, so that a name mistyped
-    // leaves nothing behind.
-    std::vector<std::pair<fs::path, std::unique_ptr<zuv::data::DesignData>>> sources;
-    for (int i = first + 1; i < argc; ++i) {
-        auto d = readSource(argv[i]);
-        if (!d) return 1;
-        sources.emplace_back(argv[i], std::move(d));
-    }
-    const fs::path out = argv[first];
-    fs::create_directories(out);
+// Writes the variants of each data file of `sources` (or, `asIs`, each file
+// again under its own name) into `out`, adding their names to `written`.
+void writeLayouts(std::vector<std::pair<fs::path, std::unique_ptr<zuv::data::DesignData>>>& sources,
+                  bool asIs, const fs::path& out, std::vector<std::string>& written) {
+    auto write = [&](zuv::data::DesignData& d, const std::string& name) {
+        const fs::path file = out / name;
+        d.DataFileName = file;
+        d.DataFileBase = fs::path(file).replace_extension();
+        zuv::data::Write_DataFile(d, {});
+        written.push_back(name);
+    };
     for (auto& [source, d] : sources) {
         if (asIs) {
-            const fs::path file = out / source.filename();
-            d->DataFileName = file;
-            d->DataFileBase = fs::path(file).replace_extension();
-            zuv::data::Write_DataFile(*d, {});
-            std::cout << "wrote " << file.string() << "\n";
+            write(*d, source.filename().string());
             continue;
         }
         struct Kind {
@@ -102,15 +85,66 @@ int main(int argc, char** argv) {
                     d->Shitsusuu(ShitsusuuIchi::Heiko) = static_cast<int16_t>(along);
                     d->Teitou = k.teitou;
                     d->TeitouTeibanShouryakuSw = k.shouryaku;
-                    const fs::path file =
-                        out / (source.stem().string() + "-" + std::to_string(across) + "x" +
-                               std::to_string(along) + k.suffix + ".zuv");
-                    d->DataFileName = file;
-                    d->DataFileBase = fs::path(file).replace_extension();
-                    zuv::data::Write_DataFile(*d, {});
-                    std::cout << "wrote " << file.string() << "\n";
+                    write(*d, source.stem().string() + "-" + std::to_string(across) + "x" +
+                                  std::to_string(along) + k.suffix + ".zuv");
                 }
         }
     }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const char* usage = "usage: zuv-make-layouts [--as-is] OUTDIR FILE.zuv...\n";
+    if (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
+        std::cout << usage
+                  << "\nWrites room-layout variants of each data file into OUTDIR, made when\n"
+                  << "missing (with --as-is each file only read and written again under its\n"
+                  << "own name), each with its companion.\n"
+                  << zuv::test_data::kReplaceRuleHelp
+                  << "\nexit status: 0 written; 1 a data file cannot be read, OUTDIR cannot be\n"
+                     "a folder to write into, a file there is not to be replaced, or a file\n"
+                     "cannot be written (named on standard error; nothing is written); 2 bad\n"
+                     "command line.\n";
+        return 0;
+    }
+    const bool asIs = argc > 1 && std::string(argv[1]) == "--as-is";
+    const int first = asIs ? 2 : 1;
+    // An option it does not know is no folder to write into ("--help").
+    const bool option = argc > first && argv[first][0] == '-';
+    if (argc < first + 2 || option) {
+        std::cerr << usage;
+        return 2;
+    }
+    if (argv[first][0] == '\0') {
+        std::cerr << "zuv-make-layouts: OUTDIR is empty: it names no folder to write into\n"
+                  << usage;
+        return 2;
+    }
+    const std::vector<fs::path> inputs(argv + first + 1, argv + argc);
+    zuv::test_data::TestDataFolder out("zuv-make-layouts", argv[first], inputs);
+    if (const std::string why = out.problem(); !why.empty()) {
+        std::cerr << "zuv-make-layouts: no folder to write into: " << why
+                  << "; nothing was written\n";
+        return 1;
+    }
+    // Every file is read before the folder is made, so that a name mistyped
+    // leaves nothing behind.
+    std::vector<std::pair<fs::path, std::unique_ptr<zuv::data::DesignData>>> sources;
+    for (const fs::path& input : inputs) {
+        auto d = readSource(input);
+        if (!d) return 1;
+        sources.emplace_back(input, std::move(d));
+    }
+    std::vector<std::string> written;
+    try {
+        writeLayouts(sources, asIs, out.stage(), written);
+        out.publish();
+    } catch (const std::exception& e) {
+        std::cerr << "zuv-make-layouts: " << e.what() << "\n";
+        return 1;
+    }
+    for (const std::string& name : written)
+        std::cout << "wrote " << (fs::path(argv[first]) / name).string() << "\n";
     return 0;
 }

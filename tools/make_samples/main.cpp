@@ -32,6 +32,8 @@
 //                   the edge ratio λ of the bottom slab's plates between the
 //                   tables (tools/edge_ratio_effect.py --sweep); the caisson
 //                   grows or shrinks along the face line, nothing else moves
+// What it may replace in OUTDIR: test_data_folder.h (the committed samples/
+// holds its record, so that `zuv-make-samples samples` writes them again).
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -44,6 +46,7 @@
 #include "data/data_session.h"
 #include "data/defaults.h"
 #include "data/design_data.h"
+#include "test_data_folder.h"
 
 using namespace zuv::data::codes;
 
@@ -540,7 +543,6 @@ void write(DesignData& d, const fs::path& file) {
     d.DataFileName = file;
     d.DataFileBase = fs::path(file).replace_extension();
     zuv::data::Write_DataFile(d, {});
-    std::cout << "wrote " << file.string() << "\n";
 }
 
 }  // namespace
@@ -552,8 +554,20 @@ int main(int argc, char** argv) {
         "usage: zuv-make-samples OUTDIR [--lambda-interpolated] [--room-length M]"
         " (M from 1 to 20)\n";
     if (argc >= 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
-        std::cout << usage;
+        std::cout << usage
+                  << "\nWrites the bundled samples (quay_wall, breakwater, breakwater_head,\n"
+                  << "breakwater_h11: each data file with its companion) into OUTDIR, made\n"
+                  << "when missing.\n"
+                  << zuv::test_data::kReplaceRuleHelp
+                  << "\nexit status: 0 written; 1 OUTDIR cannot be a folder to write into,\n"
+                     "or a file there is not to be replaced, or a file cannot be written\n"
+                     "(named on standard error; nothing is written); 2 bad command line.\n";
         return 0;
+    }
+    if (argc >= 2 && argv[1][0] == '\0') {
+        std::cerr << "zuv-make-samples: OUTDIR is empty: it names no folder to write into\n"
+                  << usage;
+        return 2;
     }
     // An option in the place of the folder is no folder to write into.
     bool bad = argc < 2 || argv[1][0] == '-';
@@ -573,25 +587,39 @@ int main(int argc, char** argv) {
         std::cerr << usage;
         return 2;
     }
-    const fs::path out = argv[1];
-    fs::create_directories(out);
+    zuv::test_data::TestDataFolder out("zuv-make-samples", argv[1]);
+    if (const std::string why = out.problem(); !why.empty()) {
+        std::cerr << "zuv-make-samples: no folder to write into: " << why
+                  << "; nothing was written\n";
+        return 1;
+    }
     struct Sample {
         const char* file;
         void (*fill)(DesignData&);
     };
-    for (const Sample s : {Sample{"quay_wall.zuv", quayWall}, Sample{"breakwater.zuv", breakwater},
-                           Sample{"breakwater_head.zuv", breakwaterHead},
-                           Sample{"breakwater_h11.zuv", breakwaterKyoyou}}) {
-        auto d = zuv::data::makeDesignData();
-        zuv::data::DataSyokika(*d);
-        zuv::data::Set_DataDefault(*d);
-        s.fill(*d);
-        if (interpolated) d->LambdaKeisuu = LambdaKeisuuKbn::Hokan;
-        if (roomLength > 0.0) {
-            d->Sunpou(SunpouIchi::HashiHeiko) = roomLength;
-            d->Sunpou(SunpouIchi::NakaHeiko) = roomLength;
+    const Sample samples[] = {Sample{"quay_wall.zuv", quayWall},
+                              Sample{"breakwater.zuv", breakwater},
+                              Sample{"breakwater_head.zuv", breakwaterHead},
+                              Sample{"breakwater_h11.zuv", breakwaterKyoyou}};
+    try {
+        for (const Sample s : samples) {
+            auto d = zuv::data::makeDesignData();
+            zuv::data::DataSyokika(*d);
+            zuv::data::Set_DataDefault(*d);
+            s.fill(*d);
+            if (interpolated) d->LambdaKeisuu = LambdaKeisuuKbn::Hokan;
+            if (roomLength > 0.0) {
+                d->Sunpou(SunpouIchi::HashiHeiko) = roomLength;
+                d->Sunpou(SunpouIchi::NakaHeiko) = roomLength;
+            }
+            write(*d, out.stage() / s.file);
         }
-        write(*d, out / s.file);
+        out.publish();
+    } catch (const std::exception& e) {
+        std::cerr << "zuv-make-samples: " << e.what() << "\n";
+        return 1;
     }
+    for (const Sample s : samples)
+        std::cout << "wrote " << (fs::path(argv[1]) / s.file).string() << "\n";
     return 0;
 }

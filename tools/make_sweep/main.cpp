@@ -7,7 +7,9 @@
 // usage: zuv-make-sweep OUTDIR SEED COUNT FILE.zuv...
 // Exit status 0 when the data files were read (variants that every draw
 // made the input checks refuse are said and counted), 1 when one could not
-// be read or a variant could not be written, 2 on bad usage.
+// be read, OUTDIR cannot be a folder to write into, a file there is not to be
+// replaced (test_data_folder.h) or a variant could not be written (nothing is
+// written then), 2 on bad usage.
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -17,6 +19,7 @@
 
 #include "platform/runtime_error.h"
 #include "sweep.h"
+#include "test_data_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -36,7 +39,15 @@ int main(int argc, char** argv) {
         "usage: zuv-make-sweep OUTDIR SEED COUNT FILE.zuv...\n"
         "  SEED 0 to 4294967295, COUNT 1 to 100000 variants of each file\n";
     if (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
-        std::cout << usage;
+        std::cout << usage
+                  << "\nWrites COUNT variants of each data file into OUTDIR, made when missing\n"
+                  << "once every data file was read, each with its companion.\n"
+                  << zuv::test_data::kReplaceRuleHelp
+                  << "\nexit status: 0 the data files were read (variants every draw of which\n"
+                     "the input checks refuse are said and counted); 1 a data file cannot be\n"
+                     "read, OUTDIR cannot be a folder to write into, a file there is not to be\n"
+                     "replaced, or a file cannot be written (named on standard error; nothing\n"
+                     "is written); 2 bad command line.\n";
         return 0;
     }
     const long long seed = argc >= 5 ? wholeNumber(argv[2], 0, 4294967295LL) : -1;
@@ -44,6 +55,10 @@ int main(int argc, char** argv) {
     // An option in the place of the folder is no folder to write into.
     if (seed < 0 || count < 0 || argv[1][0] == '-') {
         std::cerr << usage;
+        return 2;
+    }
+    if (argv[1][0] == '\0') {
+        std::cerr << "zuv-make-sweep: OUTDIR is empty: it names no folder to write into\n" << usage;
         return 2;
     }
     const std::vector<fs::path> sources(argv + 4, argv + argc);

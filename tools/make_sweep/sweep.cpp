@@ -17,6 +17,7 @@
 #include "data/input_checks.h"
 #include "platform/prompt.h"
 #include "platform/runtime_error.h"
+#include "test_data_folder.h"
 
 using namespace zuv::data::codes;
 
@@ -522,27 +523,35 @@ std::unique_ptr<DesignData> acceptedVariant(const fs::path& source, Draw& draw, 
 
 SweepResult writeSweep(const fs::path& out, std::uint32_t seed, int count,
                        const std::vector<fs::path>& sources, std::ostream& log) {
-    fs::create_directories(out);
+    test_data::TestDataFolder folder("zuv-make-sweep", out, sources);
+    if (const std::string why = folder.problem(); !why.empty())
+        throw RuntimeError(ErrorKind::FileError,
+                           "no folder to write into: " + why + "; nothing was written");
+    // A file that cannot be read is told before anything is made.
+    for (const fs::path& source : sources) readSource(source);
     SweepResult result;
+    std::vector<std::string> lines;
     for (const fs::path& source : sources) {
-        readSource(source);  // a file that cannot be read is told before any variant
         for (int i = 0; i < count; ++i) {
             Draw draw(seed, source.stem().string(), static_cast<std::uint32_t>(i));
-            const fs::path file = out / variantName(source, seed, i);
+            const std::string name = variantName(source, seed, i);
             std::string line;
             const auto d = acceptedVariant(source, draw, i, line);
             if (!d) {
                 ++result.refused;
-                log << file.string() << ": not written, every draw refused: " << line << "\n";
+                lines.push_back((out / name).string() +
+                                ": not written, every draw refused: " + line);
                 continue;
             }
-            d->DataFileName = file;
-            d->DataFileBase = fs::path(file).replace_extension();
+            d->DataFileName = folder.stage() / name;
+            d->DataFileBase = fs::path(d->DataFileName).replace_extension();
             data::Write_DataFile(*d, {});
-            result.written.push_back(file);
-            log << "wrote " << file.string() << ": " << line << "\n";
+            result.written.push_back(out / name);
+            lines.push_back("wrote " + (out / name).string() + ": " + line);
         }
     }
+    folder.publish();
+    for (const std::string& line : lines) log << line << "\n";
     return result;
 }
 

@@ -91,9 +91,12 @@ struct SweepResult {
 };
 
 // Writes `count` variants of each data file of `sources` into `out` (made
-// when missing), saying each on `log`. A data file that cannot be read is
-// RuntimeError naming it (as the reader throws it) or, when the reader
-// refuses it, RuntimeError(BadData) naming it.
+// when missing, after every data file was read), saying each on `log` once
+// all are in. A data file that cannot be read is RuntimeError naming it (as
+// the reader throws it) or, when the reader refuses it, RuntimeError(BadData)
+// naming it; `out` that cannot be a folder to write into, or a file there
+// that is not to be replaced (test_data_folder.h), is RuntimeError(FileError)
+// naming the path and the cause. Either way nothing is written.
 SweepResult writeSweep(const std::filesystem::path& out, std::uint32_t seed, int count,
                        const std::vector<std::filesystem::path>& sources, std::ostream& log);
 

@@ -14,9 +14,12 @@
 // value, 1 when one does, 2 on bad usage or a file that does not calculate.
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "data/data_session.h"
@@ -38,37 +41,19 @@ fs::path programFolder(const char* argv0) {
     return ec ? fs::absolute(argv0).parent_path() : self.parent_path();
 }
 
-}  // namespace
+// A folder removed with what it holds when it goes.
+struct TemporaryFolder {
+    fs::path path;
+    ~TemporaryFolder() {
+        std::error_code ec;
+        fs::remove_all(path, ec);
+    }
+};
 
-int main(int argc, char** argv) {
-    const char* usage = "usage: zuv-span-audit [--all] FILE.zuv...\n";
-    bool all = false;
-    std::vector<fs::path> files;
-    for (int i = 1; i < argc; ++i) {
-        const std::string a = argv[i];
-        if (a == "--help" || a == "-h") {
-            std::cout << usage;
-            return 0;
-        }
-        if (a == "--all")
-            all = true;
-        else if (a.rfind('-', 0) == 0) {
-            std::cerr << "zuv-span-audit: unknown option " << a << "\n" << usage;
-            return 2;
-        } else
-            files.emplace_back(a);
-    }
-    if (files.empty()) {
-        std::cerr << usage;
-        return 2;
-    }
-    const fs::path tables = programFolder(argv[0]);
-    std::string pattern = (fs::temp_directory_path() / "zuv_span_audit_XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) {
-        std::cerr << "zuv-span-audit: no temporary folder\n";
-        return 2;
-    }
-    const fs::path work = pattern;
+// Audits each data file of `files`, its outputs written into a folder of
+// `work`: the exit status (the usage's).
+int audit(const std::vector<fs::path>& files, bool all, const fs::path& tables,
+          const fs::path& work) {
     int status = 0;
     std::size_t checked = 0, below = 0;
     for (const fs::path& file : files) {
@@ -121,8 +106,53 @@ int main(int argc, char** argv) {
         if (status == 0 && below > 0) status = 1;
         fs::remove_all(out);
     }
-    fs::remove_all(work);
     std::cout << checked << " faces of spans checked, " << below
               << " below the real loads or the method's value\n";
     return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const char* usage = "usage: zuv-span-audit [--all] FILE.zuv...\n";
+    bool all = false;
+    std::vector<fs::path> files;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--help" || a == "-h") {
+            std::cout << usage;
+            return 0;
+        }
+        if (a == "--all")
+            all = true;
+        else if (a.rfind('-', 0) == 0) {
+            std::cerr << "zuv-span-audit: unknown option " << a << "\n" << usage;
+            return 2;
+        } else
+            files.emplace_back(a);
+    }
+    if (files.empty()) {
+        std::cerr << usage;
+        return 2;
+    }
+    const fs::path tables = programFolder(argv[0]);
+    // The outputs go into a temporary folder of their own ($TMPDIR, else
+    // /tmp), removed at the end whatever happens.
+    std::error_code ec;
+    const fs::path temporary = fs::temp_directory_path(ec);
+    std::string pattern = (temporary / "zuv_span_audit_XXXXXX").string();
+    if (ec || !::mkdtemp(pattern.data())) {
+        const char* tmpdir = std::getenv("TMPDIR");
+        std::cerr << "zuv-span-audit: no temporary folder can be made in "
+                  << (ec ? "TMPDIR=" + std::string(tmpdir ? tmpdir : "") : temporary.string())
+                  << " (" << (ec ? ec.message() : std::generic_category().message(errno)) << ")\n";
+        return 2;
+    }
+    const TemporaryFolder work{pattern};
+    try {
+        return audit(files, all, tables, work.path);
+    } catch (const std::exception& e) {
+        std::cerr << "zuv-span-audit: " << e.what() << "\n";
+        return 2;
+    }
 }
