@@ -1059,30 +1059,49 @@ std::string versionName(SaveVersion v) {
     return v == SaveVersion::Interrupted ? "中断された保存" : "前回の保存";
 }
 
-// The two lines of a file of a Mixed save: the file, and what it holds with
-// where the other save's version is.
-void addFileLines(std::vector<std::string>& lines, const InterruptedFile& f) {
-    const SaveVersion other =
-        f.holds == SaveVersion::Interrupted ? SaveVersion::Previous : SaveVersion::Interrupted;
-    // A file the interrupted save had not yet put in place, where the
-    // previous save had none, is no file of either.
-    const std::string holds =
-        f.now.isMissing() ? std::string("ありません") : versionName(f.holds) + "のものです";
+// Where the version of the save `v` (contents `c`) of a file of a Mixed
+// save is: kept beside it in a file of this account or of another, not had
+// by that save, or not found.
+std::string whereKept(SaveVersion v, const ContentId& c, const std::optional<fs::path>& kept,
+                      const std::optional<fs::path>& foreign) {
     const auto beside = [](const fs::path& p) {
         return "同じフォルダの「" + p.filename().string() + "」" + ownerText(p);
     };
-    std::string where;
-    if (f.otherKept)
-        where = versionName(other) + "のものは" + beside(*f.otherKept) + "に残っています";
-    else if (f.otherForeign)
-        where = versionName(other) + "のものは" + beside(*f.otherForeign) +
-                "にありますが、他のユーザーのファイルなので使いません";
-    else if (f.other.isMissing())
-        where = versionName(other) + "ではこのファイルはありませんでした";
-    else
-        where = versionName(other) + "のものは見つかりません";
+    if (kept) return versionName(v) + "のものは" + beside(*kept) + "に残っています";
+    if (foreign)
+        return versionName(v) + "のものは" + beside(*foreign) +
+               "にありますが、他のユーザーのファイルなので使いません";
+    if (c.isMissing()) return versionName(v) + "ではこのファイルはありませんでした";
+    return versionName(v) + "のものは見つかりません";
+}
+
+// The two lines of a file of a Mixed save: the file, and what it holds with
+// where the other save's version is; for a file written since, whose it was
+// and where each save's version is.
+void addFileLines(std::vector<std::string>& lines, const InterruptedFile& f) {
+    const SaveVersion other =
+        f.holds == SaveVersion::Interrupted ? SaveVersion::Previous : SaveVersion::Interrupted;
+    std::string holds;
+    if (f.changedSince) {
+        const std::string after =
+            f.holds == SaveVersion::Interrupted ? "その保存" : versionName(other);
+        holds = versionName(f.holds) +
+                (f.now.isMissing()
+                     ? "のものでしたが、" + after + "より後になくなっています。"
+                     : "のものですが、" + after +
+                           "より後に変えられています（どちらの保存の内容とも違います）。");
+    } else {
+        // A file the interrupted save had not yet put in place, where the
+        // previous save had none, is no file of either.
+        holds =
+            f.now.isMissing() ? std::string("ありません。") : versionName(f.holds) + "のものです。";
+    }
+    std::string where = whereKept(other, f.other, f.otherKept, f.otherForeign) + "。";
+    if (f.changedSince)
+        where += (f.now.isMissing() ? "なくなる前の" : "変える前の") +
+                 whereKept(f.holds, f.was, f.wasKept, f.wasForeign) + "。";
     lines.push_back("  " + kindOfFile(f.role) + namedWithOwner(f.path));
-    lines.push_back("    " + holds + "。" + where + "。");
+    lines.push_back("    " + holds + where);
 }
 
 }  // namespace

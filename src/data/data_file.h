@@ -47,18 +47,21 @@ void Write_DataFile(const DesignData& d, const std::filesystem::path& previousBa
 // (judgeSaveJournal); and the strays that stand under the journal's names,
 // which are no journal of these files (a journal of them among them where a
 // file holds neither what the save concerned found nor what it wrote, being
-// written since). Which save each file holds is told by its contents, never
+// written since, and the files kept beside them do not tell it was one
+// save's beside a file of the other). Which save each file holds is told
+// by its contents and those of the files kept beside them, never
 // by when it was written. The journal lies beside the file the save
 // replaced: the data file, or the file a link of its name leads to where the
 // save went there.
 JournalJudgement Find_SaveJournal(const std::filesystem::path& file);
 // The lines that tell the engineer of `s`: that the files are of two saves
 // (or that a file, or the journal, cannot be read), each file by its
-// kind, path and owner with the save whose contents it holds, and the file
-// beside it that keeps the other save's (or that the other save had none,
-// that it is missing, or that it is another account's and not taken); the
-// journal and its owner; when neither save's files can be had whole, that it
-// cannot be opened and what to do.
+// kind, path and owner with the save whose contents it holds (or, written
+// since, whose file it was), and the file beside it that keeps the other
+// save's (or that the other save had none, that it is missing, or that it
+// is another account's and not taken), for a file written since also where
+// its save's version is; the journal and its owner; when neither save's
+// files can be had whole, that it cannot be opened and what to do.
 std::vector<std::string> InterruptedSaveLines(const InterruptedSave& s);
 // What a front end that does not choose tells after those lines, when a
 // choice is to be had.

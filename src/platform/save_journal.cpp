@@ -242,6 +242,41 @@ bool couldSave(uid_t who, const fs::path& folder, const struct stat& st) {
     return !stickyFolderKeeps(who, at, st) && mayWrite(who, at) && mayWrite(who, st);
 }
 
+// What the temporaries beside each file hold (of the lengths a journal
+// records for it), by the file's role: what killed saves keep of it.
+using KeptContents = std::map<std::string, std::vector<ContentId>, std::less<>>;
+
+// Whether a temporary beside the file of `role` holds `content`.
+bool keeps(const KeptContents& kept, std::string_view role, const ContentId& content) {
+    if (!content.isFile()) return false;
+    const auto it = kept.find(role);
+    return it != kept.end() &&
+           std::find(it->second.begin(), it->second.end(), content) != it->second.end();
+}
+
+// Whether what the save `entry` found or wrote of any of its files is still
+// kept beside it: the save was killed, and since then neither made whole,
+// nor ended by a later save of the files, nor cleared away by hand.
+bool keepsAny(const JournalEntry& entry, const KeptContents& kept) {
+    return std::any_of(entry.begin(), entry.end(), [&](const JournalItem& item) {
+        return keeps(kept, item.role, item.before) || keeps(kept, item.role, item.after);
+    });
+}
+
+// Whose file the file of `item` was, written since its save, as the files
+// that save kept tell while some stand (`keeping`): the previous save's
+// where the save's new contents still lie beside it (it was killed before
+// renaming them in) and the previous save had a file there; the save's own
+// where they lie nowhere beside it (they were renamed in). Nothing where
+// the save gave the file the contents it had.
+std::optional<SaveVersion> changedFrom(const JournalItem& item, const KeptContents& kept,
+                                       bool keeping) {
+    if (!keeping || item.after == item.before || !item.after.isFile()) return std::nullopt;
+    if (!keeps(kept, item.role, item.after)) return SaveVersion::Interrupted;
+    if (item.before.isFile()) return SaveVersion::Previous;
+    return std::nullopt;
+}
+
 // What the files hold against the saves a journal records.
 struct Verdict {
     enum class Kind {
@@ -255,23 +290,32 @@ struct Verdict {
     // before nor after, written since (a regular file, or none) or that
     // cannot be read: none of them but in Mixed, which may have both.
     std::vector<std::string> untold;
+    // Mixed: those of them written since that the kept files tell were one
+    // save's (changedFrom), with that save.
+    std::vector<std::pair<std::string, SaveVersion>> changedFrom;
 };
 
-// The state of files holding `held` (by role) after the saves of `entries`
-// before `count`. The save concerned is the latest that replaced anything
-// the files tell: a file holds what it wrote where it found other contents.
-// Each file of it holds what it wrote, what it found, or neither: written
-// since by something else (other contents, or no file where it found or
-// put one), or unreadable (none in `held`, or no regular file where it
-// recorded one), which tells nothing. Files holding what it wrote and what
-// it found are of two saves, whatever else they hold; else the files
-// untold decide. A save none of whose writing the files hold leaves them
-// to the saves before it.
-Verdict judge(const std::vector<JournalEntry>& entries, std::size_t count, const Contents& held) {
+// The state of files holding `held` (by role), with `kept` beside them,
+// after the saves of `entries` before `count`. The save concerned is the
+// latest that replaced anything the files tell: a file holds what it wrote
+// where it found other contents, or was written since after it had been
+// renamed in (changedFrom). Each file of it holds what it wrote, what it
+// found, or neither: written since by something else (other contents, or
+// no file where it found or put one), or unreadable (none in `held`, or no
+// regular file where it recorded one), which tells nothing. Files holding
+// what it wrote and what it found are of two saves, whatever else they
+// hold, and so are files of which one holds one save's contents and one
+// written since was the other save's file; else the files untold decide. A
+// save none of whose writing the files hold leaves them to the saves
+// before it.
+Verdict judge(const std::vector<JournalEntry>& entries, std::size_t count, const Contents& held,
+              const KeptContents& kept) {
     std::optional<Verdict> since;  // of the latest save that left a file untold
     for (std::size_t j = count; j-- > 0;) {
         bool wrote = false, found = false;
         std::vector<std::string> untold, changed;  // changed: those written since
+        std::vector<std::pair<std::string, SaveVersion>> from;
+        const bool keeping = keepsAny(entries[j], kept);
         for (const JournalItem& item : entries[j]) {
             const auto it = held.find(item.role);
             if (it != held.end() && (it->second == item.after || it->second == item.before)) {
@@ -279,14 +323,24 @@ Verdict judge(const std::vector<JournalEntry>& entries, std::size_t count, const
                 continue;
             }
             untold.push_back(item.role);
-            if (it != held.end() && !it->second.isUnreadable()) changed.push_back(item.role);
+            if (it == held.end() || it->second.isUnreadable()) continue;
+            changed.push_back(item.role);
+            if (const auto was = changedFrom(item, kept, keeping))
+                from.emplace_back(item.role, *was);
         }
-        if (wrote && found) return {Verdict::Kind::Mixed, j, std::move(untold)};
+        const auto wasOf = [&](SaveVersion v) {
+            return std::any_of(from.begin(), from.end(),
+                               [v](const auto& f) { return f.second == v; });
+        };
+        if ((wrote && (found || wasOf(SaveVersion::Previous))) ||
+            (found && wasOf(SaveVersion::Interrupted)))
+            return {Verdict::Kind::Mixed, j, std::move(untold), std::move(from)};
         const Verdict::Kind kind =
             changed.empty() ? Verdict::Kind::FileUnreadable : Verdict::Kind::ChangedSince;
         std::vector<std::string>& told = changed.empty() ? untold : changed;
-        if (wrote) return told.empty() ? Verdict{} : Verdict{kind, j, std::move(told)};
-        if (!told.empty() && !since) since = Verdict{kind, j, std::move(told)};
+        if (wrote || wasOf(SaveVersion::Interrupted))
+            return told.empty() ? Verdict{} : Verdict{kind, j, std::move(told), {}};
+        if (!told.empty() && !since) since = Verdict{kind, j, std::move(told), {}};
     }
     return since.value_or(Verdict{});
 }
@@ -298,6 +352,7 @@ struct JournalLook {
     std::vector<JournalEntry> entries;                   // Journal
     Contents held;                                       // Journal: what each file it names holds
     std::map<std::string, fs::path, std::less<>> paths;  // and where it is
+    KeptContents kept;                                   // and what is kept beside it
     Verdict verdict;                                     // Journal: what the files hold
     StrayJournal stray;                                  // Stray; the name and owner always
     std::vector<fs::path> temporaries;                   // UnreadableBesideTemporaries
@@ -328,17 +383,50 @@ std::vector<fs::path> temporariesOfOwner(uid_t owner, std::span<const std::strin
 // its lines, holds what one of its lines records for it: the journal of
 // other files of the same names finds it holding neither save's contents
 // (the companions of two caissons not yet calculated may be alike, their
-// data files are not).
+// data files are not). Written since, it is still the file of that line
+// where a file kept beside it holds what the line records for it, and
+// another file of the line holds what its save found or wrote.
 bool describesFiles(const JournalLook& look) {
+    const auto holds = [&](const JournalItem& item) {
+        const auto it = look.held.find(item.role);
+        return it != look.held.end() && it->second.isFile() &&
+               (it->second == item.before || it->second == item.after);
+    };
     for (const JournalEntry& entry : look.entries) {
         if (entry.empty()) continue;
         const JournalItem& first = entry.front();
-        const auto it = look.held.find(first.role);
-        if (it != look.held.end() && it->second.isFile() &&
-            (it->second == first.before || it->second == first.after))
+        if (holds(first)) return true;
+        if ((keeps(look.kept, first.role, first.before) ||
+             keeps(look.kept, first.role, first.after)) &&
+            std::any_of(entry.begin() + 1, entry.end(), holds))
             return true;
     }
     return false;
+}
+
+// What the temporaries of each file of `look` hold (temporariesOf: the new
+// contents of a killed save not renamed in, the second names of the old),
+// another account's too; only those of a length its lines record for the
+// file are read.
+KeptContents keptBeside(const JournalLook& look) {
+    KeptContents kept;
+    for (const auto& [role, path] : look.paths) {
+        std::vector<long long> sizes;
+        for (const JournalEntry& entry : look.entries)
+            for (const JournalItem& item : entry)
+                if (item.role == role)
+                    for (const ContentId& c : {item.before, item.after})
+                        if (c.isFile()) sizes.push_back(c.size);
+        if (sizes.empty()) continue;
+        for (const fs::path& t : temporariesOf(path)) {
+            struct stat st {};
+            if (::lstat(t.c_str(), &st) == 0 &&
+                std::find(sizes.begin(), sizes.end(), static_cast<long long>(st.st_size)) !=
+                    sizes.end())
+                kept[role].push_back(contentIdOfFile(t));
+        }
+    }
+    return kept;
 }
 
 // Whether the owner of the journal `look` could have saved each of its
@@ -416,9 +504,10 @@ JournalLook lookAtJournal(const fs::path& name, std::span<const std::string_view
                 look.held[item.role] = contentIdOfFile(*file);
             }
         }
+    look.kept = keptBeside(look);
     if (!describesFiles(look)) return stray(StrayJournal::Kind::OtherFiles, {});
     if (!ownerCouldSave(look)) return stray(StrayJournal::Kind::OtherOwner, {});
-    look.verdict = judge(look.entries, look.entries.size(), look.held);
+    look.verdict = judge(look.entries, look.entries.size(), look.held, look.kept);
     if (look.verdict.kind == Verdict::Kind::ChangedSince) {
         look.stray.changed = filesHeld(look, look.verdict.untold);
         return stray(StrayJournal::Kind::Outdated, {});
@@ -598,7 +687,16 @@ std::optional<InterruptedSave> interruptedOf(const fs::path& journal, const Jour
     InterruptedSave s;
     s.journal = journal;
     auto paths = look.paths;
-    s.untold = filesHeld(look, v.untold);
+    // Whose file a file written since was, where the kept files tell.
+    const auto wasOf = [&](const std::string& role) -> std::optional<SaveVersion> {
+        for (const auto& [r, was] : v.changedFrom)
+            if (r == role) return was;
+        return std::nullopt;
+    };
+    std::vector<std::string> untold;
+    for (const std::string& role : v.untold)
+        if (!wasOf(role)) untold.push_back(role);
+    s.untold = filesHeld(look, untold);
     if (v.kind == Verdict::Kind::FileUnreadable) {
         s.state = InterruptedSave::State::FileUnreadable;
         return s;
@@ -606,20 +704,30 @@ std::optional<InterruptedSave> interruptedOf(const fs::path& journal, const Jour
     // Files of two saves beside one that holds neither, or cannot be read,
     // are made whole by no save: what was written since stays.
     const JournalEntry& entry = entries[v.entry];
-    s.canTakeInterrupted = s.untold.empty();
-    s.canTakePrevious = s.untold.empty() && !entry.empty() && entry.front().before.isFile();
+    s.canTakeInterrupted = v.untold.empty();
+    s.canTakePrevious = v.untold.empty() && !entry.empty() && entry.front().before.isFile();
     Contents held = look.held, previous = look.held;
     for (const JournalItem& item : entry) {
         previous[item.role] = item.before;
         if (paths.count(item.role)) s.targets.push_back(paths[item.role]);
+        const std::optional<SaveVersion> was = wasOf(item.role);
         if (item.before == item.after ||
-            std::find(v.untold.begin(), v.untold.end(), item.role) != v.untold.end())
+            (!was && std::find(v.untold.begin(), v.untold.end(), item.role) != v.untold.end()))
             continue;
         InterruptedFile f;
         f.role = item.role;
         f.path = paths[item.role];
         f.now = held[item.role];
-        f.holds = f.now == item.after ? SaveVersion::Interrupted : SaveVersion::Previous;
+        if (was) {
+            f.changedSince = true;
+            f.holds = *was;
+            f.was = *was == SaveVersion::Interrupted ? item.after : item.before;
+            const Kept kept = keptWith(f.path, f.was);
+            f.wasKept = kept.own;
+            if (!kept.own) f.wasForeign = kept.foreign;
+        } else {
+            f.holds = f.now == item.after ? SaveVersion::Interrupted : SaveVersion::Previous;
+        }
         f.other = f.holds == SaveVersion::Interrupted ? item.before : item.after;
         const Kept kept = keptWith(f.path, f.other);
         f.otherKept = kept.own;
@@ -632,7 +740,8 @@ std::optional<InterruptedSave> interruptedOf(const fs::path& journal, const Jour
     }
     // The previous save's files are whole only where the saves before it
     // left them whole.
-    if (s.canTakePrevious && judge(entries, v.entry, previous).kind != Verdict::Kind::Whole)
+    if (s.canTakePrevious &&
+        judge(entries, v.entry, previous, look.kept).kind != Verdict::Kind::Whole)
         s.canTakePrevious = false;
     return s;
 }

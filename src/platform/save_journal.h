@@ -27,14 +27,18 @@
 // journal of other files of the same name, a file saved there by mistake,
 // or another account's file in a shared folder. A file is these files'
 // journal only when it reads as a journal, the first file (after which it
-// is named) holds what one of its lines records for it, its owner could
-// have saved the files there, and the files hold what the saves it records
-// left: each file of the latest save that replaced anything holds what that
-// save found there or what it wrote. A file holding neither was written
-// after that save by something the journal does not record (a save since, a
-// copy): the journal tells an earlier state of the files, not theirs. That
-// is decided by the contents alone, never by when the files were written: a
-// copy, a restore or a clock moves those times either way.
+// is named) holds what one of its lines records for it (or, written since,
+// a file kept beside it holds that, and another file of that line holds
+// what its save found or wrote), its owner could have saved the files
+// there, and the files hold what the saves it records left: each file of
+// the latest save that replaced anything holds what that save found there
+// or what it wrote. A file holding neither was written after that save by
+// something the journal does not record (a save since, a copy): the journal
+// tells an earlier state of the files, not theirs, unless the files that
+// save kept beside them tell that the file was one save's and another
+// holds the other's (judgeSaveJournal). That is decided by the contents
+// alone, never by when the files were written: a copy, a restore or a clock
+// moves those times either way.
 // Any other file is a stray: the files are judged without it, the reader is
 // told where it stands, whose it is and why it is no journal of the files,
 // and it is never changed.
@@ -133,11 +137,20 @@ struct FileHeld {
 };
 
 // A file of an interrupted save whose name the two saves gave different
-// contents.
+// contents: one that holds the contents of one of them, or one written
+// since that the files kept beside it tell was one save's.
 struct InterruptedFile {
     std::string role;
     std::filesystem::path path;
+    // Which save's contents it holds; for a file written since, which
+    // save's file it was when it was changed.
     SaveVersion holds = SaveVersion::Previous;
+    // It holds neither save's contents (or no file): it was written since,
+    // and was the file of the save `holds`: the previous save's where the
+    // interrupted save's new contents still lie beside it (they were never
+    // renamed in), the interrupted save's where they lie nowhere beside it
+    // while other files that save kept are there (they were renamed in).
+    bool changedSince = false;
     ContentId now, other;  // what it holds, and what the other save put there
     // Where the other save's contents are kept beside it in a file of this
     // account, when found; none when the other save had no file of this name
@@ -146,6 +159,11 @@ struct InterruptedFile {
     // A file beside it that holds the other save's contents but is another
     // account's: never taken into the files, and never removed.
     std::optional<std::filesystem::path> otherForeign;
+    // Written since: what the save `holds` put there, and where those
+    // contents are kept beside it (a file of this account, or else of
+    // another), when found.
+    ContentId was;
+    std::optional<std::filesystem::path> wasKept, wasForeign;
 };
 
 // A journal whose files do not hold one save's contents.
@@ -162,12 +180,14 @@ struct InterruptedSave {
     State state = State::Mixed;
     std::filesystem::path journal;
     // Mixed: every file whose contents the two saves made differ and that
-    // holds one of them, in the order of the save.
+    // holds one of them or was one save's file written since, in the order
+    // of the save.
     std::vector<InterruptedFile> files;
-    // The files of the save concerned that hold neither of its contents
-    // (written since; Mixed only) or cannot be read, in the order of the
-    // save. With any, no save's files can be had whole: what was written
-    // since would be lost.
+    // The files of the save concerned that hold neither of its contents and
+    // that nothing tells whose they were (written since; Mixed only), or
+    // that cannot be read, in the order of the save. With any, or with a
+    // file written since among `files`, no save's files can be had whole:
+    // what was written since would be lost.
     std::vector<FileHeld> untold;
     // Unreadable: the temporaries of the journal's owner beside the files.
     std::vector<std::filesystem::path> temporaries;
@@ -175,7 +195,8 @@ struct InterruptedSave {
     std::string why;
     // Every file of the save concerned (Mixed), whatever it holds.
     std::vector<std::filesystem::path> targets;
-    // Whether every file of a save is at hand (and none untold): its files
+    // Whether every file of a save is at hand (none untold nor written
+    // since): its files
     // as they stand and those of this account kept beside them make the
     // interrupted save whole, or the previous one (which must have had the
     // first file, the data file, and be whole itself where an earlier save
@@ -199,6 +220,7 @@ struct StrayJournal {
         Outdated,     // a journal of the files, but a file holds neither
                       // what the save concerned found nor what it wrote:
                       // written since, the journal tells an earlier state
+                      // (and no file of the other save stands beside it)
     };
     std::filesystem::path path;
     Kind kind = Kind::NotAJournal;
@@ -234,11 +256,18 @@ struct JournalJudgement {
 // some the other, the files are of two saves (Mixed), whoever's the
 // journal. A file holding neither (another length or CRC-32, or no file
 // where it found or put one) was written after that save by something the
-// journal does not record: the journal is a stray (Outdated) naming those
-// files, and no save writes it. A file that cannot be read holds nothing to
-// judge by (FileUnreadable), unless another was written since. The times of
-// the files are never looked at: a copy, a restore or a clock moves them
-// either way.
+// journal does not record. While the files that save kept beside its files
+// stand (the killed save was neither made whole, nor ended by a later save
+// of this account, nor cleared by hand), they tell whose such a file was:
+// the previous save's where that save's new contents for it still lie
+// beside it, never renamed in, its own where they lie nowhere beside it.
+// Such a file beside one that holds the other save's contents makes the
+// files of two saves too (Mixed), and none can be had whole. Else the
+// journal is a stray (Outdated) naming the files written since, and no
+// save writes it; and so it is where every file was written since. A file
+// that cannot be read holds nothing to judge by (FileUnreadable), unless
+// another was written since. The times of the files are never looked at: a
+// copy, a restore or a clock moves them either way.
 JournalJudgement judgeSaveJournal(
     const std::filesystem::path& journal, std::span<const std::string_view> roles,
     const std::function<std::optional<std::filesystem::path>(std::string_view role)>& fileOf);

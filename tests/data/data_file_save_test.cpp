@@ -32,7 +32,9 @@
 #include "platform/prompt.h"
 #include "platform/runtime_error.h"
 #include "platform/save_journal.h"
+#include "support/changed_by_hand.h"
 #include "support/file_clock.h"
+#include "support/folder_entries.h"
 #include "support/killed_save.h"
 #include "support/other_user.h"
 #include "support/temp_dir.h"
@@ -54,6 +56,16 @@ std::optional<InterruptedSave> interruptedAt(const fs::path& file) {
     JournalJudgement found = Find_SaveJournal(file);
     EXPECT_TRUE(found.strays.empty());
     return std::move(found.interrupted);
+}
+
+// What the open of the data `r` names was refused with; a failure of the
+// test, and nothing, where it opened.
+std::string refusal(DesignData& r, ScriptedPrompt& prompt) {
+    try {
+        Read_DataFile(r, prompt);
+        ADD_FAILURE() << r.DataFileName << " opened";
+    } catch (const RuntimeError& e) { return e.what(); }
+    return {};
 }
 
 // A model named folder/name, saved once.
@@ -577,11 +589,7 @@ TEST(DataFileSave, ASaveKilledAtAnyStepLeavesAWholePairOrOneTheNextOpenTells) {
             EXPECT_TRUE(test::fileBytes(dir / "k.zuv") == (isNew ? next.data : previous.data));
             continue;
         }
-        std::string told;
-        try {
-            Read_DataFile(*r, prompt);
-            ADD_FAILURE() << "a data file and a companion of two saves opened without a word";
-        } catch (const RuntimeError& e) { told = e.what(); }
+        const std::string told = refusal(*r, prompt);
         EXPECT_TRUE(prompt.asked.empty());
         EXPECT_NE(told.find((dir / "k.zuv").string()), std::string::npos) << told;
         EXPECT_NE(told.find((dir / "k.zud").string()), std::string::npos) << told;
@@ -860,21 +868,104 @@ TEST(DataFileSave,
     EXPECT_EQ(test::fileBytes(dir / "n.FTW"), "settlement of n\r\n");
 }
 
+// A save killed after it replaced the data file (the new title and bars
+// beside the previous companion, the previous data file and the new
+// companion kept beside them), then a file of the pair changed while those
+// kept files stand: the companion written over with the bars of another
+// save of the caisson kept aside (a copy, a restore), or one figure of the
+// data file changed by hand. The pair opened as whole after a note calling
+// the journal stale (for the data file "…どの保存とも合いません"), and the
+// next save removed the kept files, the only way back to either save. A
+// file that holds one save's contents beside one changed since of the
+// other is of two origins: the open is refused as files of two saves are,
+// naming the file that holds a save's contents, the one changed since with
+// the save whose it was, where each save's version is kept, and that no
+// save can be had whole; no file changes. The version the message names
+// put in place by hand makes the pair one save's, which opens without a
+// word.
+TEST(DataFileSave, AFileChangedAfterAnInterruptedSaveIsRefusedWhileTheKeptFilesStand) {
+    for (const bool dataChanged : {false, true}) {
+        SCOPED_TRACE(dataChanged ? "a figure of the data file" : "the companion of another save");
+        test::TempDir dir;
+        InterruptedPair p = interruptPair(dir.path(), "k", "中断された保存");
+        const std::set<std::string> pair = {"k.zuv", "k.zud"};
+        const auto previousData = filesHolding(dir.path(), p.previous.data, pair);
+        const auto nextRebar = filesHolding(dir.path(), p.next.rebar, pair);
+        ASSERT_EQ(previousData.size(), 1u);
+        ASSERT_EQ(nextRebar.size(), 1u);
+        if (dataChanged) {
+            ASSERT_TRUE(test::oneDigitChangedInPlace(dir / "k.zuv"));
+        } else {
+            p.model->TekkinAs(3, 2, 51, 0) = 7.5;
+            const PairBytes aside = bytesSavedFor(*p.model, dir / "aside", "k");
+            test::writeBytes(dir / "k.zud", aside.rebar);
+        }
+        const std::map<std::string, std::string> left = test::entriesWithBytes(dir.path());
+
+        auto r = makeDesignData();
+        testing::nameDataFile(*r, dir / "k");
+        ScriptedPrompt prompt;
+        const std::string told = refusal(*r, prompt);
+        EXPECT_TRUE(prompt.asked.empty());
+        const std::string mine = test::ownedBy(::geteuid());
+        const auto kept = [&](const fs::path& f) {
+            return "同じフォルダの「" + f.filename().string() + "」" + mine + "に残っています。";
+        };
+        const std::string changed = "より後に変えられています（どちらの保存の内容とも違います）。";
+        const std::string journal = (dir / "k.zuv.saving").string();
+        EXPECT_EQ(told,
+                  "保存が途中で中断されたため、次のファイルは別々の保存のものです。\n"
+                  "  データファイル「" +
+                      (dir / "k.zuv").string() + "」" + mine + "\n    中断された保存のもの" +
+                      (dataChanged ? "ですが、その保存" + changed + "前回の保存のものは" +
+                                         kept(previousData[0]) +
+                                         "変える前の中断された保存のものは見つかりません。"
+                                   : "です。前回の保存のものは" + kept(previousData[0])) +
+                      "\n  配筋データファイル「" + (dir / "k.zud").string() + "」" + mine +
+                      "\n    前回の保存のもの" +
+                      (dataChanged ? "です。中断された保存のものは" + kept(nextRebar[0])
+                                   : "ですが、中断された保存" + changed + "中断された保存のものは" +
+                                         kept(nextRebar[0]) +
+                                         "変える前の前回の保存のものは見つかりません。") +
+                      "\n  保存の記録「" + journal + "」" + mine +
+                      "\nどちらの保存のファイルもそろわないため、開けません。このまま開くときは、"
+                      "ファイルを確かめてから、「" +
+                      journal + "」を削除してください。");
+        EXPECT_EQ(test::entriesWithBytes(dir.path()), left) << "no file changed";
+        EXPECT_EQ(r->GyoumuMei, makeDesignData()->GyoumuMei);
+
+        // The other save's version put in place by hand, as the message says
+        // where it is kept: the interrupted save's companion, or the previous
+        // save's data file.
+        fs::rename(dataChanged ? previousData[0] : nextRebar[0],
+                   dir / (dataChanged ? "k.zuv" : "k.zud"));
+        ASSERT_TRUE(Read_DataFile(*r, prompt));
+        EXPECT_TRUE(prompt.asked.empty());
+        EXPECT_EQ(r->GyoumuMei, dataChanged ? p.previousTitle : "中断された保存");
+    }
+}
+
 // A file of the pair replaced after the interrupted save (the companion of
-// another save of the caisson, kept aside, copied over it) holds neither
-// what the save found nor what it wrote: it was written since, and the
-// journal tells an earlier state of the pair, not the pair as it stands.
-// The open was refused ("…次のファイルはその後に変えられていて、どの保存のも
-// のか分かりません"), and so was every later one until the engineer removed
-// the journal. The pair opens as it stands after one note that names the
-// journal, the file written since and what to do, and the next save keeps
-// its journal under the spare name, leaving that one as it stands.
-TEST(DataFileSave, AFileChangedAfterAnInterruptedSaveMakesItsJournalAStray) {
+// another save of the caisson, kept aside, copied over it) once the files
+// the killed save kept beside the pair are gone (removed by hand, or by a
+// tool that clears temporary files) holds neither what the save found nor
+// what it wrote, and nothing tells which save's file it was: it was written
+// since, and the journal tells an earlier state of the pair, not the pair
+// as it stands. The open was refused ("…次のファイルはその後に変えられてい
+// て、どの保存のものか分かりません"), and so was every later one until the
+// engineer removed the journal. The pair opens as it stands after one note
+// that names the journal, the file written since and what to do, and the
+// next save keeps its journal under the spare name, leaving that one as it
+// stands.
+TEST(DataFileSave, AFileChangedAfterAnInterruptedSaveWhoseKeptFilesAreGoneMakesItsJournalAStray) {
     test::TempDir dir;
     InterruptedPair p = interruptPair(dir.path(), "k", "中断された保存");
     p.model->TekkinAs(3, 2, 51, 0) = 7.5;
     const PairBytes aside = bytesSavedFor(*p.model, dir / "aside", "k");
     ASSERT_FALSE(aside.rebar == p.next.rebar || aside.rebar == p.previous.rebar);
+    const std::vector<fs::path> kept = test::temporariesIn(dir.path());
+    ASSERT_EQ(kept.size(), 3u) << "the second names of both files and the new companion";
+    for (const fs::path& f : kept) fs::remove(f);
     test::writeBytes(dir / "k.zud", aside.rebar);
     const std::string journal = test::fileBytes(dir / "k.zuv.saving");
     const JournalJudgement found = Find_SaveJournal(dir / "k.zuv");
@@ -1357,6 +1448,119 @@ TEST(DataFileSave, ThePairOfTheSuperusersKilledSaveIsRefusedWhateverTheTimesOfTh
     }
 }
 
+// The engineer's caisson (the user nobody's) in a folder with the sticky
+// bit, and the superuser's save of it killed after it renamed its new data
+// file in: the new data file beside the old companion, the new companion
+// not yet renamed in and the second names of both old files, with the
+// superuser's journal, which the engineer may neither write nor remove.
+// Then one figure of the companion, or of the data file, changed by the
+// engineer. The pair opened as whole (the data file of one save beside the
+// other save's companion, changed), after a note calling the journal
+// stale, and the engineer's next save removed both kept versions, the only
+// way back to either save. It is refused as files of two saves are, naming
+// the file that holds a save's contents, the one changed since with the
+// save whose it was, where the kept versions are, and whom to ask about the
+// journal; every file stays, and the next open says the same.
+TEST(DataFileSave, ThePairOfTheSuperusersKilledSaveChangedSinceIsRefusedAndItsKeptFilesStay) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
+    for (const char* changed : {"k.zud", "k.zuv"}) {
+        SCOPED_TRACE(changed);
+        const bool dataChanged = std::string(changed) == "k.zuv";
+        test::TempDir dir;
+        const fs::path shared = dir / "shared";
+        engineersCaissonIn(shared, "共有フォルダのケーソン");
+        const fs::path journal = saveJournalPath(shared / "k.zuv");
+        ASSERT_TRUE(superusersSaveKilledAfter(shared, 1));
+        ASSERT_EQ(test::temporariesIn(shared).size(), 3u);
+        ASSERT_EQ(saidByEngineer([&] {
+                      return std::string(test::oneDigitChangedInPlace(shared / changed)
+                                             ? "changed"
+                                             : "not changed");
+                  }),
+                  "changed");
+        const std::map<std::string, std::string> left = test::entriesWithBytes(shared);
+        const std::string told = openedByEngineer(shared / "k.zuv");
+        const std::string theirs = test::ownedBy(test::kOtherUser);
+        const std::string since = "より後に変えられています（どちらの保存の内容とも違います）。";
+        for (const std::string& part :
+             {"refused: 保存が途中で中断されたため、次のファイルは別々の保存のものです。\n"
+              "  データファイル「" +
+                  (shared / "k.zuv").string() + "」" + theirs + "\n    中断された保存のもの" +
+                  (dataChanged
+                       ? "ですが、その保存" + since + "前回の保存のものは同じフォルダの「k.zuv.tmp"
+                       : "です。前回の保存のものは同じフォルダの「k.zuv.tmp"),
+              "\n  配筋データファイル「" + (shared / "k.zud").string() + "」" + theirs +
+                  "\n    前回の保存のもの" +
+                  (dataChanged ? "です。中断された保存のものは同じフォルダの「k.zud.tmp"
+                               : "ですが、中断された保存" + since +
+                                     "中断された保存のものは同じフォルダの「k.zud.tmp"),
+              "\n  保存の記録「" + journal.string() + "」" + test::ownedBy(0) +
+                  "\nどちらの保存のファイルもそろわないため、開けません。「" + journal.string() +
+                  "」: このファイルはユーザー root のもので、共有フォルダ（スティッキービット付き）"
+                  "にあるため、他のユーザーは削除できません。このまま開くときは、ファイルを確かめ"
+                  "てから、root に削除を依頼してください。"})
+            EXPECT_NE(told.find(part), std::string::npos) << part << "\n" << told;
+        EXPECT_EQ(told.rfind("refused: ", 0), 0u) << told;
+        EXPECT_EQ(test::entriesWithBytes(shared), left)
+            << "every file stays, the kept versions with them";
+        EXPECT_EQ(openedByEngineer(shared / "k.zuv"), told);
+    }
+}
+
+// The engineer's caisson (the user nobody's) in a folder with the sticky
+// bit, the superuser's save of it killed after it renamed its new data file
+// in, and the pair made whole by the engineer with the interrupted save
+// (the superuser's journal, which the engineer may not remove, stays
+// beside it): it opens without a word. The engineer then saves it with a
+// title of their own, twice: the data file holds neither what the
+// superuser's save found nor what it wrote, and nothing of that save is
+// kept beside the pair any more; the pair opens with the engineer's title
+// after one note on the journal, which stays as it was.
+TEST(DataFileSave, APairMadeWholeWithTheInterruptedSaveThenSavedByItsOwnerOpens) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
+    test::TempDir dir;
+    const fs::path shared = dir / "shared";
+    engineersCaissonIn(shared, "共有フォルダのケーソン");
+    const fs::path journal = saveJournalPath(shared / "k.zuv");
+    ASSERT_TRUE(superusersSaveKilledAfter(shared, 1));
+    const std::string theirJournal = test::fileBytes(journal);
+    ASSERT_EQ(saidByEngineer([&] {
+                  const auto found = Find_SaveJournal(shared / "k.zuv").interrupted;
+                  if (!found) return std::string("nothing to make whole");
+                  settleInterruptedSave(*found, SaveVersion::Interrupted);
+                  return std::string("made whole");
+              }),
+              "made whole");
+    EXPECT_EQ(namesIn(shared), (std::set<std::string>{"k.zuv", "k.zud", "k.zuv.saving"}));
+    EXPECT_EQ(openedByEngineer(shared / "k.zuv"), "read 管理者の保存");
+
+    for (const char* title : {"技術者の保存", "もう一度保存"}) {
+        SCOPED_TRACE(title);
+        ASSERT_EQ(saidByEngineer([&] {
+                      auto d = makeDesignData();
+                      testing::nameDataFile(*d, shared / "k");
+                      ScriptedPrompt quiet;
+                      if (!Read_DataFile(*d, quiet)) return std::string("not read");
+                      d->GyoumuMei = title;
+                      Write_DataFile(*d, "");
+                      return std::string("saved");
+                  }),
+                  "saved");
+        const std::string opened = openedByEngineer(shared / "k.zuv");
+        EXPECT_EQ(
+            opened.rfind("read " + std::string(title) + "\n[ファイルを開く] データファイル「" +
+                             (shared / "k.zuv").string() +
+                             "」の保存の記録の名前に、このデータの記録ではないファイルがあり"
+                             "ます。記録としては使わずに開きます。",
+                         0),
+            0u)
+            << opened;
+        EXPECT_EQ(opened.find("\n[", opened.find("\n[") + 1), std::string::npos) << "one note";
+        EXPECT_EQ(test::fileBytes(journal), theirJournal);
+        EXPECT_EQ(namesIn(shared), (std::set<std::string>{"k.zuv", "k.zud", "k.zuv.saving"}));
+    }
+}
+
 // The engineer (the user nobody) saves a colleague's caisson (the
 // superuser's files, which every account may write, in a folder every
 // account may write): a save keeps a second name of each file it replaces
@@ -1421,11 +1625,7 @@ TEST(DataFileSave, AKeptFileOfAnotherAccountIsNamedAndNotOffered) {
     auto r = makeDesignData();
     testing::nameDataFile(*r, shared / "k");
     ScriptedPrompt prompt;
-    std::string told;
-    try {
-        Read_DataFile(*r, prompt);
-        ADD_FAILURE() << "a pair of two saves opened";
-    } catch (const RuntimeError& e) { told = e.what(); }
+    const std::string told = refusal(*r, prompt);
     EXPECT_NE(told.find("  配筋データファイル「" + (shared / "k.zud").string() + "」" +
                         test::ownedBy(::geteuid()) +
                         "\n    前回の保存のものです。中断された保存のものは同じフォルダの「"

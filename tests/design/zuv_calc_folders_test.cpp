@@ -21,7 +21,9 @@
 #include "data/design_data.h"
 #include "platform/prompt.h"
 #include "platform/work_folder.h"
+#include "support/changed_by_hand.h"
 #include "support/file_clock.h"
+#include "support/folder_entries.h"
 #include "support/killed_save.h"
 #include "support/other_user.h"
 #include "support/program_run.h"
@@ -524,6 +526,41 @@ TEST(ZuvCalcFolders, TheAdministratorsJournalStopsNoRunAfterTheEngineersSave) {
     EXPECT_TRUE(fileBytes(journal) == theirJournal);
 }
 
+// One figure of `file` changed in place by the engineer (the other account).
+bool changedByEngineer(const fs::path& file) {
+    return zuv::test::saidByOtherUser([&] {
+               return std::string(zuv::test::oneDigitChangedInPlace(file) ? "changed" : "not");
+           }) == std::optional<std::string>("changed");
+}
+
+// What zuv-calc says of the quay wall `data` of the administrator's save
+// killed after it renamed its data file in, one figure of the data file
+// (`dataChanged`) or of the companion changed since: the file that holds a
+// save's contents, the one changed since with the save whose it was, where
+// the other save's version of each is kept, and whom to ask about the
+// journal.
+std::vector<std::string> changedSinceTold(const fs::path& data, const fs::path& journal,
+                                          bool dataChanged) {
+    const std::string since = "より後に変えられています（どちらの保存の内容とも違います）。";
+    const fs::path companion = fs::path(data).replace_extension(".zud");
+    return {"zuv-calc: " + data.string() + ": its last save was interrupted; not read\n" +
+                "  保存が途中で中断されたため、次のファイルは別々の保存のものです。\n"
+                "    データファイル「" +
+                data.string() + "」",
+            "\n      中断された保存のもの" +
+                (dataChanged ? "ですが、その保存" + since : std::string("です。")) +
+                "前回の保存のものは同じフォルダの「quay_wall.zuv.tmp",
+            "\n    配筋データファイル「" + companion.string() + "」",
+            "\n      前回の保存のもの" +
+                (dataChanged ? std::string("です。") : "ですが、中断された保存" + since) +
+                "中断された保存のものは同じフォルダの「quay_wall.zud.tmp",
+            "\n    保存の記録「" + journal.string() + "」" + zuv::test::ownedBy(0) +
+                "\n  どちらの保存のファイルもそろわないため、開けません。「" + journal.string() +
+                "」: このファイルはユーザー root のもので、共有フォルダ（スティッキービット付き）に"
+                "あるため、他のユーザーは削除できません。このまま開くときは、ファイルを確かめてか"
+                "ら、root に削除を依頼してください。"};
+}
+
 // The engineer's quay wall (the user nobody's) in a folder shared with the
 // sticky bit, beside the administrator's journal of it (the superuser's),
 // which the engineer may neither write nor remove, and times moved as a
@@ -533,6 +570,11 @@ TEST(ZuvCalcFolders, TheAdministratorsJournalStopsNoRunAfterTheEngineersSave) {
 // calculated the data of one save with the companion of the other (status
 // 0), its only word a note saying both files were saved after the record.
 // It refuses them with status 1, naming each file and the save it holds.
+// So it does when one figure of the companion or of the data file is then
+// changed while the kept versions stand (it calculated them, status 0,
+// after a note calling the journal stale): which file holds a save's
+// contents, which was changed since and whose it was, where the kept
+// versions are; no file changes.
 // The administrator's save killed before it replaced a file, its journal
 // dated an hour ahead, and the engineer's save of the pair calculated,
 // which changes the companion: every run stopped with status 1, for good.
@@ -567,6 +609,19 @@ TEST(ZuvCalcFolders, TheAdministratorsJournalDecidesByWhatItRecordsWhateverTheTi
                  "\n      前回の保存のものです。",
                  "\n    保存の記録「" + journal.string() + "」" + zuv::test::ownedBy(0)};
          }},
+        {"killed between its renames, a figure of the companion changed since", 1, true,
+         [](const fs::path& data, const fs::path&) {
+             return changedByEngineer(fs::path(data).replace_extension(".zud"));
+         },
+         1,
+         [](const fs::path& data, const fs::path& journal) {
+             return changedSinceTold(data, journal, false);
+         }},
+        {"killed between its renames, a figure of the data file changed since", 1, true,
+         [](const fs::path& data, const fs::path&) { return changedByEngineer(data); }, 1,
+         [](const fs::path& data, const fs::path& journal) {
+             return changedSinceTold(data, journal, true);
+         }},
         {"begun, the journal dated ahead, saved by the engineer", 0, false,
          [](const fs::path& data, const fs::path& journal) {
              return zuv::test::stampWritten(journal, std::chrono::hours(1)) &&
@@ -591,6 +646,9 @@ TEST(ZuvCalcFolders, TheAdministratorsJournalDecidesByWhatItRecordsWhateverTheTi
         ASSERT_TRUE(administratorsSaveKilledAfter(data, c.killedAfter, c.calculated));
         ASSERT_TRUE(c.then(data, journal));
         const std::string pair = fileBytes(data) + fileBytes(shared / "quay_wall.zud");
+        // The files beside the pair (the run's folder aside): the kept
+        // versions stay with the pair.
+        const std::map<std::string, std::string> left = zuv::test::entriesWithBytes(shared, "run");
         const zuv::test::OtherUserRun r = *zuv::test::runByOtherUser(
             {(program / "zuv-calc").string(), "--out", (shared / "run").string(), data.string()});
         EXPECT_EQ(r.status, c.status) << r.err;
@@ -598,6 +656,10 @@ TEST(ZuvCalcFolders, TheAdministratorsJournalDecidesByWhatItRecordsWhateverTheTi
         EXPECT_EQ(r.err.rfind(told[0], 0), 0u) << r.err;
         for (const std::string& part : told) EXPECT_THAT(r.err, HasSubstr(part));
         EXPECT_TRUE(fileBytes(data) + fileBytes(shared / "quay_wall.zud") == pair);
+        if (c.status != 0) {
+            EXPECT_EQ(zuv::test::entriesWithBytes(shared, "run"), left)
+                << "a refused run changes no file";
+        }
     }
 }
 

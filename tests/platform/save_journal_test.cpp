@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -16,6 +17,7 @@
 
 #include "platform/runtime_error.h"
 #include "support/file_clock.h"
+#include "support/folder_entries.h"
 #include "support/killed_save.h"
 #include "support/other_user.h"
 #include "support/temp_dir.h"
@@ -499,9 +501,10 @@ TEST(SaveJournal, AJournalThatMayNotBeReadIsAStrayUnlessItsOwnersSaveLeftFiles) 
 }
 
 // What a judgement of the pair says: "whole" or the state of the
-// interrupted save it tells (with the files it cannot read), each stray by
-// its kind and name (with the files written since), and the name the next
-// save keeps its journal under.
+// interrupted save it tells (with each file written since and the save
+// whose file it was, as far as the files kept beside it tell, and the files
+// whose save it cannot tell), each stray by its kind and name (with the
+// files written since), and the name the next save keeps its journal under.
 std::string toldOf(const JournalJudgement& j) {
     const auto named = [](const std::vector<FileHeld>& files) {
         std::string said;
@@ -517,7 +520,15 @@ std::string toldOf(const JournalJudgement& j) {
             case InterruptedSave::State::FileUnreadable: said = "file unreadable"; break;
             case InterruptedSave::State::Unreadable: said = "unreadable"; break;
         }
-        if (!j.interrupted->untold.empty()) said += ":" + named(j.interrupted->untold);
+        std::string files;
+        for (const InterruptedFile& f : j.interrupted->files)
+            if (f.changedSince)
+                files += " " + f.path.filename().string() + (f.now.isMissing() ? " gone" : "") +
+                         " since the " +
+                         (f.holds == SaveVersion::Interrupted ? "interrupted" : "previous") +
+                         " save's";
+        files += named(j.interrupted->untold);
+        if (!files.empty()) said += ":" + files;
     }
     for (const StrayJournal& s : j.strays) {
         said += ", stray ";
@@ -536,40 +547,95 @@ std::string toldOf(const JournalJudgement& j) {
 }
 
 // A save of the pair of this account killed after it replaced the data
-// file ("data 2" beside "bars 1"), then a file of the pair changed by hand:
-// the companion written over ("bars by hand"), or removed; the data file
-// written over with the companion as the killed save left it; the companion
-// replaced by a folder. And a journal naming, beside the pair, a file of a
-// kind the reader does not know (written by another version). A file
-// holding neither what the save found nor what it wrote was written since:
-// the journal tells an earlier state of the pair and is a stray, named with
-// those files, which the next save passes over and leaves as it stands; it
-// refused every open of the pair as a save "changed since". A file whose
-// contents cannot be read leaves which save it holds untold: refused, the
-// journal kept for the next save's line; and files of two saves are refused
-// as such whatever stands beside them, with no save to be made whole.
-TEST(SaveJournal, AFileWrittenSinceTheSaveMakesTheJournalAStrayAndOneUnreadIsRefused) {
+// file ("data 2" beside "bars 1", the second names of both old files and
+// the new companion "bars 2" kept beside them), or before it replaced any
+// file, then a file of the pair changed: written over in place (an editor,
+// a digit changed by hand), put back from a copy (a restore: a new file
+// renamed over it), removed; with the kept files still there, or removed
+// first, or the pair made whole by hand first (the kept companion renamed
+// over it). And a file of the pair replaced by a folder, and a journal
+// naming, beside the pair, a file of a kind the reader does not know
+// (written by another version).
+// While the kept files stand they tell which save's file one written since
+// was: the previous save's where the save's new contents still lie beside
+// it (never renamed in), the interrupted save's where they do not. Such a
+// file beside one holding the other save's contents is of two origins: the
+// pair is refused as files of two saves are, naming each file, the one
+// written since with the save whose it was, and no save is offered (either
+// would lose what was written since); nothing changes. It opened as whole
+// with a note calling the journal stale, and the next save removed the
+// kept files, the only way back to either save. Without the kept files,
+// with the pair made whole by hand, after a save that replaced nothing, or
+// with every file written since, a file holding neither what the save
+// found nor what it wrote makes the journal a stray, named with those files,
+// which the next save passes over and leaves as it stands (a data file
+// written since, beside nothing kept, makes the journal one of other files).
+// A file whose contents cannot be read leaves which save it holds untold:
+// refused, the journal kept for the next save's line.
+TEST(SaveJournal, AFileWrittenSinceAnInterruptedSaveIsToldByTheFilesKeptBesideIt) {
+    const auto writtenOver = [](const char* name, const char* bytes) {
+        return [=](const fs::path& f) { test::writeBytes(f / name, bytes); };
+    };
+    const auto keptRemoved = [](const std::function<void(const fs::path&)>& then) {
+        return [=](const fs::path& f) {
+            for (const fs::path& p : test::temporariesIn(f)) fs::remove(p);
+            then(f);
+        };
+    };
     struct Case {
         const char* what;
+        std::size_t killedAfter;
         std::function<void(const fs::path& folder)> change;
         const char* told;
     };
     const Case cases[] = {
-        {"the companion written over",
-         [](const fs::path& f) { test::writeBytes(f / "b.zud", "bars by hand\r\n"); },
+        {"the companion written over", 1, writtenOver("b.zud", "bars by hand\r\n"),
+         "mixed: b.zud since the previous save's, next b.zuv.saving"},
+        {"the companion put back from a copy", 1,
+         [](const fs::path& f) {
+             test::writeBytes(f / "copy", "bars of a backup\r\n");
+             fs::rename(f / "copy", f / "b.zud");
+         },
+         "mixed: b.zud since the previous save's, next b.zuv.saving"},
+        {"the companion removed", 1, [](const fs::path& f) { fs::remove(f / "b.zud"); },
+         "mixed: b.zud gone since the previous save's, next b.zuv.saving"},
+        {"the data file written over", 1, writtenOver("b.zuv", "data by hand\r\n"),
+         "mixed: b.zuv since the interrupted save's, next b.zuv.saving"},
+        {"the companion written over, the kept files removed first", 1,
+         keptRemoved(writtenOver("b.zud", "bars by hand\r\n")),
          "whole, stray outdated b.zuv.saving: b.zud, next b.zuv.saving2"},
-        {"the companion removed", [](const fs::path& f) { fs::remove(f / "b.zud"); },
+        {"the companion removed, the kept files removed first", 1,
+         keptRemoved([](const fs::path& f) { fs::remove(f / "b.zud"); }),
          "whole, stray outdated b.zuv.saving: b.zud gone, next b.zuv.saving2"},
-        {"the data file written over",
-         [](const fs::path& f) { test::writeBytes(f / "b.zuv", "data by hand\r\n"); },
+        {"the data file written over, the kept files removed first", 1,
+         keptRemoved(writtenOver("b.zuv", "data by hand\r\n")),
          "whole, stray of other files b.zuv.saving, next b.zuv.saving2"},
-        {"a folder for the companion",
+        {"the pair made whole by hand, then the companion written over", 1,
+         [](const fs::path& f) {
+             for (const fs::path& p : test::temporariesIn(f))
+                 if (test::fileBytes(p) == "bars 2\r\n") fs::rename(p, f / "b.zud");
+             test::writeBytes(f / "b.zud", "bars by hand\r\n");
+         },
+         "whole, stray outdated b.zuv.saving: b.zud, next b.zuv.saving2"},
+        {"both files written over", 1,
+         [](const fs::path& f) {
+             test::writeBytes(f / "b.zuv", "data by hand\r\n");
+             test::writeBytes(f / "b.zud", "bars by hand\r\n");
+         },
+         "whole, stray of other files b.zuv.saving, next b.zuv.saving2"},
+        {"killed before the first file, the companion written over", 0,
+         writtenOver("b.zud", "bars by hand\r\n"),
+         "whole, stray outdated b.zuv.saving: b.zud, next b.zuv.saving2"},
+        {"killed before the first file, the data file written over", 0,
+         writtenOver("b.zuv", "data by hand\r\n"),
+         "whole, stray outdated b.zuv.saving: b.zuv, next b.zuv.saving2"},
+        {"a folder for the companion", 1,
          [](const fs::path& f) {
              fs::remove(f / "b.zud");
              fs::create_directory(f / "b.zud");
          },
          "file unreadable: b.zud, next b.zuv.saving"},
-        {"a file of a kind the reader does not know",
+        {"a file of a kind the reader does not know", 1,
          [](const fs::path& f) {
              const SaveItem items[] = {{f / "b.zuv", "data 3\r\n", {}, "zuv"},
                                        {f / "b.zud", "bars 3\r\n", {}, "zud"},
@@ -585,15 +651,20 @@ TEST(SaveJournal, AFileWrittenSinceTheSaveMakesTheJournalAStrayAndOneUnreadIsRef
         TempDir dir;
         const SavedPair pair(dir.path());
         pair.save("data 1\r\n", "bars 1\r\n");
-        ASSERT_TRUE(test::saveKilledAfter(1, [&] { pair.save("data 2\r\n", "bars 2\r\n"); }));
-        ASSERT_EQ(toldOf(pair.judge()), "mixed, next b.zuv.saving");
+        ASSERT_TRUE(
+            test::saveKilledAfter(c.killedAfter, [&] { pair.save("data 2\r\n", "bars 2\r\n"); }));
+        ASSERT_EQ(toldOf(pair.judge()),
+                  c.killedAfter == 1 ? "mixed, next b.zuv.saving" : "whole, next b.zuv.saving");
         c.change(dir.path());
         const std::string journal = test::fileBytes(pair.journal);
         EXPECT_EQ(toldOf(pair.judge()), c.told);
         if (pair.judge().interrupted) {
+            const std::map<std::string, std::string> left = test::entriesWithBytes(dir.path());
             EXPECT_THROW(settleInterruptedSave(*pair.judge().interrupted, SaveVersion::Previous),
                          RuntimeError);
-            EXPECT_EQ(test::fileBytes(pair.journal), journal);
+            EXPECT_THROW(settleInterruptedSave(*pair.judge().interrupted, SaveVersion::Interrupted),
+                         RuntimeError);
+            EXPECT_EQ(test::entriesWithBytes(dir.path()), left) << "no file changed";
             continue;
         }
         // The stray is passed over by the save, which ends whole.

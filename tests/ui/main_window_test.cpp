@@ -26,7 +26,9 @@
 #include "platform/save_journal.h"
 #include "platform/text_file.h"
 #include "screenshot.h"
+#include "support/changed_by_hand.h"
 #include "support/file_clock.h"
+#include "support/folder_entries.h"
 #include "support/killed_save.h"
 #include "support/other_user.h"
 #include "ui/platform/qt_prompt.h"
@@ -1030,6 +1032,88 @@ TEST_F(MainWindowTest, ThePairOfTheAdministratorsKilledSaveIsToldWhateverTheTime
     EXPECT_EQ(fileNames(shared).size(), left.size());
     for (const auto& [name, bytes] : left)
         EXPECT_TRUE(zuv::test::fileBytes(shared / name) == bytes) << name << " changed";
+}
+
+// The engineer's caisson (the user nobody's) in a folder shared with the
+// sticky bit, the administrator's save of it (the superuser's) killed after
+// it renamed its new data file in, and then one figure of the companion, or
+// of the data file, changed by the engineer while the kept versions stand.
+// 開く opened the data of one save beside the other save's companion,
+// changed, after a note calling the journal stale, and the engineer's next
+// 上書き保存 removed both kept versions. It shows one box (ファイルを開く, OK
+// only) that says the files are of two saves, which file holds which
+// save's contents, which was changed since, where the kept versions are and
+// whom to ask about the journal, as zuv-calc says it; nothing opens and no
+// file changes.
+TEST_F(MainWindowTest, ThePairOfTheAdministratorsKilledSaveChangedSinceIsRefused) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
+    fs::create_directories(tmp / "config");
+    ASSERT_EQ(::chown((tmp / "config").c_str(), zuv::test::kOtherUser, zuv::test::kOtherUser), 0);
+    ASSERT_TRUE(start());
+    for (const char* changed : {".zud", ".zuv"}) {
+        SCOPED_TRACE(changed);
+        const bool dataChanged = std::string(changed) == ".zuv";
+        const fs::path shared = sharedWithTheStickyBit(docs / (dataChanged ? "共有2" : "共有"));
+        const fs::path file = shared / "k.zuv";
+        const fs::path journal = saveJournalPath(file);
+        ASSERT_TRUE(placedAsOtherUsers(sample("quay_wall", "k"), file));
+        ASSERT_TRUE(administratorsSaveKilledAfter(file, 1, true));
+        ASSERT_EQ(zuv::test::saidByOtherUser([&] {
+                      return std::string(zuv::test::oneDigitChangedInPlace(
+                                             fs::path(file).replace_extension(changed))
+                                             ? "changed"
+                                             : "not changed");
+                  }),
+                  std::optional<std::string>("changed"));
+        const std::map<std::string, std::string> left = zuv::test::entriesWithBytes(shared);
+        const std::string said =
+            zuv::test::saidByOtherUser([&] {
+                const std::size_t from = prompt.asked.size();
+                openByMenu(file);
+                std::string s = caption().toStdString();
+                for (std::size_t i = from; i < prompt.asked.size(); ++i)
+                    s += "\n[" + prompt.asked[i].title + "] " +
+                         std::to_string(static_cast<int>(prompt.asked[i].buttons)) + " " +
+                         prompt.asked[i].text;
+                return s;
+            }).value_or("no other user");
+        const std::string head = "ゼフトラ2 -無題\n[ファイルを開く] " +
+                                 std::to_string(static_cast<int>(PromptButtons::Ok)) +
+                                 " 保存が途中で中断されたため、次のファイルは別々の保存のものです。"
+                                 "\r  データファイル「" +
+                                 file.string() + "」（所有者 nobody）\r    中断された保存のもの";
+        ASSERT_EQ(said.rfind(head, 0), 0u) << said;
+        EXPECT_EQ(said.find("\n[", said.find("\n[") + 1), std::string::npos) << "one box";
+        const std::string since = "より後に変えられています（どちらの保存の内容とも違います）。";
+        for (const std::string& part :
+             {(dataChanged ? "ですが、その保存" + since : std::string("です。")) +
+                  "前回の保存のものは同じフォルダの「k.zuv.tmp",
+              "\r  配筋データファイル「" + (shared / "k.zud").string() +
+                  "」（所有者 nobody）\r    前回の保存のもの" +
+                  (dataChanged ? std::string("です。") : "ですが、中断された保存" + since) +
+                  "中断された保存のものは同じフォルダの「k.zud.tmp",
+              "\r  保存の記録「" + journal.string() +
+                  "」（所有者 root）\rどちらの保存のファイルもそろわないため、開けません。「" +
+                  journal.string() +
+                  "」: このファイルはユーザー root のもので、共有フォルダ（スティッキービット付き）"
+                  "にあるため、他のユーザーは削除できません。このまま開くときは、ファイルを確かめ"
+                  "てから、root に削除を依頼してください。"})
+            EXPECT_NE(said.find(part), std::string::npos) << part << "\n" << said;
+        EXPECT_EQ(said.find("キャンセル"), std::string::npos) << "no choice";
+        EXPECT_EQ(left.size(), 6u) << "the pair, the journal and the three kept files";
+        EXPECT_TRUE(zuv::test::entriesWithBytes(shared) == left) << "a file changed";
+        if (dataChanged) continue;
+        // The box as the engineer sees it, closed with its OK.
+        const std::size_t at = said.find(" 保存が途中で") + 1;
+        const PromptRequest box{PromptIcon::Exclamation, PromptButtons::Ok, "ファイルを開く",
+                                said.substr(at)};
+        const QString seen = shownAndClosed(box, QMessageBox::Ok, PromptAnswer::Ok,
+                                            "interrupted_save_changed_since_box.png");
+        EXPECT_TRUE(seen.contains(
+            QString::fromStdString("前回の保存のものですが、中断された保存" + since +
+                                   "中断された保存のものは同じフォルダの「k.zud.tmp")))
+            << seen.toStdString();
+    }
 }
 
 TEST_F(MainWindowTest, TheRecentListMovesOpenedFilesUpAndHoldsFour) {
