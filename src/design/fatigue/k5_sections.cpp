@@ -102,13 +102,14 @@ std::string ketaOrNot(bool computed, int width, int decimals, double value) {
 }
 
 // The eight lines of one state of a stress table (Hirou05-2); a section of
-// bars without area has its moments only.
+// bars without area has its moments, and the bar ratio of a face whose bars
+// have an area, only.
 void writeStressRows(const data::DesignData& d, data::ReportFile& r, const data::HirouKekkaRec& R) {
     const bool c = !R.MiKeisan;
     for (int s = kFirstState; s <= kLastState; ++s) {
         r.field(s - 1, 8, d.KetaMoment, R.Md(s));
-        r.field(s + 2, ketaOrNot(c, 8, 6, R.P(s)));
-        r.field(s + 5, ketaOrNot(c, 8, 6, R.P2(s)));
+        r.field(s + 2, ketaOrNot(!R.AsMiKeisan, 8, 6, R.P(s)));
+        r.field(s + 5, ketaOrNot(!R.As2MiKeisan, 8, 6, R.P2(s)));
         r.field(s + 8, ketaOrNot(c, 5, 3, R.K(s)));
         r.field(s + 11, ketaOrNot(c, 7, 3, R.SigmaC(s)));
         r.field(s + 14, ketaOrNot(c, 7, 3, R.SigmaCf(s)));
@@ -117,10 +118,11 @@ void writeStressRows(const data::DesignData& d, data::ReportFile& r, const data:
     }
 }
 
-// The section block of Hirou05-1 (bars and depths of state 1).
+// The section block of Hirou05-1 (bars and depths of state 1): the area of
+// each face whose bars have one.
 void writeSectionBars(data::ReportFile& r, const data::HirouKekkaRec& R) {
-    r.field(51, ketaOrNot(!R.MiKeisan, 6, 2, R.As(1)));
-    r.field(52, ketaOrNot(!R.MiKeisan, 6, 2, R.As2(1)));
+    r.field(51, ketaOrNot(!R.AsMiKeisan, 6, 2, R.As(1)));
+    r.field(52, ketaOrNot(!R.As2MiKeisan, 6, 2, R.As2(1)));
     r.field(53, 5, 1, R.D(1));
     r.field(54, 5, 1, R.D2(1));
 }
@@ -353,8 +355,9 @@ void Out_HirouHekiTeiban(const data::DesignData& d, data::ReportFile& r, int m, 
                 const bool c = !R2.MiKeisan;
                 r.field(f, ketaOrNot(c, 8, 3, R2.SigmaR(k)));
                 r.field(f + 4, ketaOrNot(c, 7, 3, R2.SigmaP(k)));
-                r.field(f + 12, ketaOrNot(c, 4, 1, R2.Phi(k)));
-                r.field(f + 16, ketaOrNot(c, 5, 3, R2.Alpha(k)));
+                // φ and α take no area: those of bars with one are printed.
+                r.field(f + 12, ketaOrNot(!R2.PhiMiKeisan(k), 4, 1, R2.Phi(k)));
+                r.field(f + 16, ketaOrNot(!R2.PhiMiKeisan(k), 5, 3, R2.Alpha(k)));
                 r.field(f + 8, lifeText(d, R2, k));
                 r.field(f + 20, lifeMark(R2, k));
             }
@@ -440,8 +443,8 @@ void Out_HirouFootingMage(const data::DesignData& d, data::ReportFile& r, int m)
     for (int k = 3; k <= 4; ++k) {
         r.field(k - 2, ketaOrNot(c, 8, 3, R2.SigmaR(k)));
         r.field(k + 4, ketaOrNot(c, 7, 3, R2.SigmaP(k)));
-        r.field(k, ketaOrNot(c, 4, 1, R2.Phi(k)));
-        r.field(k + 2, ketaOrNot(c, 5, 3, R2.Alpha(k)));
+        r.field(k, ketaOrNot(!R2.PhiMiKeisan(k), 4, 1, R2.Phi(k)));
+        r.field(k + 2, ketaOrNot(!R2.PhiMiKeisan(k), 5, 3, R2.Alpha(k)));
         r.field(k + 6, lifeText(d, R2, k));
         r.field(k + 8, lifeMark(R2, k));
     }
@@ -457,10 +460,13 @@ void Out_HirouFootingSendan(const data::DesignData& d, data::ReportFile& r,
     const auto [face, side, loc, set] = cell;
     const data::HirouFootingRec& R = d.HirouFooting(face, side);
     if (std::holds_alternative<std::monostate>(R.Hyouji(0))) {
-        // Get_NiSFu found no bar area for the face and has told the engineer:
-        // there are no values to show, and none may pass as satisfied.
+        // The face's bars have no area: there are no values to show, and
+        // none may pass as satisfied. The sentence names the face as those
+        // of bending name their member.
         r.block("1行.pfm");
-        r.field(0, "   鉄筋量を求められないため、せん断に対する疲労寿命を算定できない");
+        r.field(0, std::string("   ") + kFootingName[side == data::FootingGawaKbn::Riku ? 2 : 1] +
+                       (face == data::FootingMenKbn::Ue ? "上側" : "下側") +
+                       "：鉄筋量を求められないため、せん断に対する疲労寿命を算定できない");
         return;
     }
     const bool bou = d.SendanModel == data::SendanKbn::Bou;
