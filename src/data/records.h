@@ -439,6 +439,9 @@ struct TeibanSoukatsuRec {
     Array1<std::string, 0, 4> Txt2;       // bar text
     Array1<std::string, 0, 4> Txt3;       // spacing text
     Array1<double, 0, 4> As;              // provided steel area (cm2)
+    // The bars shown have no area (the bar table lacks their pair): As holds
+    // no area of theirs and the plan prints none.
+    Array1<bool, 0, 4> AsMiKeisan;
     bool operator==(const TeibanSoukatsuRec&) const = default;
 };
 

@@ -87,7 +87,7 @@ void storeNotComputed(const data::DesignData& d, data::HirouKekkaRec& rec, int k
 // The diameter φ of the bars of a cell as the bar checks take it, or none
 // for a cell whose bars have no area (or that holds none).
 std::optional<double> barPhi(const data::DesignData& d, const data::RebarCell& c, Prompt& prompt) {
-    if (!data::checksMade(d, c) || data::cellOf(d.HaikinKei, c) <= 0) return std::nullopt;
+    if (data::cellOf(d.HaikinKei, c) <= 0 || data::barsWithoutArea(d, c)) return std::nullopt;
     return Get_PhiSel(d, data::cellOf(d.HaikinKei, c), data::cellOf(d.HaikinKei2, c),
                       d.HirouKeiSaiyou, prompt);
 }

@@ -662,8 +662,8 @@ class Hirou {
         if (noBendingLife_[m]) {
             r_.block("1行.pfm");
             r_.field(0, "  " + Get_HirouLineName(d_, m, dir_) +
-                            "：鉄筋量を求められないため、曲げによる疲労破壊の判定ができない"
-                            "  ---");
+                            "：鉄筋量を求められないため、曲げによる疲労破壊の判定ができない" +
+                            data::notComputedText(5));
             made = false;
         }
         // A face the largest wave could not check in shear has no damage
@@ -678,8 +678,8 @@ class Hirou {
                 headed = true;
                 r_.block("1行.pfm");
                 r_.field(0, std::string(faceName(f, side)) +
-                                "：鉄筋量を求められないため、せん断による疲労破壊の判定ができない"
-                                "  ---");
+                                "：鉄筋量を求められないため、せん断による疲労破壊の判定ができない" +
+                                data::notComputedText(5));
                 made = false;
             }
         }
@@ -705,7 +705,7 @@ class Hirou {
         const bool ok = !s.failed && s.damage <= 1.0;
         r_.block("1行.pfm");
         r_.field(0, "  せん断補強鉄筋の累積損傷度 Σn/N = " +
-                        (s.failed ? std::string("  ---")
+                        (s.failed ? data::notComputedText(5)
                                   : data::FormatKetaVerdict(5, 2, s.damage, 1.0, !ok)) +
                         (ok ? " ≦ 1.0  OK" : " ＞ 1.0  OUT"));
         return ok;

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "data/codes.h"
+#include "data/not_computed.h"
 #include "data/number_text.h"
 #include "data/rebar_names.h"
 #include "design/limit_state/section_checks.h"
@@ -206,7 +207,8 @@ std::vector<std::string> checkSummaryLines(const DesignData& d, const CheckSumma
             std::string line =
                 "  " + cellName(d, f.cell) + ": " + checkText(f.cell.loc, f.cell.l, f.check);
             if (withoutStirrups(d, f.cell.loc, f.cell.l, f.check)) {
-                line += " (--- against " + valueAndLimit(d, f.check).second + ")";
+                line += std::string(" (") + data::kNotComputedText + " against " +
+                        valueAndLimit(d, f.check).second + ")";
             } else if (f.check.kind != HanteiCheck::Bars) {
                 const auto [value, limit] = valueAndLimit(d, f.check);
                 line += " (" + value + " against " + limit + ")";

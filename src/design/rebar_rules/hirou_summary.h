@@ -15,10 +15,11 @@
 #include <string>
 
 #include "data/design_data.h"
+#include "data/not_computed.h"
 
 namespace zuv::design::rules {
 
-inline constexpr const char* kHirouNashi = "---";
+inline constexpr const char* kHirouNashi = data::kNotComputedText;
 
 // The text of a fatigue judgement code HirouHanteiKbn: "OK", "OUT" or "---".
 // An element the fatigue check never wrote reads "---" too: a member line
