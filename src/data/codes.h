@@ -315,6 +315,10 @@ namespace HirouHanteiKbn {
 constexpr int16_t OK = 0;
 constexpr int16_t OUT = 1;
 constexpr int16_t Nashi = 2;  // no equivalent-cycle check ("---")
+// Not judged ("---"): a check of the member line could not be made, and none
+// that was made fails. Neither a pass nor a failure.
+constexpr int16_t MiKeisan = 3;    // bars without area at a check point or footing face
+constexpr int16_t KajuuNashi = 4;  // no design loads (those of H.W.L not computed)
 }  // namespace HirouHanteiKbn
 
 // Source of the fatigue design loads (HirouGairyokuSw).

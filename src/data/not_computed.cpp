@@ -3,10 +3,19 @@
 #include <set>
 #include <utility>
 
+#include "data/number_text.h"
 #include "data/room_layout.h"
 #include "data/tekkin_table.h"
 
 namespace zuv::data {
+
+std::string notComputedText(int width) {
+    return std::string(static_cast<std::size_t>(width > 3 ? width - 3 : 0), ' ') + kNotComputedText;
+}
+
+std::string formatKetaIfComputed(bool computed, int width, int decimals, double value) {
+    return computed ? FormatKeta(width, decimals, value) : notComputedText(width);
+}
 
 bool untabulatedBars(const DesignData& d, const RebarCell& c) {
     const int16_t kei1 = cellOf(d.HaikinKei, c);

@@ -9,8 +9,15 @@
 // bars left from an earlier calculation. The reports print "---" for each,
 // the judgement takes the cell as not satisfied, and the run names the cells
 // once.
+//
+// Not computed is a mark beside zeros: the values the mark clears stay 0 in
+// the model (and the provided area in the companion file). A writer never
+// reads those zeros as values: it asks checksMade or barsWithoutArea first
+// and prints what was not computed by notComputedText (or
+// formatKetaIfComputed), so that no zero reads as a pass.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "data/design_data.h"
@@ -23,9 +30,30 @@ inline bool checksMade(const DesignData& d, const RebarCell& c) {
     return cellOf(d.HaikinMiKeisan, c) == 0;
 }
 
+// Whether the cell holds bars (a main size above 0) whose checks were not
+// made: bars without area, as the member design marked them. The one test of
+// the writers, the judgement and the window for "bars present, not made".
+inline bool barsWithoutArea(const DesignData& d, const RebarCell& c) {
+    return cellOf(d.HaikinKei, c) > 0 && !checksMade(d, c);
+}
+
 // Whether the cell holds bars (a main size above 0) whose pair of sizes the
-// bar table of the pitch group in use lacks: bars without area.
+// bar table of the pitch group in use lacks: bars without area, before the
+// member design has marked them.
 bool untabulatedBars(const DesignData& d, const RebarCell& c);
+
+// What every report, check file, figure and window prints in place of a
+// value that was not computed (bars without area, a state without a moment,
+// bars or stirrups not placed): "---".
+inline constexpr const char* kNotComputedText = "---";
+
+// kNotComputedText right-aligned in `width` columns (as it is for a width of
+// 3 or less), the width of the value it stands for.
+std::string notComputedText(int width);
+
+// FormatKeta(width, decimals, value) for a value that was computed, else
+// notComputedText(width): `value` is not read then.
+std::string formatKetaIfComputed(bool computed, int width, int decimals, double value);
 
 // Set_MiKeisan: the checks of cell `c` not made. Marks it (HaikinMiKeisan
 // 1) and clears what takes the area of its bars: the provided area

@@ -439,6 +439,9 @@ struct TeibanSoukatsuRec {
     Array1<std::string, 0, 4> Txt2;       // bar text
     Array1<std::string, 0, 4> Txt3;       // spacing text
     Array1<double, 0, 4> As;              // provided steel area (cm2)
+    // The bars shown have no area (the bar table lacks their pair): As holds
+    // no area of theirs and the plan prints none.
+    Array1<bool, 0, 4> AsMiKeisan;
     bool operator==(const TeibanSoukatsuRec&) const = default;
 };
 
@@ -531,8 +534,11 @@ struct HirouKekkaRec {
     Array1<double, 0, 3> SigmaSA;  // bar stress of bar check 3
     Array1<double, 0, 3> SigmaSB;  // bar stress of bar check 4
     // Not computed: the bars of either face have no area (the bar table
-    // lacks their pair); the record holds its moments and depths only.
+    // lacks their pair); the record holds its moments and depths, and the
+    // area and the bar ratio of a face whose bars have one.
     bool MiKeisan = false;
+    bool AsMiKeisan = false;   // the tension bars have no area: no As, P
+    bool As2MiKeisan = false;  // the compression bars have no area: no As2, P2
     bool operator==(const HirouKekkaRec&) const = default;
 };
 
@@ -546,8 +552,10 @@ struct HirouKekka2Rec {
     Array1<double, 0, 4> Alpha;   // α of the bar fatigue strength
     // Not computed: a section of the check point has bars without area
     // (HirouKekkaRec::MiKeisan); no stress, life or verdict, and the member
-    // is not satisfied.
+    // is not judged. Phi and Alpha of checks 3 and 4 are held for bars with
+    // an area; PhiMiKeisan(k) marks bars of check k without one.
     bool MiKeisan = false;
+    Array1<bool, 0, 4> PhiMiKeisan;
     bool operator==(const HirouKekka2Rec&) const = default;
 };
 

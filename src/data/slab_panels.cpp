@@ -25,9 +25,10 @@ constexpr std::array<int, 5> kHeadSlot = {0, 3, 4, 1, 2};
 void transfer(const DesignData& d, TeibanSoukatsuRec& panel, int t, int g, int u, int L, int s,
               int state) {
     const double as = d.TekkinAs(g, u, L, s);
-    const bool withoutArea = d.HaikinKei(g, u, L, s) > 0 && !checksMade(d, {g, u, L, s});
+    const bool withoutArea = barsWithoutArea(d, {g, u, L, s});
     if (!(panel.As(t) < as) && !(withoutArea && panel.Txt2(t).empty())) return;
     panel.As(t) = as;
+    panel.AsMiKeisan(t) = withoutArea;
     if (state == 1 || state == 3) panel.Asn(t) = d.TekkinAsn(g, u, L, state, s);
     panel.YuukouAtsu(t) = d.HaikinYuukouAtsu(g, u, L, s);
     std::string bars = "D" + Format(d.HaikinKei(g, u, L, s), "0");
@@ -41,6 +42,7 @@ void transfer(const DesignData& d, TeibanSoukatsuRec& panel, int t, int g, int u
 
 void copyShown(const TeibanSoukatsuRec& from, TeibanSoukatsuRec& to, int t) {
     to.As(t) = from.As(t);
+    to.AsMiKeisan(t) = from.AsMiKeisan(t);
     to.Txt2(t) = from.Txt2(t);
     to.Txt3(t) = from.Txt3(t);
 }

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "data/figure_file.h"
+#include "data/not_computed.h"
 #include "data/number_text.h"
 #include "data/room_layout.h"
 #include "moments/room_names.h"
@@ -174,7 +175,7 @@ bool Out_FootingHaikin(const DesignData& d, ReportFile& report) {
         report.field(0, d.UmiRikuName(s - 1));
         const auto& hk = d.SendanHokyou(s);
         if (hk.Kei < 1) {
-            report.field(7, "---");
+            report.field(7, data::kNotComputedText);
             report.field(8, "-----");
         } else {
             report.field(7, "D" + Format(hk.Kei, "0"));

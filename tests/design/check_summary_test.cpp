@@ -301,5 +301,30 @@ TEST_F(CheckSummaryTest, AFatigueVerdictOutIsNotSatisfied) {
     EXPECT_EQ(checkSummaryLines(*d, s).back(), "  底版 B (最大波)");
 }
 
+// A fatigue member line whose check could not be made (bars without area, no
+// loads) is listed as not judged, with why, never as OUT nor as satisfied.
+TEST_F(CheckSummaryTest, AFatigueLineNotJudgedIsListedAsNotMade) {
+    d->Kouzou = data::KouzouKbn::Bouhatei;
+    const struct {
+        int16_t code;
+        const char* why;
+    } cases[] = {{data::HirouHanteiKbn::MiKeisan, "a pair of sizes the bar table lacks"},
+                 {data::HirouHanteiKbn::KajuuNashi, "no serviceability design loads at H.W.L"}};
+    for (const auto& c : cases) {
+        d->HirouHantei(2, data::HoukouKbn::Hyoujun) = static_cast<double>(c.code);
+        const CheckSummary s = summariseChecks(*d, prompt);
+        EXPECT_FALSE(s.satisfied()) << c.code;
+        EXPECT_TRUE(s.fatigueOut.empty()) << c.code;
+        ASSERT_EQ(s.fatigueNotMade.size(), 1u) << c.code;
+        const std::vector<std::string> lines = checkSummaryLines(*d, s);
+        ASSERT_GE(lines.size(), 2u);
+        EXPECT_EQ(lines[lines.size() - 2],
+                  "Fatigue not judged, its checks not made (疲労強度の照査 \"---\"):");
+        EXPECT_THAT(lines.back(), ::testing::StartsWith("  底版 B (最大波): "));
+        EXPECT_THAT(lines.back(), HasSubstr(c.why));
+        for (const std::string& l : lines) EXPECT_THAT(l, ::testing::Not(HasSubstr("OUT")));
+    }
+}
+
 }  // namespace
 }  // namespace zuv::design::rules

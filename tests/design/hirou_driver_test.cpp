@@ -329,7 +329,10 @@ TEST_F(HirouDriverTest, RecordedMembersWithoutARankCheckAreNamedAtTheEnd) {
         EXPECT_EQ(moments::test::findLine(lines, "$M1 各波高ランクの検討"), -1) << c.what;
         EXPECT_EQ(s.calls[11], 1) << c.what;  // the largest wave only
         EXPECT_EQ(hantei(11), HirouHanteiKbn::OUT) << c.what;
-        EXPECT_EQ(hantei(0), HirouHanteiKbn::OUT) << c.what;
+        // Under the serviceability loads of a caisson without the H.W.L
+        // case the footing was never checked: not judged, for want of loads.
+        EXPECT_EQ(hantei(0), c.footingRecorded ? HirouHanteiKbn::OUT : HirouHanteiKbn::KajuuNashi)
+            << c.what;
         for (int m = 0; m <= 11; ++m) {
             EXPECT_EQ(hantei2(m), HirouHanteiKbn::Nashi) << c.what << " " << m;
         }
@@ -441,8 +444,9 @@ TEST_F(HirouDriverTest, ARankWithoutAStressRangeDoesNotEndTheCollection) {
 // A footing face whose bars have no tabulated area gets no shear result: it
 // is met once (at the largest wave), holds no life and is never recorded,
 // so it does not reach the damage table; the other face of the footing is
-// checked as usual. The face was not checked, so its footing cannot pass:
-// under the largest wave it is OUT, as a slab without loads is.
+// checked as usual. The face was not checked, so its footing cannot pass,
+// nor is it failed by a check never made: it is not judged (MiKeisan),
+// unless a check that was made fails (OUT).
 TEST_F(HirouDriverTest, AFootingFaceWithoutBarAreaIsNotRecorded) {
     s.noBarArea = {{1, 1}, {2, 2}};
     s.shear = [](int side, int call, int face) {
@@ -460,12 +464,14 @@ TEST_F(HirouDriverTest, AFootingFaceWithoutBarAreaIsNotRecorded) {
     EXPECT_EQ(S.Vcd, 300.0);
     EXPECT_EQ(d->HirouMember(n + 1).Sen.Rank, 0);
     // The landward footing records nothing, yet its lower face went unchecked.
-    EXPECT_EQ(hantei(n + 1), HirouHanteiKbn::OUT);
+    EXPECT_EQ(hantei(n + 1), HirouHanteiKbn::MiKeisan);
     EXPECT_EQ(hantei2(n + 1), HirouHanteiKbn::Nashi);
+    // The seaward footing's lower face lasts 1.5e6 cycles under the largest
+    // wave: a check made, not satisfied there.
     EXPECT_EQ(hantei(0), HirouHanteiKbn::OUT);
     // Its lower face's shear damage (0.5) is satisfied, yet the upper face was
-    // never checked: the footing is not satisfied over the ranks either.
-    EXPECT_EQ(hantei2(0), HirouHanteiKbn::OUT);
+    // never checked: the footing is not judged over the ranks.
+    EXPECT_EQ(hantei2(0), HirouHanteiKbn::MiKeisan);
     // Only the recorded face is checked again in the rank stage.
     EXPECT_EQ((s.faces[{1, 1}]), 1);
     EXPECT_EQ((s.faces[{1, 2}]), 2);
@@ -475,9 +481,10 @@ TEST_F(HirouDriverTest, AFootingFaceWithoutBarAreaIsNotRecorded) {
 }
 
 // Every life above 2×10^6 but the upper face of the seaward footing unchecked
-// (no tabulated bar area): not every member lasts, so the closing line that
-// says no check is needed is not written; that footing alone is OUT, and with
-// nothing recorded there is no check per wave-height rank.
+// (no tabulated bar area): not every member is known to last, so the closing
+// line that says no check is needed is not written; that footing alone is
+// not judged (neither OK nor OUT), and with nothing recorded there is no
+// check per wave-height rank.
 TEST_F(HirouDriverTest, AnUncheckedFootingFaceAloneKeepsItsFootingFromPassing) {
     s.noBarArea = {{1, 1}};
     const auto lines = run();
@@ -487,7 +494,7 @@ TEST_F(HirouDriverTest, AnUncheckedFootingFaceAloneKeepsItsFootingFromPassing) {
             lines, "01  すべての部材で2×10$U6$Zを上回り、疲労限界状態に対する検討は不要である。"),
         -1);
     EXPECT_EQ(moments::test::findLine(lines, "$M1 各波高ランクの検討"), -1);
-    EXPECT_EQ(hantei(0), HirouHanteiKbn::OUT);
+    EXPECT_EQ(hantei(0), HirouHanteiKbn::MiKeisan);
     for (int m = 1; m <= n + 1; ++m) EXPECT_EQ(hantei(m), HirouHanteiKbn::OK) << m;
     EXPECT_EQ(hantei(11), HirouHanteiKbn::OK);
     for (int m = 0; m <= 11; ++m) EXPECT_EQ(hantei2(m), HirouHanteiKbn::Nashi) << m;
@@ -498,10 +505,12 @@ TEST_F(HirouDriverTest, AnUncheckedFootingFaceAloneKeepsItsFootingFromPassing) {
 // area), the upper bars of both footings at 1.5e6 cycles under the largest
 // wave and 3e6 at rank 2, every damage table 0.5: both footings are checked
 // over the ranks. The landward one is satisfied there; the seaward one cannot
-// be, with a face never checked, so the summary shows it OUT in both columns
-// and the report names the missing face under the shear heading, with the
-// dashes and the OUT of a value not computed.
-TEST_F(HirouDriverTest, AFootingWithAnUncheckedFaceIsNotSatisfiedOverTheRanksEither) {
+// be, with a face never checked, nor is it failed by a check never made: the
+// summary shows it OUT under the largest wave (its bars last 1.5e6 cycles)
+// and not judged over the ranks, "---"; the report names the missing face
+// under the shear heading with the dashes of a value not computed, and no
+// verdict.
+TEST_F(HirouDriverTest, AFootingWithAnUncheckedFaceIsNotJudgedOverTheRanks) {
     s.noBarArea = {{1, 1}};
     const int land = n + 1;
     s.life = [land](int m, int call, int a, int j, int k) {
@@ -513,12 +522,12 @@ TEST_F(HirouDriverTest, AFootingWithAnUncheckedFaceIsNotSatisfiedOverTheRanksEit
     EXPECT_EQ(d->HirouMember(0).Tek.Rank, 1);
     EXPECT_EQ(d->HirouMember(0).Sen.Rank, 0);
     EXPECT_EQ(hantei(0), HirouHanteiKbn::OUT);
-    EXPECT_EQ(hantei2(0), HirouHanteiKbn::OUT);
+    EXPECT_EQ(hantei2(0), HirouHanteiKbn::MiKeisan);
     EXPECT_EQ(hantei(land), HirouHanteiKbn::OUT);
     EXPECT_EQ(hantei2(land), HirouHanteiKbn::OK);
     const std::string missing =
         "00    港外側フーチング上側：鉄筋量を求められないため、"
-        "せん断による疲労破壊の判定ができない  ---  OUT";
+        "せん断による疲労破壊の判定ができない  ---";
     EXPECT_EQ(countLines(lines, missing), 1);
     EXPECT_EQ(countLines(lines, "$M3 等価繰り返し回数せん断"), 1);
     const int tekkin = moments::test::findLine(lines, "#tekkin 0");
@@ -530,9 +539,24 @@ TEST_F(HirouDriverTest, AFootingWithAnUncheckedFaceIsNotSatisfiedOverTheRanksEit
     // The summary dialog's two columns of the standard direction.
     const rules::HirouSummaryTexts t = rules::Get_HirouSummary(*d);
     EXPECT_EQ(t.LblH[0], "OUT");
-    EXPECT_EQ(t.LblH2[0], "OUT");
+    EXPECT_EQ(t.LblH2[0], "---");
+    EXPECT_TRUE(t.NotMade2[0]);
     EXPECT_EQ(t.LblH[9], "OUT");
     EXPECT_EQ(t.LblH2[9], "OK");
+}
+
+// A check that was made and fails outweighs one that could not be made: the
+// seaward footing of the case above, its damage tables above 1.0, is OUT over
+// the ranks too.
+TEST_F(HirouDriverTest, AFailureOfACheckMadeIsOutBesideACheckNotMade) {
+    s.noBarArea = {{1, 1}};
+    s.life = [](int m, int call, int a, int, int k) {
+        return m == 0 && a == 1 && k == 3 ? (call == 1 ? 1.5e6 : 3e6) : kLong;
+    };
+    s.damage = 1.5;
+    run();
+    EXPECT_EQ(hantei(0), HirouHanteiKbn::OUT);
+    EXPECT_EQ(hantei2(0), HirouHanteiKbn::OUT);
 }
 
 // The shear of a footing face is recorded by the smaller of the concrete's
@@ -626,8 +650,8 @@ TEST_F(HirouDriverTest, TheStirrupLineIsPrintedWhateverTheOtherBlocksFound) {
 }
 
 // Serviceability design loads without the H.W.L case: the slab and the
-// footings cannot be checked; the report says so and they are not shown as
-// satisfied. The wall takes its loads from the serviceability set, the
+// footings cannot be checked; the report says so and they are shown neither
+// as satisfied nor as failed. The wall takes its loads from the serviceability set, the
 // inner loads negative (acting outward) as the wave-table loads are.
 TEST_F(HirouDriverTest, WithoutTheHWLCaseTheSlabIsReportedNotPassed) {
     d->HirouGairyokuSw = HirouGairyokuKbn::Siyou;
@@ -655,7 +679,8 @@ TEST_F(HirouDriverTest, WithoutTheHWLCaseTheSlabIsReportedNotPassed) {
             lines, "01  すべての部材で2×10$U6$Zを上回り、疲労限界状態に対する検討は不要である。"),
         -1);
     EXPECT_EQ(hantei(11), HirouHanteiKbn::OK);
-    for (int m = 0; m <= n + 1; ++m) EXPECT_EQ(hantei(m), HirouHanteiKbn::OUT) << m;
+    // Neither satisfied nor failed: not judged, for want of loads.
+    for (int m = 0; m <= n + 1; ++m) EXPECT_EQ(hantei(m), HirouHanteiKbn::KajuuNashi) << m;
     EXPECT_EQ(s.calls.count(1), 0u);  // no room was computed
 }
 

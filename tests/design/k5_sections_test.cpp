@@ -462,8 +462,11 @@ TEST(K5FootingShear, AFaceWithoutBarAreaSaysSo) {
     const Lines lines = reportLines(dir.path(), [&](data::ReportFile& r) {
         Out_HirouFootingSendan(*d, r, zuv::test::kFootingUpperSeaward);
     });
+    // The face named as the sentences of bending name their member.
     const Lines expected = {
-        "$0  1行.pfm", "00     鉄筋量を求められないため、せん断に対する疲労寿命を算定できない"};
+        "$0  1行.pfm",
+        "00     港外側フーチング上側：鉄筋量を求められないため、せん断に対する疲労寿命を算定できな"
+        "い"};
     EXPECT_EQ(lines, expected);
 }
 

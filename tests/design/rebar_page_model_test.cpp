@@ -293,14 +293,32 @@ TEST(HirouSummary, TheHeadDirectionOfAHeadCaisson) {
 }
 
 // A member line the fatigue check never judged reads "---", not "OK"; a code
-// outside 0..2 is an error, not a guess.
+// outside 0..4 is an error, not a guess.
 TEST(HirouSummary, AnUnjudgedLineIsNotShownSatisfied) {
     auto d = breakwater();
     d->HirouHantei(1, 0) = data::Variant{};
     EXPECT_EQ(Get_HirouSummary(*d).LblH[1], "---");
+    EXPECT_FALSE(Get_HirouSummary(*d).NotMade[1]);
     d->HirouHantei(1, 0) = code(5);
     EXPECT_THROW(Get_HirouSummary(*d), RuntimeError);
     EXPECT_EQ(hirouText(code(1)), "OUT");
+}
+
+// A member line a check of which could not be made reads "---", neither OK
+// nor OUT, and says why; one judged or not checked by equivalent cycles
+// gives no reason.
+TEST(HirouSummary, ALineWhoseCheckWasNotMadeIsNeitherOkNorOut) {
+    auto d = breakwater();
+    d->HirouHantei(0, 0) = code(data::HirouHanteiKbn::MiKeisan);
+    d->HirouHantei2(2, 0) = code(data::HirouHanteiKbn::KajuuNashi);
+    const HirouSummaryTexts t = Get_HirouSummary(*d);
+    EXPECT_EQ(t.LblH[0], "---");
+    EXPECT_EQ(t.LblH2[2], "---");
+    EXPECT_TRUE(t.NotMade[0]);
+    EXPECT_TRUE(t.NotMade2[2]);
+    EXPECT_NE(*t.NotMade[0], *t.NotMade2[2]);
+    EXPECT_FALSE(t.NotMade[1]);   // OK
+    EXPECT_FALSE(t.NotMade2[1]);  // no equivalent-cycle check
 }
 
 }  // namespace

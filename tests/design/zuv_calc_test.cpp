@@ -823,11 +823,12 @@ TEST(ZuvCalc, TheBreakwaterWithFiveByFiveRoomsIsNotReportedAsASuccess) {
 // The breakwater calculated with JIS bars, then switched to the TCVN series
 // and calculated again keeping those bars (修正配筋): the footing faces whose
 // JIS bars the TCVN table lacks cannot be checked in shear, which the
-// engineer is told, once with every other place of the run. A footing with
-// such a face was not checked, so it cannot
-// pass: both footings (the landward one has no face checked at all) are
-// listed as fatigue OUT under the largest wave, as the summary dialog shows
-// them, and the run does not end as a success.
+// engineer is told, once with every other place of the run; K5 names each
+// such face. A footing with such a face was not checked, so it cannot pass,
+// nor has it failed a check: both footings (the landward one has no face
+// checked at all) are listed as fatigue not judged under the largest wave,
+// with why, never as OUT, as the summary dialog shows them "---", and the
+// run does not end as a success.
 TEST(ZuvCalc, AFootingFaceWithoutTabulatedBarsIsNotToldAsPassingTheFatigueCheck) {
     zuv::test::TempDir dir;
     auto d = zuv::test::calculatedSample("breakwater.zuv", dir.path());
@@ -841,15 +842,21 @@ TEST(ZuvCalc, AFootingFaceWithoutTabulatedBarsIsNotToldAsPassingTheFatigueCheck)
     EXPECT_THAT(r.output, Not(HasSubstr("鉄筋量を求められませんでした。")));
     EXPECT_THAT(r.output, HasSubstr("\n  フーチング上下鉄筋 港内側 下面\n"));
     const std::string k5 = zuv::fromCp932(zuv::test::fileBytes(out / "K5.pdt"));
-    const std::string unchecked =
-        "\r\n$0  1行.pfm\r\n00     "
-        "鉄筋量を求められないため、せん断に対する疲労寿命を算定できない\r\n";
     for (const char* face :
          {"港外側フーチング上側", "港内側フーチング上側", "港内側フーチング下側"})
-        EXPECT_THAT(k5, HasSubstr(std::string("03    ") + face + unchecked)) << face;
-    EXPECT_THAT(r.output, HasSubstr("Fatigue judged OUT (疲労強度の照査):\n"));
-    EXPECT_THAT(r.output, HasSubstr("\n  フーチング 港外側 (最大波)\n"));
-    EXPECT_THAT(r.output, HasSubstr("\n  フーチング 港内側 (最大波)\n"));
+        EXPECT_THAT(k5,
+                    HasSubstr(std::string("03    ") + face + "\r\n$0  1行.pfm\r\n00     " + face +
+                              "：鉄筋量を求められないため、せん断に対する疲労寿命を算定でき"
+                              "ない\r\n"))
+            << face;
+    const std::string notJudged =
+        "\nFatigue not judged, its checks not made (疲労強度の照査 \"---\"):\n";
+    ASSERT_THAT(r.output, HasSubstr(notJudged));
+    const std::string after = r.output.substr(r.output.find(notJudged));
+    for (const char* footing : {"フーチング 港外側 (最大波)", "フーチング 港内側 (最大波)"}) {
+        EXPECT_THAT(after, HasSubstr(std::string("\n  ") + footing + ": bars without area"));
+        EXPECT_THAT(r.output, Not(HasSubstr(std::string("\n  ") + footing + "\n")));
+    }
 }
 
 // A data file whose caisson bottom lies above its top is refused by the

@@ -295,12 +295,225 @@ TEST(ChecksNotMadePages, LimitStateRowsOfBarsWithoutAreaPrintNoValueThatTakesThe
     EXPECT_GE(linesEndingWith(k5, QStringLiteral("鉄筋量を求められないため、せん断に対する疲労寿"
                                                  "命を算定できない")),
               1);
-    int noArea = 0;
-    for (const QStringList& l : k5)
-        if (l.join("").contains(QStringLiteral("As=---cmAs'=---cm"))) ++noArea;
     // The footing's two sections (the lower face in tension, then in
-    // compression).
-    EXPECT_GE(noArea, 2);
+    // compression) print the upper face's area beside "---": no section
+    // hides both areas where only one face's bars lack one.
+    int noArea = 0, oneArea = 0;
+    for (const QStringList& l : k5) {
+        const QString joined = l.join("");
+        if (joined.contains(QStringLiteral("As=---cmAs'=---cm"))) ++noArea;
+        if (joined.contains(
+                QRegularExpression(QStringLiteral("As=---cmAs'=\\d|As=[\\d.]+cmAs'=---"))))
+            ++oneArea;
+    }
+    EXPECT_EQ(noArea, 0);
+    EXPECT_GE(oneArea, 2);
+}
+
+// ---------------------------------------------------------------------------
+// The fatigue check of places whose bars have no area
+
+// A place of the fatigue check given D7, the face beside it given bars of
+// one size the bar table holds, and what K5 and zuv-calc must print there.
+struct FatiguePlace {
+    const char* what;
+    data::RebarCell d7;     // the bars without area
+    data::RebarCell other;  // the other face of the section, `size` alone
+    int size;
+    const char* after;         // the K5 line the place's sections follow
+    const char* d7Tension;     // the section with the D7 bars in tension
+    const char* otherTension;  // the section with the other face in tension
+    const char* member;        // the member line as zuv-calc names it
+    const char* barTable;      // the footing's bar-fatigue table ("" for a slab room)
+    const char* shearFace;     // the footing face not checked in shear ("" for a slab room)
+};
+
+// The nominal area (mm2) and diameter (mm) of a JIS deformed bar.
+struct JisBar {
+    double area, diameter;
+};
+JisBar jisBar(int size) {
+    switch (size) {
+        case 13: return {126.7, 12.7};
+        case 16: return {198.6, 15.9};
+        case 19: return {286.5, 19.1};
+    }
+    ADD_FAILURE() << "no nominal values of D" << size;
+    return {0.0, 0.0};
+}
+
+// The tokens of the line after `from` whose texts joined begin with `start`.
+const QStringList* lineFrom(const std::vector<QStringList>& lines, std::size_t& from,
+                            const QString& start) {
+    for (; from < lines.size(); ++from)
+        if (lines[from].join("").startsWith(start)) return &lines[from];
+    return nullptr;
+}
+
+// The number after "name =" in a line of tokens, as printed ("" when absent).
+QString valueAfter(const QStringList& l, const QString& name) {
+    for (qsizetype i = 0; i + 2 < l.size(); ++i)
+        if (l[i] == name && l[i + 1] == QStringLiteral("=")) return l[i + 2];
+    return {};
+}
+
+// The breakwater with D7 at three places, each beside a face whose bars the
+// table holds: the lower face of the seaward footing (its upper face D16),
+// room A's upper slab bars across the face line at the check point of the
+// span (the lower bars there D13), and the upper face of the landward
+// footing (its lower face D19). The fatigue of each member line could not be
+// checked there: K5 prints "---" and says why, zuv-calc names the member
+// line as not judged, never under "Fatigue judged OUT", and ends with status
+// 6. Each section of a place prints the area of the face whose bars have one
+// (nominal area × 100 / spacing in cm, in cm2 per metre), its bar ratio
+// p = As/bd (b = 100 cm) and, in the footings' bar-fatigue tables, its φ and
+// α = 0.81 − 0.003φ: what takes no missing area. A footing face not checked
+// in shear is named.
+TEST(ChecksNotMadePages, AFatigueCheckNotMadeIsNotJudgedAndPrintsWhatTakesNoMissingArea) {
+    zuv::test::TempDir dir;
+    const fs::path out = dir / "out";
+    std::vector<FatiguePlace> places;
+    double spacing = 0.0;  // of one size, the standard pitch (cm)
+    const fs::path saved = zuv::test::savedWithUntabulatedBars(
+        "breakwater.zuv", dir.path(), "fatigue.zuv", [&places, &spacing](data::DesignData& d) {
+            constexpr int kSlab = 2;  // the member of the check-point tables
+            const int p = d.KentouTenJ(1, 1, kSlab), l = d.KentouTenK(1, 1, kSlab);
+            places = {
+                {"the seaward footing's lower face",
+                 {2, 1, 0, 0},
+                 {1, 1, 0, 0},
+                 16,
+                 "",
+                 "港外側フーチング(下側)",
+                 "港外側フーチング(上側)",
+                 "フーチング 港外側 (最大波)",
+                 "港外側フーチング",
+                 "港外側フーチング下側"},
+                {"room A's upper slab bars",
+                 {p, l, 51, 0},
+                 {p, l, 52, 0},
+                 13,
+                 "底版Ａ室",
+                 "法線直角方向－スパン部(上側)",
+                 "法線直角方向－スパン部(下側)",
+                 "底版 A (最大波)",
+                 "",
+                 ""},
+                {"the landward footing's upper face",
+                 {1, 2, 0, 0},
+                 {2, 2, 0, 0},
+                 19,
+                 "",
+                 "港内側フーチング(上側)",
+                 "港内側フーチング(下側)",
+                 "フーチング 港内側 (最大波)",
+                 "港内側フーチング",
+                 "港内側フーチング上側"},
+            };
+            for (const FatiguePlace& f : places) {
+                data::cellOf(d.HaikinKei, f.d7) = 7;
+                data::cellOf(d.HaikinKei2, f.d7) = 0;
+                data::cellOf(d.HaikinKei, f.other) = static_cast<int16_t>(f.size);
+                data::cellOf(d.HaikinKei2, f.other) = 0;
+                data::cellOf(d.HaikinFlag, f.other) &= static_cast<int16_t>(~data::kBaiPitchBit);
+            }
+            spacing = d.TekkinPitch;
+        });
+    ASSERT_EQ(places.size(), 3u);
+    ASSERT_GT(spacing, 0.0);
+    auto d = data::makeDesignData();
+    ScriptedPrompt prompt;
+    ASSERT_TRUE(data::Open_DataFile(*d, saved, prompt));
+    const zuv::test::ProgramRun calc = zuv::test::zuvCalc(
+        "--corrected --out " + zuv::test::quoted(out) + " " + zuv::test::quoted(saved));
+    const std::string& said = calc.output;
+    EXPECT_EQ(calc.status, 6) << said.substr(0, 3000);
+
+    // zuv-calc: a block of the member lines not judged; none of them OUT.
+    const std::string notJudged =
+        "\nFatigue not judged, its checks not made (疲労強度の照査 \"---\"):\n";
+    const std::size_t block = said.find(notJudged);
+    EXPECT_NE(block, std::string::npos) << said;
+    const std::size_t out0 = said.find("Fatigue judged OUT");
+    const std::string outBlock =
+        out0 == std::string::npos ? std::string() : said.substr(out0, block - out0);
+
+    const std::vector<QStringList> k5 = reportLines(out, "K5", dir.path());
+    ASSERT_FALSE(k5.empty()) << "pdftotext (poppler-utils) is needed";
+    for (const FatiguePlace& f : places) {
+        SCOPED_TRACE(f.what);
+        EXPECT_NE(said.find("\n  " + std::string(f.member) +
+                                ": bars without area (a pair of sizes the bar table lacks)",
+                            block),
+                  std::string::npos)
+            << said;
+        EXPECT_EQ(outBlock.find(f.member), std::string::npos) << outBlock;
+
+        // The area of the other face worked out by hand: the nominal area
+        // (mm2) of one bar times 100 / spacing (cm) bars a metre is mm2 per
+        // metre, divided by 100 cm2 per metre; printed to 0.01 cm2, a half up
+        // (126.7 / 20 = 6.335 prints 6.34).
+        const JisBar bar = jisBar(f.size);
+        const double area = bar.area / spacing;
+        const QString areaText =
+            QString::fromStdString(fixed(std::floor(area * 100.0 + 0.5 + 1e-9) / 100.0, 2));
+        std::size_t at = 0;
+        if (*f.after) { ASSERT_TRUE(lineFrom(k5, at, QString::fromUtf8(f.after))); }
+        // Each section: its caption, the line of n, As, As', d and d', then
+        // the stress table with the rows of p and p'. The face of bars without
+        // area has "---" for its area and ratio; the other face its area and
+        // p = As/(b·d) to 1e-6 with the d printed.
+        for (const bool d7InTension : {true, false}) {
+            SCOPED_TRACE(d7InTension ? "D7 in tension" : "D7 in compression");
+            std::size_t from = at;
+            ASSERT_TRUE(
+                lineFrom(k5, from, QString::fromUtf8(d7InTension ? f.d7Tension : f.otherTension)));
+            const QStringList* bars = lineFrom(k5, from, QStringLiteral("n="));
+            ASSERT_TRUE(bars);
+            const QString as = valueAfter(*bars, "As"), as2 = valueAfter(*bars, "As'");
+            EXPECT_EQ((d7InTension ? as2 : as).toStdString(), areaText.toStdString())
+                << bars->join(' ').toStdString();
+            EXPECT_EQ((d7InTension ? as : as2).toStdString(), "---")
+                << bars->join(' ').toStdString();
+            const double depth = valueAfter(*bars, "d").toDouble();
+            ASSERT_GT(depth, 0.0) << bars->join(' ').toStdString();
+            const QStringList* p = lineFrom(k5, from, QStringLiteral("p=As/bd"));
+            const QStringList* p2 = lineFrom(k5, from, QStringLiteral("p'=As'/bd"));
+            ASSERT_TRUE(p && p2);
+            const QStringList& known = d7InTension ? *p2 : *p;
+            const QStringList& missing = d7InTension ? *p : *p2;
+            ASSERT_EQ(known.size(), 6) << known.join(' ').toStdString();
+            // p = As/(b·d) of the area and the depth printed, to 1e-6.
+            for (qsizetype i = 3; i < 6; ++i) {
+                EXPECT_NEAR(known[i].toDouble(), areaText.toDouble() / (100.0 * depth),
+                            0.5e-6 + 1e-12)
+                    << known.join(' ').toStdString();
+                EXPECT_EQ(missing[i].toStdString(), "---") << missing.join(' ').toStdString();
+            }
+        }
+        if (!*f.barTable) continue;
+        // The footing's bar-fatigue table: the row of the face of bars
+        // without area all "---"; that of the other face "---" for what
+        // takes the section's areas, its φ and α as worked out.
+        std::size_t from = at;
+        ASSERT_TRUE(lineFrom(k5, from, QStringLiteral("鉄筋の疲労強度") + f.barTable));
+        const bool upperMissing = f.d7.p == 1;
+        const QStringList* upper = lineFrom(k5, from, QStringLiteral("上側"));
+        const QStringList* lower = lineFrom(k5, from, QStringLiteral("下側"));
+        ASSERT_TRUE(upper && lower);
+        const QStringList& knownRow = upperMissing ? *lower : *upper;
+        const QStringList& missingRow = upperMissing ? *upper : *lower;
+        const double phi = d->TekkinKeiSaiyou == 1 ? bar.diameter : f.size;
+        const std::string alpha = fixed(std::round((0.81 - 0.003 * phi) * 1000.0) / 1000.0, 3);
+        EXPECT_EQ(knownRow.mid(1).join(' ').toStdString(),
+                  "--- --- " + fixed(phi, 1) + " " + alpha + " --- ---");
+        EXPECT_EQ(missingRow.mid(1).join(' ').toStdString(), "--- --- --- --- --- ---");
+        // The face not checked in shear, named as the member of bending is.
+        EXPECT_EQ(linesEndingWith(k5, QString::fromUtf8(f.shearFace) +
+                                          QStringLiteral("：鉄筋量を求められないため、せん断に対す"
+                                                         "る疲労寿命を算定できない")),
+                  1);
+    }
 }
 
 TEST(ChecksNotMadePages, AllowableStressRowsOfBarsWithoutAreaPrintNoStress) {

@@ -1005,9 +1005,10 @@ TEST_F(RebarPageTest, TheFatigueSummaryAndTheHeadCaissonPage) {
 // cannot be checked in shear (the landward footing's two faces, the seaward
 // footing's upper one), and the engineer is told so, once, with every other
 // place of bars without area. A footing with a face that was not checked
-// cannot pass: the summary after the corrected calculation shows both
-// footings "OUT" under the largest wave.
-TEST_F(RebarPageTest, TheFatigueSummaryShowsAFootingWithAnUncheckedFaceOut) {
+// cannot pass, nor has it failed a check: the summary after the corrected
+// calculation shows both footings "---" under the largest wave, as K5 prints
+// their lives, neither "OK" nor "OUT".
+TEST_F(RebarPageTest, TheFatigueSummaryShowsAFootingWithAnUncheckedFaceNotJudged) {
     calculate("breakwater");
     ASSERT_EQ(summaries.size(), 1u);
     // The series switched as the option on the page switches it.
@@ -1029,8 +1030,8 @@ TEST_F(RebarPageTest, TheFatigueSummaryShowsAFootingWithAnUncheckedFaceOut) {
         EXPECT_NE(notices[0].find(std::string("フーチング上下鉄筋 ") + face + "\r"),
                   std::string::npos)
             << face;
-    EXPECT_EQ(summaries[1].at(0), QString("OUT"));
-    EXPECT_EQ(summaries[1].at(9), QString("OUT"));
+    EXPECT_EQ(summaries[1].at(0).toStdString(), "---");
+    EXPECT_EQ(summaries[1].at(9).toStdString(), "---");
 }
 
 // 自動配筋ルール付加 from the menu: the rules of the core applied between

@@ -80,18 +80,6 @@ double moment(const DesignData& d, int r, int c, int ichi, int set) {
     return d.HaikinMoment(r, c, ichi, kState, set).value_or(0.0);
 }
 
-// Whether the cell holds bars whose stresses were not worked out, the bar
-// table lacking their pair (no area).
-bool notMade(const DesignData& d, int r, int c, int ichi, int set) {
-    return d.HaikinKei(r, c, ichi, set) > 0 && !data::checksMade(d, {r, c, ichi, set});
-}
-
-// FormatKeta of a value that takes the area of the cell's bars, or "---" in
-// its width for bars without area.
-std::string keta(bool made, int width, int decimals, double value) {
-    return made ? FormatKeta(width, decimals, value) : k4::notApplicable(width);
-}
-
 // The sentence after a table whose cells include bars without area: the
 // place named (with what of it, `which`), and the check not made there.
 void notMadeLine(ReportFile& r, const std::string& place, const char* which, const char* check) {
@@ -115,7 +103,7 @@ std::vector<int> footingSides(const DesignData& d) {
 // whose bars have no area.
 void footingNotes(const DesignData& d, ReportFile& r, int i, const char* check) {
     for (int j = 1; j <= 2; ++j)
-        if (notMade(d, j, i, 0, 0))
+        if (data::barsWithoutArea(d, {j, i, 0, 0}))
             notMadeLine(r, d.UmiRikuName(i - 1) + (j == 1 ? "上側" : "下側"), "", check);
 }
 
@@ -130,7 +118,7 @@ void Out_FootingKyo(const DesignData& d, ReportFile& r) {
         r.block("kﾌH.pfm");
         r.field("00", "曲げ");
         for (int j = 1; j <= 2; ++j) {
-            const bool made = !notMade(d, j, i, 0, 0);
+            const bool made = !data::barsWithoutArea(d, {j, i, 0, 0});
             r.block("kﾌB.pfm");
             r.field("00", face[j]);
             r.field("02", 5, 1, d.HaikinYuukouAtsu(j, i, 0, 0));
@@ -138,10 +126,10 @@ void Out_FootingKyo(const DesignData& d, ReportFile& r) {
             r.field("03", 5, 2, d.TekkinAsn(j, i, 0, 1, 0));
             r.field("06", barText(d, j, i, 0, 0));
             r.field("07", 5, 1, d.HaikinPitch(j, i, 0, 0));
-            r.field("08", keta(made, 6, 2, d.TekkinAs(j, i, 0, 0)));
-            r.field("09", keta(made, 6, 3, d.HaikinSigma(j, i, 0, 0)));
-            r.field("10", keta(made, 6, 1, d.HaikinSigmaSKyo(j, i, 0, 0)));
-            r.field("11", keta(made, 6, 2, d.HaikinSigmaCKyo(j, i, 0, 0)));
+            r.field("08", data::formatKetaIfComputed(made, 6, 2, d.TekkinAs(j, i, 0, 0)));
+            r.field("09", data::formatKetaIfComputed(made, 6, 3, d.HaikinSigma(j, i, 0, 0)));
+            r.field("10", data::formatKetaIfComputed(made, 6, 1, d.HaikinSigmaSKyo(j, i, 0, 0)));
+            r.field("11", data::formatKetaIfComputed(made, 6, 2, d.HaikinSigmaCKyo(j, i, 0, 0)));
         }
         footingNotes(d, r, i, "曲げ");
         r.endTableHeader();
@@ -151,13 +139,13 @@ void Out_FootingKyo(const DesignData& d, ReportFile& r) {
         r.field("00", "せん断");
         for (int j = 1; j <= 2; ++j) {
             const auto& e = d.FootingSendan(j, i, 1);
-            const bool made = !notMade(d, j, i, 0, 0);
+            const bool made = !data::barsWithoutArea(d, {j, i, 0, 0});
             r.block("kﾌ3B.pfm");
             r.field("00", face[j]);
             r.field("01", 5, 1, d.HaikinYuukouAtsu(j + 2, i, 0, 0));
             r.field("02", 8, KM, e.Vd);
-            r.field("03", keta(made, 6, 3, d.HaikinSigma(j + 2, i, 0, 0)));
-            r.field("04", keta(made, 5, 2, e.Tau));
+            r.field("03", data::formatKetaIfComputed(made, 6, 3, d.HaikinSigma(j + 2, i, 0, 0)));
+            r.field("04", data::formatKetaIfComputed(made, 5, 2, e.Tau));
         }
         footingNotes(d, r, i, "せん断");
         r.endTableHeader();
@@ -171,20 +159,21 @@ void Out_FootingKyo(const DesignData& d, ReportFile& r) {
             r.block("1行.pfm");
             r.tableHeader("kﾌH2.pfm");
             r.block("kﾌH2.pfm");
-            r.field("08", hk.Kei > 0 ? "D" + std::to_string(hk.Kei) : std::string("---"));
+            r.field("08", hk.Kei > 0 ? "D" + std::to_string(hk.Kei)
+                                     : std::string(data::kNotComputedText));
             // Aw and the bar amount take the spacing and the angle as they
             // are held: a data file's 212.5 mm is not printed as 213.
             r.field("09", data::FormatKetaOfValue(4, 0, hk.Kankaku));
             for (int j = 1; j <= 2; ++j) {
                 const auto& e = d.FootingSendan(j, i, 1);
-                const bool made = !notMade(d, j, i, 0, 0);
+                const bool made = !data::barsWithoutArea(d, {j, i, 0, 0});
                 r.block("kﾌB2.pfm");
                 r.field("00", face[j]);
                 r.field("06", 8, KM, e.Vd);
-                r.field("01", keta(made, 8, KM, e.Sc));
-                r.field("02", keta(made, 8, KM, e.Ss));
+                r.field("01", data::formatKetaIfComputed(made, 8, KM, e.Sc));
+                r.field("02", data::formatKetaIfComputed(made, 8, KM, e.Ss));
                 r.field("03", data::FormatKetaOfValue(3, 0, hk.Kakudo));
-                r.field("04", keta(made, 6, 2, e.HitsuyouAb));
+                r.field("04", data::formatKetaIfComputed(made, 6, 2, e.HitsuyouAb));
                 r.field("05", 6, 2, hk.Tekkinryou);
             }
             r.endTableHeader();
@@ -247,7 +236,7 @@ struct NukedashiCell {
 std::optional<NukedashiCell> nukedashiNotMade(const DesignData& d, int ichi) {
     for (int row = 1; row <= d.MomentBunkatsu + 1; ++row)
         for (int col = 1; col <= 3; ++col)
-            if (NukedashiRow(d, ichi, row) && notMade(d, row, col, ichi, 0))
+            if (NukedashiRow(d, ichi, row) && data::barsWithoutArea(d, {row, col, ichi, 0}))
                 return NukedashiCell{row, col, 0.0, true};
     return std::nullopt;
 }
@@ -319,8 +308,8 @@ void Out_NukedashiKyo(DesignData& d, ReportFile& r, const data::RebarLocation& a
         if (d.HaikinKei2(c.row, c.col, ichi, 0) != 0)
             r.field("02", ",D" + std::to_string(d.HaikinKei2(c.row, c.col, ichi, 0)));
         r.field("03", 5, 1, nukedashiPitch(d, c, ichi));
-        r.field("04", keta(!c.notMade, 8, 3, c.As));
-        r.field("05", c.notMade ? k4::notApplicable(8) : nukedashiSigmaText(d, ichi));
+        r.field("04", data::formatKetaIfComputed(!c.notMade, 8, 3, c.As));
+        r.field("05", c.notMade ? data::notComputedText(8) : nukedashiSigmaText(d, ichi));
     } else {
         r.pageBlock("1行.pfm");
         r.field("00", "  " + data::rebarLocationName(d, at));
@@ -339,14 +328,16 @@ void Out_NukedashiKyo(DesignData& d, ReportFile& r, const data::RebarLocation& a
             r.field("04", 8, KM, moment(d, h, l, ichi, cs));
             r.field("02", data::FormatDepthText(d.HaikinYuukouAtsu(h, l, ichi, cs)));
             r.field("03", 5, 2, d.TekkinAsn(h, l, ichi, 1, cs));
-            const bool made = !notMade(d, h, l, ichi, cs);
+            const bool made = !data::barsWithoutArea(d, {h, l, ichi, cs});
             anyNotMade = anyNotMade || !made;
             r.field("05", barText(d, h, l, ichi, cs));
             r.field("06", 5, 1, d.HaikinPitch(h, l, ichi, cs));
-            r.field("07", keta(made, 6, 2, d.TekkinAs(h, l, ichi, cs)));
-            r.field("08", keta(made, 6, 3, d.HaikinSigma(h, l, ichi, cs)));
-            r.field("09", keta(made, 6, 1, d.HaikinSigmaSKyo(h, l, ichi, cs)));
-            r.field("10", keta(made, 6, 2, d.HaikinSigmaCKyo(h, l, ichi, cs)));
+            r.field("07", data::formatKetaIfComputed(made, 6, 2, d.TekkinAs(h, l, ichi, cs)));
+            r.field("08", data::formatKetaIfComputed(made, 6, 3, d.HaikinSigma(h, l, ichi, cs)));
+            r.field("09",
+                    data::formatKetaIfComputed(made, 6, 1, d.HaikinSigmaSKyo(h, l, ichi, cs)));
+            r.field("10",
+                    data::formatKetaIfComputed(made, 6, 2, d.HaikinSigmaCKyo(h, l, ichi, cs)));
         }
     // The notes close the table (lines of text after its last row).
     if (anyNotMade) notMadeLine(r, data::rebarLocationName(d, at), "---の点は", "応力度");
@@ -381,18 +372,20 @@ void Out_CsvNukedashiKyo(DesignData& d, TextFileWriter& w, const data::RebarLoca
         if (d.HaikinKei2(c.row, c.col, ichi, 0) != 0)
             bar += ",D" + std::to_string(d.HaikinKei2(c.row, c.col, ichi, 0));
         w.writeLine(bar + "@" + FormatKeta(5, 1, nukedashiPitch(d, c, ichi)));
-        labelled("TAs", keta(!c.notMade, 8, 3, c.As));
-        labelled("σst", c.notMade ? k4::notApplicable(8) : nukedashiSigmaText(d, ichi));
+        labelled("TAs", data::formatKetaIfComputed(!c.notMade, 8, 3, c.As));
+        labelled("σst", c.notMade ? data::notComputedText(8) : nukedashiSigmaText(d, ichi));
     } else {
         w.writeLine(data::rebarLocationName(d, at));
     }
     for (int l : momentLines(d, ichi))
         for (int h = P; h >= 1; --h) {
             w.writeLine(std::string(h == P ? lineLabel(l) : "   ") + std::to_string(h));
-            const bool made = !notMade(d, h, l, ichi, cs);
+            const bool made = !data::barsWithoutArea(d, {h, l, ichi, cs});
             labelled("M(kN･m)", FormatKeta(8, d.KetaMoment, moment(d, h, l, ichi, cs)));
-            labelled("σs", keta(made, 6, 1, d.HaikinSigmaSKyo(h, l, ichi, cs)));
-            labelled("σc", keta(made, 6, 2, d.HaikinSigmaCKyo(h, l, ichi, cs)));
+            labelled("σs",
+                     data::formatKetaIfComputed(made, 6, 1, d.HaikinSigmaSKyo(h, l, ichi, cs)));
+            labelled("σc",
+                     data::formatKetaIfComputed(made, 6, 2, d.HaikinSigmaCKyo(h, l, ichi, cs)));
         }
 }
 
@@ -422,8 +415,8 @@ void writeChkK4(const DesignData& d, const std::filesystem::path& file) {
         data::appendFormatKeta(line, 8, d.KetaMoment, moment(d, h, l, ichi, 0));
         line += "\",\"";
         // Bars without area have no stresses: "---" in the width of each.
-        if (notMade(d, h, l, ichi, 0)) {
-            line += k4::notApplicable(8) + "\",\"" + k4::notApplicable(4) + '"';
+        if (data::barsWithoutArea(d, {h, l, ichi, 0})) {
+            line += data::notComputedText(8) + "\",\"" + data::notComputedText(4) + '"';
             w.writeLine(line);
             return;
         }

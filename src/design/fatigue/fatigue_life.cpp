@@ -77,8 +77,8 @@ FukuOuryoku Cal_FukuOuryoku(const data::DesignData& d, double n, const FukuDanme
                             const std::string& what) {
     FukuOuryoku o;
     const double dd = s.d;
-    o.p = R(d, divideBy(s.As, 1000.0 * dd, what + " 有効高さd"), 1e-6);
-    o.p2 = R(d, s.As2 / (1000.0 * dd), 1e-6);
+    o.p = Cal_FukuTekkinHi(d, s.As, dd, what);
+    o.p2 = Cal_FukuTekkinHi(d, s.As2, dd, what);
     const double pp = o.p + o.p2;
     const double r = s.d2 / dd;  // d'/d
     o.k = R(d, std::sqrt(n * n * pp * pp + 2.0 * n * (o.p + o.p2 * r)) - n * pp, 0.001);
@@ -92,6 +92,10 @@ FukuOuryoku Cal_FukuOuryoku(const data::DesignData& d, double n, const FukuDanme
     o.sigmaS = R(d, n * o.sigmaC * (1.0 - o.k) / o.k, 0.001);
     o.sigmaS2 = R(d, n * o.sigmaC * (1.0 - s.d2 / (dd * o.k)), 0.001);
     return o;
+}
+
+double Cal_FukuTekkinHi(const data::DesignData& d, double as, double dd, const std::string& what) {
+    return R(d, divideBy(as, 1000.0 * dd, what + " 有効高さd"), 1e-6);
 }
 
 double lifeFromExponent(double x) {

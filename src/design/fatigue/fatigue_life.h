@@ -108,6 +108,12 @@ struct FukuOuryoku {
 FukuOuryoku Cal_FukuOuryoku(const data::DesignData& d, double n, const FukuDanmen& s,
                             const std::string& what);
 
+// The bar ratio of bars of area `as` (mm2 per metre) in a section of
+// effective depth `dd` (mm), as Cal_FukuOuryoku takes p and p': As/(b·d)
+// with b = 1000 mm, rounded to 1e-6; `what` names the section in the error
+// of a zero depth.
+double Cal_FukuTekkinHi(const data::DesignData& d, double as, double dd, const std::string& what);
+
 // 10^x held within 2×10^−200 and 2×10^300.
 double lifeFromExponent(double x);
 

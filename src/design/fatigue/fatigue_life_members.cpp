@@ -1,7 +1,9 @@
 // Fatigue stresses and lives of the wave-struck side wall, the bottom-slab
 // rooms and the footings, from the fatigue moments of the three wave states
 // into the work tables HirouKekka and HirouKekka2.
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "data/not_computed.h"
 #include "design/fatigue/fatigue_life.h"
@@ -40,6 +42,8 @@ BarPair barPair(int buzai, int houkou, int a) {
 
 void store(data::HirouKekkaRec& rec, int k, const FukuDanmen& s, const FukuOuryoku& o) {
     rec.MiKeisan = false;
+    rec.AsMiKeisan = false;
+    rec.As2MiKeisan = false;
     rec.Md(k) = nmmToKNm(s.M);
     rec.As(k) = s.As / 100.0;
     rec.As2(k) = s.As2 / 100.0;
@@ -54,32 +58,55 @@ void store(data::HirouKekkaRec& rec, int k, const FukuDanmen& s, const FukuOuryo
     rec.SigmaS2(k) = o.sigmaS2;
 }
 
-// Whether the bars of both faces of a doubly reinforced section have an
-// area: a face whose bars the bar table lacks (the member design made none of
-// its checks) gives the section no stress.
-bool barsHaveArea(const data::DesignData& d, const data::RebarCell& tension,
-                  const data::RebarCell& compression) {
-    return data::checksMade(d, tension) && data::checksMade(d, compression);
-}
-
-// The section of state k without bars of area: its moment and depths only,
-// marked not computed.
-void storeNotComputed(data::HirouKekkaRec& rec, int k, const FukuDanmen& s) {
+// The section of state k of which the bars of a face have no area (the bar
+// table lacks their pair; the member design made none of the checks of
+// their cell): a doubly reinforced section without stresses. It keeps its
+// moment and depths, and the area and bar ratio of a face whose bars have
+// one (`tension`, `compression`: whether they do), marked not computed.
+void storeNotComputed(const data::DesignData& d, data::HirouKekkaRec& rec, int k,
+                      const FukuDanmen& s, bool tension, bool compression,
+                      const std::string& what) {
     // The record served another member or rank before: nothing of it stays.
     if (k == kFirstState) rec = {};
     rec.MiKeisan = true;
+    rec.AsMiKeisan = !tension;
+    rec.As2MiKeisan = !compression;
     rec.Md(k) = nmmToKNm(s.M);
     rec.D(k) = s.d / 10.0;
     rec.D2(k) = s.d2 / 10.0;
+    if (tension) {
+        rec.As(k) = s.As / 100.0;
+        rec.P(k) = Cal_FukuTekkinHi(d, s.As, s.d, what);
+    }
+    if (compression) {
+        rec.As2(k) = s.As2 / 100.0;
+        rec.P2(k) = Cal_FukuTekkinHi(d, s.As2, s.d, what);
+    }
+}
+
+// The diameter φ of the bars of a cell as the bar checks take it, or none
+// for a cell whose bars have no area (or that holds none).
+std::optional<double> barPhi(const data::DesignData& d, const data::RebarCell& c, Prompt& prompt) {
+    if (data::cellOf(d.HaikinKei, c) <= 0 || data::barsWithoutArea(d, c)) return std::nullopt;
+    return Get_PhiSel(d, data::cellOf(d.HaikinKei, c), data::cellOf(d.HaikinKei2, c),
+                      d.HirouKeiSaiyou, prompt);
 }
 
 // The checks of a check point one of whose sections was not computed: no
 // stress range, life or verdict (N = -1 would read as "no stress range", a
-// pass), the record marked.
-data::HirouKekka2Rec notComputedChecks() {
+// pass), the record marked; φ and α of the bars of checks 3 and 4 that have
+// an area (`phi3`, `phi4`), which take none.
+data::HirouKekka2Rec notComputedChecks(const data::DesignData& d, std::optional<double> phi3,
+                                       std::optional<double> phi4) {
     data::HirouKekka2Rec r;
     r.MiKeisan = true;
     for (int k = 1; k <= 4; ++k) r.N(k) = -1.0;
+    for (const auto& [k, phi] : {std::pair{3, phi3}, std::pair{4, phi4}}) {
+        r.PhiMiKeisan(k) = !phi;
+        if (!phi) continue;
+        r.Phi(k) = *phi;
+        r.Alpha(k) = Cal_BarAlpha(d, *phi);
+    }
     return r;
 }
 
@@ -128,12 +155,15 @@ void Cal_HirouJumyou(data::DesignData& d, int buzai, int houkou, Prompt& prompt)
                 sec.d2 =
                     (d.HaikinBuzaiAtsu(f, m, s, set) - d.HaikinYuukouAtsu(f, m, s, set)) * 10.0;
                 data::HirouKekkaRec& rec = d.HirouKekka(p, j);
-                if (!barsHaveArea(d, {f, m, t, set}, {f, m, s, set})) {
-                    storeNotComputed(rec, k, sec);
+                const data::RebarCell tension{f, m, t, set}, compression{f, m, s, set};
+                const bool tensionArea = data::checksMade(d, tension);
+                const bool compressionArea = data::checksMade(d, compression);
+                if (!tensionArea || !compressionArea) {
+                    storeNotComputed(d, rec, k, sec, tensionArea, compressionArea,
+                                     cellName(d, tension));
                     continue;
                 }
-                const FukuOuryoku o =
-                    Cal_FukuOuryoku(d, z.n, sec, cellName(d, data::RebarCell{f, m, t, set}));
+                const FukuOuryoku o = Cal_FukuOuryoku(d, z.n, sec, cellName(d, tension));
                 store(rec, k, sec, o);
                 // The bars of the first location: tension stress under a
                 // positive moment, compression stress under a negative one.
@@ -147,7 +177,9 @@ void Cal_HirouJumyou(data::DesignData& d, int buzai, int houkou, Prompt& prompt)
             const int f = row[a][j];
             const int m = line[a][j];
             if (d.HirouKekka(a, j).MiKeisan || d.HirouKekka(a + 2, j).MiKeisan) {
-                d.HirouKekka2(a, j) = notComputedChecks();
+                d.HirouKekka2(a, j) =
+                    notComputedChecks(d, barPhi(d, {f, m, bars.first, set}, prompt),
+                                      barPhi(d, {f, m, bars.second, set}, prompt));
                 continue;
             }
             const double phi3 =
@@ -184,12 +216,15 @@ void Cal_HirouJumyouF(data::DesignData& d, int gawa, Prompt& prompt) {
             sec.d = d.HaikinYuukouAtsu(t, s, loc, 0) * 10.0;
             sec.d2 = mToMm(cover) + 10.0;
             data::HirouKekkaRec& rec = d.HirouKekka(j, s);
-            if (!barsHaveArea(d, {t, s, loc, 0}, {c, s, loc, 0})) {
-                storeNotComputed(rec, k, sec);
+            const data::RebarCell tension{t, s, loc, 0}, compression{c, s, loc, 0};
+            const bool tensionArea = data::checksMade(d, tension);
+            const bool compressionArea = data::checksMade(d, compression);
+            if (!tensionArea || !compressionArea) {
+                storeNotComputed(d, rec, k, sec, tensionArea, compressionArea,
+                                 cellName(d, tension));
                 continue;
             }
-            const FukuOuryoku o =
-                Cal_FukuOuryoku(d, z.n, sec, cellName(d, data::RebarCell{t, s, loc, 0}));
+            const FukuOuryoku o = Cal_FukuOuryoku(d, z.n, sec, cellName(d, tension));
             store(rec, k, sec, o);
             // SigmaSA is the stress of the upper bars, SigmaSB of the lower
             // bars, in both passes.
@@ -198,7 +233,8 @@ void Cal_HirouJumyouF(data::DesignData& d, int gawa, Prompt& prompt) {
         }
 
     if (d.HirouKekka(1, s).MiKeisan || d.HirouKekka(2, s).MiKeisan) {
-        d.HirouKekka2(1, s) = notComputedChecks();
+        d.HirouKekka2(1, s) = notComputedChecks(d, barPhi(d, {Ue, s, loc, 0}, prompt),
+                                                barPhi(d, {Shita, s, loc, 0}, prompt));
         return;
     }
     const double phi3 = Get_PhiSel(d, d.HaikinKei(Ue, s, loc, 0), d.HaikinKei2(Ue, s, loc, 0),

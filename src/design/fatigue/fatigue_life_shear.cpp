@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/not_computed.h"
 #include "design/allowable_stress/stress_check.h"
 #include "design/fatigue/fatigue_life.h"
 #include "design/limit_state/ls_support.h"
@@ -34,9 +35,13 @@ constexpr double kBetaMax = 1.5;
 constexpr double kVcdShare = 0.5;
 constexpr double kTiny = 1e-11;
 
-// The fourteen display values of the shear reinforcement without it.
-constexpr const char* kNoHokyou[14] = {"---", "---",  "----",   "-----", "--",   "------", "------",
-                                       "---", "----", "------", "-----", "----", "-----",  "----"};
+// The fourteen display values of the shear reinforcement without it: the
+// dashes of what is not computed (kNoHokyouDashes), or as many as the
+// field's figures.
+constexpr const char* kNoHokyouDashes = data::kNotComputedText;
+constexpr const char* kNoHokyou[14] = {
+    kNoHokyouDashes, kNoHokyouDashes, "----",   "-----", "--",   "------", "------",
+    kNoHokyouDashes, "----",          "------", "-----", "----", "-----",  "----"};
 
 }  // namespace
 

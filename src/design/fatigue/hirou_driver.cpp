@@ -140,7 +140,14 @@ class Hirou {
     // cannot pass.
     void bendingNotComputed(int m) {
         noBendingLife_[m] = true;
-        if (!notCheckedHas(m)) notChecked_.push_back(m);
+        notMade(m, HirouHanteiKbn::MiKeisan);
+    }
+
+    // Member line m has a check that could not be made, for the reason
+    // `code` (HirouHanteiKbn::MiKeisan, KajuuNashi); the first reason met
+    // stays.
+    void notMade(int m, int16_t code) {
+        if (notMade_[m] == 0) notMade_[m] = code;
     }
 
     int footingLine(int side) const { return side == 1 ? HirouBuzaiKbn::UmiFooting : n_ + 1; }
@@ -156,9 +163,10 @@ class Hirou {
             r_.field(1, "  H.W.L時の使用時設計荷重が求められていないため、底版" +
                             std::string(hasFooting() ? "、フーチング" : "") +
                             "の疲労限界状態の検討はできない。");
-            for (int m = 1; m <= n_; ++m) notChecked_.push_back(m);
+            for (int m = 1; m <= n_; ++m) notMade(m, HirouHanteiKbn::KajuuNashi);
             for (int side = 1; side <= 2; ++side)
-                if (footingExists(d_, side, dir_)) notChecked_.push_back(footingLine(side));
+                if (footingExists(d_, side, dir_))
+                    notMade(footingLine(side), HirouHanteiKbn::KajuuNashi);
             return;
         }
         for (int m = 1; m <= n_; ++m) {
@@ -253,14 +261,10 @@ class Hirou {
                 // A footing with a face left unchecked in shear cannot pass.
                 if (shearFace(f, side)) continue;
                 unchecked_[side][f] = true;
-                if (!notCheckedHas(footingLine(side))) notChecked_.push_back(footingLine(side));
+                notMade(footingLine(side), HirouHanteiKbn::MiKeisan);
             }
         keepLoads(0, n_ + 1, 1, 3, 1);
         for (int side : sides) screenFooting(side);
-    }
-
-    bool notCheckedHas(int m) const {
-        return std::find(notChecked_.begin(), notChecked_.end(), m) != notChecked_.end();
     }
 
     void keepLoads(int mFirst, int mLast, int cFirst, int cLast, int rank) {
@@ -323,7 +327,7 @@ class Hirou {
     // face whose concrete or shear reinforcement has the smaller life. A face
     // without a life (no stress range, or no result because its bars have no
     // tabulated area) is never recorded; a footing with a face of the latter
-    // kind is shown OUT by the summary as not checked.
+    // kind is not judged (HirouHanteiKbn::MiKeisan) unless a check made fails.
     void screenFooting(int side) {
         const int m = footingLine(side);
         double conMin = kHirouGendo, tekMin = kHirouGendo, senMin = kHirouGendo;
@@ -359,15 +363,20 @@ class Hirou {
         return f;
     }
 
+    bool anyNotMade() const {
+        return std::any_of(std::begin(notMade_), std::end(notMade_), [](int16_t c) { return c; });
+    }
+
     bool summary() {
+        // A member a check of which could not be made is neither satisfied
+        // nor failed: it is not judged (the reason as its code), unless a
+        // check that was made fails (marked below, OUT).
         for (int m = 0; m <= 11; ++m) {
             marks_[m] = 0;
-            d_.HirouHantei(m, dir_) = static_cast<double>(HirouHanteiKbn::OK);
+            d_.HirouHantei(m, dir_) =
+                static_cast<double>(notMade_[m] != 0 ? notMade_[m] : HirouHanteiKbn::OK);
             d_.HirouHantei2(m, dir_) = static_cast<double>(HirouHanteiKbn::Nashi);
         }
-        // A member that could not be checked is not shown as satisfied.
-        for (int m : notChecked_)
-            d_.HirouHantei(m, dir_) = static_cast<double>(HirouHanteiKbn::OUT);
         bool any = false;
         const auto mark = [&](int m, bool footing) {
             marks_[m] = marksOf(m, footing);
@@ -382,7 +391,7 @@ class Hirou {
             const int last = footingExists(d_, 2, dir_) ? n_ + 1 : n_;
             for (int m = first; m <= last; ++m) mark(m, m == 0 || m == n_ + 1);
         }
-        if (!any && notChecked_.empty()) {
+        if (!any && !anyNotMade()) {
             r_.pageBlock("2行.pfm");
             r_.field(1, "すべての部材で2×10$U6$Zを上回り、疲労限界状態に対する検討は不要である。");
         }
@@ -647,17 +656,19 @@ class Hirou {
             if (!shearReinforcement(M.Sen)) ok = false;
         }
         // A check point whose bars have no area has no bending life under
-        // any wave: the member is not satisfied over the ranks either.
+        // any wave: the member is not judged over the ranks either (unless a
+        // block that was checked fails), and the report says where.
+        bool made = true;
         if (noBendingLife_[m]) {
             r_.block("1行.pfm");
             r_.field(0, "  " + Get_HirouLineName(d_, m, dir_) +
-                            "：鉄筋量を求められないため、曲げによる疲労破壊の判定ができない"
-                            "  ---  OUT");
-            ok = false;
+                            "：鉄筋量を求められないため、曲げによる疲労破壊の判定ができない" +
+                            data::notComputedText(5));
+            made = false;
         }
         // A face the largest wave could not check in shear has no damage
-        // either: the footing is not satisfied over the ranks as it is not
-        // under the largest wave, and the report says which face is missing.
+        // either: the footing is not judged over the ranks as it is not under
+        // the largest wave, and the report says which face is missing.
         if (footing) {
             const int side = m == HirouBuzaiKbn::UmiFooting ? 1 : 2;
             bool headed = (marks & kMarkSen) != 0;
@@ -667,17 +678,18 @@ class Hirou {
                 headed = true;
                 r_.block("1行.pfm");
                 r_.field(0, std::string(faceName(f, side)) +
-                                "：鉄筋量を求められないため、せん断による疲労破壊の判定ができない"
-                                "  ---  OUT");
-                ok = false;
+                                "：鉄筋量を求められないため、せん断による疲労破壊の判定ができない" +
+                                data::notComputedText(5));
+                made = false;
             }
         }
         // An unrounded damage above 1.0, one that is not a number, or a
         // block left without strength is not satisfied.
         ok = ok && hirouRuisekiOK(M.Con) && hirouRuisekiOK(M.Tek) &&
              (!footing || hirouRuisekiOK(M.Sen));
-        d_.HirouHantei2(m, dir_) =
-            static_cast<double>(ok ? HirouHanteiKbn::OK : HirouHanteiKbn::OUT);
+        d_.HirouHantei2(m, dir_) = static_cast<double>(!ok    ? HirouHanteiKbn::OUT
+                                                       : made ? HirouHanteiKbn::OK
+                                                              : HirouHanteiKbn::MiKeisan);
     }
 
     // The shear reinforcement of the recorded face over the collected ranks
@@ -693,7 +705,7 @@ class Hirou {
         const bool ok = !s.failed && s.damage <= 1.0;
         r_.block("1行.pfm");
         r_.field(0, "  せん断補強鉄筋の累積損傷度 Σn/N = " +
-                        (s.failed ? std::string("  ---")
+                        (s.failed ? data::notComputedText(5)
                                   : data::FormatKetaVerdict(5, 2, s.damage, 1.0, !ok)) +
                         (ok ? " ≦ 1.0  OK" : " ＞ 1.0  OUT"));
         return ok;
@@ -704,9 +716,11 @@ class Hirou {
     const int dir_;
     HirouSections& s_;
     int n_ = 0;  // rooms of the direction; 0 when the slab is not checked
-    // Member lines that could not be checked: the slab and the footings
-    // without loads, a footing with a face whose bars have no tabulated area.
-    std::vector<int> notChecked_;
+    // Per member line, why a check of it could not be made (0: every check
+    // was made): the slab and the footings without loads (KajuuNashi), a
+    // check point or a footing face whose bars have no tabulated area
+    // (MiKeisan).
+    int16_t notMade_[12] = {};
     bool unchecked_[3][3] = {};    // [side][face]: no shear result, the bars have no area
     bool noBendingLife_[12] = {};  // member line: a check point's bars have no area
     int marks_[12] = {};

@@ -36,10 +36,13 @@ namespace zuv::design::fatigue {
 // written into `report` (the open K5.pdt). A report or arithmetic failure is
 // RuntimeError and passes to the member design.
 //
-// Where the check cannot be made it says so rather than passing: the slab
-// and footings under the serviceability design loads without the H.W.L
-// case get the line "H.W.L時の使用時設計荷重が求められていないため、..." and
-// the summary code 1 ("OUT": not shown as satisfied).
+// Where the check cannot be made it says so rather than passing or failing:
+// the slab and footings under the serviceability design loads without the
+// H.W.L case get the line "H.W.L時の使用時設計荷重が求められていないため、..."
+// and the summary code HirouHanteiKbn::KajuuNashi; a member line with a check
+// point or a footing face whose bars have no area gets a line naming it and
+// the code MiKeisan, unless a check of it that was made fails (OUT). Neither
+// is shown as satisfied or as failed.
 void Out_Hirou(data::DesignData& d, data::ReportFile& report, int direction,
                HirouSections& sections);
 

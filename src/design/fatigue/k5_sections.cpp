@@ -9,6 +9,7 @@
 #include <utility>
 #include <variant>
 
+#include "data/not_computed.h"
 #include "data/number_text.h"
 #include "data/numeric.h"
 #include "data/room_layout.h"
@@ -90,37 +91,28 @@ void strengthHead(data::ReportFile& r, const std::string& tpl, const std::string
     r.field(56, L.dir[2]);
 }
 
-// "---" right-aligned in `width` columns: a value not computed, the bars of
-// its section having no area (the bar table lacks them).
-std::string notComputed(int width) {
-    return std::string(static_cast<std::size_t>(width > 3 ? width - 3 : 0), ' ') + "---";
-}
-
-// FormatKeta, or notComputed(width) where the value was not computed.
-std::string ketaOrNot(bool computed, int width, int decimals, double value) {
-    return computed ? FormatKeta(width, decimals, value) : notComputed(width);
-}
-
 // The eight lines of one state of a stress table (Hirou05-2); a section of
-// bars without area has its moments only.
+// bars without area has its moments, and the bar ratio of a face whose bars
+// have an area, only.
 void writeStressRows(const data::DesignData& d, data::ReportFile& r, const data::HirouKekkaRec& R) {
     const bool c = !R.MiKeisan;
     for (int s = kFirstState; s <= kLastState; ++s) {
         r.field(s - 1, 8, d.KetaMoment, R.Md(s));
-        r.field(s + 2, ketaOrNot(c, 8, 6, R.P(s)));
-        r.field(s + 5, ketaOrNot(c, 8, 6, R.P2(s)));
-        r.field(s + 8, ketaOrNot(c, 5, 3, R.K(s)));
-        r.field(s + 11, ketaOrNot(c, 7, 3, R.SigmaC(s)));
-        r.field(s + 14, ketaOrNot(c, 7, 3, R.SigmaCf(s)));
-        r.field(s + 17, ketaOrNot(c, 8, 3, R.SigmaSA(s)));
-        r.field(s + 20, ketaOrNot(c, 8, 3, R.SigmaSB(s)));
+        r.field(s + 2, data::formatKetaIfComputed(!R.AsMiKeisan, 8, 6, R.P(s)));
+        r.field(s + 5, data::formatKetaIfComputed(!R.As2MiKeisan, 8, 6, R.P2(s)));
+        r.field(s + 8, data::formatKetaIfComputed(c, 5, 3, R.K(s)));
+        r.field(s + 11, data::formatKetaIfComputed(c, 7, 3, R.SigmaC(s)));
+        r.field(s + 14, data::formatKetaIfComputed(c, 7, 3, R.SigmaCf(s)));
+        r.field(s + 17, data::formatKetaIfComputed(c, 8, 3, R.SigmaSA(s)));
+        r.field(s + 20, data::formatKetaIfComputed(c, 8, 3, R.SigmaSB(s)));
     }
 }
 
-// The section block of Hirou05-1 (bars and depths of state 1).
+// The section block of Hirou05-1 (bars and depths of state 1): the area of
+// each face whose bars have one.
 void writeSectionBars(data::ReportFile& r, const data::HirouKekkaRec& R) {
-    r.field(51, ketaOrNot(!R.MiKeisan, 6, 2, R.As(1)));
-    r.field(52, ketaOrNot(!R.MiKeisan, 6, 2, R.As2(1)));
+    r.field(51, data::formatKetaIfComputed(!R.AsMiKeisan, 6, 2, R.As(1)));
+    r.field(52, data::formatKetaIfComputed(!R.As2MiKeisan, 6, 2, R.As2(1)));
     r.field(53, 5, 1, R.D(1));
     r.field(54, 5, 1, R.D2(1));
 }
@@ -218,11 +210,11 @@ std::string Get_JumyouHantei(double life) { return life > 0.0 && life <= kGendo 
 namespace {
 
 std::string lifeText(const data::DesignData& d, const data::HirouKekka2Rec& R2, int k) {
-    return R2.MiKeisan ? notComputed(8) : Get_JumyouTextHantei(d, R2.N(k));
+    return R2.MiKeisan ? data::notComputedText(8) : Get_JumyouTextHantei(d, R2.N(k));
 }
 
 std::string lifeMark(const data::HirouKekka2Rec& R2, int k) {
-    return R2.MiKeisan ? std::string("---") : Get_JumyouHantei(R2.N(k));
+    return R2.MiKeisan ? std::string(data::kNotComputedText) : Get_JumyouHantei(R2.N(k));
 }
 
 }  // namespace
@@ -335,8 +327,8 @@ void Out_HirouHekiTeiban(const data::DesignData& d, data::ReportFile& r, int m, 
             for (int b = 1; b <= 2; ++b) {
                 const int f = 2 * a + b;
                 const data::HirouKekka2Rec& R2 = d.HirouKekka2(a, b);
-                r.field(f, ketaOrNot(!R2.MiKeisan, 8, 3, R2.SigmaR(k)));
-                r.field(f + 4, ketaOrNot(!R2.MiKeisan, 8, 3, R2.SigmaP(k)));
+                r.field(f, data::formatKetaIfComputed(!R2.MiKeisan, 8, 3, R2.SigmaR(k)));
+                r.field(f + 4, data::formatKetaIfComputed(!R2.MiKeisan, 8, 3, R2.SigmaP(k)));
                 r.field(f + 8, lifeText(d, R2, k));
                 r.field(f + 20, lifeMark(R2, k));
             }
@@ -351,10 +343,11 @@ void Out_HirouHekiTeiban(const data::DesignData& d, data::ReportFile& r, int m, 
                 const int f = 2 * a + b;
                 const data::HirouKekka2Rec& R2 = d.HirouKekka2(a, b);
                 const bool c = !R2.MiKeisan;
-                r.field(f, ketaOrNot(c, 8, 3, R2.SigmaR(k)));
-                r.field(f + 4, ketaOrNot(c, 7, 3, R2.SigmaP(k)));
-                r.field(f + 12, ketaOrNot(c, 4, 1, R2.Phi(k)));
-                r.field(f + 16, ketaOrNot(c, 5, 3, R2.Alpha(k)));
+                r.field(f, data::formatKetaIfComputed(c, 8, 3, R2.SigmaR(k)));
+                r.field(f + 4, data::formatKetaIfComputed(c, 7, 3, R2.SigmaP(k)));
+                // φ and α take no area: those of bars with one are printed.
+                r.field(f + 12, data::formatKetaIfComputed(!R2.PhiMiKeisan(k), 4, 1, R2.Phi(k)));
+                r.field(f + 16, data::formatKetaIfComputed(!R2.PhiMiKeisan(k), 5, 3, R2.Alpha(k)));
                 r.field(f + 8, lifeText(d, R2, k));
                 r.field(f + 20, lifeMark(R2, k));
             }
@@ -424,8 +417,8 @@ void Out_HirouFootingMage(const data::DesignData& d, data::ReportFile& r, int m)
     r.block("Hirou06F-2.pfm");
     const bool c = !R2.MiKeisan;
     for (int k = 1; k <= 2; ++k) {
-        r.field(k, ketaOrNot(c, 8, 3, R2.SigmaR(k)));
-        r.field(k + 2, ketaOrNot(c, 8, 3, R2.SigmaP(k)));
+        r.field(k, data::formatKetaIfComputed(c, 8, 3, R2.SigmaR(k)));
+        r.field(k + 2, data::formatKetaIfComputed(c, 8, 3, R2.SigmaP(k)));
         r.field(k + 4, lifeText(d, R2, k));
         r.field(k + 6, lifeMark(R2, k));
     }
@@ -438,10 +431,10 @@ void Out_HirouFootingMage(const data::DesignData& d, data::ReportFile& r, int m)
     r.tableHeader("Hirou07F-2.pfm");
     r.block("Hirou07F-2.pfm");
     for (int k = 3; k <= 4; ++k) {
-        r.field(k - 2, ketaOrNot(c, 8, 3, R2.SigmaR(k)));
-        r.field(k + 4, ketaOrNot(c, 7, 3, R2.SigmaP(k)));
-        r.field(k, ketaOrNot(c, 4, 1, R2.Phi(k)));
-        r.field(k + 2, ketaOrNot(c, 5, 3, R2.Alpha(k)));
+        r.field(k - 2, data::formatKetaIfComputed(c, 8, 3, R2.SigmaR(k)));
+        r.field(k + 4, data::formatKetaIfComputed(c, 7, 3, R2.SigmaP(k)));
+        r.field(k, data::formatKetaIfComputed(!R2.PhiMiKeisan(k), 4, 1, R2.Phi(k)));
+        r.field(k + 2, data::formatKetaIfComputed(!R2.PhiMiKeisan(k), 5, 3, R2.Alpha(k)));
         r.field(k + 6, lifeText(d, R2, k));
         r.field(k + 8, lifeMark(R2, k));
     }
@@ -457,10 +450,13 @@ void Out_HirouFootingSendan(const data::DesignData& d, data::ReportFile& r,
     const auto [face, side, loc, set] = cell;
     const data::HirouFootingRec& R = d.HirouFooting(face, side);
     if (std::holds_alternative<std::monostate>(R.Hyouji(0))) {
-        // Get_NiSFu found no bar area for the face and has told the engineer:
-        // there are no values to show, and none may pass as satisfied.
+        // The face's bars have no area: there are no values to show, and
+        // none may pass as satisfied. The sentence names the face as those
+        // of bending name their member.
         r.block("1行.pfm");
-        r.field(0, "   鉄筋量を求められないため、せん断に対する疲労寿命を算定できない");
+        r.field(0, std::string("   ") + kFootingName[side == data::FootingGawaKbn::Riku ? 2 : 1] +
+                       (face == data::FootingMenKbn::Ue ? "上側" : "下側") +
+                       "：鉄筋量を求められないため、せん断に対する疲労寿命を算定できない");
         return;
     }
     const bool bou = d.SendanModel == data::SendanKbn::Bou;

@@ -3,6 +3,7 @@
 // (Hirou22H, Hirou22, Hirou23).
 #include <string>
 
+#include "data/not_computed.h"
 #include "data/number_text.h"
 #include "data/room_layout.h"
 #include "design/fatigue/fatigue_life.h"
@@ -54,7 +55,7 @@ void writeRows(const data::DesignData& d, data::ReportFile& r, const RuisekiTabl
         // σr of the ratio, printed above and below the table.
         const bool noCycles = row != t.extra && !(nami.Ti(row, 0) > 0.0);
         if (noCycles && row != 1) {
-            r.field(1, "     ---");
+            r.field(1, data::notComputedText(8));
             r.field(2, Get_JumyouText(d, 0.0));
             r.field(3, 13, 3, 0.0);
             r.field(4, "     0");
@@ -84,15 +85,16 @@ void writeSummary(const data::DesignData& d, data::ReportFile& r, const RuisekiT
                   const char* summaryTemplate) {
     const RuisekiKekka& k = *t.kekka;
     // Without a strength there is no ratio: dashes, and not satisfied.
-    const std::string strength = k.kyoudoNashi ? "     ---" : FormatKeta(8, 3, k.strength);
+    const std::string strength =
+        k.kyoudoNashi ? data::notComputedText(8) : FormatKeta(8, 3, k.strength);
     r.block(summaryTemplate);
     // No equivalent cycles at all (the counted ranks have no cycles) is a
     // sum of 0, as the rows print it, not the dashes of no life.
     r.field(0, k.neq > 0.0 ? Get_JumyouText(d, k.neq) : std::string("     0"));
     r.field(1, strength);
     // A damage above 1.0 never prints as 1.00 beside "＞ 1.0".
-    r.field(2,
-            k.kyoudoNashi ? "  ---" : data::FormatKetaVerdict(5, 2, k.ratio, 1.0, !k.satisfied()));
+    r.field(2, k.kyoudoNashi ? data::notComputedText(5)
+                             : data::FormatKetaVerdict(5, 2, k.ratio, 1.0, !k.satisfied()));
     // γi and γb enter the damage as they are held: printed with the
     // decimals they have where two would round them.
     r.field(10, data::FormatKetaOfValue(4, 2, d.KouzouKeisuu.Hirou));

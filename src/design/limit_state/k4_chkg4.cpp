@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "data/not_computed.h"
 #include "data/number_text.h"
 #include "data/room_layout.h"
 #include "design/limit_state/k4_layout.h"
@@ -135,7 +136,7 @@ void writeUltimate(RecordWriter& w, const DesignData& d, const Block& b, bool ex
     for (const Cell& c : cellsOf(d, b.order)) {
         w.writeString(cellLabel(c));
         if (!exists) {
-            for (int i = 0; i < 3; ++i) w.writeString(notApplicable(3));
+            for (int i = 0; i < 3; ++i) w.writeString(data::notComputedText(3));
         } else {
             const int p = c.point, l = c.line, loc = b.location, k = b.caseIndex;
             w.writeString(ketaOrNa(8, d.KetaMoment, d.HaikinMoment(p, l, loc, k, 0)));
@@ -143,7 +144,7 @@ void writeUltimate(RecordWriter& w, const DesignData& d, const Block& b, bool ex
                 w.writeString(FormatKeta(8, 3, d.HaikinMud(p, l, loc, k, 0)));
                 w.writeString(FormatKeta(4, 2, d.HaikinMudHi(p, l, loc, k, 0)));
             } else {
-                w.writeString(notApplicable(8)).writeString(notApplicable(4));
+                w.writeString(data::notComputedText(8)).writeString(data::notComputedText(4));
             }
         }
         w.endRecord();
@@ -158,18 +159,19 @@ void writeService(RecordWriter& w, const DesignData& d, const Block& b, bool exi
     for (const Cell& c : cellsOf(d, b.order)) {
         w.writeString(cellLabel(c));
         if (!exists) {
-            for (int i = 0; i < 4; ++i) w.writeString(notApplicable(3));
+            for (int i = 0; i < 4; ++i) w.writeString(data::notComputedText(3));
         } else {
             const int p = c.point, l = c.line, loc = b.location;
             const bool crack = checked(d, data::RebarCell{p, l, loc, 0}, data::JoutaiKbn::Siyou);
             const bool permanent = compression && checked(d, data::RebarCell{p, l, loc, 0},
                                                           data::JoutaiKbn::SiyouAsshuku);
             w.writeString(ketaOrNa(8, d.KetaMoment, d.HaikinMoment(p, l, loc, 2, 0)));
-            w.writeString(crack ? FormatKeta(6, 4, d.HaikinW(p, l, loc, 0)) : notApplicable(6));
+            w.writeString(crack ? FormatKeta(6, 4, d.HaikinW(p, l, loc, 0))
+                                : data::notComputedText(6));
             w.writeString(compression ? ketaOrNa(8, d.KetaMoment, d.HaikinMoment(p, l, loc, 4, 0))
-                                      : notApplicable(8));
+                                      : data::notComputedText(8));
             w.writeString(permanent ? FormatKeta(6, 2, d.HaikinSigmaGc(p, l, loc, 0))
-                                    : notApplicable(6));
+                                    : data::notComputedText(6));
         }
         w.endRecord();
     }

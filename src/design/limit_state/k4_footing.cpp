@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "data/not_computed.h"
 #include "data/number_text.h"
 #include "design/limit_state/k4_layout.h"
 #include "design/limit_state/k4_rows.h"
@@ -48,7 +49,7 @@ std::string footingRowLabel(const DesignData& d, int side, int row) {
 
 // "D22,D19", or "  D22  " for one size; "---" without bars.
 std::string footingBarText(const DesignData& d, int row, int side) {
-    if (!hasBars(d, data::RebarCell{row, side, kFooting, 0})) return "---";
+    if (!hasBars(d, data::RebarCell{row, side, kFooting, 0})) return data::kNotComputedText;
     const int k1 = d.HaikinKei(row, side, kFooting, 0);
     const int k2 = d.HaikinKei2(row, side, kFooting, 0);
     if (k2 != 0) return "D" + std::to_string(k1) + ",D" + std::to_string(k2);
@@ -214,7 +215,7 @@ class FootingSection {
     void faceNotes(const char* check) {
         for (int side : sides_)
             for (int row = 1; row <= 2; ++row) {
-                if (!notMade(d_, data::RebarCell{row, side, kFooting, 0})) continue;
+                if (!data::barsWithoutArea(d_, data::RebarCell{row, side, kFooting, 0})) continue;
                 r_.block("1行.pfm");
                 r_.field(0, footingNotMadeText(d_, row, side, check));
             }
@@ -370,16 +371,20 @@ class FootingSection {
                 rowBlock("GSenB34.pfm", row);
                 r_.field(0, footingRowLabel(d_, side, row));
                 r_.field(11, 8, d_.KetaMoment, s.Vd);
-                r_.field(12,
-                         !s.MiKeisan ? FormatKeta(8, d_.KetaMoment, s.Vcd07) : notApplicable(8));
+                r_.field(12, !s.MiKeisan ? FormatKeta(8, d_.KetaMoment, s.Vcd07)
+                                         : data::notComputedText(8));
                 r_.field(13, s.HitsuyouKbn == 1 ? "不要" : s.HitsuyouKbn == 0 ? "必要" : "----");
                 const bool stirrups = footingStirrupStressShown(d_, row, side);
-                r_.field(14, stirrups ? FormatKeta(8, d_.KetaMoment, s.Vpd) : "---");
-                r_.field(16, stirrups ? FormatKeta(8, d_.KetaMoment, s.SigmaWpd) : "---");
+                r_.field(14,
+                         stirrups ? FormatKeta(8, d_.KetaMoment, s.Vpd) : data::kNotComputedText);
+                r_.field(16, stirrups ? FormatKeta(8, d_.KetaMoment, s.SigmaWpd)
+                                      : data::kNotComputedText);
                 // k2 and the limit σsl enter the check as they are held.
                 r_.field(15, data::FormatKetaOfValue(4, 1, d_.K2Footing(side - 1)));
                 r_.field(17, data::FormatKetaOfValue(8, d_.KetaMoment, d_.SigmaSlGendo));
-                r_.field(18, s.SendanHantei == 1 ? "OK" : s.SendanHantei == 0 ? "OUT" : "---");
+                r_.field(18, s.SendanHantei == 1   ? "OK"
+                             : s.SendanHantei == 0 ? "OUT"
+                                                   : data::kNotComputedText);
             }
             notMadeNote(side);
             r_.endTableHeader();
@@ -391,7 +396,7 @@ class FootingSection {
     // "---" for what the check would have computed, never the zeros of a
     // capacity and ratio that read as a pass.
     void notComputed(std::initializer_list<std::pair<int, int>> fields) {
-        for (const auto& [code, width] : fields) r_.field(code, notApplicable(width));
+        for (const auto& [code, width] : fields) r_.field(code, data::notComputedText(width));
     }
 
     // The last lines of the shear tables of a side, closing them: the faces

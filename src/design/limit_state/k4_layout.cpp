@@ -118,10 +118,6 @@ bool checked(const DesignData& d, const data::RebarCell& cell, int state) {
     return asked(d, cell, state) && data::checksMade(d, cell);
 }
 
-bool notMade(const DesignData& d, const data::RebarCell& cell) {
-    return hasBars(d, cell) && !data::checksMade(d, cell);
-}
-
 bool ultimateChecked(const DesignData& d, const data::RebarCell& cell, int jcase) {
     const auto [p, l, loc, set] = cell;
     if (!checked(d, cell, jcase)) return false;
@@ -131,7 +127,7 @@ bool ultimateChecked(const DesignData& d, const data::RebarCell& cell, int jcase
 bool komeMark(DesignData& d, const data::RebarCell& cell) {
     const auto [p, l, loc, set] = cell;
     // Bars without area have no check to govern.
-    if (!hasBars(d, cell) || notMade(d, cell)) return false;
+    if (!hasBars(d, cell) || data::barsWithoutArea(d, cell)) return false;
     switch (d.KomeMarkHyouji) {
         case data::KomeMarkKbn::Siyou: return (d.HaikinFlag(p, l, loc, set) & kSiyouBit) != 0;
         case data::KomeMarkKbn::HiShou: return Get_SyousaChk(d, cell);
@@ -158,13 +154,8 @@ int chlorideFace(int location) {
     return even ? 0 : 1;
 }
 
-std::string notApplicable(int width) {
-    const int pad = width > 3 ? width - 3 : 0;
-    return std::string(static_cast<std::size_t>(pad), ' ') + "---";
-}
-
 std::string ketaOrNa(int width, int decimals, const std::optional<double>& value) {
-    return value ? data::FormatKeta(width, decimals, *value) : notApplicable(width);
+    return data::formatKetaIfComputed(value.has_value(), width, decimals, value.value_or(0.0));
 }
 
 double divide(double a, double b, std::string_view what) {

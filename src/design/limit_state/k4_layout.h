@@ -86,11 +86,6 @@ bool asked(const data::DesignData& d, const data::RebarCell& cell, int state);
 // bar table lacks holds no value that takes the area.
 bool checked(const data::DesignData& d, const data::RebarCell& cell, int state);
 
-// True for a cell with bars whose checks were not made (bars without area):
-// its rows print "---" for every value that takes the area, and a sentence
-// after the table says why.
-bool notMade(const data::DesignData& d, const data::RebarCell& cell);
-
 // True when the member design computed the ultimate results of case `jcase`
 // (1 ordinary, 3 earthquake) for the cell: checked(), and for the
 // earthquake case a capacity computed for the cell's bars in this member
@@ -104,13 +99,8 @@ bool ultimateChecked(const data::DesignData& d, const data::RebarCell& cell, int
 // 4 footing, 5 partition wall.
 int chlorideFace(int location);
 
-// The form printed in place of a value that was not computed for the cell
-// (no bars placed, no moment of the state, a location the caisson lacks):
-// "---" right-aligned in `width` columns.
-std::string notApplicable(int width);
-
-// FormatKeta(width, decimals, value), or notApplicable(width) when the
-// value is absent.
+// FormatKeta(width, decimals, value), or data::notComputedText(width) when
+// the value is absent (no moment of the state).
 std::string ketaOrNa(int width, int decimals, const std::optional<double>& value);
 
 // The value of an optional design moment, 0 when none is stored.

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string_view>
 
+#include "data/not_computed.h"
 #include "data/number_text.h"
 #include "design/limit_state/k4_layout.h"
 #include "design/limit_state/section_checks.h"
@@ -15,13 +16,13 @@ using data::ReportFile;
 namespace {
 
 // A number field (FormatKeta) when `shown`, else "---" in its width
-// (notApplicable); the value is taken only when shown.
+// (data::notComputedText); the value is taken only when shown.
 template <class Value>
 void numberOrNa(ReportFile& r, int field, int width, int decimals, bool shown, Value value) {
     if (shown)
         r.field(field, width, decimals, value());
     else
-        r.field(field, notApplicable(width));
+        r.field(field, data::notComputedText(width));
 }
 
 // Fields 05 to 07: the bars, their spacing and their area (none for bars
@@ -31,7 +32,7 @@ void barFields(ReportFile& r, const DesignData& d, int p, int c, int loc, int s,
     const bool b = hasBars(d, data::RebarCell{p, c, loc, s});
     r.field(5, bars);
     numberOrNa(r, 6, 4, 1, b, [&] { return d.HaikinPitch(p, c, loc, s); });
-    numberOrNa(r, 7, 5, 2, b && !notMade(d, data::RebarCell{p, c, loc, s}),
+    numberOrNa(r, 7, 5, 2, b && !data::barsWithoutArea(d, data::RebarCell{p, c, loc, s}),
                [&] { return d.TekkinAs(p, c, loc, s); });
 }
 
@@ -52,7 +53,7 @@ void depthField(ReportFile& r, int field, const DesignData& d, int p, int c, int
 }  // namespace
 
 std::string rowBars(const DesignData& d, const data::RebarCell& cell) {
-    return hasBars(d, cell) ? barText(d, cell) : "---";
+    return hasBars(d, cell) ? barText(d, cell) : data::kNotComputedText;
 }
 
 void ultimateFields(ReportFile& r, const DesignData& d, const data::RebarCell& cell, int jcase,
@@ -65,7 +66,7 @@ void ultimateFields(ReportFile& r, const DesignData& d, const data::RebarCell& c
     depthField(r, 3, d, p, c, loc, s);
     // The required area takes the moment only: bars without area have it
     // too.
-    numberOrNa(r, 4, 5, 2, ok || (notMade(d, cell) && asked(d, cell, jcase)),
+    numberOrNa(r, 4, 5, 2, ok || (data::barsWithoutArea(d, cell) && asked(d, cell, jcase)),
                [&] { return d.TekkinAsn(p, c, loc, jcase, s); });
     barFields(r, d, p, c, loc, s, bars);
     numberOrNa(r, 8, 8, 3, ok, [&] { return d.HaikinMud(p, c, loc, jcase, s); });
@@ -127,10 +128,10 @@ void compressionFields(ReportFile& r, const DesignData& d, const data::RebarCell
         r.field(10, data::FormatKetaVerdict(6, 2, giSigma, limit, std::string_view(mark) == "＞"));
         r.field(11, mark);
     } else {
-        r.field(8, notApplicable(5));
-        r.field(9, notApplicable(6));
-        r.field(10, notApplicable(6));
-        r.field(11, "---");
+        r.field(8, data::notComputedText(5));
+        r.field(9, data::notComputedText(6));
+        r.field(10, data::notComputedText(6));
+        r.field(11, data::kNotComputedText);
     }
     r.field(12, 6, 2, limit);
 }
@@ -181,7 +182,8 @@ std::string wlimFactorText(double k) {
 void notMadeNote(ReportFile& r, const DesignData& d, const K4Layout& k, const char* check) {
     bool any = false;
     for (int c : k.columns)
-        for (int p = 1; p <= k.points; ++p) any = any || notMade(d, k.cells.cell(p, c));
+        for (int p = 1; p <= k.points; ++p)
+            any = any || data::barsWithoutArea(d, k.cells.cell(p, c));
     if (!any) return;
     r.block("1行.pfm");
     r.field(0, "   " + k.name + "：---の点は鉄筋量を求められないため、" + check +

@@ -6,7 +6,7 @@
 // already in the table's form.
 //
 // A value that needs bars or a moment of the state the member design did not
-// have prints "---" (notApplicable), never what the cell held before.
+// have prints "---" (data::notComputedText), never what the cell held before.
 #pragma once
 
 #include <string>

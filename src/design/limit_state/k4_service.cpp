@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/not_computed.h"
 #include "data/number_text.h"
 #include "design/limit_state/k4_rows.h"
 #include "design/limit_state/section_checks.h"
@@ -131,7 +132,7 @@ void Out_CsvW(const DesignData& d, SyousaCheckFile& f, const data::RebarLocation
             f.value("Ms(kN･m)", ketaOrNa(8, d.KetaMoment, d.HaikinMoment(p, c, loc, 2, s)));
             f.value("W ひび割れ幅(cm)", checked(d, k.cells.cell(p, c), data::JoutaiKbn::Siyou)
                                             ? FormatKeta(6, 4, d.HaikinW(p, c, loc, s))
-                                            : notApplicable(6));
+                                            : data::notComputedText(6));
         }
     }
 }
@@ -147,7 +148,7 @@ void Out_CsvCl(const DesignData& d, SyousaCheckFile& f, const data::RebarLocatio
             f.line(rowLabel(c, p, p == k.points));
             f.value("γi・Cd/Clim", checked(d, k.cells.cell(p, c), data::JoutaiKbn::Siyou)
                                        ? FormatKeta(9, 2, d.EnkaKekka(p, c, loc, s).Hi)
-                                       : notApplicable(9));
+                                       : data::notComputedText(9));
         }
     }
 }

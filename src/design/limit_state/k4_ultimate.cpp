@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "data/not_computed.h"
 #include "data/number_text.h"
 #include "design/limit_state/k4_rows.h"
 
@@ -108,8 +109,8 @@ void Out_CsvMud(const DesignData& d, SyousaCheckFile& f, const data::RebarLocati
                 f.value("γi･Md/Mud", FormatKeta(4, 2, d.HaikinMudHi(p, c, loc, jcase, s)),
                         kome ? "※" : "");
             } else {
-                f.value("Mud(kN･m)", notApplicable(8));
-                f.value("γi･Md/Mud", notApplicable(4));
+                f.value("Mud(kN･m)", data::notComputedText(8));
+                f.value("γi･Md/Mud", data::notComputedText(4));
             }
         }
     }

@@ -58,8 +58,7 @@ PullOutCells pullOutCells(const data::DesignData& d, int loc) {
     const int last = isKakuhekiEnchoku(loc) && d.NukedashiHani == 1 ? 1 : d.MomentBunkatsu + 1;
     for (int p = 1; p <= last; ++p)
         for (int l = 1; l <= 3; ++l) {
-            if (!c.notMade && d.HaikinKei(p, l, loc, 0) > 0 &&
-                !data::checksMade(d, data::RebarCell{p, l, loc, 0}))
+            if (!c.notMade && data::barsWithoutArea(d, data::RebarCell{p, l, loc, 0}))
                 c.notMade = PullOutCell{p, l, 0.0};
             const double area = d.TekkinAs(p, l, loc, 0);
             if (area > c.largest.area) c.largest = {p, l, area};
@@ -121,9 +120,9 @@ void writeRow(data::DesignData& d, data::ReportFile& report, int loc, const char
     report.field(5, barText(d, c.p, c.l, loc));
     report.field(6, 4, 1, printedSpacing(d, c.p, c.l, loc));
     if (notMade) {
-        report.field(7, k4::notApplicable(5));
-        report.field(8, k4::notApplicable(8));
-        report.field(9, k4::notApplicable(4));
+        report.field(7, data::notComputedText(5));
+        report.field(8, data::notComputedText(8));
+        report.field(9, data::notComputedText(4));
         return;
     }
     report.field(7, 5, 2, c.area);

@@ -123,7 +123,7 @@ ResultText judged(const char* name, int index, std::string t, int16_t code) {
 // pair; the member design made none of its checks): "---" for every value
 // that takes the area, a judged one in the colour of a check not satisfied,
 // never a 0 that reads as a pass.
-constexpr const char* kNotMade = "---";
+constexpr const char* kNotMade = data::kNotComputedText;
 ResultText notMadeJudged(const char* name, int index) {
     return judged(name, index, kNotMade, HanteiKbn::NG);
 }
@@ -766,9 +766,9 @@ ResultTexts BarEditor::genkaiFootingResults(int i) {
             // Bars the bar table lacks have no capacity: the check is not
             // made, "---" in the colour of a check not satisfied, never the
             // ratio 0.000 of a capacity of 0 that reads as a pass.
-            t.push_back(text("lbl_a5", first + 1, "---"));
-            t.push_back(judged("lbl_a5", first + 2, "---", HanteiKbn::NG));
-            t.push_back(judged("lbl_a5", first + 3, "---", HanteiKbn::NG));
+            t.push_back(text("lbl_a5", first + 1, kNotMade));
+            t.push_back(judged("lbl_a5", first + 2, kNotMade, HanteiKbn::NG));
+            t.push_back(judged("lbl_a5", first + 3, kNotMade, HanteiKbn::NG));
             return;
         }
         t.push_back(
@@ -787,7 +787,7 @@ ResultTexts BarEditor::genkaiFootingResults(int i) {
     t.push_back(judged("lbl_a5", 12, plain(s2.Vd),
                        made ? Chk_HanteiFugou(s2.Vcd07, HanteiFugou::Lt, s2.Vd, rr, HanteiKbn::OK)
                             : HanteiKbn::NG));
-    t.push_back(text("lbl_a5", 13, made ? plain(s2.Vcd07) : std::string("---")));
+    t.push_back(text("lbl_a5", 13, made ? plain(s2.Vcd07) : std::string(kNotMade)));
     // σwd is evaluated only where Vd reaches 0.7·Vcd, and is a stress only
     // where the side has stirrups: without them the check fails with no
     // stress to show (the 999.99 the calculation holds is none), "---" in the
@@ -798,7 +798,7 @@ ResultTexts BarEditor::genkaiFootingResults(int i) {
             ? HanteiKbn::OK
             : Chk_HanteiFugou(d_.SigmaSlGendo, HanteiFugou::Lt, s2.SigmaWpd, rr, HanteiKbn::OK);
     t.push_back(judged("lbl_a5", 14,
-                       footingStirrupStressShown(d_, row, side) ? plain(s2.SigmaWpd) : "---",
+                       footingStirrupStressShown(d_, row, side) ? plain(s2.SigmaWpd) : kNotMade,
                        stirrupCode));
     t.push_back(text("lbl_a5", 15, plain(d_.SigmaSlGendo)));
 

@@ -4,9 +4,11 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "data/codes.h"
+#include "data/not_computed.h"
 #include "data/number_text.h"
 #include "data/rebar_names.h"
 #include "design/limit_state/section_checks.h"
@@ -123,11 +125,16 @@ std::string fatigueMember(int label, bool head) {
            (label == HirouBuzaiKbn::UmiFooting ? sides[0] : sides[1]);
 }
 
-void addFatigue(std::vector<std::string>& out, const std::array<std::string, 12>& texts, bool head,
+// The member lines of one column of the fatigue summary judged OUT into
+// `out`, those not judged into `notMade`.
+void addFatigue(CheckSummary& s, const std::array<std::string, 12>& texts,
+                const std::array<std::optional<std::string>, 12>& notMade, bool head,
                 const char* wave) {
-    for (int i = 0; i < 12; ++i)
-        if (texts[static_cast<size_t>(i)] == "OUT")
-            out.push_back(fatigueMember(i, head) + " (" + wave + ")");
+    for (std::size_t i = 0; i < 12; ++i) {
+        const std::string member = fatigueMember(static_cast<int>(i), head) + " (" + wave + ")";
+        if (texts[i] == "OUT") s.fatigueOut.push_back(member);
+        if (notMade[i]) s.fatigueNotMade.push_back({member, *notMade[i]});
+    }
 }
 
 }  // namespace
@@ -156,10 +163,10 @@ CheckSummary summariseChecks(DesignData& d, Prompt& prompt) {
     }
     if (d.SekkeiHouhou == SekkeiHouhouKbn::Genkai && d.Kouzou == KouzouKbn::Bouhatei) {
         const HirouSummaryTexts t = Get_HirouSummary(d);
-        addFatigue(s.fatigueOut, t.LblH, false, "最大波");
-        addFatigue(s.fatigueOut, t.LblH2, false, "各波高");
-        addFatigue(s.fatigueOut, t.LblH3, true, "最大波");
-        addFatigue(s.fatigueOut, t.LblH4, true, "各波高");
+        addFatigue(s, t.LblH, t.NotMade, false, "最大波");
+        addFatigue(s, t.LblH2, t.NotMade2, false, "各波高");
+        addFatigue(s, t.LblH3, t.NotMade3, true, "最大波");
+        addFatigue(s, t.LblH4, t.NotMade4, true, "各波高");
     }
     return s;
 }
@@ -200,7 +207,8 @@ std::vector<std::string> checkSummaryLines(const DesignData& d, const CheckSumma
             std::string line =
                 "  " + cellName(d, f.cell) + ": " + checkText(f.cell.loc, f.cell.l, f.check);
             if (withoutStirrups(d, f.cell.loc, f.cell.l, f.check)) {
-                line += " (--- against " + valueAndLimit(d, f.check).second + ")";
+                line += std::string(" (") + data::kNotComputedText + " against " +
+                        valueAndLimit(d, f.check).second + ")";
             } else if (f.check.kind != HanteiCheck::Bars) {
                 const auto [value, limit] = valueAndLimit(d, f.check);
                 line += " (" + value + " against " + limit + ")";
@@ -211,6 +219,13 @@ std::vector<std::string> checkSummaryLines(const DesignData& d, const CheckSumma
     if (!s.fatigueOut.empty()) {
         out.push_back("Fatigue judged OUT (疲労強度の照査):");
         for (const std::string& m : s.fatigueOut) out.push_back("  " + m);
+    }
+    // Neither OK nor OUT: the report K5 prints "---" where the check could
+    // not be made.
+    if (!s.fatigueNotMade.empty()) {
+        out.push_back("Fatigue not judged, its checks not made (疲労強度の照査 \"---\"):");
+        for (const FatigueNotMade& m : s.fatigueNotMade)
+            out.push_back("  " + m.member + ": " + m.why);
     }
     return out;
 }

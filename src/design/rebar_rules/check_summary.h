@@ -2,7 +2,8 @@
 // front end without the rebar-edit page (zuv-calc). Each cell is judged by
 // Chk_CellHantei, the judgement that colours the check-point buttons red, so
 // the summary and the page never disagree; the fatigue verdicts are those of
-// the fatigue summary 疲労強度の照査 (a member line judged "OUT").
+// the fatigue summary 疲労強度の照査 (a member line judged "OUT", or not
+// judged because a check of it could not be made, "---" there).
 #pragma once
 
 #include <optional>
@@ -35,11 +36,21 @@ struct CellFailure {
     HanteiValue check;
 };
 
+// A fatigue member line not judged, a check of it not made, and why.
+struct FatigueNotMade {
+    std::string member;  // as fatigueOut names it: "フーチング 港外側 (最大波)"
+    std::string why;
+};
+
 struct CheckSummary {
-    std::vector<MemberCheck> members;     // the check points, in the page's order
-    std::vector<CellFailure> failures;    // cell by cell, check by check
-    std::vector<std::string> fatigueOut;  // fatigue member lines judged "OUT"
-    bool satisfied() const { return failures.empty() && fatigueOut.empty(); }
+    std::vector<MemberCheck> members;            // the check points, in the page's order
+    std::vector<CellFailure> failures;           // cell by cell, check by check
+    std::vector<std::string> fatigueOut;         // fatigue member lines judged "OUT"
+    std::vector<FatigueNotMade> fatigueNotMade;  // fatigue member lines not judged
+    // Every check made and satisfied: a check not made is not satisfied.
+    bool satisfied() const {
+        return failures.empty() && fatigueOut.empty() && fatigueNotMade.empty();
+    }
 };
 
 // Judges the stored check values of every check point of hanteiCheckPoints
@@ -50,7 +61,8 @@ CheckSummary summariseChecks(data::DesignData& d, Prompt& prompt);
 // The summary as lines for a terminal: when every check is satisfied one
 // line with the largest ratio; otherwise each check point with a check not
 // satisfied (its governing check and largest ratio), then each cell with the
-// check, its value and its limit, then the fatigue member lines judged OUT.
+// check, its value and its limit, then the fatigue member lines judged OUT,
+// then those not judged, each with why its check was not made.
 std::vector<std::string> checkSummaryLines(const data::DesignData& d, const CheckSummary& s);
 
 }  // namespace zuv::design::rules

@@ -293,8 +293,7 @@ ButtonHantei rejudged(DesignData& d, const data::RebarLocation& at, Prompt& prom
     for (int p = 1; p <= cells.lastPoint; ++p)
         for (int l : cells.lines) {
             const data::RebarCell c = at.cell(p, l);
-            if (data::cellOf(d.HaikinKei, c) > 0 && !data::checksMade(d, c))
-                b.notChecked.push_back(c);
+            if (data::barsWithoutArea(d, c)) b.notChecked.push_back(c);
         }
     return b;
 }

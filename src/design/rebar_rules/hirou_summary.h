@@ -11,19 +11,28 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "data/design_data.h"
+#include "data/not_computed.h"
 
 namespace zuv::design::rules {
 
-inline constexpr const char* kHirouNashi = "---";
+inline constexpr const char* kHirouNashi = data::kNotComputedText;
 
 // The text of a fatigue judgement code HirouHanteiKbn: "OK", "OUT" or "---".
 // An element the fatigue check never wrote reads "---" too: a member line
-// without a result is not shown as satisfied. Any other value is
-// RuntimeError SubscriptOutOfRange.
+// without a result is not shown as satisfied; so does a member line not
+// judged because a check of it could not be made (hirouNotMade), which is
+// not shown as failed either. Any other value is RuntimeError
+// SubscriptOutOfRange.
 std::string hirouText(const data::Variant& code);
+
+// Why the fatigue of a member line was not judged, by its code: the words
+// for a terminal, or nothing for a code of a judgement (OK, OUT), of no
+// equivalent-cycle check (Nashi) or of an element never written.
+std::optional<std::string> hirouNotMade(const data::Variant& code);
 
 // The captions of the summary's member lines in a direction (0 the
 // standard, 1 the breakwater head), as the dialog's rows show them: the
@@ -46,6 +55,13 @@ struct HirouSummaryTexts {
     std::array<std::string, 12> LblH2;  // standard direction, 各波高
     std::array<std::string, 12> LblH3;  // head direction, 最大波
     std::array<std::string, 12> LblH4;  // head direction, 各波高
+    // Per cell as above, why the member line was not judged (hirouNotMade);
+    // nothing for a cell judged, not checked by equivalent cycles, or not
+    // reached.
+    std::array<std::optional<std::string>, 12> NotMade;
+    std::array<std::optional<std::string>, 12> NotMade2;
+    std::array<std::optional<std::string>, 12> NotMade3;
+    std::array<std::optional<std::string>, 12> NotMade4;
 };
 
 // Form4.Form_Load without its widgets.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/figure_file.h"
+#include "data/not_computed.h"
 #include "data/number_text.h"
 #include "figures/text_placement.h"
 #include "moments/moment_check_file.h"
@@ -421,11 +422,11 @@ OuterTexts drawPanelTexts(const DesignData& d, Plan& plan, const AllPlanLayout& 
                 row(0, asn, &depth);
                 const std::string pitch = " @" + rec.Txt3(s);
                 row(1, rec.Txt2(s) + " ", &pitch);
-                // Bars shown without an area are bars the bar table lacks
-                // (the slot takes a cell of bars only with an area above 0
-                // otherwise): no area to print.
-                const bool withoutArea = !(rec.As(s) > 0.0) && !rec.Txt2(s).empty();
-                row(2, withoutArea ? std::string("--- ") : zuv::generalNumber(rec.As(s)) + " ",
+                // Bars the bar table lacks, shown: no area to print.
+                row(2,
+                    (rec.AsMiKeisan(s) ? std::string(data::kNotComputedText)
+                                       : zuv::generalNumber(rec.As(s))) +
+                        " ",
                     nullptr);
             }
         }

@@ -58,8 +58,8 @@ std::vector<ControlSpec> makeControls() {
         const char* eachWave = table == 0 ? "LblH2" : "LblH4";
         for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11}) {
             const int y = kFirstRow + rowOf(i) * kRowH;
-            add(maxWave, i, pxRect(xr, y, kResultW, kRowH), "---");
-            add(eachWave, i, pxRect(xr + kResultW, y, kResultW, kRowH), "---");
+            add(maxWave, i, pxRect(xr, y, kResultW, kRowH), design::rules::kHirouNashi);
+            add(eachWave, i, pxRect(xr + kResultW, y, kResultW, kRowH), design::rules::kHirouNashi);
         }
     }
     c.push_back({"LblC", kNoIndex, K::Label, "", kNoIndex, pxRect(8, 228, 270, 16),
