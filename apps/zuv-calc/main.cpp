@@ -120,7 +120,9 @@ const char* kHelp =
     "  6  the reports are written and every bar is chosen, but a check is not\n"
     "     satisfied (the largest bars taken at 鉄筋量オーバー, or a check no\n"
     "     bars meet) or not made (kept bars whose pair of sizes the bar table\n"
-    "     lacks, after --corrected): the summary on standard error names them;\n"
+    "     lacks, after --corrected; the fatigue of a breakwater whose H.W.L\n"
+    "     serviceability loads were not found): the summary on standard error\n"
+    "     names them;\n"
     "  7  another calculation (a window or another zuv-calc) is writing into the\n"
     "     work folder: nothing was written or deleted; run again when it has\n"
     "     ended.\n";

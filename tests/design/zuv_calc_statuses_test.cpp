@@ -75,6 +75,8 @@ const StatusItem kStatusItems[] = {
     {6, "kept bars whose pair of sizes the bar table lacks", "残した鉄筋の径の組が鉄筋表にないもの",
      "bar table lacks"},
     {6, "after --corrected", "--corrected で", ""},
+    {6, "the fatigue of a breakwater whose H.W.L serviceability loads were not found",
+     "H.W.L時の使用時設計荷重が求められていない防波堤の疲労", "H.W.L"},
     {6, "the summary on standard error names them", "標準エラーの要約にそれらを示す",
      "standard error"},
     {7, "another calculation", "別の計算", "another calculation"},
