@@ -381,6 +381,7 @@ struct Token {
     int gap = 0;              // how many
     int col = 0, endCol = 0;  // its columns on the row
     const Unit* unit = nullptr;
+    bool name = false;  // Word: a name of the folder, text whatever it holds
 };
 
 bool isGreek(char32_t c) {
@@ -529,6 +530,7 @@ class RowLexer {
             while (k < s_.size() && s_[k] != kNameClose) ++k;
             Token t;
             t.kind = Tk::Word;
+            t.name = true;
             t.text = encode(std::u32string_view(s_).substr(i_ + 1, k - i_ - 1));
             push(std::move(t), std::min(k + 1, s_.size()));
             return true;
@@ -556,11 +558,20 @@ class RowLexer {
 
     // A name of the folder (a job title, a wall's name) is a word, whatever
     // it holds ("No.1-2 (A)", "前壁(2-1)"): the longest that stands here,
-    // across the marks of the values it is printed in.
+    // across the marks of the values it is printed in. A name is what a
+    // report prints in a value, never the template's own text: a wall named
+    // "AS" leaves the "AS'+" and "γS・AS+" of a formula symbols. Nor is it
+    // part of a longer symbol of the value ("AS" of "AS1").
     bool readName() {
-        if (!names_) return false;
+        if (!names_ || !inValue_) return false;
+        const auto symbolic = [](char32_t c) {
+            return isLetter(c) || isDigit(c) || isPrime(c) || c == '_';
+        };
+        std::size_t before = i_;
+        while (before > 0 && (s_[before - 1] == kOpen || s_[before - 1] == kClose)) --before;
         for (const std::u32string& name : *names_) {
             if (name[0] != s_[i_]) continue;
+            if (before > 0 && symbolic(name.front()) && symbolic(s_[before - 1])) continue;
             std::size_t k = i_, m = 0;
             bool inValue = inValue_;
             while (m < name.size() && k < s_.size()) {
@@ -572,6 +583,15 @@ class RowLexer {
                 ++k, ++m;
             }
             if (m < name.size()) continue;
+            std::size_t next = k;
+            while (next < s_.size() && (s_[next] == kOpen || s_[next] == kClose)) ++next;
+            if (next < s_.size() && symbolic(name.back()) &&
+                (symbolic(s_[next]) || s_[next] == '+' || s_[next] == 0x2212))
+                continue;
+            // A symbol a statement names ("{52} = A = …" printing "AS+"),
+            // whatever name it equals.
+            while (next < s_.size() && (isSpace(s_[next]) || s_[next] == kClose)) ++next;
+            if (next < s_.size() && (s_[next] == '=' || s_[next] == 0xFF1D)) continue;
             if (joinedToWord()) {
                 // the word before goes on with the name
                 out_.back().text += encode(name);
@@ -581,6 +601,7 @@ class RowLexer {
             } else {
                 Token t;
                 t.kind = Tk::Word;
+                t.name = true;
                 t.text = encode(name);
                 push(std::move(t), k);
             }
@@ -1486,11 +1507,13 @@ Quantity numberOf(const Node& n) {
                                : Quantity{-n.kids[0].value, n.kids[0].unit, -n.kids[0].tight};
 }
 
-std::string textOf(const std::vector<Token>& t, int from, int to) {
+// The text of tokens [from, to); `marked`: a name between the marks of a
+// name, so that the text read again reads it as one word.
+std::string textOf(const std::vector<Token>& t, int from, int to, bool marked = false) {
     std::string s;
     for (int i = from; i < to; ++i) {
         if (i > from && t[i].space) s += ' ';
-        s += t[i].text;
+        s += marked && t[i].name ? encode(kNameOpen) + t[i].text + encode(kNameClose) : t[i].text;
     }
     return s;
 }
@@ -1971,7 +1994,9 @@ std::vector<std::vector<Heading>> headingsOf(const std::vector<std::string>& row
         const auto& t = lexed[r];
         for (const auto& [from, to] : cells[r]) {
             if (from < 0) continue;  // joined to the heading above it
-            std::string text = shownRow(textOf(t, from, to));
+            // (a job title over the list of inputs is a word, not a formula
+            // of the column under it)
+            std::string text = textOf(t, from, to, true);
             // The cell under it that begins with an operator goes on with it,
             // and one that begins with "=" says what it is ("MX" over
             // "=kX・w・L²").
@@ -1982,7 +2007,7 @@ std::vector<std::vector<Heading>> headingsOf(const std::vector<std::string>& row
                     const int overlap = std::min(t[to - 1].endCol, u[t2 - 1].endCol) -
                                         std::max(t[from].col, u[f2].col);
                     if (overlap <= 0) continue;
-                    text += textOf(u, f2, t2);
+                    text += textOf(u, f2, t2, true);
                     f2 = -1;
                 }
             const bool running = text.rfind("Σ", 0) == 0 && text.size() > 2;
@@ -2167,9 +2192,16 @@ std::string ReportChecker::State::crackWidthsOf(const std::string& key, Bindings
 // the row under the headings it names.
 
 bool ReportChecker::State::checkTableRow(const std::vector<Token>& t, std::vector<bool>& used) {
+    // The values a symbol names ("分配係数 e1 = 0.472", "e1 = 0.333、0.497"
+    // in the header's own block) are no values of a column.
     std::vector<int> values;
-    for (int i = 0; i < static_cast<int>(t.size()); ++i)
-        if (t[i].kind == Tk::Num && t[i].printed) values.push_back(i);
+    bool named = false;
+    for (int i = 0; i < static_cast<int>(t.size()); ++i) {
+        if (t[i].kind != Tk::Num || !t[i].printed) continue;
+        named = (i >= 2 && t[i - 1].kind == Tk::Eq && t[i - 2].kind == Tk::Sym) ||
+                (named && i >= 2 && t[i - 1].kind == Tk::Sep && t[i - 2].kind == Tk::Num);
+        if (!named) values.push_back(i);
+    }
     if (values.size() < 2) return false;
     // A row of totals ("合計") is no member's row: the formulas over the
     // columns are of the members.
