@@ -53,9 +53,11 @@ if [ "$write" = --write-counts ]; then
     [ $status -eq 0 ] || { cat "$tmp/check.log"; fail "faults: no table written"; }
     {
         echo "# Statements of each template on the corpus of printed_formulas_test.sh, as"
-        echo "# zuv-formula-check counts them: the test fails where a template's statements"
-        echo "# checked fall below these, or its statements loose or its blocks read"
-        echo "# nothing in rise above them. Written by"
+        echo "# zuv-formula-check counts them: the test fails where a template's blocks"
+        echo "# differ from these, its statements checked fall below them, or its statements"
+        echo "# unchecked or loose or its blocks read nothing in rise above them, and where"
+        echo "# a template of the table is missing from the output or one of the output"
+        echo "# from the table. Written by"
         echo "#   bash tests/scripts/printed_formulas_test.sh build/bin . --write-counts"
         printf 'template\tchecked\tunchecked\tloose\tblocks\tread_nothing\n'
         awk -F'\t' 'NF == 7 && $2 ~ / checked$/ {
@@ -74,21 +76,34 @@ grep -Eq '^[0-9]+ reports, [0-9]+ blocks, [0-9]+ statements checked, [0-9]+ unch
 grep -q '^UNCHECKED Hirou23.pfm: .*bound it nowhere' "$tmp/check.log" ||
     fail "the statements the printed numbers bound nowhere are not listed"
 
-# Each template read at least as far as the table says.
+# Each template read at least as far as the table says, every column
+# compared: as many blocks (the corpus prints what it printed), statements
+# checked no fewer, statements unchecked and loose and blocks read nothing in
+# no more; a template of the table the checker no longer names, or one it
+# names that the table lacks, fails too.
 short=$(awk -F'\t' '
-    FNR == NR { if ($0 !~ /^#/ && $1 != "template") { c[$1] = $2; l[$1] = $4; n[$1] = $6 } next }
+    FNR == NR {
+        if ($0 !~ /^#/ && $1 != "template") {
+            c[$1] = $2; u[$1] = $3; l[$1] = $4; b[$1] = $5; n[$1] = $6
+        }
+        next
+    }
     NF == 7 && $2 ~ / checked$/ {
         for (i = 2; i <= 7; ++i) { split($i, w, " "); v[i] = w[1] }
-        got[$1] = 1; gc[$1] = v[2]; gl[$1] = v[5]; gn[$1] = v[7] }
+        got[$1] = 1; gc[$1] = v[2]; gu[$1] = v[3]; gl[$1] = v[5]; gb[$1] = v[6]; gn[$1] = v[7] }
     END {
         for (t in c) {
-            if (!(t in got)) { gc[t] = 0; gl[t] = 0; gn[t] = 0 }
+            if (!(t in got)) { printf "%s: not in the output, the table has %d blocks\n", t, b[t]; continue }
+            if (gb[t] != b[t]) printf "%s: %d blocks, the table has %d\n", t, gb[t], b[t]
             if (gc[t] < c[t]) printf "%s: %d statements checked, the table has %d\n", t, gc[t], c[t]
+            if (gu[t] > u[t]) printf "%s: %d statements unchecked, the table has %d\n", t, gu[t], u[t]
             if (gl[t] > l[t]) printf "%s: %d statements loose, the table has %d\n", t, gl[t], l[t]
             if (gn[t] > n[t]) printf "%s: %d blocks read nothing in, the table has %d\n", t, gn[t], n[t]
         }
+        for (t in got)
+            if (!(t in c)) printf "%s: %d blocks, not in the table\n", t, gb[t]
     }' "$counts" "$tmp/check.log")
-[ -z "$short" ] || { echo "$short"; fail "templates read less than $counts says (after a change that reads more or prints otherwise: --write-counts)"; }
+[ -z "$short" ] || { echo "$short"; fail "templates read otherwise than $counts says (after a change that reads more or prints otherwise: --write-counts)"; }
 
 # --- Planted faults -----------------------------------------------------------
 
@@ -171,6 +186,40 @@ line=$(first_block "$settlement" FT.pdt F-3B.pfm)
 f=$(copy "$settlement")
 plant "$f/FT.pdt" "$line" 58 0.1
 finds "the settlement ratio ÷ 10" "$f" FT.pdt "$line" F-3B.pfm
+
+# A statement that holds only with a printed number taken further from its
+# value than its digits say is no success: the total load T of a wall's
+# internal loads × 1.04, which its factors printed 1.0 give only read as
+# 1.04, is listed LOOSE with exit status 3.
+h11="$tmp/corpus/samples/breakwater_h11"
+line=$(first_block "$h11" K2.pdt 側設K1.pfm)
+[ -n "$line" ] || fail "no block 側設K1.pfm in K2.pdt to plant a loose total in"
+f=$(copy "$h11")
+plant "$f/K2.pdt" "$line" 00 1.04
+s=0
+check --most 3 "$f" >"$tmp/planted.log" 2>&1 || s=$?
+[ $s -eq 3 ] || { cat "$tmp/planted.log"; fail "a loose total: exit status $s, not 3"; }
+grep -q "^LOOSE loose  [^ ]*/K2.pdt:$line 側設K1.pfm: " "$tmp/planted.log" ||
+    { cat "$tmp/planted.log"; fail "a loose total: not listed LOOSE at K2.pdt:$line"; }
+grep -q '^FAULT' "$tmp/planted.log" && { cat "$tmp/planted.log"; fail "a loose total listed as a fault"; }
+echo "found: a loose total (status 3)"
+
+# A run that reads nothing is refused, with the folder and the cause, status
+# 1, and checks none of the folders given with it: a folder that does not
+# exist, a file given as the folder, a folder without reports.
+mkdir "$tmp/empty"
+: >"$tmp/file.pdt"
+for refused in "$tmp/none:no such folder" "$tmp/file.pdt:is a file, not a folder of reports" \
+    "$tmp/empty:holds no report (*.pdt)"; do
+    folder=${refused%%:*}
+    s=0
+    check "$wall" "$folder" >"$tmp/refused.log" 2>&1 || s=$?
+    [ $s -eq 1 ] || { cat "$tmp/refused.log"; fail "$folder: exit status $s, not 1"; }
+    grep -qxF "zuv-formula-check: $refused" "$tmp/refused.log" ||
+        { cat "$tmp/refused.log"; fail "$folder: refused without its name and cause"; }
+    grep -q 'faults' "$tmp/refused.log" && { cat "$tmp/refused.log"; fail "$folder: counted as read"; }
+    echo "refused: ${refused#*:}"
+done
 
 # Faults planted in the text of the templates.
 cp -r "$src/resources/templates" "$tmp/templates"
