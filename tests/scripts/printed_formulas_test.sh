@@ -187,11 +187,20 @@ f=$(copy "$settlement")
 plant "$f/FT.pdt" "$line" 58 0.1
 finds "the settlement ratio ÷ 10" "$f" FT.pdt "$line" F-3B.pfm
 
+# The positive part of the internal water's total named again by the total
+# ("正の部分の合計 AS'+ = A = 553.23" under "合計 A = … = 553.23"), × 1.1: A
+# stated with another value than the one the block names it by.
+h11="$tmp/corpus/samples/breakwater_h11"
+line=$(first_block "$h11" K2.pdt S2.pfm)
+[ -n "$line" ] || fail "no block S2.pfm in K2.pdt to plant a fault in"
+f=$(copy "$h11")
+plant "$f/K2.pdt" "$line" 51 1.1
+finds "AS'+ = A × 1.1" "$f" K2.pdt "$line" S2.pfm "A = "
+
 # A statement that holds only with a printed number taken further from its
 # value than its digits say is no success: the total load T of a wall's
 # internal loads × 1.04, which its factors printed 1.0 give only read as
 # 1.04, is listed LOOSE with exit status 3.
-h11="$tmp/corpus/samples/breakwater_h11"
 line=$(first_block "$h11" K2.pdt 側設K1.pfm)
 [ -n "$line" ] || fail "no block 側設K1.pfm in K2.pdt to plant a loose total in"
 f=$(copy "$h11")

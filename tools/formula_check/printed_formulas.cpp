@@ -1726,6 +1726,24 @@ struct ReportChecker::State {
                                   symbol + " " + printed);
     }
 
+    // A symbol the chain of a statement names again with a value ("正の部分の
+    // 合計 AS'+ = A = 774.40" after "合計 A = … = 704.00"): where the page named
+    // it in the derivation, the value is the one it named it by last (a
+    // statement of its own, false where it is another); where it named none,
+    // the value names it.
+    void nameAgain(const std::string& symbol, const Quantity& v) {
+        const auto it = named.find(symbol);
+        if (it == named.end() || it->second.empty()) {
+            bind(symbol, {v});
+            return;
+        }
+        const Quantity q = it->second.back();
+        const Outcome o = gives({v.raw, siOf(v), {}, tightOf(v), siOf(v, tightOf(v))}, q);
+        count(o, symbol + " = " + fmt(v.raw),
+              ", where the page names " + symbol + " " + fmt(q.raw));
+        bind(symbol, {v});
+    }
+
     // A value the page names: the symbol holds it from here on, and a formula
     // stated for it before is evaluated.
     // `checks`: a value a template states ("N = 1" of a condition, "n = 15")
@@ -2811,7 +2829,10 @@ class ReportChecker::State::RowReading {
             const bool total = k > 0 && totalOf(k - 1, k);
             const bool totalNamed = k + 1 < chain_.size() && totalOf(k, k + 1);
             if (m.p.node.kind == Node::Sym && !total) {
-                s_.bind(m.p.node.name, {want}, !totalNamed);
+                if (k > 0)
+                    s_.nameAgain(m.p.node.name, want);
+                else
+                    s_.bind(m.p.node.name, {want}, !totalNamed);
                 continue;
             }
             s_.checkAgainst(m.p.node, text(m.from, m.p.end), "", {want});
