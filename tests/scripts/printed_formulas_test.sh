@@ -187,6 +187,53 @@ f=$(copy "$settlement")
 plant "$f/FT.pdt" "$line" 58 0.1
 finds "the settlement ratio ÷ 10" "$f" FT.pdt "$line" F-3B.pfm
 
+# The modular ratio n of the heads of the crack-width and the compression
+# tables (G配筋使H, G配筋表GcH: the walls', the slabs' and the footing's) lowered
+# by 1.0, each: the bar stress σse of the crack-width rows, and j and σ'c of
+# the compression rows, worked from each row's Md, d and As with n, give a
+# fault in the table of each head that prints a depth d of 20 cm or more (n
+# − 1.0 moves σse by 0.2 to 0.7 %; a d printed 10.0 cm stands for ± 0.5 %).
+f=$(copy "$wall")
+heads="G配筋使H.pfm:G配筋使.pfm:σse G配筋表GcH.pfm:G配筋表Gc.pfm:j"
+for head in $heads; do
+    IFS=: read -r tpl rows statement <<<"$head"
+    name=$(printf '%s' "$tpl" | iconv -f UTF-8 -t CP932)
+    LC_ALL=C awk -v t="$name" '
+        { line = $0; cr = sub(/\r$/, "", line) }
+        substr(line, 1, 1) == "$" { split(line, w, " "); inside = w[2] == t }
+        inside && substr(line, 1, 4) == "60  " {
+            v = substr(line, 5); width = length(v); gsub(/ /, "", v)
+            line = sprintf("60  %" width ".1f", v - 1.0) }
+        { printf "%s%s\n", line, cr ? "\r" : "" }' "$f/K4.pdt" >"$f/K4.planted"
+    mv "$f/K4.planted" "$f/K4.pdt"
+done
+s=0
+check "$f" >"$tmp/planted.log" 2>&1 || s=$?
+[ $s -eq 1 ] || { tail -5 "$tmp/planted.log"; fail "n lowered by 1.0: exit status $s, not 1"; }
+for head in $heads; do
+    IFS=: read -r tpl rows statement <<<"$head"
+    # Each head's line and the largest d (field 03) of its rows, then the
+    # lines of the rows at fault: a head of a d of 20 cm or more has one
+    # after it, before the next head.
+    missed=$({
+        LC_ALL=C awk -v h="$(printf '%s' "$tpl" | iconv -f UTF-8 -t CP932)" \
+            -v r="$(printf '%s' "$rows" | iconv -f UTF-8 -t CP932)" '
+            { sub(/\r$/, "") }
+            /^\$/ { block = $1 ~ /^\$[0-9]$/ ? $2 : "" }
+            block == h && /^\$/ { if (at) print "head", at, d; at = NR; d = 0 }
+            block == r && substr($0, 1, 4) == "03  " && substr($0, 5) + 0 > d { d = substr($0, 5) + 0 }
+            END { if (at) print "head", at, d }' "$f/K4.pdt"
+        grep "^FAULT [a-z]*  [^ ]*/K4.pdt:[0-9]* $rows: $statement = " "$tmp/planted.log" |
+            sed 's/^[^:]*:\([0-9]*\) .*/fault \1/'
+    } | sort -k2,2n | awk '
+        function close_head() { if (head && depth >= 20 && !found) print head; if (depth >= 20) ++heads }
+        $1 == "head" { close_head(); head = $2; depth = $3; found = 0 }
+        $1 == "fault" { found = 1 }
+        END { close_head(); if (heads < 2) print "(fewer than two heads)" }')
+    [ -z "$missed" ] || { tail -5 "$tmp/planted.log"; fail "n lowered by 1.0: no fault of $statement under the heads $tpl at K4.pdt lines $missed"; }
+    echo "found: n lowered by 1.0 in each $tpl"
+done
+
 # The positive part of the internal water's total named again by the total
 # ("正の部分の合計 AS'+ = A = 553.23" under "合計 A = … = 553.23"), × 1.1: A
 # stated with another value than the one the block names it by.

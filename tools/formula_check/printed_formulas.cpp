@@ -1919,6 +1919,13 @@ struct ReportChecker::State {
                       const std::string& key, bool opensGroup);
     std::string crackWidthsOf(const std::string& key, Bindings& with);
 
+    // The cracked section of the rows of a table of Md, d and As headed by
+    // the modular ratio n (the crack-width and compression tables of the
+    // limit-state member design): σse, j and σ'c of each row.
+    bool readCrackedSection(const std::vector<Token>& t,
+                            const std::vector<std::pair<int, const Heading*>>& cells,
+                            std::vector<bool>& used);
+
     class RowReading;
     void checkRow(const std::string& row, bool inTable);
     bool checkTableRow(const std::vector<Token>& t, std::vector<bool>& used);
@@ -2205,6 +2212,104 @@ std::string ReportChecker::State::crackWidthsOf(const std::string& key, Bindings
     return {};
 }
 
+namespace {
+
+// The cracked section of a singly reinforced rectangular section a metre wide
+// under the moment Md (the strip of a wall, a slab or a footing the
+// limit-state member design takes), with the modular ratio n = Es/Ec:
+//     p = As/(b・d), k = √(2np + (np)²) － np, j = 1 － k/3,
+//     σse = Md/(As・j・d), σ'c = 2・Md/(k・j・b・d²),
+// the bar stress of the crack-width table and the lever-arm ratio and the
+// concrete stress of the compression table. Their pages state none of it
+// (the crack width's figure starts from σse): the checker knows it, as an
+// engineer checking the tables does.
+struct CrackedSection {
+    Node p, k, j, sigmaSe, sigmaC;
+    const Unit* metre = nullptr;
+    static const CrackedSection& get() {
+        static const CrackedSection c;
+        return c;
+    }
+    // The formula "name = text" as its text reads.
+    static Node formula(const char* text) {
+        const std::vector<Token> t = lex(text);
+        Parser parser(t, static_cast<int>(t.size()));
+        return parser.at(0).node;
+    }
+
+  private:
+    CrackedSection()
+        : p(formula("As/(b・d)")),
+          k(formula("√(2・n・p + (n・p)^{2}) － n・p")),
+          j(formula("1 － k/3")),
+          sigmaSe(formula("Md/(As・j・d)")),
+          sigmaC(formula("2・Md/(k・j・b・d^{2})")) {
+        for (const Unit& u : kUnits)
+            if (std::string(u.text) == "m") metre = &u;
+    }
+};
+
+// What the printed numbers say of `want`, the value evaluated in newtons and
+// metres by the units of its inputs (the numbers as they stand, of kN・m, cm
+// and cm², give no N/mm²).
+Outcome givesInUnits(const Evaluation& e, const Quantity& want) {
+    if (!e.si.ok || !e.si.v.bounded() || !want.raw.bounded()) return Outcome::Unknown;
+    const Si w = siOf(want);
+    const auto meetsWant = [&](const Si& si) {
+        return si.ok && si.v.bounded() && si.force == w.force && si.length == w.length &&
+               meet(si.v, w.v);
+    };
+    if (!meetsWant(e.si)) return Outcome::Fails;
+    return meetsWant(e.tightSi) ? Outcome::Holds : Outcome::Loose;
+}
+
+}  // namespace
+
+bool ReportChecker::State::readCrackedSection(
+    const std::vector<Token>& t, const std::vector<std::pair<int, const Heading*>>& cells,
+    std::vector<bool>& used) {
+    // The first value under each column named by a symbol, as printed.
+    std::map<std::string, std::pair<int, Quantity>> at;
+    for (const auto& [v, h] : cells)
+        if (!h->formula && !h->symbol.empty() && !at.count(h->symbol))
+            at[h->symbol] = {v, valueUnder(t, v, *h)};
+    // Md, d and As on the row, n named in the table's head (not a ratio of
+    // a table before it), and no formula the page states for what is read.
+    const auto n = bound.find("n");
+    if (!at.count("Md") || !at.count("d") || !at.count("As") || n == bound.end() ||
+        n->second.size() != 1 || boundAt["n"] < tableBegan)
+        return false;
+    const CrackedSection& c = CrackedSection::get();
+    const Bindings with = {{"Md", {at["Md"].second}},
+                           {"d", {at["d"].second}},
+                           {"As", {at["As"].second}},
+                           {"n", n->second},
+                           {"b", {Quantity{Iv::exact(1), c.metre, Iv::exact(1)}}}};
+    const Definitions defs = {{"p", &c.p}, {"k", &c.k}, {"j", &c.j}};
+    const std::string section =
+        "   (j = 1 － k/3, k = √(2np + (np)^{2}) － np, p = As/(b・d), b = 1 m, "
+        "n = " +
+        fmt(n->second[0].raw) + ")";
+    const std::pair<const char*, const Node*> read[] = {
+        {"σse", &c.sigmaSe}, {"j", &c.j}, {"σ'c", &c.sigmaC}};
+    const char* const texts[] = {"Md/(As・j・d)", "1 － k/3", "2・Md/(k・j・b・d^{2})"};
+    bool any = false;
+    for (std::size_t i = 0; i < std::size(read); ++i) {
+        const auto [name, f] = read[i];
+        const auto v = at.find(name);
+        if (v == at.end() || definitions.count(name)) continue;
+        const Quantity& want = v->second.second;
+        const Evaluation e = Evaluator(with, 0, &defs).run(*f);
+        used[static_cast<std::size_t>(v->second.first)] = true;
+        // What it gives in the unit of the printed value.
+        const double scale = want.unit && want.unit->dimensioned ? want.unit->scale : 1.0;
+        count(givesInUnits(e, want), std::string(name) + " = " + texts[i] + section,
+              givesText(e.si.v * Iv::exact(1 / scale), want.raw));
+        any = true;
+    }
+    return any;
+}
+
 // A row of a table: each value under the heading of its column; a heading
 // that is a formula ("S=A・y", "γi・σ'c") is evaluated with the values of
 // the row under the headings it names.
@@ -2300,6 +2405,7 @@ bool ReportChecker::State::checkTableRow(const std::vector<Token>& t, std::vecto
         }
     }
     if (keyed && readKeyedRow(t, cells, *chosen)) checked = true;
+    if (readCrackedSection(t, cells, used)) checked = true;
     bool opensGroup = false;
     const std::string position = positionKey(t, *chosen, opensGroup);
     if (crackReading) readCrackRow(t, cells, position, opensGroup);
@@ -3251,8 +3357,11 @@ CheckResult checkReport(const fs::path& file, const ui::viewer::TemplateSet& tem
                     else if (implicit && rowTemplate.empty())
                         rowTemplate = e.text;
                     const BlockText b{e.text, e.line, layoutRows(*t, e), blockNames(*t, e)};
-                    if (!declared && !implicit && t->frame && e.fields.empty() &&
-                        b.rows.size() >= 2) {
+                    // (a head whose fields name its constants, "n = 7.1"
+                    // over the footing's crack widths, heads the rows too
+                    // where its last row is of headings alone)
+                    if (!declared && !implicit && t->frame && b.rows.size() >= 2 &&
+                        (e.fields.empty() || b.rows.back().find(kValueOpen) == std::string::npos)) {
                         implicit = true;
                         rowTemplate.clear();
                         checker.tableStart(b);
