@@ -4,21 +4,30 @@
 # them, of the cases of slab reactions ending inside a room, of variants
 # zuv-make-sweep writes of the samples and of the settlement cases, laid out
 # by the shipped templates and evaluated with the numbers printed beside it
-# (zuv-formula-check): no fault, each report read within a time limit (a
-# reading without end fails rather than blocks), and each template read at
-# least as far as the table beside this script says (formula_counts.tsv:
-# its statements checked no fewer, its statements loose and its blocks read
-# nothing in no more), naming the template that falls short. The sweep's
-# variants carry job titles and wall names of every kind ("ケーソンNo.3",
-# "No.3-1", "1/2函", "函 1+1=3 検討", "前壁(2-1)"), which are text: read
-# as arithmetic they would be faults. Then faults planted in copies of the
-# reports and of the templates are each found, at their template, with exit
-# status 1: a plate moment and a summed or adopted moment of K3, a
-# trapezoid's resultant of K2, a chloride row's Dd of K4 (worked from the
-# crack widths of the crack table before it; each × 1.2), the settlement
-# check's ratio
-# (÷ 10), its 1000 between kN・m and MN・m (written 100), and AΔS with its
-# symbols swapped.
+# (zuv-formula-check): no fault and no loose statement, each report read
+# within a time limit (a reading without end fails rather than blocks), each
+# statement left unchecked listed with its reason, and each template read as
+# far as the table beside this script says (formula_counts.tsv: as many
+# blocks, statements checked no fewer, statements unchecked and loose and
+# blocks read nothing in no more, no template missing or added), naming the
+# template that differs. The sweep's variants carry job titles and wall names
+# of every kind ("ケーソンNo.3", "No.3-1", "1/2函", "函 1+1=3 検討",
+# "前壁(2-1)"), which are text: read as arithmetic they would be faults. Then
+# faults planted in copies of the reports and of the templates are each
+# found, at their template, with exit status 1: a plate moment, a summed or
+# adopted moment, an adopted corner moment and the footing's moment of its
+# last side of K3; a trapezoid's resultant, the wave's resultant summed from
+# its parts and the internal water's total named again (AS'+ = A) of K2; a
+# chloride row's Dd of K4 (worked from the crack widths of the crack table
+# before it; × 1.2); the modular ratio n of every crack-width and compression
+# head of K4 lowered by 1.0 (a fault under each head whose depths the digits
+# decide); a quay wall's active earth pressure summed from its parts; the
+# settlement check's ratio (÷ 10), its 1000 between kN・m and MN・m (written
+# 100), and AΔS with its symbols swapped. A total that holds only with its
+# factors 1.0 read as 1.04 ends the run with status 3 (loose); a folder that
+# does not exist, a file given as the folder and a folder without reports
+# are refused with status 1, each named with its cause, and so are reports
+# of which no statement can be checked.
 #
 # usage: printed_formulas_test.sh PROGRAM_DIR SOURCE_DIR [--write-counts]
 #   --write-counts  write formula_counts.tsv from this corpus (after a change
@@ -75,6 +84,9 @@ grep -Eq '^[0-9]+ reports, [0-9]+ blocks, [0-9]+ statements checked, [0-9]+ unch
 # footing's fatigue capacity the page leaves out, "---").
 grep -q '^UNCHECKED Hirou23.pfm: .*bound it nowhere' "$tmp/check.log" ||
     fail "the statements the printed numbers bound nowhere are not listed"
+# Each is listed with the reason it is left unchecked.
+bare=$(grep '^UNCHECKED' "$tmp/check.log" | grep -v '   (.*) ([0-9]*)$' || true)
+[ -z "$bare" ] || { echo "$bare"; fail "statements listed unchecked without their reason"; }
 
 # Each template read at least as far as the table says, every column
 # compared: as many blocks (the corpus prints what it printed), statements
@@ -108,14 +120,15 @@ short=$(awk -F'\t' '
 # --- Planted faults -----------------------------------------------------------
 
 # The report line of the first block of TEMPLATE in REPORT of FOLDER whose
-# first row's last number is other than 0.
-first_block() {  # first_block FOLDER REPORT TEMPLATE
-    check --dump "$1" | awk -v r="$2" -v t="$3" '
-        found { next }
+# first row's last number is other than 0 (with "last", of the last such).
+first_block() {  # first_block FOLDER REPORT TEMPLATE [last]
+    check --dump "$1" | awk -v r="$2" -v t="$3" -v last="${4:-}" '
+        found && !last { next }
         index($0, "[" r ":") == 1 && $2 == t "]" { split($1, p, ":"); line = p[2]; want = 1; next }
         want { want = 0; v = 0; n = split($0, w, " ")
                for (i = n; i > 0; --i) if (w[i] ~ /^-?[0-9.]+,?$/) { v = w[i]; break }
-               if (v + 0 != 0) { print line; found = 1 } }'
+               if (v + 0 != 0) { at = line; found = 1; if (!last) print at } }
+        END { if (last && found) print at }'
 }
 
 # Field CODE of the block at line LINE of FILE (the report, code page 932)
@@ -166,9 +179,13 @@ copy() { rm -rf "$tmp/plant"; mkdir "$tmp/plant"; cp -r "$1" "$tmp/plant/"; echo
 
 wall="$tmp/corpus/samples/breakwater"
 settlement="$tmp/corpus/settlement/full-limit"
-for planted in "K3.pdt M表B.pfm 05 1.2" "K3.pdt M仮集計B.pfm 02 1.2" "K2.pdt H_Da3.pfm 04 1.2"; do
-    read -r report tpl code factor <<<"$planted"
-    line=$(first_block "$wall" "$report" "$tpl")
+# (The resultant of the parts of the wave's load, P, is their sum; the
+# corner moments adopted by the rule the page states; the footing's moment of
+# its last side by the formula stated once over all sides.)
+for planted in "K3.pdt M表B.pfm 05 1.2" "K3.pdt M仮集計B.pfm 02 1.2" "K2.pdt H_Da3.pfm 04 1.2" \
+    "K2.pdt 完波設台G.pfm 24 1.01" "K3.pdt M不N2.pfm 03 1.2" "K3.pdt Mﾌ2.pfm 05 1.2 last"; do
+    read -r report tpl code factor which <<<"$planted"
+    line=$(first_block "$wall" "$report" "$tpl" "$which")
     [ -n "$line" ] || fail "no block $tpl in $report to plant a fault in"
     f=$(copy "$wall")
     plant "$f/$report" "$line" "$code" "$factor"
@@ -234,6 +251,16 @@ for head in $heads; do
     echo "found: n lowered by 1.0 in each $tpl"
 done
 
+# The active earth pressure's resultant of a quay wall, the sum of its parts
+# ("主働土圧の合力 Da = 各区分の合力の和 = …"), × 1.01.
+quay=$(grep -l "H_Da0" $(sed 's|$|/K2.pdt|' "$tmp/folders") 2>/dev/null | head -1 || true)
+quay=${quay%/K2.pdt}
+[ -n "$quay" ] || fail "no report with the active earth pressure's resultant (H_Da0.pfm)"
+line=$(first_block "$quay" K2.pdt H_Da0.pfm)
+f=$(copy "$quay")
+plant "$f/K2.pdt" "$line" 01 1.01
+finds "Da = 各区分の合力の和 × 1.01" "$f" K2.pdt "$line" H_Da0.pfm "各区分の合力の和 = "
+
 # The positive part of the internal water's total named again by the total
 # ("正の部分の合計 AS'+ = A = 553.23" under "合計 A = … = 553.23"), × 1.1: A
 # stated with another value than the one the block names it by.
@@ -271,11 +298,20 @@ for refused in "$tmp/none:no such folder" "$tmp/file.pdt:is a file, not a folder
     s=0
     check "$wall" "$folder" >"$tmp/refused.log" 2>&1 || s=$?
     [ $s -eq 1 ] || { cat "$tmp/refused.log"; fail "$folder: exit status $s, not 1"; }
-    grep -qxF "zuv-formula-check: $refused" "$tmp/refused.log" ||
+    grep -qxF "zuv-formula-check: $folder: ${refused#*:}" "$tmp/refused.log" ||
         { cat "$tmp/refused.log"; fail "$folder: refused without its name and cause"; }
     grep -q 'faults' "$tmp/refused.log" && { cat "$tmp/refused.log"; fail "$folder: counted as read"; }
     echo "refused: ${refused#*:}"
 done
+# Reports of which no statement can be checked (the input list alone) are no
+# success either.
+mkdir "$tmp/list"
+cp "$wall/ChkSheet.pdt" "$tmp/list/"
+s=0
+check "$tmp/list" >"$tmp/refused.log" 2>&1 || s=$?
+[ $s -eq 1 ] && grep -qxF "zuv-formula-check: no statement of the reports could be checked" "$tmp/refused.log" ||
+    { cat "$tmp/refused.log"; fail "the input list alone: exit status $s, not 1 with its cause"; }
+echo "refused: the input list alone"
 
 # Faults planted in the text of the templates.
 cp -r "$src/resources/templates" "$tmp/templates"
