@@ -122,13 +122,17 @@ short=$(awk -F'\t' '
 # The report line of the first block of TEMPLATE in REPORT of FOLDER whose
 # first row's last number is other than 0 (with "last", of the last such).
 first_block() {  # first_block FOLDER REPORT TEMPLATE [last]
-    check --dump "$1" | awk -v r="$2" -v t="$3" -v last="${4:-}" '
+    # (each folder laid out once)
+    local dump
+    dump="$tmp/dump.$(printf '%s' "$1" | cksum | cut -d' ' -f1)"
+    [ -f "$dump" ] || check --dump "$1" >"$dump"
+    awk -v r="$2" -v t="$3" -v last="${4:-}" '
         found && !last { next }
         index($0, "[" r ":") == 1 && $2 == t "]" { split($1, p, ":"); line = p[2]; want = 1; next }
         want { want = 0; v = 0; n = split($0, w, " ")
                for (i = n; i > 0; --i) if (w[i] ~ /^-?[0-9.]+,?$/) { v = w[i]; break }
                if (v + 0 != 0) { at = line; found = 1; if (!last) print at } }
-        END { if (last && found) print at }'
+        END { if (last && found) print at }' "$dump"
 }
 
 # Field CODE of the block at line LINE of FILE (the report, code page 932)
@@ -179,17 +183,33 @@ copy() { rm -rf "$tmp/plant"; mkdir "$tmp/plant"; cp -r "$1" "$tmp/plant/"; echo
 
 wall="$tmp/corpus/samples/breakwater"
 settlement="$tmp/corpus/settlement/full-limit"
-# (The resultant of the parts of the wave's load, P, is their sum; the
-# corner moments adopted by the rule the page states; the footing's moment of
-# its last side by the formula stated once over all sides.)
-for planted in "K3.pdt M表B.pfm 05 1.2" "K3.pdt M仮集計B.pfm 02 1.2" "K2.pdt H_Da3.pfm 04 1.2" \
-    "K2.pdt 完波設台G.pfm 24 1.01" "K3.pdt M不N2.pfm 03 1.2" "K3.pdt Mﾌ2.pfm 05 1.2 last"; do
-    read -r report tpl code factor which <<<"$planted"
-    line=$(first_block "$wall" "$report" "$tpl" "$which")
+for planted in "K3.pdt M表B.pfm 05 1.2" "K3.pdt M仮集計B.pfm 02 1.2" "K2.pdt H_Da3.pfm 04 1.2"; do
+    read -r report tpl code factor <<<"$planted"
+    line=$(first_block "$wall" "$report" "$tpl")
     [ -n "$line" ] || fail "no block $tpl in $report to plant a fault in"
     f=$(copy "$wall")
     plant "$f/$report" "$line" "$code" "$factor"
     finds "$tpl field $code × $factor" "$f" "$report" "$line" "$tpl"
+done
+# In one copy, each at its own block: the resultant of the parts of the
+# wave's load, P, their sum; the corner moments adopted by the rule the page
+# states; the footing's moment of its last side by the formula stated once
+# over all sides.
+f=$(copy "$wall")
+found=()
+for planted in "K2.pdt 完波設台G.pfm 24 1.01" "K3.pdt M不N2.pfm 03 1.2" "K3.pdt Mﾌ2.pfm 05 1.2 last"; do
+    read -r report tpl code factor which <<<"$planted"
+    line=$(first_block "$wall" "$report" "$tpl" "$which")
+    [ -n "$line" ] || fail "no block $tpl in $report to plant a fault in"
+    plant "$f/$report" "$line" "$code" "$factor"
+    found+=("$report:$line $tpl")
+done
+s=0
+check --most 3 "$f" >"$tmp/planted.log" 2>&1 || s=$?
+[ $s -eq 1 ] || { cat "$tmp/planted.log"; fail "faults planted in one copy: exit status $s, not 1"; }
+for at in "${found[@]}"; do
+    grep -q "^FAULT [a-z]*  [^ ]*/$at: " "$tmp/planted.log" || { cat "$tmp/planted.log"; fail "no fault named at $at"; }
+    echo "found: $at"
 done
 # A chloride row's Dd, whose crack term (w/l)(w/Wlim)²・D0 takes w and Wlim
 # from the crack table of its member: the wall's row of the largest Dd, whose
