@@ -71,24 +71,34 @@ TEST(NamesAreText, TheJobTitleOfTheInputList) {
 }
 
 // The walls and sides numbered, or named by letters that are symbols of the
-// pages ("AS", "A" of "AS'+", "γS・AS+", "AΔS = AS'+ － AS+"): the member
-// design, the loads and the moments print the names in their captions, the
-// rows of their tables and the lines they compose ("配筋結果－前壁(2-1)港外側
-// (No.3-1)"); every report is read as with the names of a new caisson.
+// pages ("AS", "A" of "AS'+", "γS・AS+", "AΔS = AS'+ － AS+"), under a job
+// title of numbers: the member design, the loads and the moments print the
+// names in their captions, the rows of their tables and the lines they
+// compose ("配筋結果－前壁(2-1)港外側(No.3-1)"); every report is read as with
+// the names of a new caisson, and a fault planted in the variation of the
+// internal water (AΔS = AS+ － AS'+) is found under these names too.
 struct WallNames {
     const char* sample;
+    const char* title;
     std::vector<std::pair<int, std::string>> walls, sides, ends;
     const char* printed;  // a name the reports print beside numbers
 };
 
 const WallNames kWallNames[] = {
     {"breakwater.zuv",
+     "函 1+1=3 検討",
      {{0, "側壁 1+1=3"}, {1, "前壁(2-1)"}, {2, "後壁1-2号函"}, {4, "前後壁 L=20.0m×B=16.0m"}},
      {{0, "港外側(No.3-1)"}, {1, "港内側 1/2"}},
      {},
      "前壁(2-1)"},
-    {"quay_wall.zuv", {{0, "AS"}, {1, "ΔS"}, {2, "AS+"}}, {{0, "A"}, {1, "S'"}}, {}, "AS"},
+    {"quay_wall.zuv",
+     "1.5m＋2.0m",
+     {{0, "AS"}, {1, "ΔS"}, {2, "AS+"}},
+     {{0, "A"}, {1, "S'"}},
+     {},
+     "AS"},
     {"breakwater_head.zuv",
+     "堤頭 1/3",
      {{0, "AS"}, {1, "A+"}, {3, "S"}},
      {{0, "AS'+"}, {1, "As"}},
      {{0, "AD"}, {1, "γS"}},
@@ -96,10 +106,12 @@ const WallNames kWallNames[] = {
 };
 
 TEST(NamesAreText, TheNamesOfTheWallsAndSides) {
+    int planted = 0;
     for (const WallNames& n : kWallNames) {
         zuv::test::TempDir plain, named;
         calculateSample(n.sample, plain.path());
         calculateSample(n.sample, named.path(), [&](data::DesignData& d) {
+            d.GyoumuMei = n.title;
             for (const auto& [i, name] : n.walls) d.HekiName(i) = name;
             for (const auto& [i, name] : n.sides) d.UmiRikuName(i) = name;
             for (const auto& [i, name] : n.ends) d.TeitouTeikanName(i) = name;
@@ -116,7 +128,16 @@ TEST(NamesAreText, TheNamesOfTheWallsAndSides) {
         const CheckResult asNew = checkFolder(plain.path(), shippedTemplates());
         EXPECT_EQ(statementsOf(r), statementsOf(asNew)) << n.sample << "\n"
                                                         << differences(r, asNew);
+        // The symbols of AΔS swapped: a fault at each block of it.
+        const auto blocks = r.perTemplate.find("ΔS.pfm");
+        if (blocks == r.perTemplate.end()) continue;
+        const CheckResult swapped = checkFolder(
+            named.path(), shippedTemplatesWith("AΔS = AS'+ － AS+ =", "AΔS = AS+ － AS'+ ="));
+        EXPECT_GE(swapped.perTemplate.at("ΔS.pfm").faults, blocks->second.blocks) << n.sample;
+        ++planted;
     }
+    // (the quay wall's and the breakwater head's)
+    EXPECT_GE(planted, 2);
 }
 
 }  // namespace
