@@ -2422,20 +2422,24 @@ SpanMoments trapezoid(Both a, Both b, Both L) {
 // where both ends are of the direction, a triangle to the crossing where one
 // is; a value printed 0.00 may be of either sign, and the segment is then
 // either.
-SpanMoments linePart(const std::vector<std::pair<Both, Both>>& points, double sign) {
+struct LinePoint {
+    Both x, w;
+    bool step = false;  // the second value at the x of the point before
+};
+SpanMoments linePart(const std::vector<LinePoint>& points, double sign) {
     SpanMoments m{exact(0), exact(0), exact(0)};
     if (points.size() < 2) return m;
-    const Both x0 = points.front().first, end = points.back().first;
+    const Both x0 = points.front().x, end = points.back().x;
     const auto add = [&](const SpanMoments& s) {
         m.load = m.load + s.load;
         m.left = m.left + s.left;
         m.right = m.right + s.right;
     };
     for (std::size_t i = 0; i + 1 < points.size(); ++i) {
-        const Both xa = points[i].first, xb = points[i + 1].first;
+        if (points[i + 1].step) continue;
+        const Both xa = points[i].x, xb = points[i + 1].x;
         const Both h = xb - xa;
-        if (h.raw.hi <= 0) continue;  // a step
-        const Both a = points[i].second * exact(sign), b = points[i + 1].second * exact(sign);
+        const Both a = points[i].w * exact(sign), b = points[i + 1].w * exact(sign);
         // The segment's part: a trapezoid from its left end, moved to it.
         const auto shifted = [&](Both from, Both length, Both p, Both q) {
             SpanMoments s = trapezoid(p, q, length);
@@ -2491,7 +2495,7 @@ bool ReportChecker::State::readLoadComparison(const std::vector<std::string>& ro
     while (r < t.size() && !(!t[r].empty() && word(t[r][0], "荷重の線"))) ++r;
     if (r == t.size()) return false;
     // The load line, to the row of headings.
-    std::vector<std::pair<Both, Both>> points;
+    std::vector<LinePoint> points;
     std::size_t headingRow = r;
     for (; headingRow < t.size(); ++headingRow) {
         const auto& k = t[headingRow];
@@ -2502,11 +2506,11 @@ bool ReportChecker::State::readLoadComparison(const std::vector<std::string>& ro
                 continue;
             points.push_back({numberAt(k[i]), numberAt(k[i + 2])});
             if (i + 4 < k.size() && k[i + 3].kind == Tk::Arrow && k[i + 4].kind == Tk::Num)
-                points.push_back({numberAt(k[i]), numberAt(k[i + 4])});
+                points.push_back({numberAt(k[i]), numberAt(k[i + 4]), true});
         }
     }
     if (headingRow == t.size() || points.size() < 2) return false;
-    const Both L = points.back().first - points.front().first;
+    const Both L = points.back().x - points.front().x;
     // The columns of the load and of the moments about each end.
     struct Column {
         int from, to;

@@ -27,7 +27,7 @@ std::string fixed(double v, int width = 9) {
 }
 
 // A span of 4.151 m whose real load rises from 10.00 kN/m² to 60.00 at
-// 2.000 m and falls to 47.98 at its right end, upward.
+// 2.000 m, steps there to 40.00 and rises to 47.98 at its right end, upward.
 constexpr double kL = 4.151;
 struct Loads {
     double load, left, right;
@@ -40,7 +40,7 @@ Loads trapezoid(double a, double b, double h, double x) {
     return {load, load * x + ownLeft, load * (kL - x) - ownLeft};
 }
 Loads sum(Loads p, Loads q) { return {p.load + q.load, p.left + q.left, p.right + q.right}; }
-const Loads kReal = sum(trapezoid(10.00, 60.00, 2.000, 0), trapezoid(60.00, 47.98, 2.151, 2.000));
+const Loads kReal = sum(trapezoid(10.00, 60.00, 2.000, 0), trapezoid(40.00, 47.98, 2.151, 2.000));
 // The method's triangle 0.00 … 47.98 (47.98 × 4.151/2 = 99.58; about the
 // right end 99.58 × 4.151/3 = 137.79) and the least trapezoid 20.00 … 60.00.
 const Loads kMethod = trapezoid(0.00, 47.98, kL, 0);
@@ -58,7 +58,7 @@ CheckResult comparison(const std::vector<Planted>& planted = {}) {
                   "計算法の値の左端まわりのモーメント %.2f は実荷重の %.2f の %.1f％", kMethod.left,
                   kReal.left, 100 * kMethod.left / kReal.left);
     std::vector<Field> fields = {{"00", "設計荷重と実荷重の比較（Ｂ室）"},
-                                 {"01", "0.000m 10.00  2.000m 60.00  4.151m 47.98"},
+                                 {"01", "0.000m 10.00  2.000m 60.00→40.00  4.151m 47.98"},
                                  {"05", "左端まわり"},
                                  {"06", "右端まわり"},
                                  {"10", "上向き"},
