@@ -3,9 +3,13 @@
 // printed beside it (tools/formula_check/printed_formulas.h says how a line
 // is read; docs/formula-check.md is the engineer's account). Its usage and
 // output are those kHelp says.
+#include <dirent.h>
+
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <map>
@@ -50,16 +54,24 @@ const char* const kHelp =
     "             counted as holding\n"
     "  loose      holds only with a printed number taken further from its value than\n"
     "             0.5 % of it (a factor printed 1.0 taken as 1.05): not holding, not a\n"
-    "             fault; listed as LOOSE\n"
+    "             fault; listed as LOOSE, and the run ends with status 3\n"
     "A block is read nothing in when no statement was found in it: its numbers are\n"
     "not checked. The job title and the names of the walls and sides the input list\n"
-    "prints are text wherever printed.\n"
+    "prints are text wherever a report prints them in a value. --unchecked gives\n"
+    "each statement left unchecked with its reason in brackets.\n"
     "\n"
     "Output: a line per template (statements checked, unchecked, at fault, loose,\n"
     "blocks, blocks read nothing), each fault and loose statement with its report,\n"
     "line and row, and the totals.\n"
-    "Exit status: 0 no fault, 1 a fault (or a folder, report or template that cannot\n"
-    "be read, or a report not read in time), 2 bad usage.\n";
+    "Exit status:\n"
+    "  0  no statement at fault and none loose\n"
+    "  1  a statement at fault; or a FOLDER that does not exist, is a file, cannot be\n"
+    "     read or holds no report (*.pdt), a report or template that cannot be read,\n"
+    "     a report not read in time, reports of which no block has a template or no\n"
+    "     statement could be checked\n"
+    "  2  bad usage\n"
+    "  3  no statement at fault, but one loose (LOOSE): it holds only with a printed\n"
+    "     number taken further from its value than its digits say\n";
 
 // The time each report may take: a thread that ends the program, naming the
 // report, when one is not read within the limit.
@@ -115,6 +127,22 @@ class ReportDeadline {
     std::thread watcher_;  // last: it starts once the members above are made
 };
 
+// Why `folder` cannot be checked: it does not exist, is no folder, cannot be
+// read or holds no report; empty when it can.
+std::string refusal(const fs::path& folder) {
+    std::error_code ec;
+    const auto st = fs::status(folder, ec);
+    if (st.type() == fs::file_type::not_found) return "no such folder";
+    if (ec) return "cannot be read (" + ec.message() + ")";
+    if (!fs::is_directory(st)) return "is a file, not a folder of reports";
+    if (DIR* d = ::opendir(folder.c_str()))
+        ::closedir(d);
+    else
+        return std::string("cannot be read (") + std::strerror(errno) + ")";
+    if (ui::viewer::listReports(folder).empty()) return "holds no report (*.pdt)";
+    return {};
+}
+
 // A whole number of at least 0, or -1.
 long count(const char* text) {
     char* end = nullptr;
@@ -163,6 +191,15 @@ int main(int argc, char** argv) {
         std::cerr << kUsage;
         return 2;
     }
+    // A folder mistyped, or one with nothing to read, is refused: a run that
+    // read nothing says so, never "0 faults".
+    bool refused = false;
+    for (const auto& folder : folders)
+        if (const std::string why = refusal(folder); !why.empty()) {
+            std::cerr << "zuv-formula-check: " << folder.string() << ": " << why << "\n";
+            refused = true;
+        }
+    if (refused) return 1;
     try {
         const auto set = ui::viewer::TemplateSet::load(templates);
         if (set.empty()) {
@@ -222,7 +259,17 @@ int main(int argc, char** argv) {
                   << " statements checked, " << all.uncheckedCount() << " unchecked, "
                   << all.loose.size() << " loose, " << all.faults.size() << " faults, "
                   << all.readNothingCount() << " blocks read nothing\n";
-        return all.faults.empty() ? 0 : 1;
+        if (!all.faults.empty()) return 1;
+        if (all.blocks == 0) {
+            std::cerr << "zuv-formula-check: no block of the reports has a page template in "
+                      << templates.string() << ": nothing checked\n";
+            return 1;
+        }
+        if (all.checkedCount() == 0) {
+            std::cerr << "zuv-formula-check: no statement of the reports could be checked\n";
+            return 1;
+        }
+        return all.loose.empty() ? 0 : 3;
     } catch (const std::exception& e) {
         std::cerr << "zuv-formula-check: " << e.what() << "\n";
         return 1;

@@ -381,6 +381,7 @@ struct Token {
     int gap = 0;              // how many
     int col = 0, endCol = 0;  // its columns on the row
     const Unit* unit = nullptr;
+    bool name = false;  // Word: a name of the folder, text whatever it holds
 };
 
 bool isGreek(char32_t c) {
@@ -529,6 +530,7 @@ class RowLexer {
             while (k < s_.size() && s_[k] != kNameClose) ++k;
             Token t;
             t.kind = Tk::Word;
+            t.name = true;
             t.text = encode(std::u32string_view(s_).substr(i_ + 1, k - i_ - 1));
             push(std::move(t), std::min(k + 1, s_.size()));
             return true;
@@ -556,11 +558,20 @@ class RowLexer {
 
     // A name of the folder (a job title, a wall's name) is a word, whatever
     // it holds ("No.1-2 (A)", "前壁(2-1)"): the longest that stands here,
-    // across the marks of the values it is printed in.
+    // across the marks of the values it is printed in. A name is what a
+    // report prints in a value, never the template's own text: a wall named
+    // "AS" leaves the "AS'+" and "γS・AS+" of a formula symbols. Nor is it
+    // part of a longer symbol of the value ("AS" of "AS1").
     bool readName() {
-        if (!names_) return false;
+        if (!names_ || !inValue_) return false;
+        const auto symbolic = [](char32_t c) {
+            return isLetter(c) || isDigit(c) || isPrime(c) || c == '_';
+        };
+        std::size_t before = i_;
+        while (before > 0 && (s_[before - 1] == kOpen || s_[before - 1] == kClose)) --before;
         for (const std::u32string& name : *names_) {
             if (name[0] != s_[i_]) continue;
+            if (before > 0 && symbolic(name.front()) && symbolic(s_[before - 1])) continue;
             std::size_t k = i_, m = 0;
             bool inValue = inValue_;
             while (m < name.size() && k < s_.size()) {
@@ -572,6 +583,15 @@ class RowLexer {
                 ++k, ++m;
             }
             if (m < name.size()) continue;
+            std::size_t next = k;
+            while (next < s_.size() && (s_[next] == kOpen || s_[next] == kClose)) ++next;
+            if (next < s_.size() && symbolic(name.back()) &&
+                (symbolic(s_[next]) || s_[next] == '+' || s_[next] == 0x2212))
+                continue;
+            // A symbol a statement names ("{52} = A = …" printing "AS+"),
+            // whatever name it equals.
+            while (next < s_.size() && (isSpace(s_[next]) || s_[next] == kClose)) ++next;
+            if (next < s_.size() && (s_[next] == '=' || s_[next] == 0xFF1D)) continue;
             if (joinedToWord()) {
                 // the word before goes on with the name
                 out_.back().text += encode(name);
@@ -581,6 +601,7 @@ class RowLexer {
             } else {
                 Token t;
                 t.kind = Tk::Word;
+                t.name = true;
                 t.text = encode(name);
                 push(std::move(t), k);
             }
@@ -1486,14 +1507,26 @@ Quantity numberOf(const Node& n) {
                                : Quantity{-n.kids[0].value, n.kids[0].unit, -n.kids[0].tight};
 }
 
-std::string textOf(const std::vector<Token>& t, int from, int to) {
+// The text of tokens [from, to); `marked`: a name between the marks of a
+// name, so that the text read again reads it as one word.
+std::string textOf(const std::vector<Token>& t, int from, int to, bool marked = false) {
     std::string s;
     for (int i = from; i < to; ++i) {
         if (i > from && t[i].space) s += ' ';
-        s += t[i].text;
+        s += marked && t[i].name ? encode(kNameOpen) + t[i].text + encode(kNameClose) : t[i].text;
     }
     return s;
 }
+
+// A printed number both ways: within its rounding, and within
+// kTightTolerance of its value too.
+struct Both {
+    Iv raw, tight;
+};
+Both operator+(Both a, Both b) { return {a.raw + b.raw, a.tight + b.tight}; }
+Both operator-(Both a, Both b) { return {a.raw - b.raw, a.tight - b.tight}; }
+Both operator*(Both a, Both b) { return {a.raw * b.raw, a.tight * b.tight}; }
+Both operator/(Both a, Both b) { return {a.raw / b.raw, a.tight / b.tight}; }
 
 // A cell of a table's heading: the text over a column, and what it names.
 struct Heading {
@@ -1528,6 +1561,11 @@ struct ReportChecker::State {
         std::string text;
         std::string tpl;
         bool used = false;  // checked on a table's rows, and kept for the rows after
+        // checked on a value the page named, and kept for the values the
+        // blocks after it name with each of its symbols anew, to the end of
+        // the derivation ("M = (2・p1 ＋ p2)・w² / 6" stated once over the
+        // sides of the footings, each a block naming w, p1, p2 and M)
+        bool again = false;
     };
     std::vector<Pending> pending;
     // A formula stated ahead of the groups it holds for ("ps = p1 － (p1 －
@@ -1645,16 +1683,17 @@ struct ReportChecker::State {
     }
     // A statement of template `tpl` the printed numbers cannot decide: not
     // checked, and never counted as holding.
-    void uncheck(const std::string& tpl, const std::string& what) {
+    // `why`: the reason, listed with it.
+    void uncheck(const std::string& tpl, const std::string& what, const std::string& why) {
         ++statements;
         ++result.perTemplate[tpl].unchecked;
-        ++result.unchecked[tpl][what];
+        ++result.unchecked[tpl][what + "   (" + why + ")"];
     }
     // Counts a statement by what the printed numbers say of it.
     void count(Outcome o, const std::string& what, const std::string& gave) {
         switch (o) {
             case Outcome::Unknown:
-                uncheck(block->tpl, what + ": the printed numbers bound it nowhere");
+                uncheck(block->tpl, what, "the printed numbers bound it nowhere");
                 break;
             case Outcome::Loose:
                 count(Verdict::Loose,
@@ -1693,7 +1732,7 @@ struct ReportChecker::State {
             }
             const std::string what = symbol + " put in as " + fmt(v.raw);
             if (o == Outcome::Unknown)
-                uncheck(block->tpl, what + ": the printed numbers bound it nowhere");
+                uncheck(block->tpl, what, "the printed numbers bound it nowhere");
             else
                 count(Verdict::Holds, what);
             bind(symbol, {q}, true, false);
@@ -1701,6 +1740,34 @@ struct ReportChecker::State {
         }
         count(Verdict::False, symbol + " put in as " + fmt(v.raw) + ", where the page names " +
                                   symbol + " " + printed);
+    }
+
+    // A symbol the chain of a statement names again with a value ("正の部分の
+    // 合計 AS'+ = A = 774.40" after "合計 A = … = 704.00"): where the page named
+    // it in the derivation, the value is the one it named it by last (a
+    // statement of its own, false where it is another); where it named none,
+    // the value names it.
+    void nameAgain(const std::string& symbol, const Quantity& v) {
+        const auto it = named.find(symbol);
+        if (it == named.end() || it->second.empty()) {
+            bind(symbol, {v});
+            return;
+        }
+        const Quantity q = it->second.back();
+        const Outcome o = gives({v.raw, siOf(v), {}, tightOf(v), siOf(v, tightOf(v))}, q);
+        count(o, symbol + " = " + fmt(v.raw),
+              ", where the page names " + symbol + " " + fmt(q.raw));
+        bind(symbol, {v});
+    }
+
+    // Whether the block being read has named each symbol of `f` but `name`.
+    bool namedInBlock(const Node& f, const std::string& name) {
+        std::set<std::string> symbols;
+        collectSymbols(f, symbols);
+        return std::all_of(symbols.begin(), symbols.end(), [&](const std::string& x) {
+            const auto at = boundAt.find(x);
+            return x == name || (at != boundAt.end() && at->second > blockBegan);
+        });
     }
 
     // A value the page names: the symbol holds it from here on, and a formula
@@ -1720,7 +1787,12 @@ struct ReportChecker::State {
                 continue;
             }
             const Pending p = *it;
-            it = pending.erase(it);
+            if (p.again && !namedInBlock(p.formula, symbol)) {
+                ++it;
+                continue;
+            }
+            it->used = it->again = true;
+            ++it;
             checkAgainst(p.formula, p.text, symbol, v, true);
         }
         bound[symbol] = std::move(v);
@@ -1786,7 +1858,7 @@ struct ReportChecker::State {
                 }
             }
             if (!e.unbound.empty() && later) {
-                uncheck(block->tpl, what + "   (no value printed for " + names + ")");
+                uncheck(block->tpl, what, "no value printed for " + names);
                 continue;
             }
             if (!e.unbound.empty() && !atBlockEnd && !later) {
@@ -1810,7 +1882,9 @@ struct ReportChecker::State {
     void restate(const std::string& symbol, const Node& formula) {
         for (auto it = pending.begin(); it != pending.end();)
             if (it->symbol == symbol) {
-                if (!it->used) uncheck(it->tpl, it->symbol + " = " + it->text);
+                if (!it->used)
+                    uncheck(it->tpl, it->symbol + " = " + it->text,
+                            "stated anew before a value of " + it->symbol + " was printed");
                 it = pending.erase(it);
             } else {
                 ++it;
@@ -1871,12 +1945,68 @@ struct ReportChecker::State {
     std::map<std::string, int> positionsSeen;
     std::string groupLabel;
     void crackTableStart();
+
+    // The corrected corner moments adopted ("採用値 線Ⅰ' は、修正前の線Ⅰより
+    // 絶対値が小さくなるときは修正前の値とする", and where the page states it,
+    // the rule of line Ⅲ'): the rule stated (0 none, 1 line Ⅰ', 2 line Ⅰ' and
+    // line Ⅲ'), and by point ("9'") the moments before and after the
+    // correction of the correction table read last, as printed.
+    int cornerRule = 0;
+    long cornerTable = -1;
+    std::map<std::string, std::map<std::string, double>> cornerRows;
+    void readCornerRule(const std::vector<std::string>& rows);
+    bool readCornerRow(const std::vector<Token>& t,
+                       const std::vector<std::pair<int, const Heading*>>& cells);
     std::string positionKey(const std::vector<Token>& t, const std::vector<Heading>& hs,
                             bool& opensGroup);
     void readCrackRow(const std::vector<Token>& t,
                       const std::vector<std::pair<int, const Heading*>>& cells,
                       const std::string& key, bool opensGroup);
     std::string crackWidthsOf(const std::string& key, Bindings& with);
+
+    // The cracked section of the rows of a table of Md, d and As headed by
+    // the modular ratio n (the crack-width and compression tables of the
+    // limit-state member design): σse, j and σ'c of each row.
+    // The resultants of the parts of a load ("Da1 … 合力 (p1+p2)・h/2 =
+    // 352.50", a block each), and the block of the last: their sum is the
+    // resultant the block right after them names ("主働土圧の合力 Da =
+    // 各区分の合力の和 = …", "外側の合力 P = …").
+    std::vector<Both> parts;
+    long partsBlock = -1;
+    void addPart(const Quantity& q) {
+        if (partsBlock != result.blocks && partsBlock != result.blocks - 1) parts.clear();
+        parts.push_back({q.raw, tightOf(q)});
+        partsBlock = result.blocks;
+    }
+    void checkPartsSum(const std::string& what, const Quantity& want) {
+        if (parts.empty() || partsBlock != result.blocks - 1) {
+            uncheck(block->tpl, what,
+                    "no resultants of parts printed in the blocks right before it");
+        } else {
+            Both sum{Iv::exact(0), Iv::exact(0)};
+            for (const Both& p : parts) sum = sum + p;
+            countWorked(what + " (" + std::to_string(parts.size()) + " parts)", sum.raw, sum.tight,
+                        want);
+        }
+        parts.clear();
+        partsBlock = -1;
+    }
+
+    // The comparison of a span's design load with its real load (the load
+    // line of a room or a footing of the slab): see readLoadComparison.
+    bool readLoadComparison(const std::vector<std::string>& rows);
+    // A relation the reading of a block evaluates on values it computes
+    // itself (`gives` the value both ways: as the printed numbers stand
+    // within their rounding, and each within kTightTolerance), against the
+    // value printed at `at` of the row being read.
+    void countWorked(const std::string& what, Iv gives, Iv tight, const Quantity& want) {
+        const Evaluation e{gives, {Iv::all(), 0, 0, false}, {}, tight, {Iv::all(), 0, 0, false}};
+        count(formulas::gives(e, want), what, givesText(gives, want.raw));
+    }
+
+    bool readCrackedSection(const std::vector<Token>& t,
+                            const std::vector<std::pair<int, const Heading*>>& cells,
+                            std::vector<bool>& used);
 
     class RowReading;
     void checkRow(const std::string& row, bool inTable);
@@ -1971,7 +2101,9 @@ std::vector<std::vector<Heading>> headingsOf(const std::vector<std::string>& row
         const auto& t = lexed[r];
         for (const auto& [from, to] : cells[r]) {
             if (from < 0) continue;  // joined to the heading above it
-            std::string text = shownRow(textOf(t, from, to));
+            // (a job title over the list of inputs is a word, not a formula
+            // of the column under it)
+            std::string text = textOf(t, from, to, true);
             // The cell under it that begins with an operator goes on with it,
             // and one that begins with "=" says what it is ("MX" over
             // "=kX・w・L²").
@@ -1982,7 +2114,7 @@ std::vector<std::vector<Heading>> headingsOf(const std::vector<std::string>& row
                     const int overlap = std::min(t[to - 1].endCol, u[t2 - 1].endCol) -
                                         std::max(t[from].col, u[f2].col);
                     if (overlap <= 0) continue;
-                    text += textOf(u, f2, t2);
+                    text += textOf(u, f2, t2, true);
                     f2 = -1;
                 }
             const bool running = text.rfind("Σ", 0) == 0 && text.size() > 2;
@@ -2162,14 +2294,488 @@ std::string ReportChecker::State::crackWidthsOf(const std::string& key, Bindings
     return {};
 }
 
+namespace {
+
+// The cracked section of a singly reinforced rectangular section a metre wide
+// under the moment Md (the strip of a wall, a slab or a footing the
+// limit-state member design takes), with the modular ratio n = Es/Ec:
+//     p = As/(b・d), k = √(2np + (np)²) － np, j = 1 － k/3,
+//     σse = Md/(As・j・d), σ'c = 2・Md/(k・j・b・d²),
+// the bar stress of the crack-width table and the lever-arm ratio and the
+// concrete stress of the compression table. Their pages state none of it
+// (the crack width's figure starts from σse): the checker knows it, as an
+// engineer checking the tables does.
+struct CrackedSection {
+    Node p, k, j, sigmaSe, sigmaC;
+    const Unit* metre = nullptr;
+    static const CrackedSection& get() {
+        static const CrackedSection c;
+        return c;
+    }
+    // The formula "name = text" as its text reads.
+    static Node formula(const char* text) {
+        const std::vector<Token> t = lex(text);
+        Parser parser(t, static_cast<int>(t.size()));
+        return parser.at(0).node;
+    }
+
+  private:
+    CrackedSection()
+        : p(formula("As/(b・d)")),
+          k(formula("√(2・n・p + (n・p)^{2}) － n・p")),
+          j(formula("1 － k/3")),
+          sigmaSe(formula("Md/(As・j・d)")),
+          sigmaC(formula("2・Md/(k・j・b・d^{2})")) {
+        for (const Unit& u : kUnits)
+            if (std::string(u.text) == "m") metre = &u;
+    }
+};
+
+// What the printed numbers say of `want`, the value evaluated in newtons and
+// metres by the units of its inputs (the numbers as they stand, of kN・m, cm
+// and cm², give no N/mm²).
+Outcome givesInUnits(const Evaluation& e, const Quantity& want) {
+    if (!e.si.ok || !e.si.v.bounded() || !want.raw.bounded()) return Outcome::Unknown;
+    const Si w = siOf(want);
+    const auto meetsWant = [&](const Si& si) {
+        return si.ok && si.v.bounded() && si.force == w.force && si.length == w.length &&
+               meet(si.v, w.v);
+    };
+    if (!meetsWant(e.si)) return Outcome::Fails;
+    return meetsWant(e.tightSi) ? Outcome::Holds : Outcome::Loose;
+}
+
+}  // namespace
+
+bool ReportChecker::State::readCrackedSection(
+    const std::vector<Token>& t, const std::vector<std::pair<int, const Heading*>>& cells,
+    std::vector<bool>& used) {
+    // The first value under each column named by a symbol, as printed.
+    std::map<std::string, std::pair<int, Quantity>> at;
+    for (const auto& [v, h] : cells)
+        if (!h->formula && !h->symbol.empty() && !at.count(h->symbol))
+            at[h->symbol] = {v, valueUnder(t, v, *h)};
+    // Md, d and As on the row, n named in the table's head (not a ratio of
+    // a table before it), and no formula the page states for what is read.
+    const auto n = bound.find("n");
+    if (!at.count("Md") || !at.count("d") || !at.count("As") || n == bound.end() ||
+        n->second.size() != 1 || boundAt["n"] < tableBegan)
+        return false;
+    const CrackedSection& c = CrackedSection::get();
+    const Bindings with = {{"Md", {at["Md"].second}},
+                           {"d", {at["d"].second}},
+                           {"As", {at["As"].second}},
+                           {"n", n->second},
+                           {"b", {Quantity{Iv::exact(1), c.metre, Iv::exact(1)}}}};
+    const Definitions defs = {{"p", &c.p}, {"k", &c.k}, {"j", &c.j}};
+    const std::string section =
+        "   (j = 1 － k/3, k = √(2np + (np)^{2}) － np, p = As/(b・d), b = 1 m, "
+        "n = " +
+        fmt(n->second[0].raw) + ")";
+    const std::pair<const char*, const Node*> read[] = {
+        {"σse", &c.sigmaSe}, {"j", &c.j}, {"σ'c", &c.sigmaC}};
+    const char* const texts[] = {"Md/(As・j・d)", "1 － k/3", "2・Md/(k・j・b・d^{2})"};
+    bool any = false;
+    for (std::size_t i = 0; i < std::size(read); ++i) {
+        const auto [name, f] = read[i];
+        const auto v = at.find(name);
+        if (v == at.end() || definitions.count(name)) continue;
+        const Quantity& want = v->second.second;
+        const Evaluation e = Evaluator(with, 0, &defs).run(*f);
+        used[static_cast<std::size_t>(v->second.first)] = true;
+        // What it gives in the unit of the printed value.
+        const double scale = want.unit && want.unit->dimensioned ? want.unit->scale : 1.0;
+        count(givesInUnits(e, want), std::string(name) + " = " + texts[i] + section,
+              givesText(e.si.v * Iv::exact(1 / scale), want.raw));
+        any = true;
+    }
+    return any;
+}
+
+namespace {
+
+Both exact(double v) { return {Iv::exact(v), Iv::exact(v)}; }
+Both magnitude(Both a) { return {ivAbs(a.raw), ivAbs(a.tight)}; }
+Both hull(Both a, Both b) {
+    return {{std::min(a.raw.lo, b.raw.lo), std::max(a.raw.hi, b.raw.hi)},
+            {std::min(a.tight.lo, b.tight.lo), std::max(a.tight.hi, b.tight.hi)}};
+}
+Both numberAt(const Token& t) { return {t.value, t.tight}; }
+
+// The load of a span and its moments about the span's two ends.
+struct SpanMoments {
+    Both load, left, right;
+};
+
+// A trapezoid a (left end) … b (right end) over L:
+//     load = (a + b)・L/2, about the left end L²(a + 2b)/6, about the right
+//     end L²(2a + b)/6.
+SpanMoments trapezoid(Both a, Both b, Both L) {
+    return {(a + b) * L / exact(2), L * L * (a + exact(2) * b) / exact(6),
+            L * L * (exact(2) * a + b) / exact(6)};
+}
+
+// The part of one direction of a load line, its points (x from the span's
+// left end, w; a step a second point at the same x) as printed: the values
+// of that sign in magnitude, 0 where it has the other, the line crossing zero
+// inside a segment. Its load and moments, segment by segment: a trapezoid
+// where both ends are of the direction, a triangle to the crossing where one
+// is; a value printed 0.00 may be of either sign, and the segment is then
+// either.
+struct LinePoint {
+    Both x, w;
+    bool step = false;  // the second value at the x of the point before
+};
+SpanMoments linePart(const std::vector<LinePoint>& points, double sign) {
+    SpanMoments m{exact(0), exact(0), exact(0)};
+    if (points.size() < 2) return m;
+    const Both x0 = points.front().x, end = points.back().x;
+    const auto add = [&](const SpanMoments& s) {
+        m.load = m.load + s.load;
+        m.left = m.left + s.left;
+        m.right = m.right + s.right;
+    };
+    for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+        if (points[i + 1].step) continue;
+        const Both xa = points[i].x, xb = points[i + 1].x;
+        const Both h = xb - xa;
+        const Both a = points[i].w * exact(sign), b = points[i + 1].w * exact(sign);
+        // The segment's part: a trapezoid from its left end, moved to it.
+        const auto shifted = [&](Both from, Both length, Both p, Both q) {
+            SpanMoments s = trapezoid(p, q, length);
+            s.left = s.left + s.load * (from - x0);
+            s.right = s.right + s.load * (end - from - length);
+            return s;
+        };
+        const bool aIn = a.raw.lo >= 0, bIn = b.raw.lo >= 0;
+        const bool aOut = a.raw.hi <= 0, bOut = b.raw.hi <= 0;
+        if (aOut && bOut) continue;
+        if (aIn && bIn) {
+            add(shifted(xa, h, a, b));
+        } else if (aIn && bOut) {
+            // down to zero at z = h・a/(a − b)
+            add(shifted(xa, h * a / (a - b), a, exact(0)));
+        } else if (aOut && bIn) {
+            const Both z = h * b / (b - a);
+            add(shifted(xb - z, z, exact(0), b));
+        } else {
+            // an end that may be of either sign: anything from none of the
+            // segment to all of it
+            const Both ap = {{std::max(a.raw.lo, 0.0), std::max(a.raw.hi, 0.0)},
+                             {std::max(a.tight.lo, 0.0), std::max(a.tight.hi, 0.0)}};
+            const Both bp = {{std::max(b.raw.lo, 0.0), std::max(b.raw.hi, 0.0)},
+                             {std::max(b.tight.lo, 0.0), std::max(b.tight.hi, 0.0)}};
+            const SpanMoments all = shifted(xa, h, ap, bp);
+            add({hull(exact(0), all.load), hull(exact(0), all.left), hull(exact(0), all.right)});
+        }
+    }
+    return m;
+}
+
+}  // namespace
+
+// "設計荷重と実荷重の比較": the load line of a span ("荷重の線 0.000m -175.57
+// 0.630m -177.03 3.367m -39.89→39.89 4.325m 70.04"), then for each direction
+// (上向き, 下向き) the load and the moments about the span's ends (the
+// columns "左端まわり", "右端まわり"; "付根まわり" of a footing, about the end
+// its column stands for) of the real load, the part of the line of that
+// direction; of the method's trapezoid and the least one, each from its two
+// end values over the span (the line's length); the design load's ends, those
+// of the row it names ("計算法の値", "最小の換算荷重", or "両端で大きい方" each
+// end the larger); and where the method's value falls short, its share of the
+// real one ("計算法の値の右端まわりのモーメント 1094.72 は実荷重の 1221.68 の
+// 89.6％").
+bool ReportChecker::State::readLoadComparison(const std::vector<std::string>& rows) {
+    std::vector<std::vector<Token>> t;
+    for (const auto& r : rows) t.push_back(lex(r, &names));
+    const auto word = [](const Token& k, const char* w) {
+        return k.kind == Tk::Word && k.text == w;
+    };
+    std::size_t r = 0;
+    while (r < t.size() && !(!t[r].empty() && word(t[r][0], "荷重の線"))) ++r;
+    if (r == t.size()) return false;
+    // The load line, to the row of headings.
+    std::vector<LinePoint> points;
+    std::size_t headingRow = r;
+    for (; headingRow < t.size(); ++headingRow) {
+        const auto& k = t[headingRow];
+        if (std::any_of(k.begin(), k.end(), [&](const Token& x) { return word(x, "荷重"); })) break;
+        for (std::size_t i = 0; i + 2 < k.size(); ++i) {
+            if (k[i].kind != Tk::Num || !k[i].printed || k[i + 1].kind != Tk::Unit ||
+                std::string(k[i + 1].unit->text) != "m" || k[i + 2].kind != Tk::Num)
+                continue;
+            points.push_back({numberAt(k[i]), numberAt(k[i + 2])});
+            if (i + 4 < k.size() && k[i + 3].kind == Tk::Arrow && k[i + 4].kind == Tk::Num)
+                points.push_back({numberAt(k[i]), numberAt(k[i + 4]), true});
+        }
+    }
+    if (headingRow == t.size() || points.size() < 2) return false;
+    const Both L = points.back().x - points.front().x;
+    // The columns of the load and of the moments about each end.
+    struct Column {
+        int from, to;
+        std::string name;
+        int measure;  // 0 the load, 1 about the left end, 2 about the right end
+    };
+    std::vector<Column> columns;
+    int loadEnd = 0;
+    for (const Token& k : t[headingRow]) {
+        if (word(k, "荷重")) {
+            columns.push_back({k.col, k.endCol, k.text, 0});
+            loadEnd = k.endCol;
+        } else if (word(k, "左端まわり")) {
+            columns.push_back({k.col, k.endCol, k.text, 1});
+        } else if (word(k, "右端まわり")) {
+            columns.push_back({k.col, k.endCol, k.text, 2});
+        } else if (word(k, "付根まわり")) {
+            // the column just after the load's is about the left end
+            columns.push_back({k.col, k.endCol, k.text, k.col <= loadEnd + 3 ? 1 : 2});
+        }
+    }
+    const auto columnOf = [&](const Token& v) -> const Column* {
+        const Column* best = nullptr;
+        int most = 0;
+        for (const Column& c : columns) {
+            const int overlap = std::min(c.to, v.endCol) - std::max(c.from, v.col);
+            if (overlap > most) best = &c, most = overlap;
+        }
+        return best;
+    };
+    // The rows of each direction.
+    double sign = 0;
+    std::string direction;
+    struct Printed {
+        bool ends = false;
+        Both a, b;
+        std::string aText, bText;
+        std::map<int, std::pair<Quantity, std::string>> measures;
+    };
+    std::map<std::string, Printed> printed;  // by row ("実荷重", "計算法の値" …)
+    bool any = false;
+    const auto quantity = [](const Token& k) { return Quantity{k.value, nullptr, k.tight}; };
+    const auto what = [&](const std::string& rowName, const std::string& rest) {
+        return direction + (rowName.empty() ? "" : " " + rowName) + " " + rest;
+    };
+    for (std::size_t i = headingRow + 1; i < t.size(); ++i) {
+        const auto& k = t[i];
+        row = rows[i];
+        std::size_t at = 0;
+        if (!k.empty() && (word(k[0], "上向き") || word(k[0], "下向き"))) {
+            direction = k[0].text;
+            sign = direction == "上向き" ? 1 : -1;
+            printed.clear();
+            at = 1;
+        }
+        if (at >= k.size() || k[at].kind != Tk::Word || sign == 0) continue;
+        const std::string name = k[at].text;
+        // "計算法の値の右端まわりのモーメント 1094.72 は実荷重の 1221.68 の 89.6％"
+        if (name.rfind("計算法の値の", 0) == 0) {
+            int measure = -1;
+            for (const Column& c : columns)
+                if (name.find(c.name) != std::string::npos && (c.measure != 0 || measure < 0))
+                    measure = c.measure;
+            std::vector<int> nums;
+            for (std::size_t j = at; j < k.size(); ++j)
+                if (k[j].kind == Tk::Num && k[j].printed) nums.push_back(static_cast<int>(j));
+            const auto method = printed.find("計算法の値"), real = printed.find("実荷重");
+            if (nums.size() != 3 || measure < 0 || method == printed.end() ||
+                real == printed.end() || !method->second.measures.count(measure) ||
+                !real->second.measures.count(measure)) {
+                uncheck(block->tpl, what("", trimmed(shownRow(rows[i]))),
+                        "the rows of its measure are not printed before it");
+                any = true;
+                continue;
+            }
+            const Token &have = k[nums[0]], &need = k[nums[1]], &share = k[nums[2]];
+            countWorked(what("計算法の値", name + " " + have.text + " = the row's"),
+                        method->second.measures[measure].first.raw,
+                        tightOf(method->second.measures[measure].first), quantity(have));
+            countWorked(what("実荷重", "of " + name + " " + need.text + " = the row's"),
+                        real->second.measures[measure].first.raw,
+                        tightOf(real->second.measures[measure].first), quantity(need));
+            const Both ratio = numberAt(have) / numberAt(need) * exact(100);
+            countWorked(what("", have.text + " / " + need.text + " × 100 = " + share.text + "％"),
+                        ratio.raw, ratio.tight, quantity(share));
+            any = true;
+            continue;
+        }
+        if (name != "実荷重" && name != "計算法の値" && name != "最小の換算荷重" &&
+            name != "設計荷重")
+            continue;
+        Printed p;
+        std::vector<std::size_t> values;
+        for (std::size_t j = at + 1; j < k.size(); ++j) {
+            if (word(k[j], "～") && j >= 1 && j + 1 < k.size() && k[j - 1].kind == Tk::Num &&
+                k[j + 1].kind == Tk::Num) {
+                p.ends = true;
+                p.a = magnitude(numberAt(k[j - 1]));
+                p.b = magnitude(numberAt(k[j + 1]));
+                p.aText = k[j - 1].text;
+                p.bText = k[j + 1].text;
+                values.pop_back();
+                ++j;
+                continue;
+            }
+            if (k[j].kind == Tk::Num && k[j].printed) values.push_back(j);
+        }
+        for (std::size_t j : values)
+            if (const Column* c = columnOf(k[j]))
+                p.measures[c->measure] = {quantity(k[j]), c->name};
+        if (name == "設計荷重") {
+            // The ends of the row it names, or each the larger of the two.
+            std::string source;
+            for (std::size_t j = at + 1; j < k.size(); ++j)
+                if (k[j].kind == Tk::Word && k[j].text != "～") source = k[j].text;
+            const auto method = printed.find("計算法の値"), least = printed.find("最小の換算荷重");
+            if (!p.ends || method == printed.end() || least == printed.end() ||
+                !method->second.ends || !least->second.ends)
+                continue;
+            for (int end = 0; end < 2; ++end) {
+                const Printed& m = method->second;
+                const Printed& l = least->second;
+                const Both mine = end == 0 ? p.a : p.b;
+                Both from;
+                if (source == "計算法の値")
+                    from = end == 0 ? m.a : m.b;
+                else if (source == "最小の換算荷重")
+                    from = end == 0 ? l.a : l.b;
+                else  // 両端で大きい方
+                    from = end == 0 ? Both{{std::max(m.a.raw.lo, l.a.raw.lo),
+                                            std::max(m.a.raw.hi, l.a.raw.hi)},
+                                           {std::max(m.a.tight.lo, l.a.tight.lo),
+                                            std::max(m.a.tight.hi, l.a.tight.hi)}}
+                                    : Both{{std::max(m.b.raw.lo, l.b.raw.lo),
+                                            std::max(m.b.raw.hi, l.b.raw.hi)},
+                                           {std::max(m.b.tight.lo, l.b.tight.lo),
+                                            std::max(m.b.tight.hi, l.b.tight.hi)}};
+                countWorked(what("設計荷重",
+                                 std::string(end == 0 ? "左端" : "右端") + " = " + source + "の"),
+                            from.raw, from.tight, Quantity{mine.raw, nullptr, mine.tight});
+            }
+            any = true;
+            printed[name] = p;
+            continue;
+        }
+        // The load and the moments, of the real line or of the trapezoid.
+        const SpanMoments worked = name == "実荷重" ? linePart(points, sign)
+                                   : p.ends         ? trapezoid(p.a, p.b, L)
+                                                    : SpanMoments{};
+        if (name != "実荷重" && !p.ends) continue;
+        const char* const formulas[] = {"(a + b)・L/2", "L^{2}(a + 2b)/6", "L^{2}(2a + b)/6"};
+        for (const auto& [measure, value] : p.measures) {
+            const Both& v = measure == 0 ? worked.load : measure == 1 ? worked.left : worked.right;
+            const std::string f = name == "実荷重"
+                                      ? "the line's part of its direction"
+                                      : std::string(formulas[measure]) + " (a = " + p.aText +
+                                            ", b = " + p.bText + ", L = " + fmt(L.raw.mid()) + ")";
+            countWorked(what(name, value.second + " = " + f), v.raw, v.tight, value.first);
+        }
+        any = any || !p.measures.empty();
+        printed[name] = p;
+    }
+    return any;
+}
+
+void ReportChecker::State::readCornerRule(const std::vector<std::string>& rows) {
+    std::string text;
+    for (const auto& r : rows) text += shownRow(r);
+    if (text.find("線Ⅰ' は、修正前の線Ⅰより絶対値が小さくなるときは修正前の値とする") ==
+        std::string::npos)
+        return;
+    cornerRule =
+        text.find("線Ⅲ' は、A(Ⅲ)、B(Ⅲ) が異符号のときは修正前の値") == std::string::npos ? 1 : 2;
+}
+
+// A row of the correction table (its second row: the corrected moments
+// A'(Ⅰ') … B'(Ⅰ'), the first row's A(Ⅰ) … B(Ⅰ) read with it) is kept by its
+// point; a row of the adopted moments A(Ⅰ') … B(Ⅰ') of the same point holds
+// what the rule stated adopts: on line Ⅰ' the corrected moment, or the
+// uncorrected one where the corrected is smaller in magnitude; on line Ⅲ' the
+// corrected moment, or by the second rule the uncorrected ones where A(Ⅲ)
+// and B(Ⅲ) are of opposite signs, each wall's larger in magnitude where both
+// are 0 or above, and otherwise the one of A(Ⅲ) and B(Ⅲ) larger in magnitude
+// on both walls. The moments compared as printed.
+bool ReportChecker::State::readCornerRow(const std::vector<Token>& t,
+                                         const std::vector<std::pair<int, const Heading*>>& cells) {
+    // The printed numbers, kept as their digits say ("---" none).
+    std::map<std::string, double> v;
+    for (const auto& [at, h] : cells) {
+        const Token& k = t[static_cast<std::size_t>(at)];
+        if (!h->symbol.empty() && !h->formula && !v.count(h->symbol) && k.value.bounded())
+            v[h->symbol] = k.value.mid();
+    }
+    const auto has = [&](std::initializer_list<const char*> names) {
+        return std::all_of(names.begin(), names.end(), [&](const char* n) { return v.count(n); });
+    };
+    if (t.size() < 2) return false;
+    const std::string point = t[0].text + (t[1].text == "'" && !t[1].space ? "'" : "");
+    if (has({"A'(Ⅰ')", "A'(Ⅲ')", "B'(Ⅲ')", "B'(Ⅰ')"})) {
+        for (const char* before : {"A(Ⅰ)", "A(Ⅲ)", "B(Ⅲ)", "B(Ⅰ)"}) {
+            const auto b = blockColumns.find(before);
+            if (b == blockColumns.end() || b->second.size() != 1 || !b->second[0].raw.bounded())
+                return false;
+            v[before] = b->second[0].raw.mid();
+        }
+        if (cornerTable != tableBegan) cornerRows.clear();
+        cornerTable = tableBegan;
+        cornerRows[point] = v;
+        return false;
+    }
+    if (!has({"A(Ⅰ')", "A(Ⅲ')", "B(Ⅲ')", "B(Ⅰ')"})) return false;
+    const auto c = cornerRows.find(point);
+    const std::string what = "the moments adopted at " + point;
+    if (cornerRule == 0 || c == cornerRows.end()) {
+        uncheck(block->tpl, what,
+                cornerRule == 0 ? "no rule of adoption stated before it"
+                                : "no correction of the point before it");
+        return true;
+    }
+    const auto& m = c->second;
+    const auto larger = [](double a, double b) { return std::fabs(b) > std::fabs(a) ? b : a; };
+    std::map<std::string, double> adopted;
+    adopted["A(Ⅰ')"] =
+        std::fabs(m.at("A(Ⅰ)")) > std::fabs(m.at("A'(Ⅰ')")) ? m.at("A(Ⅰ)") : m.at("A'(Ⅰ')");
+    adopted["B(Ⅰ')"] =
+        std::fabs(m.at("B(Ⅰ)")) > std::fabs(m.at("B'(Ⅰ')")) ? m.at("B(Ⅰ)") : m.at("B'(Ⅰ')");
+    adopted["A(Ⅲ')"] = m.at("A'(Ⅲ')");
+    adopted["B(Ⅲ')"] = m.at("B'(Ⅲ')");
+    if (cornerRule == 2) {
+        const double a = m.at("A(Ⅲ)"), b = m.at("B(Ⅲ)");
+        if ((a > 0 && b < 0) || (a < 0 && b > 0)) {
+            adopted["A(Ⅲ')"] = a;
+            adopted["B(Ⅲ')"] = b;
+        } else if (a >= 0 && b >= 0) {
+            adopted["A(Ⅲ')"] = larger(m.at("A'(Ⅲ')"), a);
+            adopted["B(Ⅲ')"] = larger(m.at("B'(Ⅲ')"), b);
+        } else {
+            adopted["A(Ⅲ')"] = adopted["B(Ⅲ')"] = std::fabs(a) > std::fabs(b) ? a : b;
+        }
+    }
+    for (const auto& [name, value] : adopted) {
+        // (readings of numbers of the same digits: equal where the digits are)
+        const double printed = v.at(name);
+        count(std::fabs(printed - value) < 1e-9 * std::max(1.0, std::fabs(value)) ? Verdict::Holds
+                                                                                  : Verdict::False,
+              what + ": " + name + " " + fmt(printed) + ", the rule adopts " + fmt(value));
+    }
+    return true;
+}
+
 // A row of a table: each value under the heading of its column; a heading
 // that is a formula ("S=A・y", "γi・σ'c") is evaluated with the values of
 // the row under the headings it names.
 
 bool ReportChecker::State::checkTableRow(const std::vector<Token>& t, std::vector<bool>& used) {
+    // The values a symbol names ("分配係数 e1 = 0.472", "e1 = 0.333、0.497"
+    // in the header's own block) are no values of a column.
     std::vector<int> values;
-    for (int i = 0; i < static_cast<int>(t.size()); ++i)
-        if (t[i].kind == Tk::Num && t[i].printed) values.push_back(i);
+    bool named = false;
+    for (int i = 0; i < static_cast<int>(t.size()); ++i) {
+        if (t[i].kind != Tk::Num || !t[i].printed) continue;
+        named = (i >= 2 && t[i - 1].kind == Tk::Eq && t[i - 2].kind == Tk::Sym) ||
+                (named && i >= 2 && t[i - 1].kind == Tk::Sep && t[i - 2].kind == Tk::Num);
+        if (!named) values.push_back(i);
+    }
     if (values.size() < 2) return false;
     // A row of totals ("合計") is no member's row: the formulas over the
     // columns are of the members.
@@ -2250,6 +2856,8 @@ bool ReportChecker::State::checkTableRow(const std::vector<Token>& t, std::vecto
         }
     }
     if (keyed && readKeyedRow(t, cells, *chosen)) checked = true;
+    if (readCrackedSection(t, cells, used)) checked = true;
+    if (readCornerRow(t, cells)) checked = true;
     bool opensGroup = false;
     const std::string position = positionKey(t, *chosen, opensGroup);
     if (crackReading) readCrackRow(t, cells, position, opensGroup);
@@ -2287,7 +2895,7 @@ bool ReportChecker::State::checkTableRow(const std::vector<Token>& t, std::vecto
                 if (!crackReading && symbols.count("w") && symbols.count("Wlim")) {
                     const std::string why = crackWidthsOf(position, with);
                     if (!why.empty()) {
-                        uncheck(block->tpl, p.symbol + " = " + p.text + "   (" + why + ")");
+                        uncheck(block->tpl, p.symbol + " = " + p.text, why);
                         continue;
                     }
                 }
@@ -2454,8 +3062,8 @@ bool ReportChecker::State::readKeyedRow(const std::vector<Token>& t,
         const Quantity& value = printed.q;
         read = true;
         if (keyed->from.empty()) {
-            uncheck(block->tpl, where + column + ": " + keyed->caption +
-                                    ": the tables it is worked from are not found");
+            uncheck(block->tpl, where + column + ": " + keyed->caption,
+                    "the tables it is worked from are not found");
             continue;
         }
         // The row's value in each table it is worked from.
@@ -2474,7 +3082,7 @@ bool ReportChecker::State::readKeyedRow(const std::vector<Token>& t,
             }
             const std::string what = where + column + " = " + terms;
             if (!all) {
-                uncheck(block->tpl, what + ": a table summed has no such row");
+                uncheck(block->tpl, what, "a table summed has no such row");
                 continue;
             }
             count(gives({sum, {sum, 0, 0}, {}, tight, {tight, 0, 0}}, value), what,
@@ -2492,7 +3100,7 @@ bool ReportChecker::State::readKeyedRow(const std::vector<Token>& t,
         for (const auto& c : candidates) listed += (listed.empty() ? "" : ", ") + c.text;
         const std::string what = where + column + " adopted of " + listed;
         if (!all) {
-            uncheck(block->tpl, what + ": a table compared has no such row");
+            uncheck(block->tpl, what, "a table compared has no such row");
             continue;
         }
         // The values as printed, compared as the numbers their digits say
@@ -2778,8 +3386,25 @@ class ReportChecker::State::RowReading {
             bindLabels(m.p);
             const bool total = k > 0 && totalOf(k - 1, k);
             const bool totalNamed = k + 1 < chain_.size() && totalOf(k, k + 1);
+            // "合力 p・h/2 = 1.82": the resultant of a part of a load; "外側の
+            // 合力 P = …", "各区分の合力の和 = …": the sum of the parts before.
+            if (k == 0 && m.from > 0 && t_[m.from - 1].kind == Tk::Word &&
+                t_[m.from - 1].text == "合力")
+                s_.addPart(want);
+            if (m.p.node.kind == Node::Sym &&
+                (m.p.node.name == "各区分の合力の和" ||
+                 (k == 0 && m.from > 0 && t_[m.from - 1].kind == Tk::Word &&
+                  t_[m.from - 1].text == "外側の合力"))) {
+                s_.checkPartsSum(
+                    m.p.node.name + " = " + fmt(want.raw) + " = the sum of the parts' 合力", want);
+                if (k == 0) s_.bind(m.p.node.name, {want});
+                continue;
+            }
             if (m.p.node.kind == Node::Sym && !total) {
-                s_.bind(m.p.node.name, {want}, !totalNamed);
+                if (k > 0)
+                    s_.nameAgain(m.p.node.name, want);
+                else
+                    s_.bind(m.p.node.name, {want}, !totalNamed);
                 continue;
             }
             s_.checkAgainst(m.p.node, text(m.from, m.p.end), "", {want});
@@ -2856,8 +3481,7 @@ class ReportChecker::State::RowReading {
             if (r + 1 < n_ && t_[r].kind == Tk::Word && t_[r + 1].kind == Tk::Num) ++r;
             if (l < 0 || r >= n_ || t_[l].kind != Tk::Num || t_[r].kind != Tk::Num) continue;
             if (!t_[l].value.bounded() || !t_[r].value.bounded()) {
-                s_.uncheck(s_.block->tpl,
-                           text(l, r + 1) + ": the printed numbers bound it nowhere");
+                s_.uncheck(s_.block->tpl, text(l, r + 1), "the printed numbers bound it nowhere");
                 continue;
             }
             Si a = siOf(quantityAt(l)), c = siOf(quantityAt(r));
@@ -2968,7 +3592,13 @@ void ReportChecker::State::expireRereads(bool all) {
     }
 }
 
-void ReportChecker::derivationStart() { s_->named.clear(); }
+void ReportChecker::derivationStart(bool heading) {
+    s_->named.clear();
+    if (!heading) return;
+    auto& p = s_->pending;
+    p.erase(std::remove_if(p.begin(), p.end(), [](const State::Pending& x) { return x.again; }),
+            p.end());
+}
 
 void ReportChecker::tableEnd() {
     s_->keyedTableEnd();
@@ -2990,7 +3620,9 @@ CheckResult ReportChecker::finish() {
     s_->checkUpward();
     s_->expireRereads(true);
     for (const auto& p : s_->pending)
-        if (!p.used) s_->uncheck(p.tpl, p.symbol + " = " + p.text);
+        if (!p.used)
+            s_->uncheck(p.tpl, p.symbol + " = " + p.text,
+                        "no value of " + p.symbol + " printed after it in the report");
     s_->pending.clear();
     return std::move(s_->result);
 }
@@ -3076,6 +3708,10 @@ void ReportChecker::block(const BlockText& b) {
             s.headings = headingsOf(headingRows, &s.names);
             ownHeadings = !s.headings.empty();
         }
+    }
+    if (!inTable) {
+        s.readLoadComparison(rows);
+        s.readCornerRule(rows);
     }
     for (const std::string& row : rows) s.checkRow(row, inTable || ownHeadings);
     s.atBlockEnd = true;
@@ -3191,15 +3827,18 @@ CheckResult checkReport(const fs::path& file, const ui::viewer::TemplateSet& tem
                 checker.tableEnd();
                 break;
             case ElementKind::Block:
-                if (e.pageOpening) checker.derivationStart();
+                if (e.pageOpening) checker.derivationStart(false);
                 if (const PageTemplate* t = templates.find(e.text)) {
                     if (implicit && !rowTemplate.empty() && e.text != rowTemplate)
                         endImplicit();
                     else if (implicit && rowTemplate.empty())
                         rowTemplate = e.text;
                     const BlockText b{e.text, e.line, layoutRows(*t, e), blockNames(*t, e)};
-                    if (!declared && !implicit && t->frame && e.fields.empty() &&
-                        b.rows.size() >= 2) {
+                    // (a head whose fields name its constants, "n = 7.1"
+                    // over the footing's crack widths, heads the rows too
+                    // where its last row is of headings alone)
+                    if (!declared && !implicit && t->frame && b.rows.size() >= 2 &&
+                        (e.fields.empty() || b.rows.back().find(kValueOpen) == std::string::npos)) {
                         implicit = true;
                         rowTemplate.clear();
                         checker.tableStart(b);

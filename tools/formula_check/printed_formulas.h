@@ -171,8 +171,10 @@ class ReportChecker {
     // (another wall, another combination of loads). A number a formula puts
     // in for a symbol is a value the page names the symbol by in the
     // derivation being read (the S and S' blocks before "ΔS = S' － S =
-    // 26.26 － 8.08").
-    void derivationStart();
+    // 26.26 － 8.08"). A formula stated once for the blocks after it ("M =
+    // (2・p1 ＋ p2)・w² / 6" over the footings' sides) holds to the next
+    // heading (`heading`), across the pages of each combination of loads.
+    void derivationStart(bool heading = true);
     void block(const BlockText& b);
     // Ends the report: the formulas still waiting for a value are counted
     // unchecked.

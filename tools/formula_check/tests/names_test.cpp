@@ -22,6 +22,23 @@ std::map<std::string, std::tuple<int, int, int>> statementsOf(const CheckResult&
     return out;
 }
 
+// The templates whose statements differ between `a` and `b`, a line each
+// (checked, unchecked, loose of each).
+std::string differences(const CheckResult& a, const CheckResult& b) {
+    const auto x = statementsOf(a), y = statementsOf(b);
+    const auto line = [](const std::tuple<int, int, int>& c) {
+        return std::to_string(std::get<0>(c)) + "/" + std::to_string(std::get<1>(c)) + "/" +
+               std::to_string(std::get<2>(c));
+    };
+    std::string s;
+    for (const auto& [tpl, c] : x)
+        if (!y.count(tpl) || y.at(tpl) != c)
+            s += tpl + ": " + line(c) + ", " + (y.count(tpl) ? line(y.at(tpl)) : "none") + "\n";
+    for (const auto& [tpl, c] : y)
+        if (!x.count(tpl)) s += tpl + ": none, " + line(c) + "\n";
+    return s;
+}
+
 std::string faultList(const CheckResult& r) {
     std::string s;
     for (const auto& f : r.faults)
@@ -31,7 +48,8 @@ std::string faultList(const CheckResult& r) {
 
 const char* const kTitles[] = {
     "No.1-2 (A)",      "No.3-1",       "1-2号函",       "1/2函",        "L=20.0m×B=16.0m",
-    "2026/12/17 検討", "函No.3 (1/2)", "函 1+1=3 検討", "ケーソンNo.3", "防波堤ケーソン 1,2,3号函"};
+    "2026/12/17 検討", "函No.3 (1/2)", "函 1+1=3 検討", "ケーソンNo.3", "防波堤ケーソン 1,2,3号函",
+    "1.5m＋2.0m",      "堤頭 1/3"};
 
 // The input list with each job title: no fault, and the statements of the
 // list with the title a new caisson takes (none).
@@ -52,33 +70,74 @@ TEST(NamesAreText, TheJobTitleOfTheInputList) {
     }
 }
 
-// The walls and sides numbered: the member design, the loads and the
-// moments print the names in their captions, the rows of their tables and
-// the lines they compose ("配筋結果－前壁(2-1)港外側(No.3-1)"); every report is
-// read as with the names of a new caisson.
+// The walls and sides numbered, or named by letters that are symbols of the
+// pages ("AS", "A" of "AS'+", "γS・AS+", "AΔS = AS'+ － AS+"), under a job
+// title of numbers: the member design, the loads and the moments print the
+// names in their captions, the rows of their tables and the lines they
+// compose ("配筋結果－前壁(2-1)港外側(No.3-1)"); every report is read as with
+// the names of a new caisson, and a fault planted in the variation of the
+// internal water (AΔS = AS+ － AS'+) is found under these names too.
+struct WallNames {
+    const char* sample;
+    const char* title;
+    std::vector<std::pair<int, std::string>> walls, sides, ends;
+    const char* printed;  // a name the reports print beside numbers
+};
+
+const WallNames kWallNames[] = {
+    {"breakwater.zuv",
+     "函 1+1=3 検討",
+     {{0, "側壁 1+1=3"}, {1, "前壁(2-1)"}, {2, "後壁1-2号函"}, {4, "前後壁 L=20.0m×B=16.0m"}},
+     {{0, "港外側(No.3-1)"}, {1, "港内側 1/2"}},
+     {},
+     "前壁(2-1)"},
+    {"quay_wall.zuv",
+     "1.5m＋2.0m",
+     {{0, "AS"}, {1, "ΔS"}, {2, "AS+"}},
+     {{0, "A"}, {1, "S'"}},
+     {},
+     "AS"},
+    {"breakwater_head.zuv",
+     "堤頭 1/3",
+     {{0, "AS"}, {1, "A+"}, {3, "S"}},
+     {{0, "AS'+"}, {1, "As"}},
+     {{0, "AD"}, {1, "γS"}},
+     "AS"},
+};
+
 TEST(NamesAreText, TheNamesOfTheWallsAndSides) {
-    zuv::test::TempDir plain, numbered;
-    calculateSample("breakwater.zuv", plain.path());
-    calculateSample("breakwater.zuv", numbered.path(), [](data::DesignData& d) {
-        d.HekiName(0) = "側壁 1+1=3";
-        d.HekiName(1) = "前壁(2-1)";
-        d.HekiName(2) = "後壁1-2号函";
-        d.HekiName(4) = "前後壁 L=20.0m×B=16.0m";
-        d.UmiRikuName(0) = "港外側(No.3-1)";
-        d.UmiRikuName(1) = "港内側 1/2";
-    });
-    // The names stand in the reports, beside numbers.
-    int printed = 0;
-    for (const char* report : {"K2.pdt", "K3.pdt", "K4.pdt"})
-        for (const auto& b : sampleBlocksOf(numbered.path(), report))
-            for (const auto& row : b.rows)
-                if (row.find("前壁(2-1)") != std::string::npos ||
-                    row.find("港外側(No.3-1)") != std::string::npos)
-                    ++printed;
-    EXPECT_GT(printed, 10);
-    const CheckResult r = checkFolder(numbered.path(), shippedTemplates());
-    EXPECT_TRUE(r.faults.empty()) << faultList(r);
-    EXPECT_EQ(statementsOf(r), statementsOf(checkFolder(plain.path(), shippedTemplates())));
+    int planted = 0;
+    for (const WallNames& n : kWallNames) {
+        zuv::test::TempDir plain, named;
+        calculateSample(n.sample, plain.path());
+        calculateSample(n.sample, named.path(), [&](data::DesignData& d) {
+            d.GyoumuMei = n.title;
+            for (const auto& [i, name] : n.walls) d.HekiName(i) = name;
+            for (const auto& [i, name] : n.sides) d.UmiRikuName(i) = name;
+            for (const auto& [i, name] : n.ends) d.TeitouTeikanName(i) = name;
+        });
+        // The names stand in the reports, beside numbers.
+        int printed = 0;
+        for (const char* report : {"K2.pdt", "K3.pdt", "K4.pdt"})
+            for (const auto& b : sampleBlocksOf(named.path(), report))
+                for (const auto& row : b.rows)
+                    if (row.find(n.printed) != std::string::npos) ++printed;
+        EXPECT_GT(printed, 10) << n.sample;
+        const CheckResult r = checkFolder(named.path(), shippedTemplates());
+        EXPECT_TRUE(r.faults.empty()) << n.sample << "\n" << faultList(r);
+        const CheckResult asNew = checkFolder(plain.path(), shippedTemplates());
+        EXPECT_EQ(statementsOf(r), statementsOf(asNew)) << n.sample << "\n"
+                                                        << differences(r, asNew);
+        // The symbols of AΔS swapped: a fault at each block of it.
+        const auto blocks = r.perTemplate.find("ΔS.pfm");
+        if (blocks == r.perTemplate.end()) continue;
+        const CheckResult swapped = checkFolder(
+            named.path(), shippedTemplatesWith("AΔS = AS'+ － AS+ =", "AΔS = AS+ － AS'+ ="));
+        EXPECT_GE(swapped.perTemplate.at("ΔS.pfm").faults, blocks->second.blocks) << n.sample;
+        ++planted;
+    }
+    // (the quay wall's and the breakwater head's)
+    EXPECT_GE(planted, 2);
 }
 
 }  // namespace
