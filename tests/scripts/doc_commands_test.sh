@@ -24,7 +24,8 @@
 # date, they have nothing to build); its entries are not run again, but read
 # from ctest (--show-only=json-v1): every program file an entry's command
 # (or its environment or required files) names must be among what the build
-# lines of its block build, and an entry given a whole program folder fails,
+# lines of its block build, and an entry given a whole program folder (in
+# its command, or held in its program, as the test programs hold it) fails,
 # as the programs it starts cannot be read (a script of the Scripts. entries
 # gets its programs by name: with_programs.sh), so that an entry needing a
 # program its block does not build fails.
@@ -70,6 +71,7 @@ lists=0
 
 # The targets scripts/run.sh builds, from its build line: where a reader of
 # every document starts.
+run_build=
 read -r run_build < <(grep -E '^[[:space:]]*cmake --build .*--target' "$src/scripts/run.sh")
 first_built=()
 for t in ${run_build#*--target}; do
