@@ -1,35 +1,39 @@
 #!/usr/bin/env bash
 # The command blocks of the documents (```sh in README.md, docs/zuv-calc.md,
 # docs/windows.md, docs/benchmarks.md, docs/architecture.md,
-# docs/conventions.md and docs/formula-check.md) run as written after the build: each line is run from
-# a folder that holds the build folder as `build`, the samples and the
-# shipped resources, with /tmp/ standing for a temporary folder of the
-# document's own. A line must end with exit status 0, and the files its
-# comment says it writes ("# writes A.FTR and A.FTW") must be named in what
-# it printed. What a test run must not do again is checked instead of run: a
-# script (scripts/...) must be there and executable, a build (cmake --build)
-# must say its parallel jobs (-j) and name targets the build has, and ctest
-# must find an entry by the name given. A window (Zuv_V2, zuv-view without
-# --pdf or --check) must still be open after a few seconds.
-# A ctest line that runs entries (not -N) runs as written, after the build
-# lines of its block have run as written (in the build tested, which ctest
-# expects up to date, they have nothing to build): in a stand-in of the build folder whose program
-# folder holds only what those lines build (the targets named, what they
-# depend on, and the shipped tables where zuv_resources is among them), so
-# that an entry needing a program its block does not build fails as it fails
-# after such a build. The same ctest line of another document runs once,
-# unless that document builds less before it.
+# docs/conventions.md and docs/formula-check.md) run as a reader runs them:
+# one who ran the README's first command, scripts/run.sh (which builds only
+# the targets its build line names), then the lines of one document in
+# order. Each line runs from a folder that holds the samples, the shipped
+# resources and, as `build`, a build folder whose programs are only what
+# scripts/run.sh and the document's build lines before the line build (the
+# targets named and what they depend on, links to the build's own files),
+# with /tmp/ standing for a temporary folder of the document's own: a
+# program (build/bin/X) that neither builds fails. A line must end with exit
+# status 0, and the files its comment says it writes ("# writes A.FTR and
+# A.FTW") must be named in what it printed. What a test run must not do
+# again is checked instead of run: a script (scripts/...) must be there and
+# executable, a build (cmake --build) must say its parallel jobs (-j) and
+# name targets the build has (scripts/build.sh and scripts/test.sh build
+# every target; the README's first block offers scripts/test.sh beside
+# scripts/run.sh, not after it), and ctest must find an entry by the name
+# given. A window (Zuv_V2, zuv-view without --pdf or --check) must still be
+# open after a few seconds.
+# A ctest line that runs entries (not -N) runs after the build lines of its
+# block have run as written (in the build tested, which ctest expects up to
+# date, they have nothing to build); its entries are not run again, but read
+# from ctest (--show-only=json-v1): every program file an entry's command
+# (or its environment or required files) names must be among what the build
+# lines of its block build, and an entry given a whole program folder (in
+# its command, or held in its program, as the test programs hold it) fails,
+# as the programs it starts cannot be read (a script of the Scripts. entries
+# gets its programs by name: with_programs.sh), so that an entry needing a
+# program its block does not build fails.
 # A build named in the running text of any document says its -j too, and a
 # count of the build a document states (ctest entries, shards, unity
 # batches) is the build's.
 # usage: doc_commands_test.sh SOURCE_FOLDER BUILD_FOLDER
 set -uo pipefail
-# The ctest line of a document may name this test too: run from such a
-# line, it does not run again (exit 77, skipped).
-if [ -n "${ZUV_DOC_COMMANDS_RUNNING:-}" ]; then
-  echo "run from a document's ctest line inside this test: not again"
-  exit 77
-fi
 src=$(cd "${1:?source folder}" && pwd)
 bin=$(cd "${2:?build folder}" && pwd)
 tmp=$(mktemp -d)
@@ -63,8 +67,27 @@ block_lines() {
 configured=$(sed -n 's/^CMAKE_CACHEFILE_DIR:INTERNAL=//p' "$bin/CMakeCache.txt")
 generator=$(sed -n 's/^CMAKE_GENERATOR:INTERNAL=//p' "$bin/CMakeCache.txt")
 unchecked=()
-declare -A ran_with=()  # a ctest line run: the file of the programs it had
-standins=0
+lists=0
+
+# The targets scripts/run.sh builds, from its build line: where a reader of
+# every document starts.
+run_build=
+read -r run_build < <(grep -E '^[[:space:]]*cmake --build .*--target' "$src/scripts/run.sh")
+first_built=()
+for t in ${run_build#*--target}; do
+  [[ $t == -* ]] && break
+  grep -qx -- "$t" <<<"$targets" || failed scripts/run.sh "the build has no target $t"
+  first_built+=("$t")
+done
+[ ${#first_built[@]} -gt 0 ] || { echo "FAIL: what scripts/run.sh builds cannot be read"; exit 1; }
+
+# The files of the program folder a rule of the build makes (the others,
+# its tables, templates and samples, zuv_resources copies there).
+declare -A made=()
+if [ "$generator" = Ninja ]; then
+  while IFS= read -r f; do made[$f]=1; done < <(ninja -C "$bin" -t targets all 2>/dev/null |
+    sed 's/: [^:]*$//' | sed "s|^$configured/||" | grep '^bin/')
+fi
 
 # built_programs TARGET...: the files of the program folder that building
 # the targets makes, each on a line (bin/NAME), and "zuv_resources" when
@@ -79,36 +102,48 @@ built_programs() {
   } 2>/dev/null | sed "s|^$bin/||; s|^$configured/||" | grep -E '^(bin/|zuv_resources$)' | sort -u
 }
 
-# standin_build FOLDER PROGRAMS_FILE: a stand-in of the build in FOLDER: its
-# test files, naming FOLDER where they named the build, and a program folder
-# holding only the programs listed (links to the build's own files; the
-# files no rule of the build makes, its tables, templates and samples, only
-# with zuv_resources).
-standin_build() {
-  local folder=$1 list=$2 f name made
-  (cd "$bin" && find . -name CTestTestfile.cmake -not -path './Testing/*') | while read -r f; do
-    mkdir -p "$folder/$(dirname "$f")"
-    sed "s|$configured|$folder|g" "$bin/$f" >"$folder/$f"
-  done
-  made=$(ninja -C "$bin" -t targets all 2>/dev/null | sed 's/: [^:]*$//' | sed "s|^$configured/||")
+# read_built TARGET...: what building the targets makes (built_programs),
+# into the set built_set and the file built_list.
+declare -A built_set=()
+read_built() {
+  built_list=$tmp/programs.$((lists += 1))
+  built_programs "$@" >"$built_list"
+  built_set=()
+  while IFS= read -r f; do built_set[$f]=1; done <"$built_list"
+}
+
+# in_build NAME: whether the file NAME of the program folder (bin/X) is
+# among what read_built read: a program by its name, a file no rule makes
+# with zuv_resources.
+in_build() {
+  if [ -n "${made[$1]+is}" ]; then
+    [ -n "${built_set[$1]+is}" ]
+  else
+    [ -n "${built_set[zuv_resources]+is}" ]
+  fi
+}
+
+# reader_build FOLDER TARGET...: FOLDER/bin holds what building the targets
+# makes (links to the build's own files), as a reader's build folder does.
+reader_build() {
+  local folder=$1 f name
+  shift
+  read_built "$@"
   mkdir -p "$folder/bin"
   for f in "$bin"/bin/*; do
-    name=bin/$(basename "$f")
-    if grep -qxF -- "$name" <<<"$made"; then
-      grep -qxF -- "$name" "$list" || continue
-    else
-      grep -qx zuv_resources "$list" || continue
-    fi
+    name=bin/${f##*/}
+    [ ! -e "$folder/$name" ] && in_build "$name" || continue
     cp -al "$f" "$folder/$name" 2>/dev/null || cp -a "$f" "$folder/$name"
   done
 }
 
-# run_entries WHERE COMMAND TARGET...: the build lines of the block (the
+# check_entries WHERE COMMAND TARGET...: the build lines of the block (the
 # array builds) run as written in the build tested, which ctest expects up
 # to date (they check the globbed folders and copy the shipped tables that
-# changed, nothing more); then the ctest line COMMAND as written from a
-# folder whose "build" is a stand-in holding what TARGET... build.
-run_entries() {
+# changed, nothing more); then every program file the entries of the ctest
+# line COMMAND name, as ctest describes them, must be among what TARGET...
+# build.
+check_entries() {
   local where=$1 command b
   read -r command <<<"$2"  # the line without the blanks before its comment
   shift 2
@@ -124,29 +159,62 @@ run_entries() {
     (cd "$work" && timeout 300 bash -c "set -e; ${b%%#*}" >"$tmp/out" 2>&1) ||
       { failed "$doc: $b" "ended with status $?"; tail -20 "$tmp/out"; return; }
   done
-  local n=$((standins += 1)) list
-  list=$tmp/programs.$n
-  built_programs "$@" >"$list"
-  local done_with=
-  [ -z "${ran_with[$command]+run}" ] || done_with=${ran_with[$command]}
-  if [ -n "$done_with" ] && [ -z "$(comm -23 "$done_with" "$list")" ]; then
+  local args
+  read_built "$@"
+  args=${command/--test-dir build/--test-dir $bin}
+  args=${args#ctest}
+  if ! eval "ctest --show-only=json-v1 $args" >"$tmp/entries.json" 2>"$tmp/out"; then
+    failed "$where" "ctest cannot describe its entries"
+    cat "$tmp/out"
     return
   fi
-  local standin=$tmp/standin.$n work2=$tmp/standin-work.$n
-  standin_build "$standin" "$list"
-  mkdir -p "$work2"
-  ln -s "$standin" "$work2/build"
-  ln -s "$src/samples" "$work2/samples"
-  ln -s "$src/resources" "$work2/resources"
-  if (cd "$work2" && ZUV_DOC_COMMANDS_RUNNING=1 timeout 1200 bash -c "set -e; $command") \
-    >"$tmp/out" 2>&1; then
-    ran_with[$command]=$list
-    echo "$where: $(grep 'tests passed' "$tmp/out") in a build of $(grep -c '^bin/' "$list") programs"
-  else
-    failed "$where" "ended with status $? in a build of only what its block builds ($(tr '\n' ' ' <"$list"))"
-    sed -n '/tests passed/,$p' "$tmp/out"
-    grep -E '^FAIL' "$tmp/out" | head -20
-  fi
+  # Each entry on a line "NAME<tab>-", then each value of its command, its
+  # environment (NAME=VALUE: the value) and its required files on a line.
+  perl -MJSON::PP -0777 -ne '
+    for my $t (@{ decode_json($_)->{tests} // [] }) {
+      my @values = @{ $t->{command} // [] };
+      for my $p (@{ $t->{properties} // [] }) {
+        next unless $p->{name} =~ /^(ENVIRONMENT|REQUIRED_FILES)$/;
+        push @values, ref $p->{value} ? @{ $p->{value} } : $p->{value};
+      }
+      print "$t->{name}\t-\n";
+      for (@values) { s/^[A-Za-z_]\w*=//; print "$t->{name}\t$_\n" }
+    }' "$tmp/entries.json" >"$tmp/entries" ||
+    { failed "$where" "ctest's description of its entries cannot be read"; return; }
+  local name value rel entries=0 programs=() faults=0
+  entry_fault() { failed "$where" "$1"; faults=$((faults + 1)); }
+  while IFS=$'\t' read -r name value; do
+    if [ "$value" = - ]; then
+      entries=$((entries + 1))
+      continue
+    fi
+    value=${value%/}
+    case $value in
+    "$bin" | "$configured") rel= ;;
+    "$bin"/* | "$configured"/*) rel=${value#"$bin"/} rel=${rel#"$configured"/} ;;
+    *) continue ;;  # not in the build
+    esac
+    if [ "$rel" = bin ] || [ -z "$rel" ]; then
+      entry_fault "$name is given the folder $value, so which programs it starts cannot be read from ctest (name them: tests/scripts/with_programs.sh)"
+      continue
+    fi
+    [[ $rel == bin/* ]] || continue
+    rel=${rel#bin/}
+    rel=bin/${rel%%/*}  # a file of the program folder, or a folder of it
+    if [ -f "$bin/$rel" ] && [ -x "$bin/$rel" ] && grep -qaF -- "$configured/bin" "$bin/$rel"; then
+      # A program that holds the program folder's name (a test program
+      # given ZUV_PROGRAM_DIR) may start any program there.
+      entry_fault "$name starts ${rel#bin/}, which names the program folder $configured/bin, so which programs it starts there cannot be read from ctest"
+    elif in_build "$rel"; then
+      programs+=("${rel#bin/}")
+    else
+      entry_fault "$name starts ${rel#bin/}, which the build lines of its block do not build (they build $(grep -c '^bin/' "$built_list") programs: $(sed -n 's|^bin/||p' "$built_list" | tr '\n' ' '))"
+    fi
+  done <"$tmp/entries"
+  # ctest -N found them: its description must list them all.
+  [ "$entries" = "$n" ] || entry_fault "ctest describes $entries entries, where it finds $n"
+  [ "$faults" != 0 ] ||
+    echo "$where: $entries entries; the files of the program folder they name ($(printf '%s\n' "${programs[@]}" | sort -u | tr '\n' ' ')) are among what its block builds"
 }
 
 lines=0
@@ -157,32 +225,62 @@ for doc in "${docs[@]}"; do
   [ -f "$src/$doc" ] || { failed "$doc" "missing"; continue; }
   scratch=$tmp/tmp/$(basename "$doc" .md)
   mkdir -p "$scratch"
-  built=() builds=()
+  # The reader's folder: the build folder of one who ran scripts/run.sh and
+  # the build lines of this document so far (the full build where what a
+  # target builds cannot be read).
+  reader=$tmp/reader/$(basename "$doc" .md)
+  mkdir -p "$reader"
+  ln -s "$src/samples" "$reader/samples"
+  ln -s "$src/resources" "$reader/resources"
+  if [ "$generator" = Ninja ]; then
+    mkdir "$reader/build"
+  else
+    ln -s "$bin" "$reader/build"
+    unchecked+=("$doc (what its build lines build is read from a Ninja build: its lines run in the full build)")
+  fi
+  read_built=("${first_built[@]}") reader_built=()
+  built=() builds=() block=0 doc_lines=0
   while IFS= read -r line; do
     if [ "$line" = '#```' ]; then
-      built=() builds=()
+      built=() builds=() block=$((block + 1))
       continue
     fi
     [[ $line =~ ^[[:space:]]*(#|$) ]] && continue
-    lines=$((lines + 1))
+    lines=$((lines + 1)) doc_lines=$((doc_lines + 1))
     where="$doc: $line"
     command=${line%%#*}
     read -r -a words <<<"$command"
+    # The README starts with scripts/run.sh, where every document's reader
+    # starts; the rest of its first block (scripts/test.sh) is the other way
+    # to start, not a step after it.
+    if [ "$doc" = README.md ] && [ "$block" = 1 ]; then
+      [ "$doc_lines" != 1 ] || [ "${words[0]}" = scripts/run.sh ] ||
+        failed "$where" "the README's first command is not scripts/run.sh, where the reader of every document starts"
+    fi
     case "${words[0]}" in
     scripts/*)
       [ -x "$src/${words[0]}" ] || failed "$where" "no such script"
+      case ${words[0]} in
+      scripts/build.sh | scripts/test.sh)
+        [ "$doc" = README.md ] && [ "$block" = 1 ] || read_built+=(all)
+        ;;
+      esac
       ;;
     cmake)
       [[ " $command " == *" -j"* ]] || failed "$where" "a build without -j (Ninja would take every core and two more)"
       builds+=("$line")
       after=${command#*--target}
       if [ "$after" = "$command" ]; then
-        built+=(all)
+        built+=(all) read_built+=(all)
         continue
       fi
       for t in $after; do
         [[ $t == -* ]] && break
-        if grep -qx -- "$t" <<<"$targets"; then built+=("$t"); else failed "$where" "the build has no target $t"; fi
+        if grep -qx -- "$t" <<<"$targets"; then
+          built+=("$t") read_built+=("$t")
+        else
+          failed "$where" "the build has no target $t"
+        fi
       done
       ;;
     ctest)
@@ -190,16 +288,31 @@ for doc in "${docs[@]}"; do
       n=$(eval "ctest -N ${args#ctest}" 2>&1 | sed -n 's/^Total Tests: //p')
       [[ ${n:-0} -gt 0 ]] || failed "$where" "ctest finds no entry"
       [[ " $command " == *" -N "* || " $command " == *" --show-only"* ]] ||
-        run_entries "$where" "$command" "${built[@]}"
+        check_entries "$where" "$command" "${built[@]}"
       ;;
     *)
+      if [ "$generator" = Ninja ] && [ "${read_built[*]}" != "${reader_built[*]}" ]; then
+        reader_build "$reader/build" "${read_built[@]}"
+        reader_built=("${read_built[@]}")
+      fi
+      # The program the line starts (after the variables it sets) is in
+      # the reader's build folder, built by scripts/run.sh or a build line
+      # before it here.
+      for word in "${words[@]}"; do
+        [[ $word =~ ^[A-Za-z_][A-Za-z0-9_]*= ]] && continue
+        if [[ $word == build/* && ! -e $reader/$word ]]; then
+          failed "$where" "neither scripts/run.sh nor a build line before it in $doc builds $word"
+          continue 2
+        fi
+        break
+      done
       run=${command//\/tmp\//$scratch/}
       if [[ $run == *Zuv_V2* || ($run == *zuv-view* && $run != *--pdf* && $run != *--check*) ]]; then
-        (cd "$work" && timeout 5 bash -c "$run" >"$tmp/out" 2>&1)
+        (cd "$reader" && timeout 5 bash -c "$run" >"$tmp/out" 2>&1)
         status=$?
         [ "$status" = 124 ] || { failed "$where" "the window ended with status $status"; cat "$tmp/out"; }
       else
-        (cd "$work" && timeout 300 bash -c "set -e; $run" >"$tmp/out" 2>&1) ||
+        (cd "$reader" && timeout 300 bash -c "set -e; $run" >"$tmp/out" 2>&1) ||
           { failed "$where" "ended with status $?"; tail -20 "$tmp/out"; }
         # What the comment says the line writes is what it told it wrote.
         if [[ $line == *#* && ${line#*#} =~ writes[[:space:]](.*) ]]; then
