@@ -14,20 +14,31 @@
 # crossing in the first interval), runs its check on them, and the hand-over,
 # the .FTW, FT.pdt (but its date line), F連力図.pzk and the printed messages
 # are compared.
+# The cases are written from the bundled samples by name, so a SAMPLE_DIR of
+# other data files (room layouts, sweep variants) compares the calculation's
+# outputs only, and says that the settlement outputs were not compared.
 #
 # usage: tools/compare_outputs.sh BEFORE/zuv-calc AFTER/zuv-calc [SAMPLE_DIR]
 #   Each zuv-calc reads the shipped tables of its own folder. Exit status 0
 #   when every output is the same, 1 when one differs (named, with its first
-#   differing line), 2 on bad usage.
+#   differing line) or nothing was compared, 2 on bad usage (a program that
+#   is not there, a SAMPLE_DIR without data files).
 set -euo pipefail
 
-if [[ $# -lt 2 ]]; then
-  sed -n '2,21p' "$0" >&2
+usage() {
+  sed -n '2,27p' "$0" >&2
   exit 2
-fi
+}
+[[ $# -ge 2 && $# -le 3 ]] || usage
+for exe in "$1" "$2"; do
+  [[ -f $exe && -x $exe ]] || { echo "compare_outputs.sh: $exe: no such program" >&2; exit 2; }
+done
 before=$(realpath "$1")
 after=$(realpath "$2")
 samples=${3:-$(dirname "$0")/../samples}
+[[ -d $samples ]] || { echo "compare_outputs.sh: $samples: no such folder" >&2; exit 2; }
+compgen -G "$samples/*.zuv" >/dev/null ||
+  { echo "compare_outputs.sh: $samples: holds no data file (*.zuv)" >&2; exit 2; }
 tmpbase=${TMPDIR:-/tmp}
 [[ -d /dev/shm && -w /dev/shm ]] && tmpbase=/dev/shm
 work=$(mktemp -d "$tmpbase/zuv_compare_XXXXXX")
@@ -82,12 +93,19 @@ done
 # The settlement program's cases.
 settle_before=$(dirname "$before")/fuutou-calc
 settle_after=$(dirname "$after")/fuutou-calc
+# The cases are written from the bundled samples by name: a folder of other
+# data files (room layouts, sweep variants) has none of them, and its
+# settlement outputs are said not compared, never passed as the same.
+settle_why=
 if [[ -x $settle_before && -x $settle_after ]]; then
   for side in before after; do
     exe=$settle_before
     [[ $side == after ]] && exe=$settle_after
     cases="$work/$side-settlement"
-    "$exe" --cases "$samples" "$cases" >/dev/null
+    if ! "$exe" --cases "$samples" "$cases" >/dev/null 2>"$work/settle.err"; then
+      settle_why="$(basename "$exe") --cases $samples: $(head -n 1 "$work/settle.err")"
+      break
+    fi
     for dir in "$cases"/*/; do
       dir=${dir%/}
       set +e
@@ -98,15 +116,24 @@ if [[ -x $settle_before && -x $settle_after ]]; then
       find "$dir" -maxdepth 1 -type f -iname '*.pdt' -exec sed -i '2d' {} +
     done
   done
-  compared=$((compared + $(find "$work/after-settlement" -type f | wc -l)))
-  if ! diff -r -q "$work/before-settlement" "$work/after-settlement" >"$work/diff" 2>&1; then
-    echo "the settlement program's cases: these files differ:" >&2
-    head -5 "$work/diff" >&2
-    status=1
+  if [[ -n $settle_why ]]; then
+    echo "the settlement program's outputs are not compared: $settle_why" >&2
+  else
+    compared=$((compared + $(find "$work/after-settlement" -type f | wc -l)))
+    if ! diff -r -q "$work/before-settlement" "$work/after-settlement" >"$work/diff" 2>&1; then
+      echo "the settlement program's cases: these files differ:" >&2
+      head -5 "$work/diff" >&2
+      status=1
+    fi
   fi
 else
   echo "the settlement program's outputs are not compared: fuutou-calc is missing beside" \
     "$([[ -x $settle_before ]] && echo "$after" || echo "$before")" >&2
+fi
+# A comparison that compared no file passes nothing.
+if [[ $compared == 0 ]]; then
+  echo "no file was written by either build: nothing compared" >&2
+  exit 1
 fi
 echo "$compared files compared; $([[ $status == 0 ]] && echo "all the same" || echo "some differ")"
 exit $status
