@@ -17,9 +17,6 @@
 namespace zuv::formulas::test {
 namespace {
 
-using ui::viewer::Element;
-using ui::viewer::ElementKind;
-
 // The cracked section of a strip b = 1000 mm, worked independently of the
 // checker: Md in kN・m, d in cm, As in cm², stresses in N/mm².
 struct Section {
@@ -33,7 +30,7 @@ Section worked(double md, double dCm, double asCm2, double n) {
     return {k, j, m / (as * j * d), 2.0 * m / (k * j * b * d * d)};
 }
 
-std::string fixed(double v, int decimals) {
+std::string printedTo(double v, int decimals) {
     char b[32];
     std::snprintf(b, sizeof b, "%.*f", decimals, v);
     return b;
@@ -102,7 +99,7 @@ int statements(const CheckResult& r, const std::string& tpl) {
     return it == r.perTemplate.end() ? 0 : it->second.checked;
 }
 
-std::string faultsOf(const CheckResult& r) {
+std::string faultLines(const CheckResult& r) {
     std::string s;
     for (const auto& f : r.faults) s += f.tpl + ": " + f.what + "\n  | " + f.row + "\n";
     for (const auto& f : r.loose) s += "LOOSE " + f.tpl + ": " + f.what + "\n";
@@ -119,48 +116,48 @@ struct Row {
 // A side wall's row (Md 13.10 kN・m, d 39.0 cm, D13 at 10 cm) and the
 // footing's (148.50 kN・m at 89.0 cm, D16 at 10 cm), the section a metre wide,
 // n = 7.1.
-const Row kRows[] = {{13.10, 39.0, 12.67, "13.10", "39.0", "12.67"},
-                     {148.50, 89.0, 19.86, "148.50", "89.0", "19.86"}};
+const Row kSections[] = {{13.10, 39.0, 12.67, "13.10", "39.0", "12.67"},
+                         {148.50, 89.0, 19.86, "148.50", "89.0", "19.86"}};
 
 TEST(CrackedSection, TheBarStressFollowsFromTheRowAndTheHeadsModularRatio) {
-    for (const Row& x : kRows) {
-        const std::string sigma = fixed(worked(x.md, x.d, x.as, 7.1).sigmaSe, 3);
+    for (const Row& x : kSections) {
+        const std::string sigma = printedTo(worked(x.md, x.d, x.as, 7.1).sigmaSe, 3);
         const CheckResult r = crackRow("7.1", x.mdText, x.dText, x.asText, sigma);
-        EXPECT_EQ(statements(r, "G配筋使.pfm"), 1) << x.mdText << "\n" << faultsOf(r);
-        EXPECT_TRUE(r.faults.empty() && r.loose.empty()) << faultsOf(r);
+        EXPECT_EQ(statements(r, "G配筋使.pfm"), 1) << x.mdText << "\n" << faultLines(r);
+        EXPECT_TRUE(r.faults.empty() && r.loose.empty()) << faultLines(r);
         // n lowered by 1.0 in the head: σse worked with 7.1 is not the
         // stress of n = 6.1.
         const CheckResult lowered = crackRow("6.1", x.mdText, x.dText, x.asText, sigma);
-        ASSERT_EQ(lowered.faults.size(), 1u) << x.mdText << "\n" << faultsOf(lowered);
+        ASSERT_EQ(lowered.faults.size(), 1u) << x.mdText << "\n" << faultLines(lowered);
         EXPECT_EQ(lowered.faults[0].what.rfind("σse = Md/(As・j・d)", 0), 0u);
         // σse 1 % off.
-        const std::string off = fixed(worked(x.md, x.d, x.as, 7.1).sigmaSe * 1.01, 3);
+        const std::string off = printedTo(worked(x.md, x.d, x.as, 7.1).sigmaSe * 1.01, 3);
         EXPECT_EQ(crackRow("7.1", x.mdText, x.dText, x.asText, off).faults.size(), 1u) << off;
     }
     // As the program prints the side wall's row.
-    EXPECT_EQ(fixed(worked(13.10, 39.0, 12.67, 7.1).sigmaSe, 3), "28.334");
+    EXPECT_EQ(printedTo(worked(13.10, 39.0, 12.67, 7.1).sigmaSe, 3), "28.334");
 }
 
 TEST(CrackedSection, TheLeverArmAndTheConcreteStressFollowTooInTheCompressionTable) {
-    for (const Row& x : kRows) {
+    for (const Row& x : kSections) {
         const Section s = worked(x.md, x.d, x.as, 7.1);
-        const CheckResult r =
-            compressionRow("7.1", x.mdText, x.dText, x.asText, fixed(s.j, 3), fixed(s.sigmaC, 2));
+        const CheckResult r = compressionRow("7.1", x.mdText, x.dText, x.asText, printedTo(s.j, 3),
+                                             printedTo(s.sigmaC, 2));
         // j and σ'c; γi・σ'c, 0.4f'ck and their comparison, of the page's own
         // headings
-        EXPECT_EQ(statements(r, "G配筋表Gc.pfm"), 5) << x.mdText << "\n" << faultsOf(r);
-        EXPECT_TRUE(r.faults.empty() && r.loose.empty()) << faultsOf(r);
-        const CheckResult lowered =
-            compressionRow("6.1", x.mdText, x.dText, x.asText, fixed(s.j, 3), fixed(s.sigmaC, 2));
-        EXPECT_GE(lowered.faults.size(), 1u) << x.mdText << "\n" << faultsOf(lowered);
+        EXPECT_EQ(statements(r, "G配筋表Gc.pfm"), 5) << x.mdText << "\n" << faultLines(r);
+        EXPECT_TRUE(r.faults.empty() && r.loose.empty()) << faultLines(r);
+        const CheckResult lowered = compressionRow("6.1", x.mdText, x.dText, x.asText,
+                                                   printedTo(s.j, 3), printedTo(s.sigmaC, 2));
+        EXPECT_GE(lowered.faults.size(), 1u) << x.mdText << "\n" << faultLines(lowered);
         const CheckResult wrongJ = compressionRow("7.1", x.mdText, x.dText, x.asText,
-                                                  fixed(s.j - 0.01, 3), fixed(s.sigmaC, 2));
-        ASSERT_EQ(wrongJ.faults.size(), 1u) << faultsOf(wrongJ);
+                                                  printedTo(s.j - 0.01, 3), printedTo(s.sigmaC, 2));
+        ASSERT_EQ(wrongJ.faults.size(), 1u) << faultLines(wrongJ);
         EXPECT_EQ(wrongJ.faults[0].what.rfind("j = 1 － k/3", 0), 0u);
     }
     // As the program prints the footing's row.
     const Section footing = worked(124.24, 89.0, 19.86, 7.1);
-    EXPECT_EQ(fixed(footing.j, 3) + " " + fixed(footing.sigmaC, 2), "0.946 2.04");
+    EXPECT_EQ(printedTo(footing.j, 3) + " " + printedTo(footing.sigmaC, 2), "0.946 2.04");
 }
 
 }  // namespace

@@ -16,10 +16,6 @@
 namespace zuv::formulas::test {
 namespace {
 
-using ui::viewer::Element;
-using ui::viewer::ElementKind;
-using ui::viewer::Field;
-
 std::string fixed(double v, int width = 9) {
     char b[32];
     std::snprintf(b, sizeof b, "%*.2f", width, v);

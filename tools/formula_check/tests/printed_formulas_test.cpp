@@ -31,7 +31,7 @@ struct RowCase {
 void PrintTo(const RowCase& c, std::ostream* os) { *os << c.name; }
 
 // The faults of `r`, a line each, for a failing expectation's message.
-std::string faultList(const CheckResult& r) {
+std::string verdictList(const CheckResult& r) {
     std::string found;
     for (const auto& f : r.faults) found += verdictName(f.verdict) + ": " + f.what + "\n";
     return found;
@@ -42,7 +42,7 @@ class PrintedRows : public ::testing::TestWithParam<RowCase> {};
 TEST_P(PrintedRows, AreReadAsTheCheckerReadsThem) {
     const RowCase& c = GetParam();
     const CheckResult r = checkRows(c.rows);
-    const std::string found = faultList(r);
+    const std::string found = verdictList(r);
     EXPECT_EQ(r.perTemplate.count("test") ? r.perTemplate.at("test").checked : 0, c.checked)
         << found;
     EXPECT_EQ(r.uncheckedCount(), c.unchecked) << found;
@@ -385,7 +385,7 @@ TEST(JobTitles, AreReadToTheirEndAsWords) {
         endsWithin(std::chrono::seconds(10), title, [&] {
             r = checkRows({std::string("  業務名                   [") + title + "]"}, "Chk1.pfm");
         });
-        EXPECT_TRUE(r.faults.empty()) << title << "\n" << faultList(r);
+        EXPECT_TRUE(r.faults.empty()) << title << "\n" << verdictList(r);
     }
 }
 
@@ -471,7 +471,7 @@ CheckResult footingShearGroups(const std::vector<ShearGroup>& groups) {
 
 TEST(PrintedGroups, AFormulaStatedOverGroupsTakesEachGroupsOwnValues) {
     const CheckResult holds = footingShearGroups({{"26.07", "29.38"}, {"8.44", "0.00"}});
-    const std::string found = faultList(holds);
+    const std::string found = verdictList(holds);
     EXPECT_TRUE(holds.faults.empty()) << found;
     EXPECT_EQ(holds.perTemplate.at("Mﾌ4.pfm").checked, 2);
 
@@ -513,7 +513,7 @@ CheckResult cumulativeTable(const std::string& total) {
 
 TEST(PrintedTable, EachRankConvertsItsCyclesAndTheTotalSumsTheColumn) {
     const CheckResult r = cumulativeTable("1.333×10^{4}");
-    const std::string found = faultList(r);
+    const std::string found = verdictList(r);
     EXPECT_TRUE(r.faults.empty()) << found;
     ASSERT_TRUE(r.perTemplate.count("Hirou20.pfm")) << found;
     EXPECT_EQ(r.perTemplate.at("Hirou20.pfm").checked, 2) << found;
@@ -539,7 +539,7 @@ TEST(PrintedBlocks, OneValueIsNoValueOfEachColumnOfABlockBefore) {
         rows.push_back("α = " + value("0.724"));
         c.block({"Hirou21.pfm", 3, rows});
         const CheckResult r = c.finish();
-        const std::string found = faultList(r);
+        const std::string found = verdictList(r);
         EXPECT_TRUE(r.faults.empty()) << found;
         EXPECT_EQ(r.perTemplate.count("Hirou21.pfm") ? r.perTemplate.at("Hirou21.pfm").checked : 0,
                   ownDiameter ? 1 : 0)

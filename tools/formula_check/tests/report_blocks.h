@@ -24,6 +24,11 @@
 
 namespace zuv::formulas::test {
 
+// The viewer's laid-out blocks, as the tests build them by hand.
+using ui::viewer::Element;
+using ui::viewer::ElementKind;
+using ui::viewer::Field;
+
 inline const ui::viewer::TemplateSet& shippedTemplates() {
     static const auto set =
         ui::viewer::TemplateSet::load(std::filesystem::path(ZUV_RESOURCE_DIR) / "templates");
