@@ -95,30 +95,44 @@ settle_before=$(dirname "$before")/fuutou-calc
 settle_after=$(dirname "$after")/fuutou-calc
 # The cases are written from the bundled samples by name: a folder of other
 # data files (room layouts, sweep variants) has none of them, and its
-# settlement outputs are said not compared, never passed as the same.
-settle_why=
+# settlement outputs are said not compared, never passed as the same. Both
+# builds must refuse it alike: one that refuses what the other writes, or
+# refuses it otherwise, differs.
 if [[ -x $settle_before && -x $settle_after ]]; then
+  declare -A settle_said
   for side in before after; do
     exe=$settle_before
     [[ $side == after ]] && exe=$settle_after
-    cases="$work/$side-settlement"
-    if ! "$exe" --cases "$samples" "$cases" >/dev/null 2>"$work/settle.err"; then
-      settle_why="$(basename "$exe") --cases $samples: $(head -n 1 "$work/settle.err")"
-      break
-    fi
-    for dir in "$cases"/*/; do
-      dir=${dir%/}
-      set +e
-      "$exe" "$dir" >"$dir.stdout" 2>"$dir.stderr"
-      echo "exit $?" >>"$dir.stdout"
-      set -e
-      sed -i "s|$cases|CASES|g" "$dir.stdout" "$dir.stderr" "$dir/DataPath.Dat"
-      find "$dir" -maxdepth 1 -type f -iname '*.pdt' -exec sed -i '2d' {} +
-    done
+    set +e
+    "$exe" --cases "$samples" "$work/$side-settlement" >/dev/null 2>"$work/$side-settle.err"
+    # The words of each side, its own output folder named alike.
+    settle_said[$side]="exit $? $(head -n 1 "$work/$side-settle.err" |
+      sed "s|$work/$side-settlement|CASES|g")"
+    set -e
   done
-  if [[ -n $settle_why ]]; then
-    echo "the settlement program's outputs are not compared: $settle_why" >&2
+  if [[ ${settle_said[before]} != "${settle_said[after]}" ]]; then
+    echo "the settlement program's cases differ: fuutou-calc --cases $samples:" >&2
+    echo "  before: ${settle_said[before]}" >&2
+    echo "  after: ${settle_said[after]}" >&2
+    status=1
+  elif [[ ${settle_said[after]} != "exit 0 " ]]; then
+    echo "the settlement program's outputs are not compared:" \
+      "fuutou-calc --cases $samples: ${settle_said[after]#exit * }" >&2
   else
+    for side in before after; do
+      exe=$settle_before
+      [[ $side == after ]] && exe=$settle_after
+      cases="$work/$side-settlement"
+      for dir in "$cases"/*/; do
+        dir=${dir%/}
+        set +e
+        "$exe" "$dir" >"$dir.stdout" 2>"$dir.stderr"
+        echo "exit $?" >>"$dir.stdout"
+        set -e
+        sed -i "s|$cases|CASES|g" "$dir.stdout" "$dir.stderr" "$dir/DataPath.Dat"
+        find "$dir" -maxdepth 1 -type f -iname '*.pdt' -exec sed -i '2d' {} +
+      done
+    done
     compared=$((compared + $(find "$work/after-settlement" -type f | wc -l)))
     if ! diff -r -q "$work/before-settlement" "$work/after-settlement" >"$work/diff" 2>&1; then
       echo "the settlement program's cases: these files differ:" >&2

@@ -7,6 +7,10 @@
 #    the bundled samples by name, are said not compared;
 #  - the build against a zuv-calc whose K4.pdt carries a line more: that
 #    report is named as differing, exit status 1;
+#  - the build against a fuutou-calc that refuses the samples' cases in
+#    other words: the settlement outputs are said to differ, exit status 1
+#    (before, any refusal was taken for a folder without the samples and
+#    passed as not compared);
 #  - a program that is not there, a mistyped folder and a folder without
 #    data files are refused in words with exit status 2, before anything is
 #    run (before, the mistyped folder compared nothing and a folder of
@@ -55,6 +59,23 @@ status=$?
 [ "$status" = 1 ] || failed "a K4.pdt with a line more: exit status $status"
 grep -q "K4.pdt" "$tmp/planted.out" || failed "a K4.pdt with a line more is not named"
 tail -n 1 "$tmp/planted.out" | grep -q "some differ" || failed "a K4.pdt with a line more: $(tail -n 1 "$tmp/planted.out")"
+
+# A settlement program that refuses the samples' cases the other writes or
+# refuses otherwise differs: its outputs are never said only not compared.
+mkdir "$tmp/settle"
+printf '#!/usr/bin/env bash\nexec "%s" "$@"\n' "$bin/zuv-calc" >"$tmp/settle/zuv-calc"
+cat >"$tmp/settle/fuutou-calc" <<PLANT
+#!/usr/bin/env bash
+[ "\$1" = --cases ] && { echo "fuutou-calc: planted refusal" >&2; exit 1; }
+exec "$bin/fuutou-calc" "\$@"
+PLANT
+chmod +x "$tmp/settle/zuv-calc" "$tmp/settle/fuutou-calc"
+"$compare" "$bin/zuv-calc" "$tmp/settle/zuv-calc" "$tmp/variants" >"$tmp/settle.out" 2>&1
+status=$?
+[ "$status" = 1 ] || failed "a fuutou-calc refusing the cases otherwise: exit status $status"
+grep -q "the settlement program's cases differ" "$tmp/settle.out" &&
+  grep -q "after: exit 1 fuutou-calc: planted refusal" "$tmp/settle.out" ||
+  { failed "a fuutou-calc refusing the cases otherwise is not said to differ"; cat "$tmp/settle.out"; }
 
 # Bad usage: refused in words, nothing run.
 mkdir "$tmp/empty"
