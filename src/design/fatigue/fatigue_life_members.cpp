@@ -58,14 +58,19 @@ void store(data::HirouKekkaRec& rec, int k, const FukuDanmen& s, const FukuOuryo
     rec.SigmaS2(k) = o.sigmaS2;
 }
 
-// The section of state k of which the bars of a face have no area (the bar
-// table lacks their pair; the member design made none of the checks of
-// their cell): a doubly reinforced section without stresses. It keeps its
-// moment and depths, and the area and bar ratio of a face whose bars have
-// one (`tension`, `compression`: whether they do), marked not computed.
-void storeNotComputed(const data::DesignData& d, data::HirouKekkaRec& rec, int k,
-                      const FukuDanmen& s, bool tension, bool compression,
-                      const std::string& what) {
+// Whether the bars of a face of the section of state k, `tensionCell` or
+// `compressionCell`, have no area (the bar table lacks their pair; the
+// member design made none of the checks of their cell): then the doubly
+// reinforced section has no stresses, and is stored without them. It keeps
+// its moment and depths, and the area and bar ratio of a face whose bars
+// have one, marked not computed.
+bool storedWithoutArea(const data::DesignData& d, data::HirouKekkaRec& rec, int k,
+                       const FukuDanmen& s, const data::RebarCell& tensionCell,
+                       const data::RebarCell& compressionCell) {
+    const bool tension = data::checksMade(d, tensionCell);
+    const bool compression = data::checksMade(d, compressionCell);
+    if (tension && compression) return false;
+    const std::string what = cellName(d, tensionCell);
     // The record served another member or rank before: nothing of it stays.
     if (k == kFirstState) rec = {};
     rec.MiKeisan = true;
@@ -82,6 +87,7 @@ void storeNotComputed(const data::DesignData& d, data::HirouKekkaRec& rec, int k
         rec.As2(k) = s.As2 / 100.0;
         rec.P2(k) = Cal_FukuTekkinHi(d, s.As2, s.d, what);
     }
+    return true;
 }
 
 // The diameter φ of the bars of a cell as the bar checks take it, or none
@@ -155,14 +161,8 @@ void Cal_HirouJumyou(data::DesignData& d, int buzai, int houkou, Prompt& prompt)
                 sec.d2 =
                     (d.HaikinBuzaiAtsu(f, m, s, set) - d.HaikinYuukouAtsu(f, m, s, set)) * 10.0;
                 data::HirouKekkaRec& rec = d.HirouKekka(p, j);
-                const data::RebarCell tension{f, m, t, set}, compression{f, m, s, set};
-                const bool tensionArea = data::checksMade(d, tension);
-                const bool compressionArea = data::checksMade(d, compression);
-                if (!tensionArea || !compressionArea) {
-                    storeNotComputed(d, rec, k, sec, tensionArea, compressionArea,
-                                     cellName(d, tension));
-                    continue;
-                }
+                const data::RebarCell tension{f, m, t, set};
+                if (storedWithoutArea(d, rec, k, sec, tension, {f, m, s, set})) continue;
                 const FukuOuryoku o = Cal_FukuOuryoku(d, z.n, sec, cellName(d, tension));
                 store(rec, k, sec, o);
                 // The bars of the first location: tension stress under a
@@ -216,14 +216,8 @@ void Cal_HirouJumyouF(data::DesignData& d, int gawa, Prompt& prompt) {
             sec.d = d.HaikinYuukouAtsu(t, s, loc, 0) * 10.0;
             sec.d2 = mToMm(cover) + 10.0;
             data::HirouKekkaRec& rec = d.HirouKekka(j, s);
-            const data::RebarCell tension{t, s, loc, 0}, compression{c, s, loc, 0};
-            const bool tensionArea = data::checksMade(d, tension);
-            const bool compressionArea = data::checksMade(d, compression);
-            if (!tensionArea || !compressionArea) {
-                storeNotComputed(d, rec, k, sec, tensionArea, compressionArea,
-                                 cellName(d, tension));
-                continue;
-            }
+            const data::RebarCell tension{t, s, loc, 0};
+            if (storedWithoutArea(d, rec, k, sec, tension, {c, s, loc, 0})) continue;
             const FukuOuryoku o = Cal_FukuOuryoku(d, z.n, sec, cellName(d, tension));
             store(rec, k, sec, o);
             // SigmaSA is the stress of the upper bars, SigmaSB of the lower
