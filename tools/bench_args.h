@@ -55,8 +55,7 @@ inline int runCount(const std::string& text, const char* program, const char* us
 // The work folder `given` names, when it is a folder to write into or can be
 // made one; else the program ends, naming the path and the cause.
 inline std::string workFolder(const std::string& given, const char* program) {
-    bool isFolder = false;
-    if (const std::string why = outputFolderProblem(given, isFolder); !why.empty()) {
+    if (const std::string why = outputFolderProblem(given); !why.empty()) {
         std::fprintf(stderr, "%s: no folder to work in: %s; nothing was run\n", program,
                      why.c_str());
         std::exit(1);

@@ -69,6 +69,18 @@ std::string outputFolderProblem(const fs::path& given, bool& isFolder) {
     return out.string() + ": cannot be created";
 }
 
+std::string outputFolderProblem(const fs::path& out) {
+    bool isFolder = false;
+    return outputFolderProblem(out, isFolder);
+}
+
+std::string existingFolderProblem(const fs::path& folder) {
+    bool isFolder = false;
+    std::string why = outputFolderProblem(folder, isFolder);
+    if (why.empty() && !isFolder) why = folder.string() + ": no such folder";
+    return why;
+}
+
 fs::path userDataFolder(const std::string& xdgDataHome, const std::string& home) {
     // The XDG rule: a relative $XDG_DATA_HOME is invalid and is ignored.
     if (!xdgDataHome.empty() && fs::path(xdgDataHome).is_absolute())

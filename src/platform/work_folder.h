@@ -34,6 +34,11 @@ bool folderTakesNewFiles(const std::filesystem::path& folder);
 // named in full; an empty one names no folder. `isFolder` tells whether it
 // is a folder already (else it is to be created). Nothing is made.
 std::string outputFolderProblem(const std::filesystem::path& out, bool& isFolder);
+// The same, for a caller that makes a missing folder and need not know.
+std::string outputFolderProblem(const std::filesystem::path& out);
+// The same of a folder that must exist already (a program that does not make
+// it): "…: no such folder" for one that could be made.
+std::string existingFolderProblem(const std::filesystem::path& folder);
 
 // The per-user data folder from the environment values given (either may be
 // empty): $XDG_DATA_HOME/zuv when xdgDataHome is an absolute path, else

@@ -155,6 +155,11 @@ refused me 2 "usage: khyo_gen" @khyo_gen --elements 4 ""
 refused me 1 "$W/afile: is a file, not a folder" @khyo_gen --elements 4 "$W/afile/Khyo.new"
 refused other 1 "$W/ro: the folder does not take new files" @khyo_gen --elements 4 "$W/ro/Khyo.new"
 refused other 1 "$W/ro: is a folder, not a file" @khyo_gen --elements 4 "$W/ro"
+# A file is written into a folder that must be there: a missing one is
+# refused before the work, not after it (the help documents' PDF was
+# refused only once every window had been grabbed).
+refused me 1 "$W/nodir: no such folder" @khyo_gen --elements 4 "$W/nodir/Khyo.new"
+refused me 1 "$W/nodir: no such folder" @help_docs "$W" "$samples" "$W/pics" "$md" "$W/nodir/o.pdf"
 # The span audit writes into a temporary folder of its own.
 refused me 2 "no temporary folder can be made in TMPDIR=$W/afile" env TMPDIR="$W/afile" @zuv-span-audit "$q"
 refused me 2 "no temporary folder can be made in TMPDIR=" env TMPDIR= @zuv-span-audit "$q"

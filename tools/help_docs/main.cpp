@@ -30,17 +30,19 @@ int main(int argc, char** argv) {
         return 2;
     }
     // The folders written into are checked before a window is made: the
-    // pictures', its parent's (the windows' stage beside it) and each
-    // document's.
-    std::vector<fs::path> folders = {argv[3], fs::absolute(argv[3]).parent_path()};
-    for (int i = 5; i < argc; i += 2) folders.push_back(fs::absolute(argv[i]).parent_path());
-    for (const fs::path& folder : folders) {
-        bool isFolder = false;
-        if (const std::string why = zuv::outputFolderProblem(folder, isFolder); !why.empty()) {
+    // pictures' and its parent's (the windows' stage beside it), made where
+    // missing, and each document's, which must exist (the document is
+    // written into it as it stands).
+    std::vector<std::string> problems = {
+        zuv::outputFolderProblem(argv[3]),
+        zuv::outputFolderProblem(fs::absolute(argv[3]).parent_path())};
+    for (int i = 5; i < argc; i += 2)
+        problems.push_back(zuv::existingFolderProblem(fs::absolute(argv[i]).parent_path()));
+    for (const std::string& why : problems)
+        if (!why.empty()) {
             std::fprintf(stderr, "help_docs: no folder to write into: %s\n", why.c_str());
             return 1;
         }
-    }
     // The pictures are grabbed without a display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

@@ -47,13 +47,9 @@ int main(int argc, char** argv) {
         std::cerr << "khyo_gen: " << output.string() << ": is a folder, not a file\n";
         return 1;
     }
-    bool isFolder = false;
-    if (const std::string why =
-            zuv::outputFolderProblem(fs::absolute(output).parent_path(), isFolder);
-        !why.empty() || !isFolder) {
-        std::cerr << "khyo_gen: " << output.string()
-                  << ": cannot be written: " << (why.empty() ? "its folder does not exist" : why)
-                  << "\n";
+    if (const std::string why = zuv::existingFolderProblem(fs::absolute(output).parent_path());
+        !why.empty()) {
+        std::cerr << "khyo_gen: " << output.string() << ": cannot be written: " << why << "\n";
         return 1;
     }
     const auto start = std::chrono::steady_clock::now();

@@ -22,10 +22,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const fs::path folder = argv[1];
-    bool isFolder = false;
-    std::string why = outputFolderProblem(folder, isFolder);
-    if (why.empty() && !isFolder) why = folder.string() + ": no such folder";
-    if (!why.empty()) {
+    if (const std::string why = existingFolderProblem(folder); !why.empty()) {
         std::cerr << "newtek_gen: no folder to write into: " << why << "\n";
         return 1;
     }

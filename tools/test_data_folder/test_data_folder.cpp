@@ -79,10 +79,7 @@ TestDataFolder::~TestDataFolder() {
     made_.removeEmpty();
 }
 
-std::string TestDataFolder::problem() const {
-    bool isFolder = false;
-    return outputFolderProblem(folder_, isFolder);
-}
+std::string TestDataFolder::problem() const { return outputFolderProblem(folder_); }
 
 const fs::path& TestDataFolder::stage() {
     if (!stage_.empty()) return stage_;
