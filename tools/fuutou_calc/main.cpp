@@ -152,8 +152,7 @@ int writeCases(const fs::path& sampleDir, const fs::path& out) {
         std::cerr << "fuutou-calc: " << out.string() << " exists already\n";
         return kExitUsage;
     }
-    bool isFolder = false;
-    if (const std::string why = outputFolderProblem(out, isFolder); !why.empty()) {
+    if (const std::string why = outputFolderProblem(out); !why.empty()) {
         std::cerr << "fuutou-calc: no folder to write into: " << why << "; nothing was written\n";
         return kExitError;
     }
@@ -166,8 +165,10 @@ int writeCases(const fs::path& sampleDir, const fs::path& out) {
         return kExitError;
     }
     MadeFolders made;
-    made.make(out);
+    bool madeOut = false;  // the folder made, new: every file in it is the run's
     try {
+        made.make(out);
+        madeOut = true;
         for (const cases::Case& c : cases::comparisonCases()) {
             const fs::path dir = out / c.name;
             cases::writeCase(sampleDir, dir, c);
@@ -178,12 +179,15 @@ int writeCases(const fs::path& sampleDir, const fs::path& out) {
             for (const fs::path& f : files) std::cout << "wrote " << f.string() << "\n";
         }
     } catch (...) {
-        // What was written is taken back: the folder was made for the run.
+        // What was written is taken back; the folders on the way made before
+        // a step failed go too.
         std::error_code ec;
-        for (const auto& e : fs::directory_iterator(out, ec)) fs::remove_all(e.path(), ec);
+        if (madeOut)
+            for (const auto& e : fs::directory_iterator(out, ec)) fs::remove_all(e.path(), ec);
         made.removeEmpty();
-        std::cerr << "fuutou-calc: the cases were not written whole; " << out.string()
-                  << " is removed again\n";
+        if (madeOut)
+            std::cerr << "fuutou-calc: the cases were not written whole; " << out.string()
+                      << " is removed again\n";
         throw;
     }
     return kExitOk;
