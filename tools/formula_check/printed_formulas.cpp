@@ -1994,7 +1994,7 @@ struct ReportChecker::State {
 
     // The comparison of a span's design load with its real load (the load
     // line of a room or a footing of the slab): see readLoadComparison.
-    bool readLoadComparison(const std::vector<std::string>& rows);
+    void readLoadComparison(const std::vector<std::string>& rows);
     // A relation the reading of a block evaluates on values it computes
     // itself (`gives` the value both ways: as the printed numbers stand
     // within their rounding, and each within kTightTolerance), against the
@@ -2400,6 +2400,11 @@ Both hull(Both a, Both b) {
     return {{std::min(a.raw.lo, b.raw.lo), std::max(a.raw.hi, b.raw.hi)},
             {std::min(a.tight.lo, b.tight.lo), std::max(a.tight.hi, b.tight.hi)}};
 }
+// Each bound the larger of the two.
+Both maxOf(Both a, Both b) {
+    return {{std::max(a.raw.lo, b.raw.lo), std::max(a.raw.hi, b.raw.hi)},
+            {std::max(a.tight.lo, b.tight.lo), std::max(a.tight.hi, b.tight.hi)}};
+}
 Both numberAt(const Token& t) { return {t.value, t.tight}; }
 
 // The load of a span and its moments about the span's two ends.
@@ -2461,11 +2466,7 @@ SpanMoments linePart(const std::vector<LinePoint>& points, double sign) {
         } else {
             // an end that may be of either sign: anything from none of the
             // segment to all of it
-            const Both ap = {{std::max(a.raw.lo, 0.0), std::max(a.raw.hi, 0.0)},
-                             {std::max(a.tight.lo, 0.0), std::max(a.tight.hi, 0.0)}};
-            const Both bp = {{std::max(b.raw.lo, 0.0), std::max(b.raw.hi, 0.0)},
-                             {std::max(b.tight.lo, 0.0), std::max(b.tight.hi, 0.0)}};
-            const SpanMoments all = shifted(xa, h, ap, bp);
+            const SpanMoments all = shifted(xa, h, maxOf(a, exact(0)), maxOf(b, exact(0)));
             add({hull(exact(0), all.load), hull(exact(0), all.left), hull(exact(0), all.right)});
         }
     }
@@ -2485,7 +2486,7 @@ SpanMoments linePart(const std::vector<LinePoint>& points, double sign) {
 // end the larger); and where the method's value falls short, its share of the
 // real one ("計算法の値の右端まわりのモーメント 1094.72 は実荷重の 1221.68 の
 // 89.6％").
-bool ReportChecker::State::readLoadComparison(const std::vector<std::string>& rows) {
+void ReportChecker::State::readLoadComparison(const std::vector<std::string>& rows) {
     std::vector<std::vector<Token>> t;
     for (const auto& r : rows) t.push_back(lex(r, &names));
     const auto word = [](const Token& k, const char* w) {
@@ -2493,7 +2494,7 @@ bool ReportChecker::State::readLoadComparison(const std::vector<std::string>& ro
     };
     std::size_t r = 0;
     while (r < t.size() && !(!t[r].empty() && word(t[r][0], "荷重の線"))) ++r;
-    if (r == t.size()) return false;
+    if (r == t.size()) return;
     // The load line, to the row of headings.
     std::vector<LinePoint> points;
     std::size_t headingRow = r;
@@ -2509,7 +2510,7 @@ bool ReportChecker::State::readLoadComparison(const std::vector<std::string>& ro
                 points.push_back({numberAt(k[i]), numberAt(k[i + 4]), true});
         }
     }
-    if (headingRow == t.size() || points.size() < 2) return false;
+    if (headingRow == t.size() || points.size() < 2) return;
     const Both L = points.back().x - points.front().x;
     // The columns of the load and of the moments about each end.
     struct Column {
@@ -2551,7 +2552,6 @@ bool ReportChecker::State::readLoadComparison(const std::vector<std::string>& ro
         std::map<int, std::pair<Quantity, std::string>> measures;
     };
     std::map<std::string, Printed> printed;  // by row ("実荷重", "計算法の値" …)
-    bool any = false;
     const auto quantity = [](const Token& k) { return Quantity{k.value, nullptr, k.tight}; };
     const auto what = [&](const std::string& rowName, const std::string& rest) {
         return direction + (rowName.empty() ? "" : " " + rowName) + " " + rest;
@@ -2583,7 +2583,6 @@ bool ReportChecker::State::readLoadComparison(const std::vector<std::string>& ro
                 !real->second.measures.count(measure)) {
                 uncheck(block->tpl, what("", trimmed(shownRow(rows[i]))),
                         "the rows of its measure are not printed before it");
-                any = true;
                 continue;
             }
             const Token &have = k[nums[0]], &need = k[nums[1]], &share = k[nums[2]];
@@ -2596,7 +2595,6 @@ bool ReportChecker::State::readLoadComparison(const std::vector<std::string>& ro
             const Both ratio = numberAt(have) / numberAt(need) * exact(100);
             countWorked(what("", have.text + " / " + need.text + " × 100 = " + share.text + "％"),
                         ratio.raw, ratio.tight, quantity(share));
-            any = true;
             continue;
         }
         if (name != "実荷重" && name != "計算法の値" && name != "最小の換算荷重" &&
@@ -2605,7 +2603,8 @@ bool ReportChecker::State::readLoadComparison(const std::vector<std::string>& ro
         Printed p;
         std::vector<std::size_t> values;
         for (std::size_t j = at + 1; j < k.size(); ++j) {
-            if (word(k[j], "～") && j >= 1 && j + 1 < k.size() && k[j - 1].kind == Tk::Num &&
+            // Two ends: the printed number before "～" is no value of a column.
+            if (word(k[j], "～") && !values.empty() && values.back() == j - 1 && j + 1 < k.size() &&
                 k[j + 1].kind == Tk::Num) {
                 p.ends = true;
                 p.a = magnitude(numberAt(k[j - 1]));
@@ -2639,20 +2638,17 @@ bool ReportChecker::State::readLoadComparison(const std::vector<std::string>& ro
                     from = end == 0 ? m.a : m.b;
                 else if (source == "最小の換算荷重")
                     from = end == 0 ? l.a : l.b;
-                else  // 両端で大きい方
-                    from = end == 0 ? Both{{std::max(m.a.raw.lo, l.a.raw.lo),
-                                            std::max(m.a.raw.hi, l.a.raw.hi)},
-                                           {std::max(m.a.tight.lo, l.a.tight.lo),
-                                            std::max(m.a.tight.hi, l.a.tight.hi)}}
-                                    : Both{{std::max(m.b.raw.lo, l.b.raw.lo),
-                                            std::max(m.b.raw.hi, l.b.raw.hi)},
-                                           {std::max(m.b.tight.lo, l.b.tight.lo),
-                                            std::max(m.b.tight.hi, l.b.tight.hi)}};
+                else if (source == "両端で大きい方")
+                    from = end == 0 ? maxOf(m.a, l.a) : maxOf(m.b, l.b);
+                else {
+                    uncheck(block->tpl, what("設計荷重", std::string(end == 0 ? "左端" : "右端")),
+                            "no rule of the row it names (" + source + ") is known");
+                    continue;
+                }
                 countWorked(what("設計荷重",
                                  std::string(end == 0 ? "左端" : "右端") + " = " + source + "の"),
                             from.raw, from.tight, Quantity{mine.raw, nullptr, mine.tight});
             }
-            any = true;
             printed[name] = p;
             continue;
         }
@@ -2670,10 +2666,8 @@ bool ReportChecker::State::readLoadComparison(const std::vector<std::string>& ro
                                             ", b = " + p.bText + ", L = " + fmt(L.raw.mid()) + ")";
             countWorked(what(name, value.second + " = " + f), v.raw, v.tight, value.first);
         }
-        any = any || !p.measures.empty();
         printed[name] = p;
     }
-    return any;
 }
 
 void ReportChecker::State::readCornerRule(const std::vector<std::string>& rows) {
@@ -2731,12 +2725,11 @@ bool ReportChecker::State::readCornerRow(const std::vector<Token>& t,
         return true;
     }
     const auto& m = c->second;
+    // The larger in magnitude; the first where they are as large.
     const auto larger = [](double a, double b) { return std::fabs(b) > std::fabs(a) ? b : a; };
     std::map<std::string, double> adopted;
-    adopted["A(Ⅰ')"] =
-        std::fabs(m.at("A(Ⅰ)")) > std::fabs(m.at("A'(Ⅰ')")) ? m.at("A(Ⅰ)") : m.at("A'(Ⅰ')");
-    adopted["B(Ⅰ')"] =
-        std::fabs(m.at("B(Ⅰ)")) > std::fabs(m.at("B'(Ⅰ')")) ? m.at("B(Ⅰ)") : m.at("B'(Ⅰ')");
+    adopted["A(Ⅰ')"] = larger(m.at("A'(Ⅰ')"), m.at("A(Ⅰ)"));
+    adopted["B(Ⅰ')"] = larger(m.at("B'(Ⅰ')"), m.at("B(Ⅰ)"));
     adopted["A(Ⅲ')"] = m.at("A'(Ⅲ')");
     adopted["B(Ⅲ')"] = m.at("B'(Ⅲ')");
     if (cornerRule == 2) {
@@ -2748,7 +2741,7 @@ bool ReportChecker::State::readCornerRow(const std::vector<Token>& t,
             adopted["A(Ⅲ')"] = larger(m.at("A'(Ⅲ')"), a);
             adopted["B(Ⅲ')"] = larger(m.at("B'(Ⅲ')"), b);
         } else {
-            adopted["A(Ⅲ')"] = adopted["B(Ⅲ')"] = std::fabs(a) > std::fabs(b) ? a : b;
+            adopted["A(Ⅲ')"] = adopted["B(Ⅲ')"] = larger(b, a);
         }
     }
     for (const auto& [name, value] : adopted) {

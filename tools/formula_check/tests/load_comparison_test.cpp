@@ -126,5 +126,22 @@ TEST(LoadComparison, EachNumberPlantedWrongIsAtFault) {
     }
 }
 
+TEST(LoadComparison, TheDesignLoadIsReadByTheRuleOfTheRowItNamesAndNoOther) {
+    // 両端で大きい方: each end the larger of the method's (0.00, 47.98) and
+    // the least (20.00, 60.00): 20.00 and 60.00, as printed.
+    CheckResult r = comparison({{"26", "両端で大きい方"}});
+    EXPECT_TRUE(r.faults.empty() && r.unchecked.empty()) << listed(r);
+    EXPECT_EQ(r.perTemplate.at("完底比.pfm").checked, 3 + 3 + 3 + 2 + 3) << listed(r);
+    r = comparison({{"26", "両端で大きい方"}, {"25", fixed(47.98)}});
+    EXPECT_EQ(r.faults.size(), 1u) << "the right end the method's 47.98\n" << listed(r);
+    // A row named by a rule the checker does not know gives the design load
+    // nothing to be worked from: its two ends are unchecked, never holding.
+    r = comparison({{"26", "入力値"}});
+    EXPECT_TRUE(r.faults.empty()) << listed(r);
+    EXPECT_EQ(r.perTemplate.at("完底比.pfm").checked, 3 + 3 + 3 + 3) << listed(r);
+    ASSERT_TRUE(r.unchecked.count("完底比.pfm")) << listed(r);
+    EXPECT_EQ(r.unchecked.at("完底比.pfm").size(), 2u) << listed(r);
+}
+
 }  // namespace
 }  // namespace zuv::formulas::test
