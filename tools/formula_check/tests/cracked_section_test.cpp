@@ -99,13 +99,6 @@ int statements(const CheckResult& r, const std::string& tpl) {
     return it == r.perTemplate.end() ? 0 : it->second.checked;
 }
 
-std::string faultLines(const CheckResult& r) {
-    std::string s;
-    for (const auto& f : r.faults) s += f.tpl + ": " + f.what + "\n  | " + f.row + "\n";
-    for (const auto& f : r.loose) s += "LOOSE " + f.tpl + ": " + f.what + "\n";
-    return s;
-}
-
 struct Row {
     double md, d, as;
     const char* mdText;
@@ -123,12 +116,12 @@ TEST(CrackedSection, TheBarStressFollowsFromTheRowAndTheHeadsModularRatio) {
     for (const Row& x : kSections) {
         const std::string sigma = printedTo(worked(x.md, x.d, x.as, 7.1).sigmaSe, 3);
         const CheckResult r = crackRow("7.1", x.mdText, x.dText, x.asText, sigma);
-        EXPECT_EQ(statements(r, "G配筋使.pfm"), 1) << x.mdText << "\n" << faultLines(r);
-        EXPECT_TRUE(r.faults.empty() && r.loose.empty()) << faultLines(r);
+        EXPECT_EQ(statements(r, "G配筋使.pfm"), 1) << x.mdText << "\n" << findingsText(r);
+        EXPECT_TRUE(r.faults.empty() && r.loose.empty()) << findingsText(r);
         // n lowered by 1.0 in the head: σse worked with 7.1 is not the
         // stress of n = 6.1.
         const CheckResult lowered = crackRow("6.1", x.mdText, x.dText, x.asText, sigma);
-        ASSERT_EQ(lowered.faults.size(), 1u) << x.mdText << "\n" << faultLines(lowered);
+        ASSERT_EQ(lowered.faults.size(), 1u) << x.mdText << "\n" << findingsText(lowered);
         EXPECT_EQ(lowered.faults[0].what.rfind("σse = Md/(As・j・d)", 0), 0u);
         // σse 1 % off.
         const std::string off = printedTo(worked(x.md, x.d, x.as, 7.1).sigmaSe * 1.01, 3);
@@ -145,14 +138,14 @@ TEST(CrackedSection, TheLeverArmAndTheConcreteStressFollowTooInTheCompressionTab
                                              printedTo(s.sigmaC, 2));
         // j and σ'c; γi・σ'c, 0.4f'ck and their comparison, of the page's own
         // headings
-        EXPECT_EQ(statements(r, "G配筋表Gc.pfm"), 5) << x.mdText << "\n" << faultLines(r);
-        EXPECT_TRUE(r.faults.empty() && r.loose.empty()) << faultLines(r);
+        EXPECT_EQ(statements(r, "G配筋表Gc.pfm"), 5) << x.mdText << "\n" << findingsText(r);
+        EXPECT_TRUE(r.faults.empty() && r.loose.empty()) << findingsText(r);
         const CheckResult lowered = compressionRow("6.1", x.mdText, x.dText, x.asText,
                                                    printedTo(s.j, 3), printedTo(s.sigmaC, 2));
-        EXPECT_GE(lowered.faults.size(), 1u) << x.mdText << "\n" << faultLines(lowered);
+        EXPECT_GE(lowered.faults.size(), 1u) << x.mdText << "\n" << findingsText(lowered);
         const CheckResult wrongJ = compressionRow("7.1", x.mdText, x.dText, x.asText,
                                                   printedTo(s.j - 0.01, 3), printedTo(s.sigmaC, 2));
-        ASSERT_EQ(wrongJ.faults.size(), 1u) << faultLines(wrongJ);
+        ASSERT_EQ(wrongJ.faults.size(), 1u) << findingsText(wrongJ);
         EXPECT_EQ(wrongJ.faults[0].what.rfind("j = 1 － k/3", 0), 0u);
     }
     // As the program prints the footing's row.

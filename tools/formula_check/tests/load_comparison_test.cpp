@@ -86,24 +86,15 @@ CheckResult comparison(const std::vector<Planted>& planted = {}) {
     return c.finish();
 }
 
-std::string listed(const CheckResult& r) {
-    std::string s;
-    for (const auto& f : r.faults) s += f.what + "\n  | " + f.row + "\n";
-    for (const auto& f : r.loose) s += "LOOSE " + f.what + "\n";
-    for (const auto& [tpl, m] : r.unchecked)
-        for (const auto& [what, n] : m) s += "UNCHECKED " + what + "\n";
-    return s;
-}
-
 TEST(LoadComparison, TheRealLoadTheTrapezoidsTheDesignLoadAndTheShareHold) {
     // The triangle, as the program prints it.
     EXPECT_EQ(fixed(kMethod.load, 0) + " " + fixed(kMethod.right, 0), "99.58 137.79");
     const CheckResult r = comparison();
-    EXPECT_TRUE(r.faults.empty() && r.loose.empty() && r.unchecked.empty()) << listed(r);
+    EXPECT_TRUE(r.faults.empty() && r.loose.empty() && r.unchecked.empty()) << findingsText(r);
     // the real load and its two moments, those of the two trapezoids, the
     // design load's two ends, and the share: its two moments and the ratio
     ASSERT_TRUE(r.perTemplate.count("完底比.pfm"));
-    EXPECT_EQ(r.perTemplate.at("完底比.pfm").checked, 3 + 3 + 3 + 2 + 3) << listed(r);
+    EXPECT_EQ(r.perTemplate.at("完底比.pfm").checked, 3 + 3 + 3 + 2 + 3) << findingsText(r);
     EXPECT_EQ(r.perTemplate.at("完底比.pfm").readNothing, 0);
 }
 
@@ -122,7 +113,7 @@ TEST(LoadComparison, EachNumberPlantedWrongIsAtFault) {
     };
     for (const auto& [what, planted] : cases) {
         const CheckResult r = comparison({planted});
-        EXPECT_EQ(r.faults.size(), 1u) << what << "\n" << listed(r);
+        EXPECT_EQ(r.faults.size(), 1u) << what << "\n" << findingsText(r);
     }
 }
 
@@ -130,17 +121,17 @@ TEST(LoadComparison, TheDesignLoadIsReadByTheRuleOfTheRowItNamesAndNoOther) {
     // 両端で大きい方: each end the larger of the method's (0.00, 47.98) and
     // the least (20.00, 60.00): 20.00 and 60.00, as printed.
     CheckResult r = comparison({{"26", "両端で大きい方"}});
-    EXPECT_TRUE(r.faults.empty() && r.unchecked.empty()) << listed(r);
-    EXPECT_EQ(r.perTemplate.at("完底比.pfm").checked, 3 + 3 + 3 + 2 + 3) << listed(r);
+    EXPECT_TRUE(r.faults.empty() && r.unchecked.empty()) << findingsText(r);
+    EXPECT_EQ(r.perTemplate.at("完底比.pfm").checked, 3 + 3 + 3 + 2 + 3) << findingsText(r);
     r = comparison({{"26", "両端で大きい方"}, {"25", fixed(47.98)}});
-    EXPECT_EQ(r.faults.size(), 1u) << "the right end the method's 47.98\n" << listed(r);
+    EXPECT_EQ(r.faults.size(), 1u) << "the right end the method's 47.98\n" << findingsText(r);
     // A row named by a rule the checker does not know gives the design load
     // nothing to be worked from: its two ends are unchecked, never holding.
     r = comparison({{"26", "入力値"}});
-    EXPECT_TRUE(r.faults.empty()) << listed(r);
-    EXPECT_EQ(r.perTemplate.at("完底比.pfm").checked, 3 + 3 + 3 + 3) << listed(r);
-    ASSERT_TRUE(r.unchecked.count("完底比.pfm")) << listed(r);
-    EXPECT_EQ(r.unchecked.at("完底比.pfm").size(), 2u) << listed(r);
+    EXPECT_TRUE(r.faults.empty()) << findingsText(r);
+    EXPECT_EQ(r.perTemplate.at("完底比.pfm").checked, 3 + 3 + 3 + 3) << findingsText(r);
+    ASSERT_TRUE(r.unchecked.count("完底比.pfm")) << findingsText(r);
+    EXPECT_EQ(r.unchecked.at("完底比.pfm").size(), 2u) << findingsText(r);
 }
 
 }  // namespace

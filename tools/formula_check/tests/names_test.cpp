@@ -39,13 +39,6 @@ std::string differences(const CheckResult& a, const CheckResult& b) {
     return s;
 }
 
-std::string faultList(const CheckResult& r) {
-    std::string s;
-    for (const auto& f : r.faults)
-        s += f.report + " " + f.tpl + ": " + f.what + "\n  | " + f.row + "\n";
-    return s;
-}
-
 const char* const kTitles[] = {
     "No.1-2 (A)",      "No.3-1",       "1-2号函",       "1/2函",        "L=20.0m×B=16.0m",
     "2026/12/17 検討", "函No.3 (1/2)", "函 1+1=3 検討", "ケーソンNo.3", "防波堤ケーソン 1,2,3号函",
@@ -64,7 +57,7 @@ TEST(NamesAreText, TheJobTitleOfTheInputList) {
         d->GyoumuMei = title;
         exchange::Out_ChkSheet(*d, clock);
         const CheckResult r = checkFolder(dir.path(), shippedTemplates());
-        EXPECT_TRUE(r.faults.empty()) << title << "\n" << faultList(r);
+        EXPECT_TRUE(r.faults.empty()) << title << "\n" << findingsText(r);
         EXPECT_EQ(statementsOf(r), untitled) << title;
         EXPECT_EQ(r.loose.size(), 0u) << title;
     }
@@ -124,7 +117,7 @@ TEST(NamesAreText, TheNamesOfTheWallsAndSides) {
                     if (row.find(n.printed) != std::string::npos) ++printed;
         EXPECT_GT(printed, 10) << n.sample;
         const CheckResult r = checkFolder(named.path(), shippedTemplates());
-        EXPECT_TRUE(r.faults.empty()) << n.sample << "\n" << faultList(r);
+        EXPECT_TRUE(r.faults.empty()) << n.sample << "\n" << findingsText(r);
         const CheckResult asNew = checkFolder(plain.path(), shippedTemplates());
         EXPECT_EQ(statementsOf(r), statementsOf(asNew)) << n.sample << "\n"
                                                         << differences(r, asNew);

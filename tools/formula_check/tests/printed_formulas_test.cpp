@@ -15,8 +15,12 @@
 #include <thread>
 #include <vector>
 
+#include "report_blocks.h"
+
 namespace zuv::formulas {
 namespace {
+
+using test::findingsText;
 
 struct RowCase {
     const char* name;
@@ -30,19 +34,12 @@ struct RowCase {
 
 void PrintTo(const RowCase& c, std::ostream* os) { *os << c.name; }
 
-// The faults of `r`, a line each, for a failing expectation's message.
-std::string verdictList(const CheckResult& r) {
-    std::string found;
-    for (const auto& f : r.faults) found += verdictName(f.verdict) + ": " + f.what + "\n";
-    return found;
-}
-
 class PrintedRows : public ::testing::TestWithParam<RowCase> {};
 
 TEST_P(PrintedRows, AreReadAsTheCheckerReadsThem) {
     const RowCase& c = GetParam();
     const CheckResult r = checkRows(c.rows);
-    const std::string found = verdictList(r);
+    const std::string found = findingsText(r);
     EXPECT_EQ(r.perTemplate.count("test") ? r.perTemplate.at("test").checked : 0, c.checked)
         << found;
     EXPECT_EQ(r.uncheckedCount(), c.unchecked) << found;
@@ -385,7 +382,7 @@ TEST(JobTitles, AreReadToTheirEndAsWords) {
         endsWithin(std::chrono::seconds(10), title, [&] {
             r = checkRows({std::string("  業務名                   [") + title + "]"}, "Chk1.pfm");
         });
-        EXPECT_TRUE(r.faults.empty()) << title << "\n" << verdictList(r);
+        EXPECT_TRUE(r.faults.empty()) << title << "\n" << findingsText(r);
     }
 }
 
@@ -471,7 +468,7 @@ CheckResult footingShearGroups(const std::vector<ShearGroup>& groups) {
 
 TEST(PrintedGroups, AFormulaStatedOverGroupsTakesEachGroupsOwnValues) {
     const CheckResult holds = footingShearGroups({{"26.07", "29.38"}, {"8.44", "0.00"}});
-    const std::string found = verdictList(holds);
+    const std::string found = findingsText(holds);
     EXPECT_TRUE(holds.faults.empty()) << found;
     EXPECT_EQ(holds.perTemplate.at("Mﾌ4.pfm").checked, 2);
 
@@ -513,7 +510,7 @@ CheckResult cumulativeTable(const std::string& total) {
 
 TEST(PrintedTable, EachRankConvertsItsCyclesAndTheTotalSumsTheColumn) {
     const CheckResult r = cumulativeTable("1.333×10^{4}");
-    const std::string found = verdictList(r);
+    const std::string found = findingsText(r);
     EXPECT_TRUE(r.faults.empty()) << found;
     ASSERT_TRUE(r.perTemplate.count("Hirou20.pfm")) << found;
     EXPECT_EQ(r.perTemplate.at("Hirou20.pfm").checked, 2) << found;
@@ -539,7 +536,7 @@ TEST(PrintedBlocks, OneValueIsNoValueOfEachColumnOfABlockBefore) {
         rows.push_back("α = " + value("0.724"));
         c.block({"Hirou21.pfm", 3, rows});
         const CheckResult r = c.finish();
-        const std::string found = verdictList(r);
+        const std::string found = findingsText(r);
         EXPECT_TRUE(r.faults.empty()) << found;
         EXPECT_EQ(r.perTemplate.count("Hirou21.pfm") ? r.perTemplate.at("Hirou21.pfm").checked : 0,
                   ownDiameter ? 1 : 0)

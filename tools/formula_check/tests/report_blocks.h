@@ -29,6 +29,20 @@ using ui::viewer::Element;
 using ui::viewer::ElementKind;
 using ui::viewer::Field;
 
+// What a check found, a line each (the row of a fault under it), for a
+// failing expectation's message: its faults, its loose statements and the
+// statements it left unchecked.
+inline std::string findingsText(const CheckResult& r) {
+    std::string s;
+    for (const Finding& f : r.faults)
+        s += verdictName(f.verdict) + " " + f.report + " " + f.tpl + ": " + f.what + "\n  | " +
+             f.row + "\n";
+    for (const Finding& f : r.loose) s += "LOOSE " + f.tpl + ": " + f.what + "\n";
+    for (const auto& [tpl, m] : r.unchecked)
+        for (const auto& [what, n] : m) s += "UNCHECKED " + tpl + ": " + what + "\n";
+    return s;
+}
+
 inline const ui::viewer::TemplateSet& shippedTemplates() {
     static const auto set =
         ui::viewer::TemplateSet::load(std::filesystem::path(ZUV_RESOURCE_DIR) / "templates");
