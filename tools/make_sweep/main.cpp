@@ -46,8 +46,8 @@ int main(int argc, char** argv) {
                   << "\nexit status: 0 the data files were read (variants every draw of which\n"
                      "the input checks refuse are said and counted); 1 a data file cannot be\n"
                      "read, OUTDIR cannot be a folder to write into, a file there is not to be\n"
-                     "replaced, or a file cannot be written (named on standard error; nothing\n"
-                     "is written); 2 bad command line.\n";
+                     "replaced, a file cannot be written, or every variant was refused (named\n"
+                     "on standard error; nothing is written); 2 bad command line.\n";
         return 0;
     }
     const long long seed = argc >= 5 ? wholeNumber(argv[2], 0, 4294967295LL) : -1;

@@ -550,8 +550,13 @@ SweepResult writeSweep(const fs::path& out, std::uint32_t seed, int count,
             lines.push_back("wrote " + (out / name).string() + ": " + line);
         }
     }
-    folder.publish();
     for (const std::string& line : lines) log << line << "\n";
+    // A sweep of no variant has written nothing: the folder is not made.
+    if (result.written.empty())
+        throw RuntimeError(ErrorKind::BadData,
+                           "every variant was refused by the input checks at every draw; "
+                           "nothing was written");
+    folder.publish();
     return result;
 }
 

@@ -23,8 +23,10 @@
 
 #include "data/calc_prep.h"
 #include "data/control_snapshot.h"
+#include "data/data_file.h"
 #include "data/data_session.h"
 #include "platform/prompt.h"
+#include "platform/runtime_error.h"
 #include "support/temp_dir.h"
 #include "sweep.h"
 
@@ -122,6 +124,29 @@ std::map<std::string, std::string> byVariant(const zuv::sweep::SweepResult& r) {
     for (const fs::path& f : r.written)
         m[std::regex_replace(f.filename().string(), std::regex("-s[0-9]+-"), "-")] = bytes(f);
     return m;
+}
+
+// A data file the input checks refuse whatever is drawn (its caisson's
+// bottom above its top) gives no variant: the sweep says so, fails, and
+// makes no folder; before, it made the folder with an empty record in it
+// and passed.
+TEST_F(SweepTest, ASweepOfNoVariantFailsAndMakesNoFolder) {
+    auto d = readBack(samples().front());
+    d->Hyoukou(zuv::data::HyoukouIchi::Katan) = d->Hyoukou(zuv::data::HyoukouIchi::Joutan) + 1;
+    d->DataFileName = dir.path() / "upside_down.zuv";
+    d->DataFileBase = fs::path(d->DataFileName).replace_extension();
+    zuv::data::Write_DataFile(*d, {});
+    const fs::path out = dir.path() / "out";
+    try {
+        zuv::sweep::writeSweep(out, kSeed, 3, {d->DataFileName}, log);
+        ADD_FAILURE() << "a sweep of no variant passed:\n" << log.str();
+    } catch (const zuv::RuntimeError& e) {
+        EXPECT_NE(std::string(e.what()).find("nothing was written"), std::string::npos) << e.what();
+    }
+    EXPECT_FALSE(fs::exists(out));
+    const std::string said = log.str();
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 3) << said;
+    EXPECT_NE(said.find("not written, every draw refused"), std::string::npos) << said;
 }
 
 TEST_F(SweepTest, ASeedGivesTheSameFilesTwice) {
