@@ -3,13 +3,10 @@
 // printed beside it (tools/formula_check/printed_formulas.h says how a line
 // is read; docs/formula-check.md is the engineer's account). Its usage and
 // output are those kHelp says.
-#include <dirent.h>
 
-#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <map>
@@ -135,10 +132,7 @@ std::string refusal(const fs::path& folder) {
     if (st.type() == fs::file_type::not_found) return "no such folder";
     if (ec) return "cannot be read (" + ec.message() + ")";
     if (!fs::is_directory(st)) return "is a file, not a folder of reports";
-    if (DIR* d = ::opendir(folder.c_str()))
-        ::closedir(d);
-    else
-        return std::string("cannot be read (") + std::strerror(errno) + ")";
+    if (fs::directory_iterator(folder, ec); ec) return "cannot be read (" + ec.message() + ")";
     if (ui::viewer::listReports(folder).empty()) return "holds no report (*.pdt)";
     return {};
 }

@@ -1964,9 +1964,6 @@ struct ReportChecker::State {
                       const std::string& key, bool opensGroup);
     std::string crackWidthsOf(const std::string& key, Bindings& with);
 
-    // The cracked section of the rows of a table of Md, d and As headed by
-    // the modular ratio n (the crack-width and compression tables of the
-    // limit-state member design): σse, j and σ'c of each row.
     // The resultants of the parts of a load ("Da1 … 合力 (p1+p2)・h/2 =
     // 352.50", a block each), and the block of the last: their sum is the
     // resultant the block right after them names ("主働土圧の合力 Da =
@@ -1998,12 +1995,15 @@ struct ReportChecker::State {
     // A relation the reading of a block evaluates on values it computes
     // itself (`gives` the value both ways: as the printed numbers stand
     // within their rounding, and each within kTightTolerance), against the
-    // value printed at `at` of the row being read.
+    // value `want` printed in the row being read.
     void countWorked(const std::string& what, Iv gives, Iv tight, const Quantity& want) {
         const Evaluation e{gives, {Iv::all(), 0, 0, false}, {}, tight, {Iv::all(), 0, 0, false}};
         count(formulas::gives(e, want), what, givesText(gives, want.raw));
     }
 
+    // The cracked section of the rows of a table of Md, d and As headed by
+    // the modular ratio n (the crack-width and compression tables of the
+    // limit-state member design): σse, j and σ'c of each row.
     bool readCrackedSection(const std::vector<Token>& t,
                             const std::vector<std::pair<int, const Heading*>>& cells,
                             std::vector<bool>& used);
