@@ -124,8 +124,7 @@ int main(int argc, char** argv) {
     const std::vector<fs::path> inputs(argv + first + 1, argv + argc);
     zuv::test_data::TestDataFolder out("zuv-make-layouts", argv[first], inputs);
     if (const std::string why = out.problem(); !why.empty()) {
-        std::cerr << "zuv-make-layouts: no folder to write into: " << why
-                  << "; nothing was written\n";
+        std::cerr << "zuv-make-layouts: " << why << "\n";
         return 1;
     }
     // Every file is read before the folder is made, so that a name mistyped

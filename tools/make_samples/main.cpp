@@ -589,8 +589,7 @@ int main(int argc, char** argv) {
     }
     zuv::test_data::TestDataFolder out("zuv-make-samples", argv[1]);
     if (const std::string why = out.problem(); !why.empty()) {
-        std::cerr << "zuv-make-samples: no folder to write into: " << why
-                  << "; nothing was written\n";
+        std::cerr << "zuv-make-samples: " << why << "\n";
         return 1;
     }
     struct Sample {

@@ -525,8 +525,7 @@ SweepResult writeSweep(const fs::path& out, std::uint32_t seed, int count,
                        const std::vector<fs::path>& sources, std::ostream& log) {
     test_data::TestDataFolder folder("zuv-make-sweep", out, sources);
     if (const std::string why = folder.problem(); !why.empty())
-        throw RuntimeError(ErrorKind::FileError,
-                           "no folder to write into: " + why + "; nothing was written");
+        throw RuntimeError(ErrorKind::FileError, why);
     // A file that cannot be read is told before anything is made.
     for (const fs::path& source : sources) readSource(source);
     SweepResult result;

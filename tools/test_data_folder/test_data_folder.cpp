@@ -79,7 +79,10 @@ TestDataFolder::~TestDataFolder() {
     made_.removeEmpty();
 }
 
-std::string TestDataFolder::problem() const { return outputFolderProblem(folder_); }
+std::string TestDataFolder::problem() const {
+    const std::string why = outputFolderProblem(folder_);
+    return why.empty() ? why : "no folder to write into: " + why + "; nothing was written";
+}
 
 const fs::path& TestDataFolder::stage() {
     if (!stage_.empty()) return stage_;

@@ -52,8 +52,9 @@ class TestDataFolder {
     TestDataFolder(const TestDataFolder&) = delete;
     TestDataFolder& operator=(const TestDataFolder&) = delete;
 
-    // Why the output folder cannot take the files ("" when it can): the
-    // path and the cause (outputFolderProblem). Nothing is made.
+    // Why the output folder cannot take the files ("" when it can), as the
+    // writers refuse it: "no folder to write into: " with the path and the
+    // cause (outputFolderProblem), "; nothing was written". Nothing is made.
     std::string problem() const;
     // The folder the files are written into first; made at the first call,
     // with the output folder when it is missing. RuntimeError(FileError)
