@@ -437,10 +437,13 @@ bool startsWith(std::u32string_view s, std::size_t i, std::u32string_view p) {
     return i <= s.size() && s.substr(i).substr(0, p.size()) == p;
 }
 
+// A character of a symbol wherever it stands.
+bool symbolLetter(char32_t c) { return isLetter(c) || isDigit(c) || isPrime(c) || c == '_'; }
+
 // Does a symbol's character continue at s[i]?
 bool symbolChar(const std::u32string& s, std::size_t i) {
     const char32_t c = s[i];
-    if (isLetter(c) || isDigit(c) || isPrime(c) || c == '_') return true;
+    if (symbolLetter(c)) return true;
     // "H.W.L": a point between letters
     return c == '.' && i + 1 < s.size() && isLetter(s[i + 1]) && i > 0 && isLetter(s[i - 1]);
 }
@@ -564,14 +567,11 @@ class RowLexer {
     // part of a longer symbol of the value ("AS" of "AS1").
     bool readName() {
         if (!names_ || !inValue_) return false;
-        const auto symbolic = [](char32_t c) {
-            return isLetter(c) || isDigit(c) || isPrime(c) || c == '_';
-        };
         std::size_t before = i_;
         while (before > 0 && (s_[before - 1] == kOpen || s_[before - 1] == kClose)) --before;
         for (const std::u32string& name : *names_) {
             if (name[0] != s_[i_]) continue;
-            if (before > 0 && symbolic(name.front()) && symbolic(s_[before - 1])) continue;
+            if (before > 0 && symbolLetter(name.front()) && symbolLetter(s_[before - 1])) continue;
             std::size_t k = i_, m = 0;
             bool inValue = inValue_;
             while (m < name.size() && k < s_.size()) {
@@ -585,8 +585,8 @@ class RowLexer {
             if (m < name.size()) continue;
             std::size_t next = k;
             while (next < s_.size() && (s_[next] == kOpen || s_[next] == kClose)) ++next;
-            if (next < s_.size() && symbolic(name.back()) &&
-                (symbolic(s_[next]) || s_[next] == '+' || s_[next] == 0x2212))
+            if (next < s_.size() && symbolLetter(name.back()) &&
+                (symbolLetter(s_[next]) || s_[next] == '+' || s_[next] == 0x2212))
                 continue;
             // A symbol a statement names ("{52} = A = …" printing "AS+"),
             // whatever name it equals.
