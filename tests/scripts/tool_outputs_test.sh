@@ -25,8 +25,10 @@ fi
 declare -A program=()
 for p in "$@"; do program[$(basename "$p")]=$p; done
 samples=$src/samples
+md=$src/docs/help/product-overview.md
 work=$(mktemp -d)
-trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
+stage=
+trap 'chmod -R u+w "$work"; rm -rf "$work" ${stage:+"$stage"}' EXIT
 # Another account enters the folder, and writes nowhere in it.
 chmod 755 "$work"
 cd "$work" || exit 1
@@ -47,6 +49,27 @@ for name in quay_wall quay_wall-2x2t quay_wall-s7-000; do
 done
 if ((EUID == 0)); then
   as_other=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+  # The other account reaches the programs, the samples and the document
+  # only where every folder on their way lets it in, which a clone in a
+  # folder of the superuser's own (mktemp -d) does not. They stand in a
+  # folder it enters: each program beside what its folder holds that is no
+  # program (the shipped tables and templates, which it reads as its own),
+  # a hard link each (a copy across file systems).
+  stage=$(mktemp -d)
+  chmod 755 "$stage"
+  link() { cp -al "$1" "$2" 2>/dev/null || cp -a "$1" "$2"; }
+  mkdir -m 755 "$stage/bin"
+  from=$(dirname "$1")
+  for f in "$from"/*; do
+    [[ -f $f && -x $f ]] || link "$f" "$stage/bin/" || exit 1
+  done
+  for name in "${!program[@]}"; do
+    link "${program[$name]}" "$stage/bin/" || exit 1
+    program[$name]=$stage/bin/$(basename "${program[$name]}")
+  done
+  cp -a "$samples" "$stage/samples" && cp "$md" "$stage/" || exit 1
+  samples=$stage/samples
+  md=$stage/$(basename "$md")
 else
   as_other=()
 fi
@@ -107,7 +130,6 @@ refused() {
 
 W=$work
 q=$samples/quay_wall.zuv
-md=$src/docs/help/product-overview.md
 # Each program with the place of its output folder (OUT), and what it says
 # of each path.
 programs=(
